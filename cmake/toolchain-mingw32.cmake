@@ -1,0 +1,17 @@
+# Cross-compiles Norvanta for 32-bit Windows with mingw-w64 (posix threads).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+
+set(NV_TRIPLE i686-w64-mingw32)
+set(CMAKE_C_COMPILER   ${NV_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${NV_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER  ${NV_TRIPLE}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${NV_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Every test and tool .exe runs through Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/winerun)

@@ -1,0 +1,5 @@
+#include "app/Main.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+  return nv::Main(instance, commandLine ? commandLine : L"");
+}

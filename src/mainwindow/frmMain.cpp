@@ -1,0 +1,57 @@
+#include "mainwindow/frmMain.h"
+
+namespace nv {
+
+frmMain::frmMain(HINSTANCE instance) : instance_(instance) {}
+
+bool frmMain::Create() {
+  class_ = WindowClass(instance_, kMainWindowClass, &frmMain::WndProc, CS_DBLCLKS,
+                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                       ::LoadIconW(nullptr, IDI_APPLICATION));
+  if (!class_.ok()) return false;
+  HWND h = ::CreateWindowExW(0, class_.name(), kAppName, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                             CW_USEDEFAULT, CW_USEDEFAULT, 1000, 700, nullptr, nullptr,
+                             instance_, this);
+  return h != nullptr;
+}
+
+void frmMain::Show(int how) {
+  ::ShowWindow(hwnd_.get(), how);
+  ::UpdateWindow(hwnd_.get());
+}
+
+LRESULT CALLBACK frmMain::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) {
+    auto* self = static_cast<frmMain*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+    self->hwnd_.reset(hwnd);
+    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<frmMain*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!self) return ::DefWindowProcW(hwnd, msg, wp, lp);
+  if (msg == WM_NCDESTROY) {
+    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    self->hwnd_.release();
+    return ::DefWindowProcW(hwnd, msg, wp, lp);
+  }
+  return self->OnMessage(msg, wp, lp);
+}
+
+LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_DESTROY:
+      ::PostQuitMessage(0);
+      return 0;
+  }
+  return ::DefWindowProcW(hwnd_.get(), msg, wp, lp);
+}
+
+int RunMessageLoop() {
+  MSG m;
+  while (::GetMessageW(&m, nullptr, 0, 0) > 0) {
+    ::TranslateMessage(&m);
+    ::DispatchMessageW(&m);
+  }
+  return static_cast<int>(m.wParam);
+}
+
+}  // namespace nv
