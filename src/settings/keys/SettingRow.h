@@ -82,8 +82,9 @@ struct SettingRow {
   std::uint8_t flags = kSettingPlain;
   std::int32_t emptyDefault = 0;     // a load of a missing or empty key gives this (0: zero value)
   SettingGate gate = nullptr;        // nullptr: both directions
-  // A loaded number outside [min, max] is clamped into it and logged. The
-  // kind's own range always applies as well.
+  // A loaded number outside [min, max] loads as if the key were missing
+  // (emptyDefault, kept inside the range) and is logged. The kind's own
+  // range always applies as well.
   std::int32_t min = std::numeric_limits<std::int32_t>::min();
   std::int32_t max = std::numeric_limits<std::int32_t>::max();
 };

@@ -9,12 +9,13 @@ void NoteIssue(SettingsWalkResult& result, std::wstring line) {
   result.issues.push_back(std::move(line));
 }
 
-// Clamps a loaded number into the row's range; returns true when it moved.
-template <class T> bool ClampToRow(const SettingRow& row, T& value) {
+// A loaded number outside the row's range loads as if the key were missing
+// (the row's empty value, kept inside the range). Returns true when it did.
+template <class T> bool KeepInRange(const SettingRow& row, T& value) {
   const std::int32_t v = value;
-  const std::int32_t clamped = std::clamp(v, row.min, row.max);
-  if (clamped == v) return false;
-  value = static_cast<T>(std::clamp<std::int32_t>(clamped, std::numeric_limits<T>::min(),
+  if (v >= row.min && v <= row.max) return false;
+  const std::int32_t fallback = std::clamp(row.emptyDefault, row.min, row.max);
+  value = static_cast<T>(std::clamp<std::int32_t>(fallback, std::numeric_limits<T>::min(),
                                                   std::numeric_limits<T>::max()));
   return true;
 }
@@ -35,15 +36,15 @@ void ExchangeRow(CProfile& profile, const SettingRow& row, SettingsWalkResult& r
   const bool quoted = row.flags & kSettingQuoted;
   const bool multiLine = row.flags & kSettingMultiLine;
   const SettingRef& ref = row.ref;
-  bool clamped = false;
+  bool replaced = false;
   switch (ref.kind()) {
     case SettingKind::Integer:
       profile.ExchangeValue(row.key, ref.integer(), comment, quoted, multiLine, row.emptyDefault);
-      clamped = profile.ReadMode() && ClampToRow(row, ref.integer());
+      replaced = profile.ReadMode() && KeepInRange(row, ref.integer());
       break;
     case SettingKind::Long:
       profile.ExchangeValue(row.key, ref.long32(), comment, quoted, multiLine, row.emptyDefault);
-      clamped = profile.ReadMode() && ClampToRow(row, ref.long32());
+      replaced = profile.ReadMode() && KeepInRange(row, ref.long32());
       break;
     case SettingKind::Double:
       profile.ExchangeValue(row.key, ref.real(), comment, quoted, multiLine, row.emptyDefault);
@@ -59,11 +60,10 @@ void ExchangeRow(CProfile& profile, const SettingRow& row, SettingsWalkResult& r
       ExchangeControl(profile, row);
       break;
   }
-  if (clamped) {
-    const std::int32_t now =
-        ref.kind() == SettingKind::Integer ? ref.integer() : ref.long32();
+  if (replaced) {
+    const std::int32_t now = ref.kind() == SettingKind::Integer ? ref.integer() : ref.long32();
     NoteIssue(result, L"[" + std::wstring(row.section) + L"] " + row.key +
-                          L": value out of range, clamped to " + std::to_wstring(now));
+                          L": value out of range, loaded as " + std::to_wstring(now));
   }
 }
 
