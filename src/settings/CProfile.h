@@ -127,15 +127,15 @@ private:
                                         bool quoted, int32_t emptyDefault);
   int SaveText(std::wstring_view key, std::wstring text, std::wstring_view comment, bool quoted,
                bool multiLine);
-  // Load side: the value text and whether the key exists.
-  bool ReadRaw(std::wstring_view key, std::wstring& value, bool& exists);
   void NoteIssue(std::wstring_view key, std::wstring_view value, std::wstring_view why);
+  bool RecordInSection(int index, std::wstring_view section) const;
 
   bool readMode_ = false;
   std::wstring fileName_;
   std::wstring section_;
   std::wstring lineBreakMarker_;
   std::vector<ProfileRecord> buffer_;
+  std::vector<int> sectionOf_;  // load: index of the record that opens each record's section
   int bufferLineCount_ = 0;
   int bufferPos_ = 0;
   std::wstring lastSection_;
