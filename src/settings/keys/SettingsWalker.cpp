@@ -1,11 +1,12 @@
 #include "settings/keys/SettingsWalker.h"
+#include "settings/StoreServices.h"
 #include <algorithm>
 
 namespace nv {
 namespace {
 
 void NoteIssue(SettingsWalkResult& result, std::wstring line) {
-  ::OutputDebugStringW((L"Settings: " + line + L"\n").c_str());
+  Store().debugLog(L"Settings: " + line);
   result.issues.push_back(std::move(line));
 }
 
@@ -78,9 +79,9 @@ SettingsWalkResult ExchangeSettingRows(CProfile& profile, std::span<const Settin
     const size_t issuesBefore = profile.LoadIssues().size();
     ExchangeRow(profile, row, result);
     // Values the INI object refused (out of the variable's range) load as
-    // missing; pass them on so the caller can log them.
+    // missing; it has logged them, pass them on to the caller.
     const auto& refused = profile.LoadIssues();
-    for (size_t i = issuesBefore; i < refused.size(); ++i) NoteIssue(result, refused[i]);
+    result.issues.insert(result.issues.end(), refused.begin() + issuesBefore, refused.end());
     ++result.exchanged;
   }
   return result;

@@ -1,7 +1,9 @@
 #include "settings/keys/SettingsKeys.h"
 #include "settings/keys/SettingVars.h"
+#include "platform/Unique.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -168,6 +170,104 @@ TEST(SettingsKeys, EveryKeyRoundTripsInFileOrder) {
   }
   EXPECT_EQ(keysInFile, expected);
   EXPECT_EQ(keysInFile.size(), 952u);
+}
+
+void WriteIni(const std::wstring& file, const std::wstring& text) {
+  FILE* f = _wfopen(file.c_str(), L"wb");
+  ASSERT_NE(f, nullptr);
+  const wchar_t bom = 0xFEFF;
+  fwrite(&bom, sizeof bom, 1, f);
+  fwrite(text.data(), sizeof(wchar_t), text.size(), f);
+  fclose(f);
+}
+
+// The values a saved text gives a key, in order (a key saved twice shows twice).
+std::vector<std::wstring> ValuesOf(const std::vector<std::wstring>& lines, std::wstring_view key) {
+  std::vector<std::wstring> values;
+  const std::wstring prefix = std::wstring(key) + L"=";
+  for (const std::wstring& l : lines)
+    if (l.starts_with(prefix)) values.push_back(l.substr(prefix.size()));
+  return values;
+}
+
+TEST(SettingsKeys, BadValuesLoadAsMissingAndNeverStopTheLoad) {
+  ShowSystemItems = 7;  // its key is missing: a load resets it
+  TabCrumbMatchOptions[2] = 0;
+  const std::wstring file = nvtest::ScratchDir() + L"\\bad.ini";
+  WriteIni(file,
+           L"[Settings]\r\n"
+           L"ShowHiddenItems=40000\r\n"            // beyond a 16-bit setting
+           L"RLPCount=-5\r\n"                      // a negative count
+           L"CEA_TabDoubleClickOnWhite=9\r\n"      // no such action
+           L"GFPatternList=\"  *.tmp \"\r\n"
+           L"GliderScript=one\u00B6\ttwo\r\n"
+           L"ClrInactivePane=\r\n"
+           L"ExpandLinks=TRUE\r\n"
+           L"CrumbMatchWithSelectedCCTab=1\r\n");
+  const SettingsWalkResult r = LoadSettings(file);
+  EXPECT_EQ(r.issues.size(), 3u);
+  EXPECT_EQ(ShowHiddenItems, 0);
+  EXPECT_EQ(RLPCount, 0);
+  EXPECT_EQ(CEAActions[2], 0);
+  EXPECT_EQ(ShowSystemItems, 0);
+  EXPECT_EQ(GFPatternList, L"  *.tmp ");
+  EXPECT_EQ(GliderScript, L"one\r\ntwo");
+  EXPECT_EQ(ClrInactivePane, -1);  // empty: its own default
+  EXPECT_TRUE(ExpandLinks);
+  EXPECT_EQ(TabCrumbMatchOptions[2], 1);  // the last key still loads
+}
+
+TEST(SettingsKeys, FixedMiniTreeSavesWhatWasLoadedAndButtonFaceIsSavedFromTheWindow) {
+  const std::wstring file = nvtest::ScratchDir() + L"\\fixed.ini";
+  WriteIni(file, L"[Settings]\r\nMiniTreePaths=C:\\a|C:\\b\r\nClrBtnfacePrev=255\r\n");
+  FixedMiniTree = 4;
+  ClrBtnface = 0xABCDEF;
+  LoadSettings(file);
+  EXPECT_EQ(MiniTreePaths, L"C:\\a|C:\\b");
+  EXPECT_EQ(MiniTreePathsFixed, L"C:\\a|C:\\b");
+  EXPECT_EQ(ClrBtnfacePrev, 255);
+  EXPECT_EQ(ClrBtnface, 0xABCDEF);  // a load never touches the window's colour
+
+  MiniTreePaths = L"D:\\changed";
+  const std::vector<std::wstring> fixed = Lines(SaveSettings(file));
+  EXPECT_EQ(ValuesOf(fixed, L"MiniTreePaths"), std::vector<std::wstring>{L"C:\\a|C:\\b"});
+  EXPECT_EQ(ValuesOf(fixed, L"ClrBtnfacePrev"), std::vector<std::wstring>{L"11259375"});
+
+  FixedMiniTree = 0;
+  const std::vector<std::wstring> free = Lines(SaveSettings(file));
+  EXPECT_EQ(ValuesOf(free, L"MiniTreePaths"), std::vector<std::wstring>{L"D:\\changed"});
+}
+
+TEST(SettingsKeys, ControlsOfTheMainWindowLoadAndSave) {
+  nv::UniqueWindow check(::CreateWindowExW(0, L"BUTTON", L"wrap", BS_AUTO3STATE, 0, 0, 80, 20,
+                                           nullptr, nullptr, nullptr, nullptr));
+  nv::UniqueWindow combo(::CreateWindowExW(0, L"COMBOBOX", L"", CBS_DROPDOWNLIST, 0, 0, 80, 120,
+                                           nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(check && combo);
+  for (const wchar_t* mode : {L"Add", L"Replace", L"Remove"})
+    ::SendMessageW(combo.get(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(mode));
+  chkInfo[13].hwnd = check.get();
+  cboTagsMode.hwnd = combo.get();
+  ::SendMessageW(check.get(), BM_SETCHECK, BST_INDETERMINATE, 0);
+  ::SendMessageW(combo.get(), CB_SETCURSEL, 2, 0);
+
+  const std::wstring file = nvtest::ScratchDir() + L"\\controls.ini";
+  const std::vector<std::wstring> lines = Lines(SaveSettings(file));
+  EXPECT_EQ(ValuesOf(lines, L"TPWrap"), std::vector<std::wstring>{L"2"});
+  EXPECT_EQ(ValuesOf(lines, L"TagsModeOnIP"), std::vector<std::wstring>{L"2"});
+
+  ::SendMessageW(check.get(), BM_SETCHECK, BST_UNCHECKED, 0);
+  ::SendMessageW(combo.get(), CB_SETCURSEL, 0, 0);
+  LoadSettings(file);
+  EXPECT_EQ(::SendMessageW(check.get(), BM_GETCHECK, 0, 0), BST_INDETERMINATE);
+  EXPECT_EQ(::SendMessageW(combo.get(), CB_GETCURSEL, 0, 0), 2);
+
+  // An index the list does not have leaves the selection alone.
+  WriteIni(file, L"[Settings]\r\nTagsModeOnIP=5\r\n");
+  LoadSettings(file);
+  EXPECT_EQ(::SendMessageW(combo.get(), CB_GETCURSEL, 0, 0), 2);
+  chkInfo[13].hwnd = nullptr;
+  cboTagsMode.hwnd = nullptr;
 }
 
 }  // namespace
