@@ -223,6 +223,7 @@ DWORD IniWriteKey(const std::wstring& file, std::wstring_view section, std::wstr
   size_t s = FindSection(ini, section);
   if (s == std::wstring::npos) {
     while (!ini.lines.empty() && TrimIniBlanks(ini.lines.back()).empty()) ini.lines.pop_back();
+    if (!ini.lines.empty()) ini.lines.push_back(L"");
     ini.lines.push_back(L"[" + std::wstring(section) + L"]");
     ini.lines.push_back(keyLine);
     ini.lines.push_back(L"");

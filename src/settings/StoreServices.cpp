@@ -36,6 +36,23 @@ StoreServices MakeDefaults() {
     ::GetLocalTime(&st);
     return st;
   };
+  s.virtualScreen = [] {
+    RECT r;
+    r.left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
+    r.top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+    r.right = r.left + ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    r.bottom = r.top + ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    return r;
+  };
+  s.screenDpi = [] {
+    HDC dc = ::GetDC(nullptr);
+    int dpi = dc ? ::GetDeviceCaps(dc, LOGPIXELSX) : 96;
+    if (dc) ::ReleaseDC(nullptr, dc);
+    return dpi;
+  };
+  s.mainWindowMonitor = [] { return 1; };
+  s.appExiting = [] { return false; };
+  s.refreshStateForSave = [] {};
   return s;
 }
 

@@ -21,6 +21,27 @@ struct StoreServices {
   std::function<std::wstring()> windowsVersion;
   // Local date and time for the INI header.
   std::function<SYSTEMTIME()> localTime;
+
+  // The screen as last measured: the virtual screen's rectangle, the DPI and
+  // the number of the monitor that holds the main window.
+  std::function<RECT()> virtualScreen;
+  std::function<int()> screenDpi;
+  std::function<int()> mainWindowMonitor;
+  // True while the main window is closing.
+  std::function<bool()> appExiting;
+  // Before a save: copies the live window state (position, start path, tabs,
+  // focus, tree paths) into the setting variables. Set by the main window.
+  std::function<void()> refreshStateForSave;
+
+  // Folders set at start-up (each with a trailing backslash).
+  std::wstring appDataFolder;   // where "Norvanta.ini" lives
+  std::wstring paneDataRoot;    // the per-pane data folders go below it
+  std::wstring catalogsFolder;  // the data folder's "Catalogs\"
+  std::wstring configBaseName = L"Norvanta";
+
+  // The screen at start-up: a large work area, and DPI / 96.
+  bool largeScreen = false;
+  double displayScale = 1.0;
 };
 
 // The process's services; every member is set to a working default.
