@@ -119,6 +119,10 @@ TEST(PopupMenuFromText, OpensAtThePointOrBesideTheCursor) {
   PopupMenuFromText(nullptr, L"a", L",");
   EXPECT_EQ(g_call.x, pt.x + 2);
   EXPECT_EQ(g_call.y, pt.y + 2);
+  SetTrackPopupForTests([](HMENU, UINT, int, int, HWND) { return 0; });  // dismissed
+  MenuShiftState = -1;
+  EXPECT_EQ(PopupMenuFromText(nullptr, L"a", L","), 0);
+  EXPECT_EQ(MenuShiftState, 0);  // still updated
   SetTrackPopupForTests(nullptr);
 }
 
