@@ -67,11 +67,16 @@ CProfile::CProfile() : lineBreakMarker_(L"\x0002\x0002") {}
 void CProfile::SetBuffered(bool on) {
   buffered_ = on;
   if (on) {
+    loadedFile_.clear();
     buffer_.clear();
     buffer_.reserve(kSaveGrowth);
     sectionOf_.clear();
     bufferLineCount_ = 0;
   }
+}
+
+bool CProfile::HoldsLoadOf(std::wstring_view file) const {
+  return buffered_ && !loadedFile_.empty() && IniNameEquals(loadedFile_, file);
 }
 
 void CProfile::ResetBufferPos() noexcept {
@@ -85,6 +90,7 @@ bool CProfile::LoadBuffer(bool doLoad, bool unquote, bool detectUtf8, bool conti
   bufferPos_ = 0;
   buffered_ = false;
   lastSection_.clear();
+  loadedFile_.clear();
   if (!doLoad) {
     buffer_.clear();
     buffer_.shrink_to_fit();
@@ -98,6 +104,7 @@ bool CProfile::LoadBuffer(bool doLoad, bool unquote, bool detectUtf8, bool conti
     return false;
   }
   buffered_ = true;
+  loadedFile_ = fileName_;
   buffer_.assign(lines.size(), ProfileRecord{});
   int count = 0;
   for (const std::wstring& raw : lines) {

@@ -55,6 +55,9 @@ public:
 
   // --- reading ----------------------------------------------------------
   void ResetBufferPos() noexcept;
+  // True when the buffer holds the lines LoadBuffer read from `file` (not
+  // the records of a save).
+  bool HoldsLoadOf(std::wstring_view file) const;
   // Reads FileName() into the buffer. doLoad false only frees the buffer
   // (returns true). Returns false when the file gives no line (missing,
   // unreadable, empty): the object then reads key by key. `readerError`
@@ -140,6 +143,7 @@ private:
   int bufferPos_ = 0;
   std::wstring lastSection_;
   bool buffered_ = false;
+  std::wstring loadedFile_;  // the file the buffer was loaded from
   std::vector<std::wstring> loadIssues_;
 };
 

@@ -14,13 +14,6 @@
 namespace nv {
 namespace {
 
-// The permanent catalog is saved relative to the catalogs folder.
-std::wstring PortableCatalogPath(const std::wstring& path, const std::wstring& catalogs) {
-  if (catalogs.empty() || path.size() <= catalogs.size()) return path;
-  if (!IniNameEquals(std::wstring_view(path).substr(0, catalogs.size()), catalogs)) return path;
-  return path.substr(catalogs.size());
-}
-
 // Keeps at least 256 pixels of the window's left and top edge on the
 // virtual screen, and at most 10 pixels beyond its left and top.
 void KeepWindowOnScreen() {
@@ -77,7 +70,7 @@ bool IniWRFlesh(CProfile& profile, std::int16_t direction, bool& notConfigFile) 
       statement = 7;
       const std::wstring keptCatalog = general::CatalogPerm;
       const bool portable = !loading && !keptCatalog.empty();
-      if (portable) general::CatalogPerm = PortableCatalogPath(keptCatalog, catalogs);
+      if (portable) general::CatalogPerm = store.makePortablePath(keptCatalog, catalogs, false);
       ExchangeSettingRows(profile, GeneralWindowRows());
       if (portable && !store.appExiting()) general::CatalogPerm = keptCatalog;
 

@@ -53,6 +53,15 @@ StoreServices MakeDefaults() {
   s.mainWindowMonitor = [] { return 1; };
   s.appExiting = [] { return false; };
   s.refreshStateForSave = [] {};
+  s.makePortablePath = [](const std::wstring& path, const std::wstring& base, bool driveOnly) {
+    std::wstring b = base;
+    if (driveOnly && b.size() >= 2 && b[1] == L':') b = b.substr(0, 2) + L"\\";
+    if (b.empty() || path.size() <= b.size() ||
+        ::CompareStringOrdinal(path.c_str(), static_cast<int>(b.size()), b.c_str(),
+                               static_cast<int>(b.size()), TRUE) != CSTR_EQUAL)
+      return path;
+    return path.substr(b.size());
+  };
   return s;
 }
 

@@ -37,7 +37,17 @@ struct StoreServices {
   std::wstring appDataFolder;   // where "Norvanta.ini" lives
   std::wstring paneDataRoot;    // the per-pane data folders go below it
   std::wstring catalogsFolder;  // the data folder's "Catalogs\"
+  std::wstring programFolder;   // where the program runs from
   std::wstring configBaseName = L"Norvanta";
+  // The main window has finished its start-up steps.
+  bool startupFinished = false;
+  // The highest index of the list date formats; a pane's "Date" is lowered
+  // to it on load.
+  int listDateFormatsUpperBound = 32767;
+  // A path in portable form relative to `base` (driveOnly: relative to the
+  // drive only). The default keeps paths outside `base` unchanged.
+  std::function<std::wstring(const std::wstring& path, const std::wstring& base, bool driveOnly)>
+      makePortablePath;
 
   // The screen at start-up: a large work area, and DPI / 96.
   bool largeScreen = false;
