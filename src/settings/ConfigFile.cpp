@@ -94,6 +94,15 @@ CProfile& MainProfile() {
 void MarkConfigNotRead(const std::wstring& path) { g_notReadPath = path; }
 const std::wstring& ConfigSetAsideCopy() { return g_setAsideCopy; }
 
+std::wstring ResolveIniFile(const std::wstring& name) {
+  const StoreServices& s = Store();
+  if (name.empty()) return s.appDataFolder + s.configBaseName + L".ini";
+  if (IsFullPath(name)) return name;
+  std::wstring script = s.innermostScriptFile ? s.innermostScriptFile() : std::wstring();
+  std::wstring base = script.empty() ? s.appDataFolder : FolderOf(script);
+  return base + name;
+}
+
 bool IsDefaultIniPath(const std::wstring& path) {
   return IniNameEquals(path, Store().appDataFolder + L"Norvanta.ini");
 }
@@ -132,6 +141,11 @@ bool IniWR(bool load, const std::wstring& iniFile, const std::wstring& fallbackF
   try {
     StoreServices& store = Store();
     profile.SetFileName(ConfigPath(iniFile));
+    // Without a known folder the name would land in the current folder.
+    if (!IsFullPath(profile.FileName())) {
+      store.debugLog(L"IniWR: no folder for the configuration file " + profile.FileName());
+      return false;
+    }
 
     if (load) {
       statement = 2;

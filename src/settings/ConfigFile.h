@@ -43,6 +43,10 @@ void MarkConfigNotRead(const std::wstring& path);
 const std::wstring& ConfigSetAsideCopy();
 
 bool IsDefaultIniPath(const std::wstring& path);
+// The INI file a script names: empty is the main configuration file; a
+// relative name is taken relative to the running script's file (or the
+// application-data folder when the script has no file).
+std::wstring ResolveIniFile(const std::wstring& name);
 bool SetupPaneFolders(const std::wstring& name);
 
 // "L" list, "T" tree, "A" address bar, "C" catalog, "LFB" live filter box:

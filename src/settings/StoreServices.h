@@ -29,6 +29,8 @@ struct StoreServices {
   std::function<int()> mainWindowMonitor;
   // True while the main window is closing.
   std::function<bool()> appExiting;
+  // The file of the innermost running script ("" when none).
+  std::function<std::wstring()> innermostScriptFile;
   // Before a save: copies the live window state (position, start path, tabs,
   // focus, tree paths) into the setting variables. Set by the main window.
   std::function<void()> refreshStateForSave;
