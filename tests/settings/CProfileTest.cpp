@@ -52,6 +52,25 @@ TEST(CProfileRead, LineRules) {
   EXPECT_TRUE(secondIsKey);
 }
 
+TEST(CProfileRead, EncodingsAndLineBreaks) {
+  struct Case { const char* name; std::string bytes; bool detectUtf8; const wchar_t* value; };
+  const std::string e9 = "\xC3\xA9";  // "é" in UTF-8
+  const Case cases[] = {
+      {"utf-8 bom, LF", "\xEF\xBB\xBF[S]\nk=" + e9 + "\n", false, L"\x00E9"},
+      {"utf-8 no bom, CR", "[S]\rk=" + e9 + "\r", true, L"\x00E9"},
+      {"utf-16be bom", std::string("\xFE\xFF\0[\0S\0]\0\r\0\n\0k\0=\0\xE9", 18), false, L"\x00E9"},
+      {"utf-16le no bom", std::string("[\0S\0]\0\n\0k\0=\0x\0", 14), false, L"x"},
+  };
+  for (const Case& c : cases) {
+    std::wstring path = ScratchFile(L"enc.ini");
+    nvtest::WriteBytes(path, c.bytes);
+    nv::CProfile p;
+    p.SetFileName(path);
+    ASSERT_TRUE(p.LoadBuffer(true, true, c.detectUtf8, true)) << c.name;
+    EXPECT_EQ(Get(p, L"S", L"k"), c.value) << c.name;
+  }
+}
+
 TEST(CProfileRead, LookupStaysInsideItsSection) {
   StoreRecorder rec;
   nv::CProfile p = Loaded(L"lookup.ini", L"[A]\r\na=1\r\nb=\r\nc=3\r\n[B]\r\nx=9\r\nd=B's d\r\n");
