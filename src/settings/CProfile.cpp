@@ -123,11 +123,11 @@ bool CProfile::LoadBuffer(bool doLoad, bool unquote, bool detectUtf8, bool conti
           std::wstring& v = buffer_[count - 1].value;
           v += L"\r\n";
           v += TrimIniBlanks(raw);
-          if (unquote) v = std::wstring(Unquote(v));
+          if (unquote) v = std::wstring(UnquoteValue(v));
         } else {
           ProfileRecord& r = buffer_[count];
           r.key.assign(line.name);
-          r.value.assign(unquote ? Unquote(line.value) : line.value);
+          r.value.assign(unquote ? UnquoteValue(line.value) : line.value);
           ++count;
         }
         break;

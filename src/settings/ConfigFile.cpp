@@ -108,14 +108,14 @@ bool IsDefaultIniPath(const std::wstring& path) {
 }
 
 bool SetupPaneFolders(const std::wstring& name) {
-  const std::wstring root = WithBackslash(Store().paneDataRoot);
+  const std::wstring root = FolderWithBackslash(Store().paneDataRoot);
   const std::wstring prefix = settings::PrivateHistory == 1 ? name + L"_" : std::wstring();
   PaneDataFolder[0] = root + prefix + L"1\\";
   PaneDataFolder[1] = root + prefix + L"2\\";
   for (int pane = 0; pane < 2; ++pane) {
     const std::wstring& tabset = general::Tabsets[pane];
     PaneTabsetFolder[pane] =
-        tabset.empty() ? std::wstring() : WithBackslash(IsFullPath(tabset) ? tabset : root + tabset);
+        tabset.empty() ? std::wstring() : FolderWithBackslash(IsFullPath(tabset) ? tabset : root + tabset);
     PaneTabsetName[pane] = tabset;
     const std::wstring& current =
         PaneTabsetFolder[pane].empty() ? PaneDataFolder[pane] : PaneTabsetFolder[pane];

@@ -262,7 +262,7 @@ bool IniWRPane(bool load, int paneIndex, bool useWorkingCopy, bool forceWorkingC
       errorText = L"No such pane: " + Num(paneIndex + 1);
       return false;
     }
-    std::wstring f = WithBackslash(folder.empty() ? PaneDataFolder[paneIndex] : folder);
+    std::wstring f = FolderWithBackslash(folder.empty() ? PaneDataFolder[paneIndex] : folder);
     // Never fall back to the current folder.
     if (f.empty()) {
       errorText = L"The pane data folder is not set.";
@@ -274,7 +274,7 @@ bool IniWRPane(bool load, int paneIndex, bool useWorkingCopy, bool forceWorkingC
         errorText = L"The pane data folder is not set.";
         return false;
       }
-      return result = LoadPane(paneIndex, viewSettings, tabCount, tabs, WithBackslash(usedFolder),
+      return result = LoadPane(paneIndex, viewSettings, tabCount, tabs, FolderWithBackslash(usedFolder),
                                errorText);
     }
     const std::wstring base = f;
