@@ -217,6 +217,25 @@ TEST(SettingsKeys, BadValuesLoadAsMissingAndNeverStopTheLoad) {
   EXPECT_EQ(TabCrumbMatchOptions[2], 1);  // the last key still loads
 }
 
+TEST(SettingsKeys, AFileWithoutTheSectionResetsEveryKey) {
+  FixedMiniTree = 0;
+  const auto rows = SettingsKeyRows();
+  for (size_t i = 0; i < rows.size(); ++i) GiveDistinctValue(rows[i], static_cast<int>(i));
+  const std::wstring file = nvtest::ScratchDir() + L"\\nosection.ini";
+  WriteIni(file, L"[General]\r\nShowHiddenItems=1\r\n");
+  LoadSettings(file);
+  for (const SettingRow& r : rows) {
+    if (r.gate && !r.gate(true)) continue;  // rows that only save keep their variable
+    if (r.ref.address() == &ClrInactivePane) {
+      EXPECT_EQ(ClrInactivePane, -1);
+      continue;
+    }
+    const std::wstring loaded = Show(r);
+    Zero(r);
+    EXPECT_EQ(loaded, Show(r)) << r.key;
+  }
+}
+
 TEST(SettingsKeys, FixedMiniTreeSavesWhatWasLoadedAndButtonFaceIsSavedFromTheWindow) {
   const std::wstring file = nvtest::ScratchDir() + L"\\fixed.ini";
   WriteIni(file, L"[Settings]\r\nMiniTreePaths=C:\\a|C:\\b\r\nClrBtnfacePrev=255\r\n");

@@ -180,6 +180,13 @@ TEST_F(LookFixture, ConfiguredColoursInLightModeFlattenCheckBoxesOnlyWithBitOne)
   EXPECT_TRUE(Flat(L"chkOn"));
 }
 
+TEST_F(LookFixture, BeforeWindows10NoControlGetsTheDarkTheme) {
+  g_darkmode = 1;
+  Look().isWin10OrLater = [] { return false; };
+  DSF(form, true, false);
+  EXPECT_EQ(ThemesGiven(), (std::vector<std::wstring>{L"chkOn=(blank)", L"optA=(blank)"}));
+}
+
 TEST_F(LookFixture, OtherDarkmodeValuesLookLight) {
   g_darkmode = 2;
   DSF(form, false, false);
