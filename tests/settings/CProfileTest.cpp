@@ -296,6 +296,12 @@ TEST(CProfileWrite, FailedSaveKeepsTheOldFile) {
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(rec.messages[0], L"Save Settings Failed\r\n\r\n" + path);
 
+  // A hidden file stays hidden when it is replaced.
+  ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_TRUE(p.Flush(true, L"", true));
+  EXPECT_NE(::GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_NE(ReadUtf16(path).find(L"[New]\r\nk=2\r\n"), std::wstring::npos);
+
   // A missing folder is created; no temporary file stays behind.
   std::wstring deep = nvtest::ScratchDir() + L"\\made\\here\\x.ini";
   p.SetFileName(deep);
