@@ -1,8 +1,9 @@
 #pragma once
-// What the settings store needs of the rest of the program, as replaceable
-// functions: the program's message box, the debug log, the version texts
-// and the clock. Start-up wires the real ones; tests replace them so that no
-// modal box ever waits for a click.
+// What the settings store needs of the rest of the program: replaceable
+// functions (the program's message box, the debug log, version texts, clock,
+// screen measures, the main window's live state) and the folders and screen
+// facts start-up determines. Start-up wires the real ones; tests replace them
+// so that no modal box ever waits for a click.
 #include "platform/Win.h"
 #include <functional>
 #include <string>
