@@ -1,4 +1,5 @@
 #include "settings/CProfile.h"
+#include "settings/IniList.h"
 #include "settings/ValueText.h"
 #include "SettingsTestFiles.h"
 #include <gtest/gtest.h>
@@ -346,6 +347,36 @@ TEST(CProfileRead, ListingOperations) {
   EXPECT_EQ(p.GetKeyNames(names), 2);
   EXPECT_EQ(names[1], L"b");
   EXPECT_EQ(p.GetSectionNames(names), 2);
+}
+
+TEST(IniList, CountedListsRoundTripAndBadCountsAreBounded) {
+  StoreRecorder rec;
+  std::wstring path = ScratchFile(L"list2.ini");
+  std::vector<std::wstring> list = {L"unused", L"D:\\base\\a.cat", L"F:\\two\r\nlines", L"E:\\x"};
+  nv::CProfile save;
+  save.SetFileName(path);
+  save.SetBuffered(true);
+  nv::IniListRW(save, false, L"Paths", list, L"P", 1, true, true, L"D:\\base");
+  ASSERT_TRUE(save.Flush(false, L"", true));
+  EXPECT_NE(ReadUtf16(path).find(L"[Paths]\r\nCount=3\r\nP1=\"a.cat\"\r\nP2=\"F:\\two\x00B6\tlines\"\r\n"),
+            std::wstring::npos);
+
+  std::vector<std::wstring> back;
+  nv::CProfile load = Loaded(L"list2.ini", ReadUtf16(path));
+  nv::IniListRW(load, true, L"Paths", back, L"P", 1, false, true, L"D:\\base");
+  EXPECT_EQ((std::vector<std::wstring>(back.begin() + 1, back.end())),
+            (std::vector<std::wstring>(list.begin() + 1, list.end())));
+
+  for (const wchar_t* count : {L"-4", L"2000000000"}) {
+    nv::CProfile bad = Loaded(L"badlist.ini", std::wstring(L"[L]\r\nCount=") + count + L"\r\n1=a\r\n[After]\r\nk=7\r\n");
+    std::vector<std::wstring> entries;
+    nv::IniListRW(bad, true, L"L", entries, L"", 1, false, false, L"");
+    EXPECT_LE(entries.size(), 4u) << count;
+    bad.SetSection(L"After");
+    int32_t k = 0;
+    bad.ExchangeValue(L"k", k);
+    EXPECT_EQ(k, 7) << "the load goes on after a bad count";
+  }
 }
 
 TEST(CProfileExchange, ControlsSaveAndRestoreTheirState) {
