@@ -190,6 +190,8 @@ bool IniWR(bool load, const std::wstring& iniFile, const std::wstring& fallbackF
       return false;
     }
     const bool exchanged = !usedFallback;
+    statement = 5;
+    if (load) store.recomputeDisabledFeatures();
 
     statement = 6;
     if (!PaneFoldersReady) PaneFoldersReady = SetupPaneFolders(store.configBaseName);

@@ -32,6 +32,9 @@ struct StoreServices {
   std::function<bool()> appExiting;
   // The file of the innermost running script ("" when none).
   std::function<std::wstring()> innermostScriptFile;
+  // After a load: recomputes the mask of disabled features from the loaded
+  // settings ("ModulesOff" among them).
+  std::function<void()> recomputeDisabledFeatures;
   // Before a save: copies the live window state (position, start path, tabs,
   // focus, tree paths) into the setting variables. Set by the main window.
   std::function<void()> refreshStateForSave;
