@@ -91,6 +91,13 @@ CProfile& MainProfile() {
   return profile;
 }
 
+MainConfigLoad LoadMainConfiguration(const std::wstring& path) {
+  bool usedFallback = false;
+  MainConfigLoad r;
+  r.loaded = IniWR(true, path, L"", usedFallback, r.damaged);
+  return r;
+}
+
 void MarkConfigNotRead(const std::wstring& path) { g_notReadPath = path; }
 const std::wstring& ConfigSetAsideCopy() { return g_setAsideCopy; }
 

@@ -239,6 +239,9 @@ TEST_F(ConfigFileTest, FallbackFileIsLoadedButNotReportedAsTheConfiguration) {
   ASSERT_TRUE(Save());
   std::wstring fallback = dir_ + L"Default.ini";
   ASSERT_TRUE(::MoveFileW(Ini().c_str(), fallback.c_str()));
+  EXPECT_FALSE(nv::LoadMainConfiguration(Ini()).loaded) << "no file there now";
+  nv::MainConfigLoad direct = nv::LoadMainConfiguration(fallback);
+  EXPECT_TRUE(direct.loaded && !direct.damaged);
   nv::general::LastTags.clear();
   bool usedFallback = false;
   EXPECT_FALSE(Load(nullptr, fallback, &usedFallback));
