@@ -122,7 +122,7 @@ std::wstring Convert(std::wstring_view textIn, bool expandShortNames, bool reset
   if (!t.appdataChecked && Contains(text, L"%") && !pathLike) {
     bool has = false;
     for (const auto& n : t.names)
-      if (TextEqual(n, L"%appdata%")) { has = true; break; }
+      if (EqualsText(n, L"%appdata%")) { has = true; break; }
     if (!has) {
       std::wstring folder = GetCsidlPath(nullptr, 0x1A);
       if (!folder.empty()) {

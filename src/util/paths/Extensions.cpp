@@ -27,7 +27,7 @@ bool IsPathUnder(std::wstring_view folder, std::wstring_view path, bool specialR
   bool result = false;
   if (p.size() >= f.size()) {
     std::wstring_view head(p.data(), f.size());
-    result = (caseSensitive || PathSettings().FilenamesCaseSensitive == 1) ? head == f : TextEqual(head, f);
+    result = (caseSensitive || PathSettings().FilenamesCaseSensitive == 1) ? head == f : EqualsText(head, f);
   }
   if (!result && specialRoots) {
     const std::wstring& pc = SpecialNs(kSfThisPC);

@@ -34,7 +34,7 @@ bool IsPortableDeviceRoot(std::wstring_view t) {
 }
 
 bool IsClsidPath(std::wstring_view location, bool exact) {
-  std::wstring s = UnquoteOnce(location, true);
+  std::wstring s = Unquote(location, false, true);
   // "::{????????-????-????-????-????????????}"
   constexpr size_t kLen = 2 + 38;
   if (s.size() < kLen || (exact && s.size() != kLen)) return false;
@@ -50,7 +50,7 @@ bool IsScriptText(std::wstring_view t) {
   if (!Contains(t, L";") || t.size() <= 1 || StartsWith(t, L"?") || StartsWith(t, L"|") || IsDriveOrUNC(t) ||
       IsSpecialFolderPath(t) || IsViPath(t))
     return false;
-  std::wstring trimmed = TrimBlanks(t);
+  std::wstring trimmed = Trim(t);
   if (EndsWith(trimmed, L";")) return !(StartsWith(t, L"*?") || StartsWith(t, L";"));
   if (Contains(t, L"//")) return true;
   return Contains(t, L"{") && Contains(t, L"}") && (EndsWith(t, L" }") || EndsWith(t, L";}"));

@@ -76,7 +76,7 @@ FlatViewMode FlatModeFromSwitches(std::wstring_view sw, bool) {
   size_t pos = 0;
   for (;;) {
     size_t hit = lower.find(L" /", pos);
-    std::wstring part = UnquoteOnce(TrimBlanks(lower.substr(pos, hit == std::wstring::npos ? std::wstring::npos : hit - pos)));
+    std::wstring part = Unquote(Trim(lower.substr(pos, hit == std::wstring::npos ? std::wstring::npos : hit - pos)));
     for (const auto& w : kWords)
       if (StartsWith(part, w.word)) return w.mode;
     if (hit == std::wstring::npos) return kFlatNone;

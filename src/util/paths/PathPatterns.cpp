@@ -41,7 +41,7 @@ std::wstring SplitPathPattern(std::wstring s, std::wstring& pattern, bool& hasQu
     bar = FindNotQuoted(s, L"|");
     if (pos != npos && bar != npos) {
       std::wstring t = ResolvePath(s.substr(0, pos));
-      std::wstring after = TrimBlanks(s.substr(bar + 1));
+      std::wstring after = Trim(s.substr(bar + 1));
       if (IsDriveOrUNC(t) || IsPaperPath(t)) {
         if (IsDriveOrUNC(after) || IsPaperPath(after)) bar = npos;
       } else if (IsSpecialFolderPath(t)) {
@@ -54,13 +54,13 @@ std::wstring SplitPathPattern(std::wstring s, std::wstring& pattern, bool& hasQu
     if (pattern.empty()) pattern = L"*";
     hasQuestion = true;
     hasBar = false;
-    return TrimBlanks(s.substr(0, pos));
+    return Trim(s.substr(0, pos));
   }
   if (bar != npos && (pos == npos || bar < pos)) {
     pattern = keepSeparator ? s.substr(bar) : s.substr(bar + 1);
     hasQuestion = false;
     hasBar = true;
-    return TrimBlanks(s.substr(0, bar));
+    return Trim(s.substr(0, bar));
   }
   hasQuestion = false;
   hasBar = false;

@@ -94,7 +94,7 @@ bool ResolveDriveLabelPath(std::wstring& path) {
     if (type == DRIVE_REMOVABLE || type == DRIVE_CDROM || type == DRIVE_REMOTE) continue;  // don't wait on media
     wchar_t name[MAX_PATH + 1] = {};
     if (!::GetVolumeInformationW(d, name, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0)) continue;
-    if (name[0] && TextEqual(name, label)) {
+    if (name[0] && EqualsText(name, label)) {
       path = std::wstring(d) + path.substr(colon + 2);
       return true;
     }

@@ -6,53 +6,23 @@
 namespace nv {
 
 namespace {
-constexpr DWORD kTextCompareFlags = NORM_IGNORECASE | NORM_IGNOREKANATYPE | NORM_IGNOREWIDTH;
-
 bool IsAsciiLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 
 bool NamesEqual(std::wstring_view a, std::wstring_view b) {
   if (PathSettings().FilenamesCaseSensitive == 1) return a == b;
-  return TextEqual(a, b);
+  return EqualsText(a, b);
 }
 }  // namespace
 
-bool TextEqual(std::wstring_view a, std::wstring_view b) {
-  if (a.size() == b.size() && a == b) return true;
-  if (a.empty() || b.empty()) return a.empty() && b.empty();
-  return ::CompareStringW(LOCALE_USER_DEFAULT, kTextCompareFlags, a.data(), static_cast<int>(a.size()),
-                          b.data(), static_cast<int>(b.size())) == CSTR_EQUAL;
-}
-
 bool TextStartsWith(std::wstring_view s, std::wstring_view prefix) {
   if (prefix.size() > s.size()) return false;
-  return TextEqual(s.substr(0, prefix.size()), prefix);
-}
-
-std::wstring LowerText(std::wstring_view s) {
-  std::wstring r(s);
-  if (!r.empty()) ::CharLowerBuffW(r.data(), static_cast<DWORD>(r.size()));
-  return r;
+  return EqualsText(s.substr(0, prefix.size()), prefix);
 }
 
 size_t FindNoCase(std::wstring_view s, std::wstring_view needle, size_t from) {
   if (needle.empty()) return from <= s.size() ? from : std::wstring::npos;
   std::wstring ls = LowerText(s), ln = LowerText(needle);
   return ls.find(ln, from);
-}
-
-std::wstring ReplaceAll(std::wstring_view s, std::wstring_view what, std::wstring_view with) {
-  if (what.empty()) return std::wstring(s);
-  std::wstring out;
-  size_t pos = 0;
-  for (;;) {
-    size_t hit = s.find(what, pos);
-    if (hit == std::wstring_view::npos) break;
-    out.append(s.substr(pos, hit - pos)).append(with);
-    pos = hit + what.size();
-  }
-  if (pos == 0) return std::wstring(s);
-  out.append(s.substr(pos));
-  return out;
 }
 
 std::wstring ReplaceAllNoCase(std::wstring_view s, std::wstring_view what, std::wstring_view with) {
@@ -72,26 +42,6 @@ std::wstring ReplaceAllNoCase(std::wstring_view s, std::wstring_view what, std::
 }
 
 bool Contains(std::wstring_view s, std::wstring_view what) { return s.find(what) != std::wstring_view::npos; }
-bool StartsWith(std::wstring_view s, std::wstring_view prefix) { return s.substr(0, prefix.size()) == prefix; }
-bool EndsWith(std::wstring_view s, std::wstring_view suffix) {
-  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
-std::wstring TrimBlanks(std::wstring_view s) {
-  auto blank = [](wchar_t c) { return c == L' ' || c == 0x3000; };
-  size_t b = 0, e = s.size();
-  while (b < e && blank(s[b])) ++b;
-  while (e > b && blank(s[e - 1])) --e;
-  return std::wstring(s.substr(b, e - b));
-}
-
-std::wstring UnquoteOnce(std::wstring_view s, bool singleToo) {
-  if (s.size() >= 2) {
-    wchar_t q = s.front();
-    if ((q == L'"' || (singleToo && q == L'\'')) && s.back() == q) return std::wstring(s.substr(1, s.size() - 2));
-  }
-  return std::wstring(s);
-}
 
 std::wstring AddBackslash(std::wstring_view path) {
   std::wstring r(path);
@@ -211,13 +161,13 @@ bool IsPaperPath(std::wstring_view location, bool checkName) {
   if (!TextStartsWith(location, L"paper:")) return false;
   std::wstring_view rest = location.substr(6);
   if (!rest.empty() && rest[0] == L'\\' && rest.size() > 1) return false;
-  if (checkName) return !TrimBlanks(rest).empty();
+  if (checkName) return !Trim(rest).empty();
   return true;
 }
 
 std::wstring GetPaperName(std::wstring_view location) {
   if (!TextStartsWith(location, L"paper:")) return std::wstring(location);
-  return TrimBlanks(location.substr(6));
+  return Trim(location.substr(6));
 }
 
 bool IsVolumeGuidPath(std::wstring_view p) {
@@ -330,7 +280,7 @@ std::vector<std::wstring> SplitOn(std::wstring_view s, std::wstring_view sep) {
 }
 
 bool LooksLikeLocation(const std::wstring& s) {
-  std::wstring t = TrimBlanks(s);
+  std::wstring t = Trim(s);
   return IsDriveOrUNC(t) || IsSpecialFolderPath(t) || IsPaperPath(t) || IsViPath(t) || StartsWith(t, L"::{");
 }
 
@@ -338,7 +288,7 @@ bool ListOf(std::wstring_view text, std::wstring_view sep, std::vector<std::wstr
   if (text.find(sep) == std::wstring_view::npos) return false;
   std::vector<std::wstring> parts;
   for (auto& p : SplitOn(text, sep)) {
-    std::wstring t = TrimBlanks(p);
+    std::wstring t = Trim(p);
     if (t.empty()) continue;
     if (!LooksLikeLocation(t)) return false;
     parts.push_back(std::move(t));

@@ -5,25 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "util/text/Split.h"
+#include "util/text/TextCore.h"
+
 namespace nv {
 
 // --- Text comparison (ignoring case, kana type and width, user locale) ---
-bool TextEqual(std::wstring_view a, std::wstring_view b);
+// Lower-case search and replace, for scans over many names.
 bool TextStartsWith(std::wstring_view s, std::wstring_view prefix);
-std::wstring LowerText(std::wstring_view s);
 // Case-insensitive search; npos when absent.
 size_t FindNoCase(std::wstring_view s, std::wstring_view needle, size_t from = 0);
-// Replaces every occurrence, scanning once from the start; the inserted
-// value is not searched again.
-std::wstring ReplaceAll(std::wstring_view s, std::wstring_view what, std::wstring_view with);
 std::wstring ReplaceAllNoCase(std::wstring_view s, std::wstring_view what, std::wstring_view with);
 bool Contains(std::wstring_view s, std::wstring_view what);
-bool StartsWith(std::wstring_view s, std::wstring_view prefix);
-bool EndsWith(std::wstring_view s, std::wstring_view suffix);
-// Removes leading and trailing U+0020 and U+3000 (tabs and line breaks stay).
-std::wstring TrimBlanks(std::wstring_view s);
-// Removes one pair of enclosing double (and, when asked, single) quotes.
-std::wstring UnquoteOnce(std::wstring_view s, bool singleToo = true);
 
 // --- Path text helpers ---
 std::wstring AddBackslash(std::wstring_view path);
