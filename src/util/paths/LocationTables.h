@@ -58,6 +58,12 @@ struct AppPlaces {
   std::wstring versionMM = L"0.0.0";   // without the revision
   bool runsOnWow64 = false;
   bool isWin10 = true;
+  bool win8OrLater = true;
+  // System32 and its alias as a 32-bit program sees them.
+  std::wstring system32Path, system32AliasPath;   // no trailing backslash
+  bool system32Redirected = false;
+  // System image-list indexes asked once at start-up.
+  int folderIcon = 0, openFolderIcon = 0, genericFolderIcon = 0;
   bool startupComplete = false;
 };
 AppPlaces& Places();
