@@ -1,4 +1,5 @@
 #include "util/paths/ExistTests.h"
+#include "settings/keys/SettingVars.h"
 #include "util/paths/FolderNodes.h"
 #include "util/paths/IconIndexes.h"
 #include "util/paths/LocationCaption.h"
@@ -10,6 +11,8 @@
 
 #include "platform/Win.h"
 #include "testing/Harness.h"
+
+#include "SettingsReset.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +64,7 @@ protected:
   void SetUp() override {
     ResetSpecialFolders();
     PortableDevices().clear();
-    PathSettings() = LocationSettings{};
+    test::ResetLocationSettings();
     Places() = AppPlaces{};
     Places().appPath = L"C:\\App\\";
     Places().dataPath = nvtest::ScratchDir() + L"\\";
@@ -96,14 +99,14 @@ protected:
 TEST_F(LocationServices, ServerTests) {
   ServerListStandIn net({L"\\\\alpha"});
   NetObject() = &net;
-  PathSettings().AssumeServersExist = 1;
+  settings::AssumeServersExist = 1;
   LogNetworkAccess() = true;
   EXPECT_TRUE(ExistServer(L""));
   ASSERT_EQ(diag.size(), 1u);
   EXPECT_EQ(diag[0].substr(0, 40), L"ExistServer|Path = \r\nExistServer = True\r");
   EXPECT_NE(diag[0].find(L"True\r\n\r\nCacheServers = 0"), std::wstring::npos);
   LogNetworkAccess() = false;
-  PathSettings().AssumeServersExist = 0;
+  settings::AssumeServersExist = 0;
   EXPECT_TRUE(ExistServer(L"\\\\WSL$\\Ubuntu"));
   EXPECT_TRUE(ExistServer(L"\\\\tsclient\\c"));
   EXPECT_EQ(net.existCalls, 0);
@@ -117,8 +120,8 @@ TEST_F(LocationServices, ServerTests) {
   EXPECT_TRUE(ExistServer(L"\\\\alpha\\share"));
   EXPECT_EQ(prechecks, 1);
   // Method 1 tries a failing server twice, and wins over method 3.
-  PathSettings().CheckServerMethod = 1;
-  PathSettings().CheckServer3 = 1;
+  settings::CheckServerMethod = 1;
+  settings::CheckServer3 = 1;
   net.existCalls = 0;
   EXPECT_FALSE(ExistServer(L"\\\\beta\\s"));
   EXPECT_EQ(net.existCalls, 2);
@@ -179,11 +182,11 @@ TEST_F(LocationServices, FolderNodesByKind) {
   // Ordinary folders: case from the path, ghosting, System32 names.
   wcscpy(e.cFileName, L"data");
   e.dwFileAttributes = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN;
-  PathSettings().FilenamesCaseSensitive = 1;
+  settings::FilenamesCaseSensitive = 1;
   i = addFolder(1, L"C:\\Data", e);
   EXPECT_EQ(tree.nodes[i].name, L"Data");
   EXPECT_EQ(tree.nodes[i].state, 0);
-  PathSettings().GhostHiddenIcons = 1;
+  settings::GhostHiddenIcons = 1;
   EXPECT_EQ(tree.nodes[addFolder(1, L"C:\\Data", e)].state, kNodeStateGhosted);
   Places().system32Path = L"C:\\windows\\system32";
   Places().system32AliasPath = L"C:\\windows\\Sysnative";
@@ -218,11 +221,11 @@ TEST_F(LocationServices, IconsByTypeAndOverlays) {
   shell.overlayTopByte = 255;
   EXPECT_EQ(GetItemOverlayMask(L"C:\\a", 0), 65280);
   size_t asked = shell.asked.size();
-  PathSettings().ShowIconOverlayFilter = L"c:\\keep\\*";
+  settings::ShowIconOverlayFilter = L"c:\\keep\\*";
   EXPECT_EQ(GetItemOverlayMask(L"C:\\Other\\a", 0), 0);
   EXPECT_EQ(GetItemOverlayMask(L"C:\\KEEP\\a", 0), 65280);
-  PathSettings().ShowIconOverlayFilter.clear();
-  PathSettings().ShowIconOverlaysOnNetwork = 0;
+  settings::ShowIconOverlayFilter.clear();
+  settings::IconOverlayOptions[2] = 0;
   EXPECT_EQ(GetItemOverlayMask(L"\\\\srv\\s\\a", 0), 0);
   EXPECT_EQ(shell.asked.size(), asked + 1);
 }
@@ -248,7 +251,7 @@ TEST_F(LocationServices, LocationIcons) {
   o.noCache = true;
   EXPECT_EQ(GetLocationIconIndex(L"C:\\cached.bin", o), 56);
   // Generic icons: a folder with a trailing backslash needs no disk.
-  PathSettings().GenericIcons = 1;
+  settings::GenericIcons = 1;
   o.mainControl = true;
   asked = shell.asked.size();
   EXPECT_EQ(GetLocationIconIndex(L"Q:\\no\\such\\folder\\", o), 5);
@@ -267,7 +270,7 @@ TEST_F(LocationServices, SleepingDisksStayAsleep) {
   size_t asked = shell.asked.size();
   EXPECT_EQ(GetLocationIconIndex(dir, o), 3);
   EXPECT_EQ(shell.asked.size(), asked);
-  PathSettings().CBFISleepers = 1;
+  settings::CBFIOptions[1] = 1;
   GetLocationIconIndex(dir, o);
   EXPECT_GT(shell.asked.size(), asked);
   SetDiskSleepProbe(nullptr);
@@ -319,13 +322,13 @@ TEST_F(LocationServices, Existence) {
   EXPECT_TRUE(LocationExists(L"\\\\alpha\\share"));
   EXPECT_EQ(net.existCalls, 0);
   Places().startupComplete = false;
-  PathSettings().NoNetworkOnStartup = 1;
+  settings::NoNetworkOnStartup = 1;
   EXPECT_TRUE(LocationExists(L"\\\\nowhere\\x"));
   Places().startupComplete = true;
   EXPECT_FALSE(LocationExists(SpecialNs(kSfNetwork)));
   SpecialFolders()[kSfRecycleBin].nodeIndex = -1;
   EXPECT_TRUE(LocationExists(SpecialNs(kSfRecycleBin)));
-  PathSettings().MiniTree = 1;
+  settings::MiniTree = 1;
   EXPECT_TRUE(LocationExists(SpecialNs(kSfNetwork)));
   // A paper folder exists when its list file does, whatever a folder holds.
   ::CreateDirectoryW(PaperFolderHome().c_str(), nullptr);

@@ -8,6 +8,8 @@
 #include "util/paths/EnvVars.h"
 #include "util/paths/LocationTables.h"
 
+#include "util/paths/SettingsReset.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -36,7 +38,7 @@ protected:
     ScriptRun() = ScriptRunContext{};
     Events() = EventContext{};
     ResetSpecialFolders();
-    PathSettings() = LocationSettings{};
+    test::ResetLocationSettings();
     auto& p = Places();
     p = AppPlaces{};
     p.appPath = L"D:\\Tools\\";
