@@ -1,6 +1,7 @@
 #include "util/paths/EnvVars.h"
 
 #include "app/ErrorReport.h"
+#include "app/diag/Logs.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/LongPathCase.h"
 #include "util/paths/PathPatterns.h"
@@ -31,6 +32,7 @@ void Append(EnvTable& t, std::wstring name, std::wstring value) {
 }
 
 void BuildTable(EnvTable& t) {
+  LogTiming(L"Enumerating Environment Variables");
   t.names.clear();
   t.values.clear();
   for (int n = 1; n <= 255; ++n) {

@@ -1,10 +1,12 @@
 #include "util/paths/NetworkObject.h"
 #include "settings/keys/SettingVars.h"
 
+#include "app/diag/Logs.h"
 #include "platform/Win.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
 #include "util/shell/ControlText.h"
+#include "util/text/TextEnv.h"
 
 #include <lm.h>
 #include <winnetwk.h>
@@ -18,8 +20,17 @@ NetworkObject*& NetObject() {
   return object;
 }
 
+LocationHooks DefaultLocationHooks() {
+  LocationHooks h;
+  h.showDiagLog = [](const std::wstring& title, const std::wstring& text) { ShowDiagLog(title, text); };
+  h.logTiming = [](const std::wstring& step) { LogTiming(step); };
+  h.debugLog = [](const std::wstring& line) { DebugLog(line); };
+  h.translate = [](const std::wstring& english) { return Translate(english); };
+  return h;
+}
+
 LocationHooks& PathHooks() {
-  static LocationHooks hooks;
+  static LocationHooks hooks = DefaultLocationHooks();
   return hooks;
 }
 
