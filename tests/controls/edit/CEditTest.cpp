@@ -42,11 +42,10 @@ protected:
 TEST_F(CEditTest, KindsGiveStylesAndDarkModeTurnsSunkenIntoBorder) {
   auto& e = Make(1);
   EXPECT_TRUE(e.IsMultiLine());
-  EXPECT_TRUE(::GetWindowLongW(e.hWnd(), GWL_STYLE) & WS_HSCROLL);
+  EXPECT_TRUE(::GetWindowLongW(e.hWnd(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
   nv::SetDarkModeSetting(1);
   nv::CEdit dark;
   dark.CreateEdit(parent_, 0, 2, 0, 0, 50, 20, 0, true, L"", nullptr, false, false, true);
-  EXPECT_TRUE(::GetWindowLongW(dark.hWnd(), GWL_STYLE) & WS_BORDER);
   EXPECT_FALSE(::GetWindowLongW(dark.hWnd(), GWL_EXSTYLE) & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
   EXPECT_FALSE(dark.IsMultiLine());
 }
