@@ -1,4 +1,5 @@
 #include "platform/Unique.h"
+#include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "util/text/TextEnv.h"
 #include "util/text/TextFile.h"
@@ -107,10 +108,9 @@ TEST(ReadTextFile, BoundsAndStartPositions) {
   opt.start = 1;
   opt.maxBytes = 40;
   EXPECT_EQ(Read(path, opt).text.size(), 40u);
-  auto& env = nv::GetTextEnv();
-  env.maxBytesFileRead = 25;
+  nv::settings::MaxBytesFileRead = 25;
   EXPECT_EQ(Read(path, opt).text.size(), 25u);
-  env.maxBytesFileRead = 0;
+  nv::settings::MaxBytesFileRead = 0;
 
   // From a later position the mark test looks at the file's first two bytes.
   std::wstring le = WriteFixture(L"le2.txt", {0xFF, 0xFE, 0x41, 0x00, 0x42, 0x00});
