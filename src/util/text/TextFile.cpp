@@ -241,8 +241,19 @@ bool ReadTextFile(std::wstring_view path, ReadTextResult& out, const ReadTextOpt
   if (file == nullptr || file == INVALID_HANDLE_VALUE) {
     std::wstring p(path);
     DWORD share = FILE_SHARE_READ | (opt.shareReadWrite ? FILE_SHARE_WRITE : 0);
-    opened.reset(::CreateFileW(p.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(std::max(0, opt.openTimeoutMs));
+    for (;;) {
+      opened.reset(::CreateFileW(p.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (opened) break;
+      DWORD err = ::GetLastError();
+      // Only a file that another program holds is worth waiting for.
+      if ((err != ERROR_SHARING_VIOLATION && err != ERROR_LOCK_VIOLATION) || ::GetTickCount64() >= until) {
+        ::SetLastError(err);
+        break;
+      }
+      ::Sleep(50);
+    }
     if (!opened) {
       out.lastError = ::GetLastError();
       out.errorText = ErrorCodeText(out.lastError);
