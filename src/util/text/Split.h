@@ -39,7 +39,7 @@ bool IsQuoted(std::wstring_view text);
 // Starts with `opener` and its last character equals `closer` (text comparison;
 // a closer of two or more characters never matches).
 bool IsEnclosedBy(std::wstring_view text, std::wstring_view opener, std::wstring_view closer);
-std::wstring Unquote(std::wstring_view text, bool unescapeDoubled, bool singleQuotesToo);
+std::wstring Unquote(std::wstring_view text, bool unescapeDoubled = false, bool singleQuotesToo = false);
 std::wstring UnquoteSingle(std::wstring_view text, std::wstring_view opener, std::wstring_view closer);
 
 // Diagnostic trace hook: accepts a message and has no effect.
