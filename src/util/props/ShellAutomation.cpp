@@ -1,6 +1,9 @@
 #include "util/props/ShellAutomation.h"
 
+#include "platform/Unique.h"
+
 #include <algorithm>
+#include <iterator>
 
 namespace nv {
 namespace {
@@ -36,8 +39,9 @@ Variant IntArg(int n) {
 
 class AutomationItem final : public ShellItemObject {
 public:
-  explicit AutomationItem(ComPtr<IDispatch> item) : item_(std::move(item)) {}
+  AutomationItem(ComPtr<IDispatch> item, std::wstring name) : item_(std::move(item)), name_(std::move(name)) {}
   IDispatch* get() const { return item_.get(); }
+  const std::wstring& name() const { return name_; }
   HRESULT ExtendedProperty(const std::wstring& name, Variant& value) override {
     return InvokeByName(item_.get(), L"ExtendedProperty", {Variant(name)}, &value);
   }
@@ -47,31 +51,73 @@ public:
 
 private:
   ComPtr<IDispatch> item_;
+  std::wstring name_;
+};
+
+// The shell's own folder interface, for when the automation object cannot
+// answer a details call (Wine's Folder.GetDetailsOf is not implemented).
+class FolderView {
+public:
+  explicit FolderView(PIDLIST_ABSOLUTE pidl) {
+    ComPtr<IShellFolder> desktop;
+    if (FAILED(::SHGetDesktopFolder(desktop.put()))) return;
+    if (pidl && pidl->mkid.cb)
+      desktop->BindToObject(pidl, nullptr, IID_IShellFolder2, folder_.putVoid());
+    else
+      folder_ = desktop.as<IShellFolder2>();
+  }
+  HRESULT Details(const std::wstring* name, int column, std::wstring& text) {
+    if (!folder_) return E_NOINTERFACE;
+    UniquePidl child;
+    if (name) {
+      PIDLIST_RELATIVE rel = nullptr;
+      HRESULT hr = folder_->ParseDisplayName(nullptr, nullptr, const_cast<LPWSTR>(name->c_str()), nullptr, &rel,
+                                             nullptr);
+      if (FAILED(hr)) return hr;
+      child.reset(reinterpret_cast<LPITEMIDLIST>(rel));
+    }
+    SHELLDETAILS details{};
+    HRESULT hr = folder_->GetDetailsOf(reinterpret_cast<PCUITEMID_CHILD>(child.get()), static_cast<UINT>(column),
+                                       &details);
+    text.clear();
+    if (FAILED(hr)) return S_OK;  // no such column: an empty text, as the shell's own view gives
+    wchar_t buf[1024];
+    if (SUCCEEDED(::StrRetToBufW(&details.str, reinterpret_cast<PCUITEMID_CHILD>(child.get()), buf,
+                                 static_cast<UINT>(std::size(buf)))))
+      text = buf;
+    return S_OK;
+  }
+
+private:
+  ComPtr<IShellFolder2> folder_;
 };
 
 class AutomationFolder final : public ShellFolderObject {
 public:
-  explicit AutomationFolder(ComPtr<IDispatch> folder) : folder_(std::move(folder)) {}
+  AutomationFolder(ComPtr<IDispatch> folder, UniquePidl pidl) : folder_(std::move(folder)), pidl_(std::move(pidl)) {}
 
   HRESULT ColumnTitle(int column, std::wstring& title) override {
     if (!items_) {
       Variant v;
-      HRESULT hr = InvokeByName(folder_.get(), L"Items", {}, &v);
-      if (FAILED(hr)) return hr;
-      DispatchOf(v, items_);
+      if (SUCCEEDED(InvokeByName(folder_.get(), L"Items", {}, &v))) DispatchOf(v, items_);
     }
-    return DetailsOf(items_.get(), column, title);
+    HRESULT hr = DetailsOf(items_.get(), column, title);
+    if (FAILED(hr) && View()) hr = View()->Details(nullptr, column, title);
+    return hr;
   }
   HRESULT Details(ShellItemObject& item, int column, std::wstring& text) override {
     auto* own = dynamic_cast<AutomationItem*>(&item);
-    return DetailsOf(own ? own->get() : nullptr, column, text);
+    if (!own) return E_INVALIDARG;
+    HRESULT hr = DetailsOf(own->get(), column, text);
+    if (FAILED(hr) && View()) hr = View()->Details(&own->name(), column, text);
+    return hr;
   }
   std::unique_ptr<ShellItemObject> ParseName(const std::wstring& name) override {
     Variant v;
     ComPtr<IDispatch> item;
     if (FAILED(InvokeByName(folder_.get(), L"ParseName", {Variant(name)}, &v)) || DispatchOf(v, item) != S_OK)
       return nullptr;
-    return std::make_unique<AutomationItem>(std::move(item));
+    return std::make_unique<AutomationItem>(std::move(item), name);
   }
 
 private:
@@ -87,28 +133,42 @@ private:
     text = v.text();
     return S_OK;
   }
+  FolderView* View() {
+    if (!view_ && pidl_) view_ = std::make_unique<FolderView>(pidl_.get());
+    return view_.get();
+  }
 
   ComPtr<IDispatch> folder_;
   ComPtr<IDispatch> items_;
+  UniquePidl pidl_;
+  std::unique_ptr<FolderView> view_;
 };
 
 class AutomationSource final : public ShellNamespaceSource {
 public:
   bool Available() override { return static_cast<bool>(ShellApplication()); }
   std::unique_ptr<ShellFolderObject> NameSpace(const std::wstring& path) override {
-    return Open(Variant(path));
+    UniquePidl pidl;
+    PIDLIST_ABSOLUTE raw = nullptr;
+    if (SUCCEEDED(::SHParseDisplayName(path.c_str(), nullptr, &raw, 0, nullptr))) pidl.reset(raw);
+    return Open(Variant(path), std::move(pidl));
   }
-  std::unique_ptr<ShellFolderObject> NameSpaceSpecial(int csidl) override { return Open(IntArg(csidl)); }
+  std::unique_ptr<ShellFolderObject> NameSpaceSpecial(int csidl) override {
+    UniquePidl pidl;
+    PIDLIST_ABSOLUTE raw = nullptr;
+    if (SUCCEEDED(::SHGetSpecialFolderLocation(nullptr, csidl, &raw))) pidl.reset(raw);
+    return Open(IntArg(csidl), std::move(pidl));
+  }
 
 private:
-  std::unique_ptr<ShellFolderObject> Open(Variant where) {
+  std::unique_ptr<ShellFolderObject> Open(Variant where, UniquePidl pidl) {
     if (!ShellApplication()) return nullptr;
     Variant v;
     ComPtr<IDispatch> folder;
     if (FAILED(InvokeByName(ShellApplication().get(), L"NameSpace", {std::move(where)}, &v)) ||
         DispatchOf(v, folder) != S_OK)
       return nullptr;
-    return std::make_unique<AutomationFolder>(std::move(folder));
+    return std::make_unique<AutomationFolder>(std::move(folder), std::move(pidl));
   }
 };
 
