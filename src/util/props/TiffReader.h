@@ -15,4 +15,10 @@ inline constexpr uint16_t kTiffExifIfdTag = 0x8769;
 // directories that loops ends the search.
 bool ReadTiffTag(const std::wstring& path, uint16_t tag, std::wstring& text, std::wstring& errorText);
 
+// One EXIF value of a TIFF-structured file or of the EXIF block of a JPEG,
+// as the image library shows property items: ASCII as its text, integer
+// types as their first value, rationals as "n/d" pairs separated by blanks,
+// undefined bytes as hex. Reads stay inside the block.
+bool ReadExifTagText(const std::wstring& path, uint16_t tag, std::wstring& text);
+
 }  // namespace nv
