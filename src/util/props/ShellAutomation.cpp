@@ -1,6 +1,8 @@
 #include "util/props/ShellAutomation.h"
 
 #include "platform/Unique.h"
+#include "util/props/OwnShellProperties.h"
+#include "util/props/ShellText.h"
 
 #include <algorithm>
 #include <iterator>
@@ -39,11 +41,17 @@ Variant IntArg(int n) {
 
 class AutomationItem final : public ShellItemObject {
 public:
-  AutomationItem(ComPtr<IDispatch> item, std::wstring name) : item_(std::move(item)), name_(std::move(name)) {}
+  AutomationItem(ComPtr<IDispatch> item, std::wstring name, std::wstring folderPath)
+      : item_(std::move(item)), name_(std::move(name)), folderPath_(std::move(folderPath)) {}
   IDispatch* get() const { return item_.get(); }
   const std::wstring& name() const { return name_; }
   HRESULT ExtendedProperty(const std::wstring& name, Variant& value) override {
-    return InvokeByName(item_.get(), L"ExtendedProperty", {Variant(name)}, &value);
+    HRESULT hr = InvokeByName(item_.get(), L"ExtendedProperty", {Variant(name)}, &value);
+    // Where the shell cannot answer (Wine), our own readers stand in.
+    if (FAILED(hr) && !folderPath_.empty() &&
+        props::OwnExtendedProperty(WithBackslash(folderPath_) + name_, name, value))
+      hr = S_OK;
+    return hr;
   }
   HRESULT InvokeVerb(const std::wstring& verb) override {
     return InvokeByName(item_.get(), L"InvokeVerb", {Variant(verb)}, nullptr);
@@ -52,6 +60,7 @@ public:
 private:
   ComPtr<IDispatch> item_;
   std::wstring name_;
+  std::wstring folderPath_;  // "" for virtual folders
 };
 
 // The shell's own folder interface, for when the automation object cannot
@@ -94,7 +103,8 @@ private:
 
 class AutomationFolder final : public ShellFolderObject {
 public:
-  AutomationFolder(ComPtr<IDispatch> folder, UniquePidl pidl) : folder_(std::move(folder)), pidl_(std::move(pidl)) {}
+  AutomationFolder(ComPtr<IDispatch> folder, UniquePidl pidl, std::wstring path)
+      : folder_(std::move(folder)), pidl_(std::move(pidl)), path_(std::move(path)) {}
 
   HRESULT ColumnTitle(int column, std::wstring& title) override {
     if (!items_) {
@@ -117,7 +127,7 @@ public:
     ComPtr<IDispatch> item;
     if (FAILED(InvokeByName(folder_.get(), L"ParseName", {Variant(name)}, &v)) || DispatchOf(v, item) != S_OK)
       return nullptr;
-    return std::make_unique<AutomationItem>(std::move(item), name);
+    return std::make_unique<AutomationItem>(std::move(item), name, path_);
   }
 
 private:
@@ -141,6 +151,7 @@ private:
   ComPtr<IDispatch> folder_;
   ComPtr<IDispatch> items_;
   UniquePidl pidl_;
+  std::wstring path_;  // file-system path, "" for special folders
   std::unique_ptr<FolderView> view_;
 };
 
@@ -151,24 +162,24 @@ public:
     UniquePidl pidl;
     PIDLIST_ABSOLUTE raw = nullptr;
     if (SUCCEEDED(::SHParseDisplayName(path.c_str(), nullptr, &raw, 0, nullptr))) pidl.reset(raw);
-    return Open(Variant(path), std::move(pidl));
+    return Open(Variant(path), std::move(pidl), path);
   }
   std::unique_ptr<ShellFolderObject> NameSpaceSpecial(int csidl) override {
     UniquePidl pidl;
     PIDLIST_ABSOLUTE raw = nullptr;
     if (SUCCEEDED(::SHGetSpecialFolderLocation(nullptr, csidl, &raw))) pidl.reset(raw);
-    return Open(IntArg(csidl), std::move(pidl));
+    return Open(IntArg(csidl), std::move(pidl), L"");
   }
 
 private:
-  std::unique_ptr<ShellFolderObject> Open(Variant where, UniquePidl pidl) {
+  std::unique_ptr<ShellFolderObject> Open(Variant where, UniquePidl pidl, const std::wstring& path) {
     if (!ShellApplication()) return nullptr;
     Variant v;
     ComPtr<IDispatch> folder;
     if (FAILED(InvokeByName(ShellApplication().get(), L"NameSpace", {std::move(where)}, &v)) ||
         DispatchOf(v, folder) != S_OK)
       return nullptr;
-    return std::make_unique<AutomationFolder>(std::move(folder), std::move(pidl));
+    return std::make_unique<AutomationFolder>(std::move(folder), std::move(pidl), path);
   }
 };
 

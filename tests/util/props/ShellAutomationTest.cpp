@@ -1,6 +1,7 @@
 // The real shell automation object, through the system's own shell.
 #include "util/props/ShellAutomation.h"
 
+#include "ImageFixtures.h"
 #include "testing/Harness.h"
 #include "util/props/ShellColumns.h"
 #include "util/props/ShellProperty.h"
@@ -35,6 +36,13 @@ TEST(ShellAutomation, ColumnsAndValuesOfARealFolder) {
   EXPECT_EQ(GetShellProperty(folder, L"probe.txt", 0), L"probe.txt");
   EXPECT_EQ(GetShellProperty(folder, L"probe.txt", 0, L"", true), nameTitle + L": probe.txt");
   EXPECT_EQ(GetShellProperty(folder, L"missing.txt", 0), L"");
+
+  // Named properties: the shell's, or our own readers where it has none.
+  ASSERT_TRUE(nvtest::WriteTestImage(dir + L"\\wide.png", 16, 9, nvtest::ImageKind::Png));
+  EXPECT_EQ(GetShellProperty(folder, L"wide.png", -2, L"System.Image.Dimensions"), L"16 x 9");
+  EXPECT_EQ(GetShellProperty(folder, L"wide.png", -2, L"System.Image.HorizontalSize"), L"16");
+  std::wstring bin = nvtest::BinDir() + L"\\";
+  EXPECT_FALSE(GetShellProperty(bin, L"Norvanta.exe", -2, L"System.FileVersion").empty());
 
   std::wstring none;
   GetShellProperty(none, L"", 0);  // drops the cached shell objects
