@@ -2,6 +2,9 @@
 
 #include "platform/Unique.h"
 #include "util/props/GdiplusSession.h"
+#include "util/props/NumberText.h"
+#include "util/props/ShellProperty.h"
+#include "util/props/ShellText.h"
 #include "util/props/SystemText.h"
 
 #include <cstdint>
@@ -105,6 +108,21 @@ bool GetImageDimensions(const std::wstring& path, long long& width, long long& h
       height = hgt;
       return true;
     }
+  }
+  if (ExtensionInList(std::wstring(kVideoExtensions) + ShellPropertySettings().videoCustomExtensions, path)) {
+    // Videos: the frame size as the shell knows it.
+    const size_t slash = path.find_last_of(L'\\');
+    std::wstring folder = path.substr(0, slash + 1);
+    const std::wstring name = path.substr(slash + 1);
+    const long long w = static_cast<long long>(ValNumber(GetShellProperty(folder, name, kShellByName, L"System.Video.FrameWidth")));
+    const long long hgt = static_cast<long long>(ValNumber(GetShellProperty(folder, name, kShellByName, L"System.Video.FrameHeight")));
+    if (w > 0 && hgt > 0) {
+      width = w;
+      height = hgt;
+      return true;
+    }
+    errorText = L"The video's frame size is not known.";
+    return false;
   }
   if (!EnsureGdiplus()) {
     errorText = L"GDI+ is not available.";
