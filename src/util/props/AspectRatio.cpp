@@ -6,6 +6,8 @@
 #include <cstdio>
 
 namespace nv {
+
+using namespace props;
 namespace {
 
 constexpr wchar_t kRootTwo[] = L"\u221A2";

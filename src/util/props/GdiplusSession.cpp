@@ -1,6 +1,6 @@
 #include "util/props/GdiplusSession.h"
 
-namespace nv {
+namespace nv::props {
 namespace {
 ULONG_PTR g_token = 0;
 bool g_tried = false;
@@ -16,4 +16,4 @@ bool EnsureGdiplus() {
 
 void UseGdiplusToken(ULONG_PTR token) { g_token = token; }
 
-}  // namespace nv
+}  // namespace nv::props

@@ -12,7 +12,7 @@ using std::min;
 }  // namespace Gdiplus
 #include <gdiplus.h>
 
-namespace nv {
+namespace nv::props {
 
 // True when GDI+ is running (starting it when needed).
 bool EnsureGdiplus();
@@ -37,4 +37,4 @@ private:
   Gdiplus::GpImage* image_ = nullptr;
 };
 
-}  // namespace nv
+}  // namespace nv::props

@@ -17,6 +17,8 @@
 #include <exception>
 
 namespace nv {
+
+using namespace props;
 namespace {
 
 constexpr wchar_t kVersionExtensions[] =

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cwctype>
 
-namespace nv {
+namespace nv::props {
 namespace {
 
 double ParseNumber(const std::wstring& text, bool skipBlanks) {
@@ -50,4 +50,4 @@ double LeadingNumber(const std::wstring& text) { return ParseNumber(text, false)
 
 double ValNumber(const std::wstring& text) { return ParseNumber(text, true); }
 
-}  // namespace nv
+}  // namespace nv::props

@@ -3,7 +3,7 @@
 // user's locale ("." as decimal point, no grouping).
 #include <string>
 
-namespace nv {
+namespace nv::props {
 
 // x rounded to `decimals` places, halves to even.
 double RoundDecimals(double x, int decimals);
@@ -18,4 +18,4 @@ double LeadingNumber(const std::wstring& text);
 // Like LeadingNumber, but blanks anywhere are skipped ("1 920" is 1920).
 double ValNumber(const std::wstring& text);
 
-}  // namespace nv
+}  // namespace nv::props

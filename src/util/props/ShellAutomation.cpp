@@ -8,6 +8,8 @@
 #include <iterator>
 
 namespace nv {
+
+using namespace props;
 namespace {
 
 ShellNamespaceSource* g_testSource = nullptr;

@@ -5,6 +5,8 @@
 #include "util/props/ShellText.h"
 
 namespace nv {
+
+using namespace props;
 namespace {
 
 struct ColumnTable {

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 namespace nv {
+
+using namespace props;
 namespace {
 
 bool RunningVistaOrLater() {

@@ -12,6 +12,8 @@
 
 namespace nv {
 
+using namespace props;
+
 const wchar_t kAudioExtensions[] =
     L".wav.mp3.mid.cda.au.ogg.opus.ape.m4a.mpc.mp+.mpp.wma.asf.flac.aif.aiff.aifc.au.wv.wva.aac.ac3.mp2.dsd.dsf.";
 const wchar_t kVideoExtensions[] =

@@ -2,7 +2,7 @@
 
 #include "platform/Win.h"
 
-namespace nv {
+namespace nv::props {
 
 std::wstring StripTrailingChar(const std::wstring& text, wchar_t c) {
   if (!text.empty() && text.back() == c) return text.substr(0, text.size() - 1);
@@ -61,4 +61,4 @@ std::wstring WithBackslash(const std::wstring& path) {
   return (!path.empty() && path.back() == L'\\') ? path : path + L"\\";
 }
 
-}  // namespace nv
+}  // namespace nv::props

@@ -2,7 +2,7 @@
 // Small path and text routines the property code needs.
 #include <string>
 
-namespace nv {
+namespace nv::props {
 
 // text without its last character when that is c.
 std::wstring StripTrailingChar(const std::wstring& text, wchar_t c);
@@ -19,4 +19,4 @@ bool WildcardMatch(const std::wstring& text, const std::wstring& pattern);
 // path with exactly one trailing "\".
 std::wstring WithBackslash(const std::wstring& path);
 
-}  // namespace nv
+}  // namespace nv::props

@@ -1,6 +1,6 @@
 #include "util/props/SystemText.h"
 
-namespace nv {
+namespace nv::props {
 
 std::wstring SystemErrorText(DWORD code) {
   if (code == 0) return {};
@@ -22,4 +22,4 @@ std::wstring AnsiToWide(const char* bytes, size_t count) {
   return out;
 }
 
-}  // namespace nv
+}  // namespace nv::props

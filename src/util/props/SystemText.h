@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace nv {
+namespace nv::props {
 
 // The system's message for an error code without its trailing line break;
 // "" for 0, "Unknown error." when the system has none.
@@ -13,4 +13,4 @@ std::wstring SystemErrorText(DWORD code);
 // Bytes decoded with the system's ANSI code page.
 std::wstring AnsiToWide(const char* bytes, size_t count);
 
-}  // namespace nv
+}  // namespace nv::props

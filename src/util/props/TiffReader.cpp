@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace nv {
+
+using namespace props;
 namespace {
 
 struct Entry {

@@ -10,10 +10,10 @@ namespace nvtest {
 
 bool WriteTestImage(const std::wstring& path, int width, int height, ImageKind kind, bool mirrored) {
   using namespace Gdiplus::DllExports;
-  if (!nv::EnsureGdiplus()) return false;
+  if (!nv::props::EnsureGdiplus()) return false;
   Gdiplus::GpBitmap* bmp = nullptr;
   if (GdipCreateBitmapFromScan0(width, height, 0, PixelFormat24bppRGB, nullptr, &bmp) != Gdiplus::Ok) return false;
-  nv::GdipImage owner;
+  nv::props::GdipImage owner;
   *owner.put() = bmp;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {

@@ -9,6 +9,8 @@
 namespace nv {
 namespace {
 using nvtest::FakeFolder;
+using props::ProgramFolder;
+using props::StripTrailingChar;
 using nvtest::FakeItem;
 
 class ShellTablesTest : public ::testing::Test {

@@ -10,6 +10,8 @@
 namespace nv {
 namespace {
 using nvtest::FakeFolder;
+using props::ProgramFolder;
+using props::StripTrailingChar;
 using nvtest::FakeItem;
 
 Variant DoubleArray(std::initializer_list<double> values) {
