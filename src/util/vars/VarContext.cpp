@@ -1,0 +1,45 @@
+#include "util/vars/VarContext.h"
+
+#include "util/shell/ClipboardText.h"
+
+namespace nv {
+
+ResolverHost& VarHost() {
+  static ResolverHost host;
+  return host;
+}
+
+ResolverServices& VarServices() {
+  static ResolverServices services = DefaultResolverServices();
+  return services;
+}
+
+ResolverServices DefaultResolverServices() {
+  ResolverServices s;
+  s.clipboardText = [](std::wstring_view sep) { return ClipboardToText(sep, false); };
+  return s;
+}
+
+CustomColumnContext& CustomColumn() {
+  static CustomColumnContext context;
+  return context;
+}
+
+void ResetCustomColumn() { CustomColumn() = CustomColumnContext{}; }
+
+ScriptRunContext& ScriptRun() {
+  static ScriptRunContext context;
+  return context;
+}
+
+std::vector<std::wstring>& ExtraColumnPopupLists() {
+  static std::vector<std::wstring> lists;
+  return lists;
+}
+
+EventContext& Events() {
+  static EventContext events;
+  return events;
+}
+
+}  // namespace nv
