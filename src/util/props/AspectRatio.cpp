@@ -1,6 +1,8 @@
 #include "util/props/AspectRatio.h"
+#include "util/text/NumberFormat.h"
 
 #include "util/props/NumberText.h"
+#include "util/text/Operators.h"
 
 #include <cmath>
 #include <cstdio>
@@ -38,7 +40,7 @@ std::wstring Padded(long long n, int width) {
 }  // namespace
 
 double AspectRatioValue(double width, double height) {
-  if (height > 0) return RoundDecimals(width / height, 4);
+  if (height > 0) return RoundNum(width / height, 4);
   return 1;
 }
 
@@ -55,7 +57,7 @@ std::wstring AspectRatioText(double ratio) {
       break;
     }
   }
-  if (name.empty()) name = L"1:" + NumberToText(RoundDecimals(1 / ratio, 2));
+  if (name.empty()) name = L"1:" + NumberToText(RoundNum(1 / ratio, 2));
   if (turned) {
     const size_t colon = name.find(L':');
     name = name.substr(colon + 1) + L":" + name.substr(0, colon);
@@ -80,7 +82,10 @@ std::wstring MakeSortKey(const std::wstring& text, bool bDimensions, bool bKeepT
   }
   const size_t colon = text.find(L':');
   const std::wstring a = text.substr(0, colon);
-  auto side = [](const std::wstring& s) { return s == kRootTwo ? std::sqrt(2.0) : LeadingNumber(s); };
+  auto side = [](const std::wstring& s) {
+    bool isNumber = false, hasDecimal = false;
+    return s == kRootTwo ? std::sqrt(2.0) : LeadingNumber(s, isNumber, hasDecimal);
+  };
   const double b = colon == std::wstring::npos ? 1.0 : side(text.substr(colon + 1));
   const double ratio = AspectRatioValue(side(a), b);
   return AspectRatioSortKey(ratio) + L"|" + (bKeepText ? text : AspectRatioText(ratio));

@@ -1,5 +1,7 @@
 #include "util/props/ByteReaders.h"
 
+#include "util/text/TextFile.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -33,29 +35,10 @@ int32_t SwapLongBytes(int32_t value) {
   return static_cast<int32_t>((v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24));
 }
 
-bool ReadAtOffset(HANDLE file, uint64_t position, uint32_t count, uint8_t* buffer, uint32_t& read,
-                  DWORD& lastError) {
-  if (position > 0) {
-    LARGE_INTEGER to;
-    to.QuadPart = static_cast<LONGLONG>(position - 1);
-    ::SetFilePointerEx(file, to, nullptr, FILE_BEGIN);  // a failure reads at the current pointer
-  }
-  DWORD got = 0;
-  if (!::ReadFile(file, buffer, count, &got, nullptr)) {
-    lastError = ::GetLastError();
-    read = 0;
-    return false;
-  }
-  lastError = 0;
-  read = got;
-  return true;
-}
-
 int16_t ReadWordAt(HANDLE file, uint64_t position) {
   uint8_t b[2];
-  uint32_t read = 0;
-  DWORD err = 0;
-  if (!ReadAtOffset(file, position, 2, b, read, err) || read != 2) return 0;
+  DWORD read = 2, err = 0;
+  if (!ReadAtOffset(file, static_cast<long long>(position), read, b, err) || read != 2) return 0;
   int16_t v;
   BytesToWord(v, b, 0, false);
   return v;
@@ -63,9 +46,8 @@ int16_t ReadWordAt(HANDLE file, uint64_t position) {
 
 int32_t ReadLongAt(HANDLE file, uint64_t position) {
   uint8_t b[4];
-  uint32_t read = 0;
-  DWORD err = 0;
-  if (!ReadAtOffset(file, position, 4, b, read, err) || read != 4) return 0;
+  DWORD read = 4, err = 0;
+  if (!ReadAtOffset(file, static_cast<long long>(position), read, b, err) || read != 4) return 0;
   int32_t v;
   BytesToLong(v, b, 0, false);
   return v;
@@ -74,8 +56,8 @@ int32_t ReadLongAt(HANDLE file, uint64_t position) {
 bool ReadBytesAt(HANDLE file, uint64_t position, std::wstring& text, bool oneCharPerByte, DWORD& lastError) {
   if (text.empty()) return false;
   std::vector<uint8_t> buf(text.size(), 0);
-  uint32_t read = 0;
-  const bool ok = ReadAtOffset(file, position, static_cast<uint32_t>(buf.size()), buf.data(), read, lastError);
+  DWORD read = static_cast<DWORD>(buf.size());
+  const bool ok = ReadAtOffset(file, static_cast<long long>(position), read, buf.data(), lastError);
   if (oneCharPerByte) {
     text.assign(buf.begin(), buf.end());
   } else {

@@ -18,11 +18,6 @@ void BytesToLong(int32_t& result, std::span<const uint8_t> bytes, size_t offset,
 int16_t SwapWordBytes(int16_t value);
 int32_t SwapLongBytes(int32_t value);
 
-// Reads count bytes at a 1-based position (0: at the current file pointer).
-// True when ReadFile succeeds; read receives the bytes read.
-bool ReadAtOffset(HANDLE file, uint64_t position, uint32_t count, uint8_t* buffer, uint32_t& read,
-                  DWORD& lastError);
-
 // Little-endian values at a position; 0 for a short or failed read.
 int16_t ReadWordAt(HANDLE file, uint64_t position);
 int32_t ReadLongAt(HANDLE file, uint64_t position);

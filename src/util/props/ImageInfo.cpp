@@ -1,4 +1,5 @@
 #include "util/props/ImageInfo.h"
+#include "util/text/ExtList.h"
 
 #include "platform/Unique.h"
 #include "util/props/GdiplusSession.h"
@@ -109,7 +110,7 @@ bool GetImageDimensions(const std::wstring& path, long long& width, long long& h
       return true;
     }
   }
-  if (ExtensionInList(std::wstring(kVideoExtensions) + ShellPropertySettings().videoCustomExtensions, path)) {
+  if (ExtInList(std::wstring(kVideoExtensions) + ShellPropertySettings().videoCustomExtensions, path)) {
     // Videos: the frame size as the shell knows it.
     const size_t slash = path.find_last_of(L'\\');
     std::wstring folder = path.substr(0, slash + 1);

@@ -1,4 +1,6 @@
 #include "util/props/ItemFacts.h"
+#include "util/paths/FileQueries.h"
+#include "util/paths/PathText.h"
 
 #include "platform/ComPtr.h"
 #include "platform/Unique.h"
@@ -27,12 +29,12 @@ struct ReparseBuffer {
 
 bool IsServerRoot(const std::wstring& path) {
   if (path.size() < 3 || path.compare(0, 2, L"\\\\") != 0) return false;
-  const std::wstring rest = StripTrailingChar(path.substr(2), L'\\');
+  const std::wstring rest = StripTrailing(path.substr(2), L'\\');
   return !rest.empty() && rest.find(L'\\') == std::wstring::npos;
 }
 
 std::wstring SplitParent(const std::wstring& path) {
-  const std::wstring p = StripTrailingChar(path, L'\\');
+  const std::wstring p = StripTrailing(path, L'\\');
   const size_t slash = p.find_last_of(L'\\');
   return slash == std::wstring::npos ? std::wstring() : p.substr(0, slash + 1);
 }
@@ -40,7 +42,7 @@ std::wstring SplitParent(const std::wstring& path) {
 bool HasFilesBelow(const std::wstring& folder, std::set<std::wstring>& seen, DWORD& lastError) {
   if (!seen.insert(folder).second) return false;
   WIN32_FIND_DATAW fd;
-  UniqueFind find(::FindFirstFileExW((WithBackslash(folder) + L"*").c_str(), FindExInfoBasic, &fd,
+  UniqueFind find(::FindFirstFileExW((AddBackslash(folder) + L"*").c_str(), FindExInfoBasic, &fd,
                                      FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
   if (!find) {
     lastError = ::GetLastError();
@@ -51,7 +53,7 @@ bool HasFilesBelow(const std::wstring& folder, std::set<std::wstring>& seen, DWO
     const std::wstring name = fd.cFileName;
     if (name == L"." || name == L"..") continue;
     if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return true;
-    subfolders.push_back(WithBackslash(folder) + name);
+    subfolders.push_back(AddBackslash(folder) + name);
   } while (::FindNextFileW(find.get(), &fd));
   for (auto& sub : subfolders) {
     std::wstring target = GetJunctionTarget(sub);
@@ -77,20 +79,10 @@ bool CheckPathAccess(const std::wstring& path, DWORD& attrs, std::wstring& error
   return true;
 }
 
-unsigned long long GetItemSize(const std::wstring& path) {
-  WIN32_FILE_ATTRIBUTE_DATA d;
-  if (::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &d))
-    return (static_cast<unsigned long long>(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
-  WIN32_FIND_DATAW fd;
-  UniqueFind find(::FindFirstFileW(path.c_str(), &fd));
-  if (!find) return 0;
-  return (static_cast<unsigned long long>(fd.nFileSizeHigh) << 32) | fd.nFileSizeLow;
-}
-
 bool HasChildItems(const std::wstring& folder, bool filesOnly, bool foldersOnly, const std::wstring& pattern,
                    DWORD& lastError) {
   WIN32_FIND_DATAW fd;
-  UniqueFind find(::FindFirstFileExW((WithBackslash(folder) + pattern).c_str(), FindExInfoBasic, &fd,
+  UniqueFind find(::FindFirstFileExW((AddBackslash(folder) + pattern).c_str(), FindExInfoBasic, &fd,
                                      FindExSearchNameMatch, nullptr, 0));
   if (!find) {
     lastError = ::GetLastError();
@@ -108,14 +100,14 @@ bool HasChildItems(const std::wstring& folder, bool filesOnly, bool foldersOnly,
 
 bool FolderHasFiles(const std::wstring& folder, DWORD& lastError) {
   std::set<std::wstring> seen;
-  return HasFilesBelow(StripTrailingChar(folder, L'\\'), seen, lastError);
+  return HasFilesBelow(StripTrailing(folder, L'\\'), seen, lastError);
 }
 
 long long CountFolderEntries(const std::wstring& folder) {
   const DWORD a = ::GetFileAttributesW(folder.c_str());
   if (a == INVALID_FILE_ATTRIBUTES || !(a & FILE_ATTRIBUTE_DIRECTORY)) return -1;
   WIN32_FIND_DATAW fd;
-  UniqueFind find(::FindFirstFileExW((WithBackslash(folder) + L"*").c_str(), FindExInfoBasic, &fd,
+  UniqueFind find(::FindFirstFileExW((AddBackslash(folder) + L"*").c_str(), FindExInfoBasic, &fd,
                                      FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
   if (!find) return ::GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : -1;
   long long n = 0;
@@ -168,9 +160,9 @@ std::wstring ResolveJunctions(const std::wstring& path, bool repeat) {
       const std::wstring head = current.substr(0, next);
       const std::wstring target = next == pos + 1 ? std::wstring() : GetJunctionTarget(head);
       if (!target.empty()) {
-        current = StripTrailingChar(target, L'\\') + (next == std::wstring::npos ? L"" : current.substr(next));
+        current = StripTrailing(target, L'\\') + (next == std::wstring::npos ? L"" : current.substr(next));
         changed = true;
-        pos = current.find(L'\\', StripTrailingChar(target, L'\\').size());
+        pos = current.find(L'\\', StripTrailing(target, L'\\').size());
         continue;
       }
       pos = next;
@@ -250,7 +242,7 @@ std::wstring GetFileVersionText(const std::wstring& path) {
 
 bool GetItemFileTime(const std::wstring& path, int which, FILETIME& time, DWORD& lastError) {
   WIN32_FIND_DATAW fd;
-  UniqueFind find(::FindFirstFileW(StripTrailingChar(path, L'\\').c_str(), &fd));
+  UniqueFind find(::FindFirstFileW(StripTrailing(path, L'\\').c_str(), &fd));
   if (!find) {
     lastError = ::GetLastError();
     return false;

@@ -11,9 +11,6 @@ namespace nv::props {
 // The item can be reached; attrs receives its attributes.
 bool CheckPathAccess(const std::wstring& path, DWORD& attrs, std::wstring& errorText);
 
-// Size of a file in bytes (0 when unknown).
-unsigned long long GetItemSize(const std::wstring& path);
-
 // The folder holds an entry of the asked kind matching pattern. lastError is
 // written only when the listing cannot be started (5 access denied, ...).
 bool HasChildItems(const std::wstring& folder, bool filesOnly, bool foldersOnly, const std::wstring& pattern,

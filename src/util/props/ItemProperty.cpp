@@ -1,4 +1,7 @@
 #include "util/props/ItemProperty.h"
+#include "util/paths/FileQueries.h"
+#include "util/text/ExtList.h"
+#include "util/paths/PathText.h"
 
 #include "app/ErrorReport.h"
 #include "platform/Win.h"
@@ -116,7 +119,7 @@ std::wstring StatusCode(const std::wstring& prop, const std::wstring& path) {
   DWORD attrs = 0;
   std::wstring ignored;
   if (!props::CheckPathAccess(path, attrs, ignored)) return L"0";
-  if (!(attrs & FILE_ATTRIBUTE_DIRECTORY)) return props::GetItemSize(path) > 0 ? L"5" : L"1";
+  if (!(attrs & FILE_ATTRIBUTE_DIRECTORY)) return GetItemSize(path) > 0 ? L"5" : L"1";
   std::wstring folder = path;
   if (attrs & FILE_ATTRIBUTE_REPARSE_POINT) {
     const std::wstring target = props::GetJunctionTarget(path);
@@ -182,7 +185,7 @@ std::wstring ImageMember(std::wstring folder, std::wstring name, const std::wstr
   UseLinkTarget(folder, name);
   const std::wstring path = folder + name;
   const bool dims = member == L"dimensions" || member == L"width" || member == L"height";
-  if (!ExtensionInList(Group(kGroupImage), name) && !(dims && ExtensionInList(Group(kGroupVideo), name))) return {};
+  if (!ExtInList(Group(kGroupImage), name) && !(dims && ExtInList(Group(kGroupVideo), name))) return {};
   if (dims) {
     long long w = 0, h = 0;
     if (!props::GetImageDimensions(path, w, h, sError)) return {};
@@ -192,7 +195,7 @@ std::wstring ImageMember(std::wstring folder, std::wstring name, const std::wstr
     return sortKey ? PixelCountKey(w, h) + text : text;
   }
   if (member == L"hash") return props::GetImageHash(path);
-  if (!ExtensionInList(kPhotoExtensions, name)) return {};
+  if (!ExtInList(kPhotoExtensions, name)) return {};
   return PhotoMember(CachedPhoto(path), member, known);
 }
 
@@ -243,7 +246,7 @@ std::wstring RPS(std::wstring sProp, std::wstring sFolder, std::wstring sName, s
     } else if (sProp == L"aspectratio") {
       statement = 2;
       UseLinkTarget(sFolder, sName);
-      if (ExtensionInList(Group(kGroupImage), sName) || ExtensionInList(Group(kGroupVideo), sName))
+      if (ExtInList(Group(kGroupImage), sName) || ExtInList(Group(kGroupVideo), sName))
         result = AspectRatioOf(sFolder + sName, bSortKey);
     } else if (sProp == L"resolvejunctions" || sProp == L"resolvejunctionsall") {
       statement = 3;
@@ -259,7 +262,7 @@ std::wstring RPS(std::wstring sProp, std::wstring sFolder, std::wstring sName, s
       result = ItemPropertyHooks().getItemTagField(path, sProp == L"label" ? 0 : sProp == L"tags" ? 1 : 2);
     } else if (sProp == L"attr" || sProp == L"attrdos" || sProp == L"attrdec" || sProp == L"attrhex") {
       statement = 7;
-      const DWORD attrs = ::GetFileAttributesW(path.c_str());  // all bits set for a missing item
+      const DWORD attrs = GetAttributesW(path);  // all bits set for a missing item
       if (sProp == L"attrdec") result = std::to_wstring(static_cast<int32_t>(attrs));
       else if (sProp == L"attrhex") result = L"0x" + DecToHex(8, static_cast<int32_t>(attrs));
       else result = props::GetAttrString(attrs, sProp == L"attrdos");
@@ -273,7 +276,7 @@ std::wstring RPS(std::wstring sProp, std::wstring sFolder, std::wstring sName, s
       else result = std::to_wstring(n);
     } else if (sProp == L"version") {
       statement = 10;
-      if (ExtensionInList(kVersionExtensions, sName)) result = props::GetFileVersionText(path);
+      if (ExtInList(kVersionExtensions, sName)) result = props::GetFileVersionText(path);
     } else {
       statement = 11;
       const size_t dot = sProp.find(L'.');
@@ -284,12 +287,12 @@ std::wstring RPS(std::wstring sProp, std::wstring sFolder, std::wstring sName, s
         member = sProp.substr(dot + 1);
         if (family == L"audio") {
           statement = 12;
-          if (ExtensionInList(Group(kGroupMedia), sName))
-            result = AudioMember(CachedAudio(sFolder, sName, !ExtensionInList(kOwnAudioReaders, sName)), member,
+          if (ExtInList(Group(kGroupMedia), sName))
+            result = AudioMember(CachedAudio(sFolder, sName, !ExtInList(kOwnAudioReaders, sName)), member,
                                  knownMember);
         } else if (family == L"mp3" || family == L"tag") {
           statement = 13;
-          if (ExtensionInList(kTagExtensions, sName) &&
+          if (ExtInList(kTagExtensions, sName) &&
               !TagMember(CachedAudio(sFolder, sName, false), member, result)) {
             std::wstring value;
             if (ItemPropertyHooks().getVorbisComment(path, member, value)) result = value;
@@ -324,7 +327,7 @@ std::wstring RPS(std::wstring sProp, std::wstring sFolder, std::wstring sName, s
               if (!target.empty()) folder = target;
             }
             DWORD lastError = 0;
-            if (props::HasChildItems(WithBackslash(folder), true, false, member, lastError)) result = L"1";
+            if (props::HasChildItems(AddBackslash(folder), true, false, member, lastError)) result = L"1";
             else result = lastError == ERROR_ACCESS_DENIED ? L"X" : L"0";
           }
         } else {

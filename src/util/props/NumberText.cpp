@@ -1,44 +1,9 @@
 #include "util/props/NumberText.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cwctype>
+#include <cstdlib>
 
 namespace nv::props {
-namespace {
-
-double ParseNumber(const std::wstring& text, bool skipBlanks) {
-  std::wstring s;
-  for (wchar_t c : text) {
-    if (skipBlanks && (c == L' ' || c == L'\t' || c == 0x3000)) continue;
-    s += c;
-  }
-  size_t i = 0;
-  if (!skipBlanks) {
-    while (i < s.size() && std::iswspace(s[i])) ++i;
-  }
-  std::string num;
-  if (i < s.size() && (s[i] == L'-' || s[i] == L'+')) num += static_cast<char>(s[i++]);
-  bool dot = false, digits = false;
-  for (; i < s.size(); ++i) {
-    const wchar_t c = s[i];
-    if (c >= L'0' && c <= L'9') { num += static_cast<char>(c); digits = true; }
-    else if (c == L'.' && !dot) { num += '.'; dot = true; }
-    else break;
-  }
-  return digits ? std::strtod(num.c_str(), nullptr) : 0.0;
-}
-
-}  // namespace
-
-double RoundDecimals(double x, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  const double scaled = x * scale;
-  // Go through a decimal text so that 2.675 rounds as written, not as stored.
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.12f", scaled);
-  return std::nearbyint(std::strtod(buf, nullptr)) / scale;
-}
 
 std::wstring NumberToText(double x) {
   wchar_t buf[64];
@@ -46,8 +11,21 @@ std::wstring NumberToText(double x) {
   return buf;
 }
 
-double LeadingNumber(const std::wstring& text) { return ParseNumber(text, false); }
-
-double ValNumber(const std::wstring& text) { return ParseNumber(text, true); }
+double ValNumber(const std::wstring& text) {
+  std::string num;
+  size_t i = 0;
+  auto blank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == 0x3000; };
+  while (i < text.size() && blank(text[i])) ++i;
+  if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) num += static_cast<char>(text[i++]);
+  bool dot = false, digits = false;
+  for (; i < text.size(); ++i) {
+    const wchar_t c = text[i];
+    if (blank(c)) continue;
+    if (c >= L'0' && c <= L'9') { num += static_cast<char>(c); digits = true; }
+    else if (c == L'.' && !dot) { num += '.'; dot = true; }
+    else break;
+  }
+  return digits ? std::strtod(num.c_str(), nullptr) : 0.0;
+}
 
 }  // namespace nv::props

@@ -5,17 +5,11 @@
 
 namespace nv::props {
 
-// x rounded to `decimals` places, halves to even.
-double RoundDecimals(double x, int decimals);
-
 // Up to 15 significant digits, "." as decimal point, no trailing zeros.
 std::wstring NumberToText(double x);
 
-// The number at the start of the trimmed text (sign, digits, one decimal
-// point); 0 when the text does not start with one.
-double LeadingNumber(const std::wstring& text);
-
-// Like LeadingNumber, but blanks anywhere are skipped ("1 920" is 1920).
+// The number at the start of a text, "." as decimal point, blanks anywhere
+// skipped ("1 920" is 1920); 0 when the text does not start with one.
 double ValNumber(const std::wstring& text);
 
 }  // namespace nv::props

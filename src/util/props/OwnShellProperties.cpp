@@ -4,6 +4,7 @@
 #include "util/props/ItemFacts.h"
 #include "util/props/NumberText.h"
 #include "util/props/TiffReader.h"
+#include "util/paths/FileQueries.h"
 
 #include <cwctype>
 
@@ -103,7 +104,7 @@ bool OwnExtendedProperty(const std::wstring& path, const std::wstring& name, Var
   switch (hit->kind) {
     case Kind::Size:
       if (attrs & FILE_ATTRIBUTE_DIRECTORY) return false;
-      SetUInt(value, GetItemSize(path));
+      SetUInt(value, static_cast<unsigned long long>(GetItemSize(path)));
       return true;
     case Kind::DateModified: return FileTimeValue(path, 0, value);
     case Kind::DateCreated: return FileTimeValue(path, 1, value);
@@ -129,12 +130,12 @@ bool OwnExtendedProperty(const std::wstring& path, const std::wstring& name, Var
     case Kind::DateTaken: {
       if (!ReadExifTagText(path, 0x9003, text) || text.size() < 19) return false;
       SYSTEMTIME local{};
-      local.wYear = static_cast<WORD>(LeadingNumber(text.substr(0, 4)));
-      local.wMonth = static_cast<WORD>(LeadingNumber(text.substr(5, 2)));
-      local.wDay = static_cast<WORD>(LeadingNumber(text.substr(8, 2)));
-      local.wHour = static_cast<WORD>(LeadingNumber(text.substr(11, 2)));
-      local.wMinute = static_cast<WORD>(LeadingNumber(text.substr(14, 2)));
-      local.wSecond = static_cast<WORD>(LeadingNumber(text.substr(17, 2)));
+      local.wYear = static_cast<WORD>(ValNumber(text.substr(0, 4)));
+      local.wMonth = static_cast<WORD>(ValNumber(text.substr(5, 2)));
+      local.wDay = static_cast<WORD>(ValNumber(text.substr(8, 2)));
+      local.wHour = static_cast<WORD>(ValNumber(text.substr(11, 2)));
+      local.wMinute = static_cast<WORD>(ValNumber(text.substr(14, 2)));
+      local.wSecond = static_cast<WORD>(ValNumber(text.substr(17, 2)));
       SYSTEMTIME utc;  // the shell gives dates in UTC
       return ::TzSpecificLocalTimeToSystemTime(nullptr, &local, &utc) && SetDate(value, utc);
     }

@@ -1,4 +1,5 @@
 #include "util/props/PhotoInfo.h"
+#include "util/text/NumberFormat.h"
 
 #include "util/props/GdiplusSession.h"
 #include "util/props/NumberText.h"
@@ -95,7 +96,7 @@ bool SplitRational(const std::wstring& raw, double& num, double& den) {
 
 std::wstring Fixed(double v, int decimals) {
   wchar_t buf[64];
-  std::swprintf(buf, 64, L"%.*f", decimals, RoundDecimals(v, decimals));
+  std::swprintf(buf, 64, L"%.*f", decimals, RoundNum(v, decimals));
   return buf;
 }
 
@@ -111,7 +112,7 @@ std::wstring FocalLengthText(const std::wstring& raw) {
 std::wstring FStopText(const std::wstring& raw) {
   double n, d;
   std::wstring t = raw;
-  if (SplitRational(raw, n, d) && d != 0) t = NumberToText(RoundDecimals(n / d, 1));
+  if (SplitRational(raw, n, d) && d != 0) t = NumberToText(RoundNum(n / d, 1));
   return L"\u0192/" + t;
 }
 
@@ -147,7 +148,7 @@ std::wstring ExposureProgramText(const std::wstring& raw) {
 
 std::wstring ExifDateText(const std::wstring& raw) {
   auto piece = [&](size_t pos, size_t len) {
-    return pos < raw.size() ? static_cast<int>(std::llround(LeadingNumber(raw.substr(pos, len)))) : 0;
+    return pos < raw.size() ? static_cast<int>(std::llround(ValNumber(raw.substr(pos, len)))) : 0;
   };
   SYSTEMTIME st{};
   st.wYear = static_cast<WORD>(piece(0, 4));

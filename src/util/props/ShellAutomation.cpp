@@ -1,4 +1,5 @@
 #include "util/props/ShellAutomation.h"
+#include "util/paths/PathText.h"
 
 #include "platform/Unique.h"
 #include "util/props/OwnShellProperties.h"
@@ -51,7 +52,7 @@ public:
     HRESULT hr = InvokeByName(item_.get(), L"ExtendedProperty", {Variant(name)}, &value);
     // Where the shell cannot answer (Wine), our own readers stand in.
     if (FAILED(hr) && !folderPath_.empty() &&
-        props::OwnExtendedProperty(WithBackslash(folderPath_) + name_, name, value))
+        props::OwnExtendedProperty(AddBackslash(folderPath_) + name_, name, value))
       hr = S_OK;
     return hr;
   }

@@ -1,4 +1,5 @@
 #include "util/props/ShellColumns.h"
+#include "util/paths/PathText.h"
 
 #include "app/ErrorReport.h"
 #include "util/props/ShellAutomation.h"
@@ -32,7 +33,7 @@ void GCH(const std::wstring& folder) {
   ShellNamespaceSource& shell = ShellNamespaceNow();
   int reached = 0;
   if (shell.Available()) {
-    if (auto ns = shell.NameSpace(StripTrailingChar(folder, L'\\'))) {
+    if (auto ns = shell.NameSpace(StripTrailing(folder, L'\\'))) {
       for (int i = 0; i < static_cast<int>(t.names.size()); ++i) {
         reached = i;
         std::wstring title;

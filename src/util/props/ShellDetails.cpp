@@ -1,4 +1,5 @@
 #include "util/props/ShellDetails.h"
+#include "util/paths/PathText.h"
 
 #include "util/props/ShellAutomation.h"
 #include "util/props/ShellColumns.h"
@@ -62,7 +63,7 @@ void LoadFolderDetailNames(const std::wstring& folder) {
   if (d.loaded) return;
   ShellNamespaceSource& shell = ShellNamespaceNow();
   if (!shell.Available()) { d.loaded = true; return; }
-  auto ns = shell.NameSpace(StripTrailingChar(folder, L'\\'));
+  auto ns = shell.NameSpace(StripTrailing(folder, L'\\'));
   if (!ns) { d.loaded = true; return; }
   for (int i = 0; i < static_cast<int>(d.names.size()); ++i) {
     std::wstring title;

@@ -1,4 +1,6 @@
 #include "util/props/ShellProperty.h"
+#include "util/text/ExtList.h"
+#include "util/paths/PathText.h"
 
 #include "platform/Variant.h"
 #include "util/props/AspectRatio.h"
@@ -144,10 +146,10 @@ std::wstring ByColumn(ShellCache& c, const std::wstring& folder, const std::wstr
   }
   const bool media = (nIndex >= 13 && nIndex <= 17) || (nIndex >= 26 && nIndex <= 28);
   const bool image = nIndex == 12 || (nIndex >= 30 && nIndex <= 32);
-  if (media && !ExtensionInList(std::wstring(kAudioExtensions) + o.audioCustomExtensions + kVideoExtensions +
+  if (media && !ExtInList(std::wstring(kAudioExtensions) + o.audioCustomExtensions + kVideoExtensions +
                                     o.videoCustomExtensions, name))
     return {};
-  if (image && !ExtensionInList(std::wstring(kImageExtensions) + o.imageCustomExtensions, name)) return {};
+  if (image && !ExtInList(std::wstring(kImageExtensions) + o.imageCustomExtensions, name)) return {};
   std::wstring value;
   if (FAILED(c.folder->Details(*c.item, nIndex, value))) return {};
   if (o.windows10OrLater) {
@@ -194,18 +196,18 @@ std::wstring GetShellProperty(std::wstring& folder, const std::wstring& name, in
   MapSystem32(folder);
   bool driveRoot = false;
   if (c.folder && SameText(c.lastFolder, folder)) {
-    driveRoot = name.empty() && IsDriveRootPath(folder);
+    driveRoot = name.empty() && IsDriveRoot(folder);
   } else {
     // Until this request finishes, the cache names no folder: a failure
     // below cannot leave an object paired with another folder's path.
     c.lastFolder.clear();
     c.item.reset();
     ShellNamespaceSource& shell = ShellNamespaceNow();
-    if (IsDriveRootPath(folder) && name.empty()) {
+    if (IsDriveRoot(folder) && name.empty()) {
       c.folder = shell.NameSpaceSpecial(kShellDrivesFolder);
       driveRoot = true;
     } else {
-      c.folder = shell.NameSpace(StripTrailingChar(folder, L'\\'));
+      c.folder = shell.NameSpace(StripTrailing(folder, L'\\'));
     }
   }
   if (!c.folder) return {};

@@ -3,6 +3,7 @@
 #include "platform/Unique.h"
 #include "util/props/ByteReaders.h"
 #include "util/props/SystemText.h"
+#include "util/text/TextFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,9 +45,8 @@ public:
     e.count = Long(offset + 4);
     e.value = Long(offset + 8);
     if (offset + 12 <= size_) {
-      uint32_t read = 0;
-      DWORD err = 0;
-      ReadAtOffset(h_, base_ + offset + 9, 4, e.raw, read, err);
+      DWORD read = 4, err = 0;
+      ReadAtOffset(h_, static_cast<long long>(base_ + offset + 9), read, e.raw, err);
     }
     return e;
   }
@@ -64,9 +64,8 @@ public:
     if (offset >= size_) return {};
     if (offset + count > size_) count = size_ - offset;
     std::vector<uint8_t> buf(static_cast<size_t>(count));
-    uint32_t read = 0;
-    DWORD err = 0;
-    if (!buf.empty()) ReadAtOffset(h_, base_ + offset + 1, static_cast<uint32_t>(buf.size()), buf.data(), read, err);
+    DWORD read = static_cast<DWORD>(buf.size()), err = 0;
+    if (buf.empty() || !ReadAtOffset(h_, static_cast<long long>(base_ + offset + 1), read, buf.data(), err)) read = 0;
     buf.resize(read);
     return buf;
   }
@@ -130,9 +129,8 @@ bool LocateTiff(HANDLE h, uint64_t fileSize, bool allowJpeg, uint64_t& base, uin
     uint64_t pos = 2;
     for (;;) {
       uint8_t m[10];
-      uint32_t read = 0;
-      DWORD err = 0;
-      if (!ReadAtOffset(h, pos + 1, sizeof m, m, read, err) || read < 4 || m[0] != 0xFF) return false;
+      DWORD read = sizeof m, err = 0;
+      if (!ReadAtOffset(h, static_cast<long long>(pos + 1), read, m, err) || read < 4 || m[0] != 0xFF) return false;
       if (m[1] == 0xDA || m[1] == 0xD9) return false;
       const uint32_t len = (m[2] << 8) | m[3];
       if (len < 2) return false;

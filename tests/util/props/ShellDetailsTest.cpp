@@ -1,4 +1,5 @@
 #include "util/props/ShellDetails.h"
+#include "util/paths/PathText.h"
 
 #include "FakeShell.h"
 #include "util/props/ShellColumns.h"
@@ -10,7 +11,7 @@ namespace nv {
 namespace {
 using nvtest::FakeFolder;
 using props::ProgramFolder;
-using props::StripTrailingChar;
+
 using nvtest::FakeItem;
 
 class ShellTablesTest : public ::testing::Test {
@@ -18,7 +19,7 @@ protected:
   void SetUp() override {
     ResetShellColumnsForTesting();
     ResetFolderDetailNamesForTesting();
-    FakeFolder& program = shell.folders[StripTrailingChar(ProgramFolder(), L'\\')];
+    FakeFolder& program = shell.folders[StripTrailing(ProgramFolder(), L'\\')];
     program.titles = {L"Name", L"Size", L"", L"Bit rate", L"Album artist", L"Date taken"};
     shell.folders[L"C:\\$RECYCLE.BIN"].titles = {L"Name", L"Original Location"};
     shell.folders[L"D:\\$RECYCLE.BIN"].titles = {L"Other", L"Titles"};
@@ -44,10 +45,10 @@ TEST_F(ShellTablesTest, MissingShellIsNotRetried) {
 }
 
 TEST_F(ShellTablesTest, FailingShellCallIsRetried) {
-  shell.folders[StripTrailingChar(ProgramFolder(), L'\\')].failTitles = true;
+  shell.folders[StripTrailing(ProgramFolder(), L'\\')].failTitles = true;
   EXPECT_EQ(FindShellColumn(L"Size"), -1);
   EXPECT_FALSE(ShellColumnsLoaded());
-  shell.folders[StripTrailingChar(ProgramFolder(), L'\\')].failTitles = false;
+  shell.folders[StripTrailing(ProgramFolder(), L'\\')].failTitles = false;
   EXPECT_EQ(FindShellColumn(L"Size"), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "util/props/ShellProperty.h"
+#include "util/paths/PathText.h"
 
 #include "FakeShell.h"
 #include "util/props/ShellColumns.h"
@@ -11,7 +12,7 @@ namespace nv {
 namespace {
 using nvtest::FakeFolder;
 using props::ProgramFolder;
-using props::StripTrailingChar;
+
 using nvtest::FakeItem;
 
 Variant DoubleArray(std::initializer_list<double> values) {
@@ -119,7 +120,7 @@ TEST_F(ShellPropertyTest, RepeatedPartsCollapseOnWindows10) {
 }
 
 TEST_F(ShellPropertyTest, CaptionsSortKeysAndBidi) {
-  shell.folders[StripTrailingChar(ProgramFolder(), L'\\')] = shell.folders[L"PROGRAM"];
+  shell.folders[StripTrailing(ProgramFolder(), L'\\')] = shell.folders[L"PROGRAM"];
   EXPECT_EQ(Ask(L"C:\\Music\\", L"a.mp3", 0, L"", true), L"Name: a.mp3");
   EXPECT_EQ(Ask(L"C:\\Music\\", L"a.mp3", 39, L"", true), L"#39: untitled column");
   EXPECT_EQ(Ask(L"C:\\Music\\", L"a.mp3", 0, L"", true, L"File "), L"File a.mp3");
