@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace nv {
 namespace {
 using nvtest::FakeFolder;
@@ -44,7 +47,39 @@ TEST_F(ShellTablesTest, MissingShellIsNotRetried) {
   EXPECT_EQ(FindShellColumn(L"Size"), -1);
 }
 
+// Answers any message box this thread shows while it lives (the error report
+// of a failing shell call), so that a modal box never blocks the test.
+class MessageBoxAnswerer {
+public:
+  MessageBoxAnswerer() : thread_(::GetCurrentThreadId()), worker_([this] { Run(); }) {}
+  ~MessageBoxAnswerer() {
+    stop_ = true;
+    worker_.join();
+  }
+
+private:
+  static BOOL CALLBACK Answer(HWND hwnd, LPARAM) {
+    wchar_t cls[16] = {};
+    ::GetClassNameW(hwnd, cls, 16);
+    if (std::wstring(cls) == L"#32770") {
+      ::PostMessageW(hwnd, WM_COMMAND, IDNO, 0);
+      ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+    }
+    return TRUE;
+  }
+  void Run() {
+    while (!stop_) {
+      ::EnumThreadWindows(thread_, Answer, 0);
+      ::Sleep(20);
+    }
+  }
+  DWORD thread_;
+  std::atomic<bool> stop_{false};
+  std::thread worker_;
+};
+
 TEST_F(ShellTablesTest, FailingShellCallIsRetried) {
+  MessageBoxAnswerer answerer;
   shell.folders[StripTrailing(ProgramFolder(), L'\\')].failTitles = true;
   EXPECT_EQ(FindShellColumn(L"Size"), -1);
   EXPECT_FALSE(ShellColumnsLoaded());
