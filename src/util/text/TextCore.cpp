@@ -36,7 +36,7 @@ int CompareText(std::wstring_view a, std::wstring_view b) {
   return r - CSTR_EQUAL;
 }
 
-size_t FindText(std::wstring_view s, std::wstring_view what, size_t from) {
+size_t FindTextIn(std::wstring_view s, std::wstring_view what, size_t from) {
   if (what.empty()) return from <= s.size() ? from : std::wstring_view::npos;
   if (what.size() > s.size()) return std::wstring_view::npos;
   for (size_t i = from; i + what.size() <= s.size(); ++i)

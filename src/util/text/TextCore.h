@@ -15,7 +15,7 @@ std::wstring Trim(std::wstring_view s);
 int CompareText(std::wstring_view a, std::wstring_view b);
 inline bool EqualsText(std::wstring_view a, std::wstring_view b) { return CompareText(a, b) == 0; }
 // Position (0-based) of `what` in `s` from `from` by text comparison; npos when none.
-size_t FindText(std::wstring_view s, std::wstring_view what, size_t from = 0);
+size_t FindTextIn(std::wstring_view s, std::wstring_view what, size_t from = 0);
 
 std::wstring LowerText(std::wstring_view s);
 std::wstring UpperText(std::wstring_view s);
