@@ -42,18 +42,6 @@ double GetItemSize(std::wstring_view path) {
   return static_cast<double>(data.nFileSizeLow) + static_cast<double>(data.nFileSizeHigh) * 4294967296.0;
 }
 
-std::wstring GetFileSystemName(std::wstring_view path) {
-  std::wstring root = GetPathRoot(path);
-  if (root.empty()) return L"";
-  wchar_t fs[MAX_PATH + 1] = {};
-  if (!::GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, nullptr, nullptr, fs, MAX_PATH + 1)) return L"";
-  return fs;
-}
-
-unsigned GetDriveTypeOf(std::wstring_view path, bool) {
-  std::wstring root = GetPathRoot(path);
-  if (root.empty()) return DRIVE_UNKNOWN;
-  return ::GetDriveTypeW(root.c_str());
-}
+// GetFileSystemName and GetDriveTypeOf: util/locations/DriveInfo.cpp (cached, behind a seam).
 
 }  // namespace nv

@@ -2,6 +2,9 @@
 
 #include "platform/Win.h"
 #include "util/paths/LocationTables.h"
+#include "util/locations/SpecialPlaces.h"
+
+#include <algorithm>
 
 namespace nv {
 
@@ -80,7 +83,7 @@ std::wstring FixTrailingBackslash(std::wstring_view path, bool add) {
 }
 
 bool IsUNC(std::wstring_view p) {
-  if (StartsWith(p, L"\\\\?\\")) return TextStartsWith(p, L"\\\\?\\UNC\\");
+  if (StartsWith(p, L"\\\\?\\")) return StartsWith(p, L"\\\\?\\UNC\\");  // exact: "\\?\unc\" is no UNC path
   return p.size() > 2 && p[0] == L'\\' && p[1] == L'\\';
 }
 
@@ -177,17 +180,25 @@ bool IsVolumeGuidPath(std::wstring_view p) {
   return s.size() >= 7 + 37 && s[7 + 36] == L'}';
 }
 
-bool IsDeviceIdPath(std::wstring_view p, bool afterThisPC) {
-  if (TextStartsWith(p, L"\\\\?\\usb#")) return true;
-  if (afterThisPC) {
-    std::wstring pc = SpecialNs(kSfThisPC) + L"\\";
-    if (!SpecialNs(kSfThisPC).empty() && TextStartsWith(p, pc)) return TextStartsWith(p.substr(pc.size()), L"\\\\?\\usb#");
-  }
-  return false;
+bool IsDeviceIdPath(std::wstring_view p, bool anyDepth) {
+  // "\\?\usb#..." alone or after the This PC namespace form; the prefix is
+  // compared exactly (lower case).
+  constexpr std::wstring_view kUsb = L"\\\\?\\usb#";
+  constexpr std::wstring_view kThisPC = L"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\";
+  size_t body;
+  if (StartsWith(p, kUsb)) body = kUsb.size();
+  else if (StartsWith(p, kThisPC) && StartsWith(p.substr(kThisPC.size()), kUsb)) body = kThisPC.size() + kUsb.size();
+  else return false;
+  if (anyDepth || StorageNamesInPath()) return true;
+  // The device itself: "{...}" at the end, up to two trailing backslashes ignored.
+  if (p.find(L'{', body) == std::wstring_view::npos) return false;
+  std::wstring_view s = p.substr(0, std::min(p.size(), p.find(L'\0')));
+  for (int i = 0; i < 2 && !s.empty() && s.back() == L'\\'; ++i) s.remove_suffix(1);
+  return !s.empty() && s.back() == L'}';
 }
 
 void StripLongPathPrefix(std::wstring& path) {
-  if (TextStartsWith(path, L"\\\\?\\UNC\\")) path = L"\\\\" + path.substr(8);
+  if (StartsWith(path, L"\\\\?\\UNC\\")) path = L"\\\\" + path.substr(8);
   else if (StartsWith(path, L"\\\\?\\")) path.erase(0, 4);
 }
 

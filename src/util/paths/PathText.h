@@ -40,7 +40,9 @@ bool IsViPath(std::wstring_view location);
 bool IsPaperPath(std::wstring_view location, bool checkName = false);
 std::wstring GetPaperName(std::wstring_view location);
 bool IsVolumeGuidPath(std::wstring_view path);
-bool IsDeviceIdPath(std::wstring_view path, bool afterThisPC = true);
+// "\\?\usb#..." device parsing names, also after the This PC namespace
+// form. Unless anyDepth (or storage names are in use), only the device itself.
+bool IsDeviceIdPath(std::wstring_view path, bool anyDepth = true);
 void StripLongPathPrefix(std::wstring& path);
 void AddLongPathPrefix(std::wstring& path);
 // A component ends in a dot (not "." or "..") or a blank.
