@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "ImageFixtures.h"
 #include "testing/Harness.h"
+#include "util/text/TextEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -305,12 +306,15 @@ TEST(SpecialProperties, FindByNameOrCaption) {
   EXPECT_EQ(other, L"kept");
   EXPECT_EQ(SpecialPropertyTable()[32].name, L"shortcuttarget");
 
-  ItemPropertyServices saved = ItemPropertyHooks();
-  ItemPropertyHooks().translate = [](const std::wstring& s) { return L"[" + s + L"]"; };
+  // After a language change the captions are the interface texts by number.
+  GetTextEnv().interfaceString = [](int n) { return n == 439 ? std::wstring(L"Bitrate (de)") : std::wstring(); };
   FillSpecialPropertyTable();
-  text = L"[Bit Rate]";
+  text = L"Bitrate (de)";
   EXPECT_EQ(FindSpecialProperty(text, other), 1);
-  ItemPropertyHooks() = saved;
+  EXPECT_EQ(other, L"audio.bitrate");
+  text = L"Bit Rate";
+  EXPECT_EQ(FindSpecialProperty(text, other), -1);
+  GetTextEnv().interfaceString = nullptr;
   FillSpecialPropertyTable();
   EXPECT_EQ(SpecialPropertyTable()[1].caption, L"Bit Rate");
 }
