@@ -13,6 +13,7 @@
 #include "util/props/ShellProperty.h"
 #include "util/props/ShellText.h"
 #include "util/props/SystemText.h"
+#include "util/text/TextEnv.h"
 #include "util/values/TextHex.h"
 
 #include <cmath>
@@ -226,7 +227,6 @@ ItemPropertyServices& ItemPropertyHooks() {
       NoAudio,
       [](const std::wstring&, const std::wstring&, std::wstring&) { return false; },
       [](const std::wstring&, int) { return std::wstring(); },
-      [](const std::wstring& english) { return english; },
       DefaultGroup,
   };
   return s;
@@ -336,7 +336,7 @@ std::wstring RPS(std::wstring sProp, std::wstring sFolder, std::wstring sName, s
       }
     }
     if (!knownName || !knownMember)
-      sError = ItemPropertyHooks().translate(L"Property does not exist: ") + family + L"." + member;
+      sError = Translate(L"Property does not exist: ") + family + L"." + member;
   } catch (const std::exception& e) {
     std::string what = e.what();
     SetError(5, std::wstring(what.begin(), what.end()));
@@ -371,8 +371,10 @@ std::array<SpecialProperty, kSpecialPropertyCount>& SpecialPropertyTable() {
 void FillSpecialPropertyTable() {
   static const std::array<SpecialProperty, kSpecialPropertyCount> english = SpecialPropertyTable();
   auto& table = SpecialPropertyTable();
-  for (int i = 0; i < kSpecialPropertyCount; ++i)
-    table[i].caption = ItemPropertyHooks().translate(english[i].caption);
+  for (int i = 0; i < kSpecialPropertyCount; ++i) {
+    const std::wstring text = InterfaceString(english[i].textNumber);
+    table[i].caption = text.empty() ? Translate(english[i].caption) : text;
+  }
 }
 
 int FindSpecialProperty(std::wstring& sText, std::wstring& sOther) {

@@ -28,8 +28,6 @@ struct ItemPropertyServices {
   std::function<bool(const std::wstring& path, const std::wstring& field, std::wstring& value)> getVorbisComment;
   // Field 0 label caption, 1 tags, 2 comment of the tags database. Default: "".
   std::function<std::wstring(const std::wstring& path, int field)> getItemTagField;
-  // The interface text in the current language. Default: the English text.
-  std::function<std::wstring(const std::wstring& english)> translate;
   // The extension lists of the file-type groups (".a.b."): image, video and
   // media. Defaults: the built-in lists.
   std::function<std::wstring(int group)> fileTypeGroup;
@@ -55,7 +53,8 @@ struct SpecialProperty {
 };
 inline constexpr int kSpecialPropertyCount = 33;
 // Filled with the English captions; FillSpecialPropertyTable re-reads the
-// captions through ItemPropertyHooks().translate after a language change.
+// captions (the interface texts by number, in the current language) at
+// start-up and after a language change.
 std::array<SpecialProperty, kSpecialPropertyCount>& SpecialPropertyTable();
 void FillSpecialPropertyTable();
 

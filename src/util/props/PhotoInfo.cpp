@@ -7,6 +7,7 @@
 #include "util/props/TiffReader.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -61,8 +62,11 @@ std::wstring ItemText(const Gdiplus::PropertyItem& item) {
   }
 }
 
-// The wanted tags that the image library gives for the file.
-std::map<uint16_t, std::wstring> GdiplusTags(const std::wstring& path) {
+constexpr uint16_t kMakerNote = 0x927C;
+
+// The wanted tags that the image library gives for the file, and its maker
+// note bytes.
+std::map<uint16_t, std::wstring> GdiplusTags(const std::wstring& path, std::vector<uint8_t>& makerNote) {
   std::map<uint16_t, std::wstring> tags;
   if (!EnsureGdiplus()) return tags;
   GdipImage image;
@@ -72,7 +76,7 @@ std::map<uint16_t, std::wstring> GdiplusTags(const std::wstring& path) {
   std::vector<PROPID> ids(count);
   if (GdipGetPropertyIdList(image.get(), count, ids.data()) != Gdiplus::Ok) return tags;
   for (PROPID id : ids) {
-    bool wanted = false;
+    bool wanted = id == kMakerNote;
     for (uint16_t t : kPhotoTags) wanted |= id == t;
     if (!wanted) continue;
     UINT size = 0;
@@ -81,9 +85,81 @@ std::map<uint16_t, std::wstring> GdiplusTags(const std::wstring& path) {
     std::vector<uint64_t> buf((size + 7) / 8);  // aligned for the item header
     auto* item = reinterpret_cast<Gdiplus::PropertyItem*>(buf.data());
     if (GdipGetPropertyItem(image.get(), id, size, item) != Gdiplus::Ok) continue;
+    if (id == kMakerNote) {
+      if (item->type == 7 && item->length >= 1) {
+        const auto* v = static_cast<const uint8_t*>(item->value);
+        makerNote.assign(v, v + item->length);
+      }
+      continue;
+    }
     tags[static_cast<uint16_t>(id)] = ItemText(*item);
   }
   return tags;
+}
+
+struct ValueName {
+  int value;
+  const wchar_t* name;
+};
+const ValueName kSharpness[] = {{1, L"-2"}, {2, L"-3"}, {3, L"0"}, {4, L"+2"}, {5, L"+3"}, {0x82, L"-1"},
+                                {0x84, L"+1"}, {0x8000, L"Film Simulation"}, {0xFFFF, L"n/a"}};
+const ValueName kWhiteBalance[] = {
+    {0, L"Auto"},       {0x100, L"Fine"},     {0x200, L"Shade"},    {0x300, L"Fluor1"},  {0x301, L"Fluor2"},
+    {0x302, L"Fluor3"}, {0x303, L"Fluor4"},   {0x304, L"Fluor5"},   {0x400, L"Bulb"},    {0x500, L"Flash"},
+    {0x600, L"Water"},  {0xF00, L"Custom"},   {0xF01, L"Custom2"},  {0xF02, L"Custom3"}, {0xF03, L"Custom4"},
+    {0xF04, L"Custom5"}, {0xFF00, L"Kelvin"}};
+const ValueName kColor[] = {{0, L"0"}, {0x80, L"+1"}, {0x100, L"+2"}, {0x180, L"-1"}, {0x200, L"-2"}, {0x300, L"None"}};
+const ValueName kFilmMode[] = {{0, L"Standard"},
+                               {0x100, L"Studio Portrait"},
+                               {0x110, L"Studio Portrait Enhanced Saturation"},
+                               {0x120, L"Astia"},
+                               {0x130, L"Studio Portrait Increased Sharpness"},
+                               {0x200, L"Velvia"},
+                               {0x300, L"Studio Portrait Ex"},
+                               {0x400, L"Velvia"},
+                               {0x500, L"Pro Neg. Std"},
+                               {0x501, L"Pro Neg. Hi"},
+                               {0x600, L"Classic Chrome"}};
+const ValueName kTone[] = {{-0x20, L"+2"}, {-0x10, L"+1"}, {0, L"0"}, {0x10, L"-1"}, {0x20, L"-2"}};
+
+template <size_t N>
+std::wstring NameOf(const ValueName (&table)[N], int value) {
+  for (const auto& v : table)
+    if (v.value == value) return v.name;
+  return {};
+}
+
+// Little-endian values of the maker note; 0 past its end.
+uint32_t NoteWord(const std::vector<uint8_t>& b, uint64_t at) {
+  return at + 2 <= b.size() ? (b[at] | (b[at + 1] << 8)) : 0;
+}
+uint32_t NoteLong(const std::vector<uint8_t>& b, uint64_t at) {
+  return at + 4 <= b.size() ? (b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (uint32_t(b[at + 3]) << 24)) : 0;
+}
+
+// The Fujifilm fields of a maker note ("FUJIFILM", the offset of an entry
+// directory, 12-byte entries). Nothing is read outside the note's bytes.
+void ReadFujifilmMakerNote(PhotoInfo& info, const std::vector<uint8_t>& note) {
+  if (note.size() < 32 || _strnicmp(reinterpret_cast<const char*>(note.data()), "FUJIFILM", 8) != 0) return;
+  info.IsFujifilm = true;
+  const uint64_t dir = NoteLong(note, 8);
+  const int count = static_cast<int16_t>(NoteWord(note, dir));
+  for (int i = 0; i < count; ++i) {
+    const uint64_t e = dir + 2 + 12ull * i;
+    if (e + 12 > note.size()) break;
+    const uint32_t tag = NoteWord(note, e), type = NoteWord(note, e + 2), n = NoteLong(note, e + 4);
+    if (type == 3 && n <= 2) {
+      const int v = static_cast<int>(NoteWord(note, e + 8));
+      if (tag == 0x1001) info.Sharpness = NameOf(kSharpness, v);
+      else if (tag == 0x1002) info.WhiteBalance = NameOf(kWhiteBalance, v);
+      else if (tag == 0x1003) info.Color = NameOf(kColor, v);
+      else if (tag == 0x1401) info.FilmSimulation = NameOf(kFilmMode, v);
+    } else if (type == 9 && n == 1) {
+      const int v = static_cast<int32_t>(NoteLong(note, e + 8));
+      if (tag == 0x1040) info.ShadowTone = NameOf(kTone, v);
+      else if (tag == 0x1041) info.HighlightTone = NameOf(kTone, v);
+    }
+  }
 }
 
 bool SplitRational(const std::wstring& raw, double& num, double& den) {
@@ -164,7 +240,9 @@ std::wstring ExifDateText(const std::wstring& raw) {
 }
 
 PhotoInfo ReadPhotoInfo(const std::wstring& path) {
-  std::map<uint16_t, std::wstring> tags = GdiplusTags(path);
+  std::vector<uint8_t> makerNote;
+  std::map<uint16_t, std::wstring> tags = GdiplusTags(path, makerNote);
+  if (makerNote.empty()) ReadExifTagBytes(path, kMakerNote, makerNote);
   // Where the image library gave nothing, read the EXIF block ourselves.
   for (uint16_t tag : kPhotoTags) {
     if (tags.count(tag)) continue;
@@ -172,6 +250,7 @@ PhotoInfo ReadPhotoInfo(const std::wstring& path) {
     if (ReadExifTagText(path, tag, text)) tags[tag] = text;
   }
   PhotoInfo info;
+  ReadFujifilmMakerNote(info, makerNote);
   for (const auto& [tag, text] : tags) {
     switch (tag) {
       case kDateTimeOriginal: if (!text.empty()) info.DateTaken = ExifDateText(text); break;

@@ -224,7 +224,11 @@ bool ReadTiffTag(const std::wstring& path, uint16_t tag, std::wstring& text, std
   return true;
 }
 
-bool ReadExifTagText(const std::wstring& path, uint16_t tag, std::wstring& text) {
+namespace {
+
+// Opens path and finds tag in its TIFF block (or a JPEG's EXIF block).
+template <typename Use>
+bool WithExifEntry(const std::wstring& path, uint16_t tag, Use use) {
   UniqueFile h(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size{};
@@ -235,8 +239,22 @@ bool ReadExifTagText(const std::wstring& path, uint16_t tag, std::wstring& text)
   const TiffFile f(h.get(), base, blockSize, big);
   Entry hit;
   if (!FindEntry(f, tag, hit)) return false;
-  text = PropertyText(f, hit);
+  use(f, hit);
   return true;
+}
+
+}  // namespace
+
+bool ReadExifTagBytes(const std::wstring& path, uint16_t tag, std::vector<uint8_t>& bytes) {
+  return WithExifEntry(path, tag, [&](const TiffFile& f, const Entry& e) {
+    static const int kSizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+    const uint64_t n = e.type <= 12 ? static_cast<uint64_t>(e.count) * kSizes[e.type] : 0;
+    bytes = n <= 4 ? std::vector<uint8_t>(e.raw, e.raw + n) : f.RawBytes(e.value, std::min<uint64_t>(n, 1u << 20));
+  });
+}
+
+bool ReadExifTagText(const std::wstring& path, uint16_t tag, std::wstring& text) {
+  return WithExifEntry(path, tag, [&](const TiffFile& f, const Entry& e) { text = PropertyText(f, e); });
 }
 
 }  // namespace nv

@@ -4,6 +4,7 @@
 // one, else the chain of following IFDs.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace nv {
 
@@ -20,5 +21,8 @@ bool ReadTiffTag(const std::wstring& path, uint16_t tag, std::wstring& text, std
 // types as their first value, rationals as "n/d" pairs separated by blanks,
 // undefined bytes as hex. Reads stay inside the block.
 bool ReadExifTagText(const std::wstring& path, uint16_t tag, std::wstring& text);
+
+// The raw value bytes of one EXIF tag (at most 1 MiB), as stored.
+bool ReadExifTagBytes(const std::wstring& path, uint16_t tag, std::vector<uint8_t>& bytes);
 
 }  // namespace nv

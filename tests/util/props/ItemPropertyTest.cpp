@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "ImageFixtures.h"
 #include "testing/Harness.h"
+#include "util/text/TextEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -196,12 +197,30 @@ TEST_F(ItemPropertyTest, ImageDimensionsRatiosAndHashes) {
   EXPECT_NE(Ask(L"image.hash", L"mirror.png").text, png);
 }
 
+// A Fujifilm maker note: "FUJIFILM", the directory offset, 12-byte entries.
+Bytes FujiNote() {
+  Bytes b = {'F', 'U', 'J', 'I', 'F', 'I', 'L', 'M', 12, 0, 0, 0};
+  struct E { uint16_t tag, type; uint32_t value; };
+  const E entries[] = {{0x1001, 3, 0x8000}, {0x1002, 3, 0xFF00}, {0x1401, 3, 0x600}, {0x1040, 9, 0xFFFFFFF0u},
+                       {0x1041, 9, 0x20}};
+  b.push_back(5);
+  b.push_back(0);
+  for (const E& e : entries) {
+    const uint8_t raw[12] = {uint8_t(e.tag), uint8_t(e.tag >> 8), uint8_t(e.type), 0, 1, 0, 0, 0,
+                             uint8_t(e.value), uint8_t(e.value >> 8), uint8_t(e.value >> 16), uint8_t(e.value >> 24)};
+    b.insert(b.end(), raw, raw + 12);
+  }
+  b.insert(b.end(), 4, 0);
+  return b;
+}
+
 TEST_F(ItemPropertyTest, PhotoFieldsFromExif) {
   TiffBuilder t(false);
   t.ifds.push_back({TiffBuilder::Ascii(0x0110, "Cam One")});
   t.exif = {TiffBuilder::Ascii(0x9003, "2021:03:04 05:06:07"), t.Rational(0x829D, 28, 10),
             t.Rational(0x920A, 50, 1),  t.Rational(0x829A, 1, 250), t.Short(0x8822, 3),
-            t.Short(0x8827, 51200),     TiffBuilder::Entry{0x9204, 10, 1, {0xFE, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}}};
+            t.Short(0x8827, 51200),     TiffBuilder::Entry{0x9204, 10, 1, {0xFE, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}},
+            TiffBuilder::Entry{0x927C, 7, static_cast<uint32_t>(FujiNote().size()), FujiNote()}};
   ASSERT_TRUE(nvtest::WriteTestImage(Dir() + L"photo.jpg", 8, 8, nvtest::ImageKind::Jpeg));
   ASSERT_TRUE(nvtest::AddExifBlock(Dir() + L"photo.jpg", t.Build()));
   TiffBuilder raw(true);
@@ -227,7 +246,13 @@ TEST_F(ItemPropertyTest, PhotoFieldsFromExif) {
       {L"image.exposuretime", L"shot.nef", L"10 s"},
       {L"image.exposureprog", L"shot.nef", L"Exposure9"},
       {L"image.datetaken", L"shot.nef", L""},
-      {L"image.fuji.filmmode", L"photo.jpg", L""},
+      {L"image.fuji.sharpness", L"photo.jpg", L"Film Simulation"},
+      {L"image.fuji.whitebalance", L"photo.jpg", L"Kelvin"},
+      {L"image.fuji.filmmode", L"photo.jpg", L"Classic Chrome"},
+      {L"image.fuji.shadowtone", L"photo.jpg", L"+1"},
+      {L"image.fuji.highlighttone", L"photo.jpg", L"-2"},
+      {L"image.fuji.color", L"photo.jpg", L""},
+      {L"image.fuji.filmmode", L"shot.nef", L""},  // no maker note
   };
   for (const auto& c : cases) {
     const Answer a = Ask(c.prop, c.name);
@@ -305,12 +330,15 @@ TEST(SpecialProperties, FindByNameOrCaption) {
   EXPECT_EQ(other, L"kept");
   EXPECT_EQ(SpecialPropertyTable()[32].name, L"shortcuttarget");
 
-  ItemPropertyServices saved = ItemPropertyHooks();
-  ItemPropertyHooks().translate = [](const std::wstring& s) { return L"[" + s + L"]"; };
+  // After a language change the captions are the interface texts by number.
+  GetTextEnv().interfaceString = [](int n) { return n == 439 ? std::wstring(L"Bitrate (de)") : std::wstring(); };
   FillSpecialPropertyTable();
-  text = L"[Bit Rate]";
+  text = L"Bitrate (de)";
   EXPECT_EQ(FindSpecialProperty(text, other), 1);
-  ItemPropertyHooks() = saved;
+  EXPECT_EQ(other, L"audio.bitrate");
+  text = L"Bit Rate";
+  EXPECT_EQ(FindSpecialProperty(text, other), -1);
+  GetTextEnv().interfaceString = nullptr;
   FillSpecialPropertyTable();
   EXPECT_EQ(SpecialPropertyTable()[1].caption, L"Bit Rate");
 }

@@ -3,6 +3,7 @@
 #include "util/shell/MessagePump.h"
 #include "util/shell/ShellHelpers.h"
 
+#include "controls/dialogs/AnswerHook.h"
 #include "platform/Scoped.h"
 #include "platform/Unique.h"
 #include "platform/Win.h"
@@ -138,6 +139,17 @@ TEST(ControlText, CaptionsInTheLanguageCodePage) {
   EXPECT_EQ(c.caption, ToCodepageStr(L"\u010capek", 1250, false, false));
   EXPECT_EQ(c.tip, c.caption);
   InterfaceLanguage() = InterfaceCodePage{};
+}
+
+TEST(ControlText, MessageBoxOwnedByAForm) {
+  std::wstring seen;
+  SetAnswerHook([&](const ModalQuestion& q) -> std::optional<int> {
+    seen = std::wstring(q.text);
+    return IDNO;
+  });
+  EXPECT_EQ(MsgBoxForm(nullptr, L"Delete <$file>?", MB_YESNO, L"Norvanta", L"a.txt"), IDNO);
+  EXPECT_NE(seen.find(L"a.txt"), std::wstring::npos);
+  SetAnswerHook(nullptr);
 }
 
 TEST(ControlText, MeasuringAndDrawing) {
