@@ -2,6 +2,7 @@
 
 #include "platform/Win.h"
 #include "util/paths/LocationTables.h"
+#include "util/locations/PathStrings.h"
 #include "util/locations/SpecialPlaces.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ std::wstring TrimAtNull(std::wstring_view s) {
 
 std::wstring FixTrailingBackslash(std::wstring_view path, bool add) {
   if (add) return AddBackslash(path);
-  if (IsDriveRoot(path)) return std::wstring(path);
+  if (IsDriveRoot(path) || IsPathList(path)) return std::wstring(path);
   return StripTrailing(path, L'\\');
 }
 
