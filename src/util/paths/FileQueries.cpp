@@ -36,8 +36,11 @@ bool FolderExists(std::wstring_view path) {
 }
 
 bool ItemExists(std::wstring_view path, bool& isFolder) {
-  DWORD a = GetAttributesW(path);
-  if (a == INVALID_FILE_ATTRIBUTES) return false;
+  isFolder = false;
+  if (IsPortableDevicePath(path)) return ShellItemExists(std::wstring(path), 3);
+  uint32_t error = 0;
+  DWORD a = GetAttributesW(path, &error);
+  if (a == INVALID_FILE_ATTRIBUTES) return error == ERROR_SHARING_VIOLATION;  // held open exclusively: exists
   isFolder = (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
   return true;
 }
