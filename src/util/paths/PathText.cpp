@@ -3,7 +3,10 @@
 
 #include "platform/Win.h"
 #include "util/paths/LocationTables.h"
+#include "util/locations/PathStrings.h"
 #include "util/locations/SpecialPlaces.h"
+#include "util/locations/SpecialRoots.h"
+#include "util/locations/TypedLocations.h"
 
 #include <algorithm>
 
@@ -79,7 +82,7 @@ std::wstring TrimAtNull(std::wstring_view s) {
 
 std::wstring FixTrailingBackslash(std::wstring_view path, bool add) {
   if (add) return AddBackslash(path);
-  if (IsDriveRoot(path)) return std::wstring(path);
+  if (IsDriveRoot(path) || IsPathList(path)) return std::wstring(path);
   return StripTrailing(path, L'\\');
 }
 
@@ -159,19 +162,26 @@ std::wstring GetPathRoot(std::wstring_view p) {
   return L"";
 }
 
-bool IsViPath(std::wstring_view location) { return TextStartsWith(location, L"vi:"); }
+bool IsViPath(std::wstring_view location) {
+  const std::wstring mapped = MapSpecialFolderPath(location);
+  std::wstring_view m = mapped;
+  if (!StartsWith(m, L"vi:")) return false;  // exact: "VI:" is no virtual folder
+  return !StartsWith(m, L"vi:\\") || StartsWith(m, L"vi:\\\\");
+}
 
 bool IsPaperPath(std::wstring_view location, bool checkName) {
-  if (!TextStartsWith(location, L"paper:")) return false;
-  std::wstring_view rest = location.substr(6);
-  if (!rest.empty() && rest[0] == L'\\' && rest.size() > 1) return false;
-  if (checkName) return !Trim(rest).empty();
-  return true;
+  const std::wstring mapped = MapSpecialFolderPath(location);
+  std::wstring_view m = mapped;
+  if (!StartsWith(m, L"paper:") || StartsWith(m, L"paper:\\")) return false;
+  if (!checkName) return true;
+  const std::wstring name = GetPaperName(m);
+  return !name.empty() && CheckFileName(name, kPathForbidden, true);
 }
 
 std::wstring GetPaperName(std::wstring_view location) {
-  if (!TextStartsWith(location, L"paper:")) return std::wstring(location);
-  return Trim(location.substr(6));
+  if (StartsWith(location, L"paper:")) return Trim(location.substr(6));
+  if (StartsWith(location, L"vi:")) return Trim(location.substr(3));
+  return L"";
 }
 
 bool IsVolumeGuidPath(std::wstring_view p) {
@@ -252,17 +262,6 @@ bool IsSpecialFolderPath(std::wstring_view location) {
   return false;
 }
 
-std::wstring MapSpecialRootPath(std::wstring_view location) {
-  auto& t = SpecialFolders();
-  for (int i = 1; i < static_cast<int>(t.size()); ++i) {
-    const auto& ns = t[i].nsForm;
-    if (ns.empty() || t[i].fsPath.empty() || !TextStartsWith(location, ns)) continue;
-    if (location.size() == ns.size() || location[ns.size()] == L'\\')
-      return t[i].fsPath + std::wstring(location.substr(ns.size()));
-  }
-  return std::wstring(location);
-}
-
 std::wstring ToFileSystemLocation(std::wstring_view location) {
   return FindSpecialFolder(location) ? MapSpecialRootPath(location) : std::wstring(location);
 }
@@ -278,44 +277,21 @@ bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId) {
   return false;
 }
 
-namespace {
-std::vector<std::wstring> SplitOn(std::wstring_view s, std::wstring_view sep) {
-  std::vector<std::wstring> parts;
-  size_t pos = 0;
-  for (;;) {
-    size_t hit = s.find(sep, pos);
-    if (hit == std::wstring_view::npos) { parts.emplace_back(s.substr(pos)); break; }
-    parts.emplace_back(s.substr(pos, hit - pos));
-    pos = hit + sep.size();
+bool SplitLocationList(std::wstring_view text, std::vector<std::wstring>* parts) {
+  std::wstring separator;
+  if (!SplitLocationList(text, separator, false)) return false;
+  if (parts) {
+    parts->clear();
+    size_t pos = 0;
+    for (;;) {
+      size_t hit = text.find(separator, pos);
+      std::wstring item = Trim(text.substr(pos, hit == std::wstring_view::npos ? std::wstring_view::npos : hit - pos));
+      if (!item.empty()) parts->push_back(std::move(item));
+      if (hit == std::wstring_view::npos) break;
+      pos = hit + separator.size();
+    }
   }
-  return parts;
-}
-
-bool LooksLikeLocation(const std::wstring& s) {
-  std::wstring t = Trim(s);
-  return IsDriveOrUNC(t) || IsSpecialFolderPath(t) || IsPaperPath(t) || IsViPath(t) || StartsWith(t, L"::{");
-}
-
-bool ListOf(std::wstring_view text, std::wstring_view sep, std::vector<std::wstring>* out) {
-  if (text.find(sep) == std::wstring_view::npos) return false;
-  std::vector<std::wstring> parts;
-  for (auto& p : SplitOn(text, sep)) {
-    std::wstring t = Trim(p);
-    if (t.empty()) continue;
-    if (!LooksLikeLocation(t)) return false;
-    parts.push_back(std::move(t));
-  }
-  if (parts.size() < 2) return false;
-  if (out) *out = std::move(parts);
   return true;
 }
-}  // namespace
-
-bool SplitLocationList(std::wstring_view text, std::vector<std::wstring>* parts) {
-  if (text.find(L"\r\n") != std::wstring_view::npos) return ListOf(text, L"\r\n", parts);
-  return ListOf(text, L"|", parts) || ListOf(text, L";", parts);
-}
-
-bool IsLocationList(std::wstring_view text, std::wstring_view sep) { return ListOf(text, sep, nullptr); }
 
 }  // namespace nv
