@@ -1,4 +1,5 @@
 #include "util/filters/FilterEval.h"
+#include "util/listing/LocationItems.h"
 #include "util/listing/ShellFolderDetails.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,16 @@ TEST_F(ShellDetails, RecursiveFindSharesCountersAndShowsProgress) {
   nv::EDDI(L"This PC\\Phone", false, true, records, false, true, false, counters, message);
   EXPECT_EQ(1, counters.filtersRemoved);  // c.txt
   EXPECT_EQ(4u, results.rows.size());
+}
+
+TEST_F(ShellDetails, PortableDeviceItemsForListings) {
+  nv::StringArray items;
+  int32_t files = -1;
+  EXPECT_EQ(2, nv::ListPortableDeviceItems(L"This PC\\Phone\\Internal", items, true, true, files));
+  EXPECT_EQ((nv::StringArray{L"This PC\\Phone\\Internal\\a.jpg", L"This PC\\Phone\\Internal\\DCIM\\"}), items);
+  EXPECT_EQ(1, files);
+  EXPECT_EQ(1, nv::ListPortableDeviceItems(L"This PC\\Phone\\Internal", items, false, false, files));
+  EXPECT_EQ(nv::StringArray{L"DCIM"}, items);
 }
 
 }  // namespace
