@@ -288,8 +288,8 @@ int32_t ListLocationItems(std::wstring location, StringArray& items, const Locat
     bool changed = false;
     const std::wstring resolved = ResolveJunctions(location, true, true, changed, false);
     // A junction without a usable target keeps the location as it was:
-    // never the drive root or nothing in its place.
-    if (changed && !resolved.empty() && !IsDriveRoot(resolved)) {
+    // an empty or relative remainder must never become a drive root search.
+    if (!resolved.empty() && IsDriveOrUNC(resolved) && !IsSamePath(resolved, location)) {
       location = resolved;
       result.resolvedLocation = resolved;
     }
