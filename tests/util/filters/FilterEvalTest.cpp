@@ -61,6 +61,16 @@ TEST_F(FilterEval, InactiveFiltersPassEverything) {
   EXPECT_TRUE(Passes(L"a.doc"));
 }
 
+TEST_F(FilterEval, PropertyFiltersShowProgress) {
+  Slot({Name(L"*")});
+  nv::Filters().propertyFilterActive = true;
+  std::wstring shown;
+  nv::FilterSeams().fillingListCount = [] { return 5; };
+  nv::FilterSeams().progressText = [&](const std::wstring& t) { shown = t; };
+  nv::ItemPassesFilters(L"C:\\", L"a", Entry(false), false, false, 3);
+  EXPECT_EQ(L"5/8", shown);
+}
+
 TEST_F(FilterEval, ScopeFlagsAndTermScopes) {
   nv::FilterSlot& slot = Slot({Name(L"*.txt")});
   slot.foldersPass = true;

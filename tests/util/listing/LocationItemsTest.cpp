@@ -117,6 +117,21 @@ TEST_F(LocationItems, NetworkServersAndUnknownShares) {
   EXPECT_EQ((StringArray{L"\\\\alpha\\", L"\\\\beta\\"}), items);
   EXPECT_EQ(0, List(L"\\\\gamma\\share\\dir\\"));
   EXPECT_EQ(53u, result.error);
+
+  nv::LocationListSeams().serverShares = [](const std::wstring& server, uint32_t& lastError) {
+    if (server != L"\\\\alpha") {
+      lastError = 1234;
+      return StringArray{};
+    }
+    return StringArray{L"\\\\alpha\\docs", L"\\\\alpha\\music"};
+  };
+  EXPECT_EQ(2, List(L"\\\\alpha", 1));
+  EXPECT_EQ((StringArray{L"docs", L"music"}), items);
+  EXPECT_EQ(2, List(L"\\\\alpha", 4));
+  EXPECT_EQ((StringArray{L"\\\\alpha\\docs", L"\\\\alpha\\music"}), items);
+  EXPECT_EQ(L"2|||", result.summary);
+  EXPECT_EQ(0, List(L"\\\\beta", 1));
+  EXPECT_EQ(1234, result.filteredUncounted);
   nv::NetObject() = old;
 }
 
