@@ -250,7 +250,7 @@ std::wstring RPS(std::wstring sProp, std::wstring sFolder, std::wstring sName, s
         result = AspectRatioOf(sFolder + sName, bSortKey);
     } else if (sProp == L"resolvejunctions" || sProp == L"resolvejunctionsall") {
       statement = 3;
-      result = props::ResolveJunctions(path, sProp == L"resolvejunctionsall");
+      result = props::ResolveJunctions(MapSpecialRootPath(path), sProp == L"resolvejunctionsall");
     } else if (sProp == L"junctiontarget") {
       statement = 4;
       result = props::GetJunctionTarget(path);
@@ -268,7 +268,7 @@ std::wstring RPS(std::wstring sProp, std::wstring sFolder, std::wstring sName, s
       else result = props::GetAttrString(attrs, sProp == L"attrdos");
     } else if (sProp == L"hardlinks") {
       statement = 8;
-      result = props::GetHardLinkCount(path);
+      if (!IsInPortableDevice(path)) result = props::GetHardLinkCount(path);
     } else if (sProp == L"itemcount") {
       statement = 9;
       const long long n = props::CountFolderEntries(path);
