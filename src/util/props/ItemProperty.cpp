@@ -1,10 +1,9 @@
 #include "util/props/ItemProperty.h"
-#include "util/paths/FileQueries.h"
-#include "util/text/ExtList.h"
-#include "util/paths/PathText.h"
 
 #include "app/ErrorReport.h"
 #include "platform/Win.h"
+#include "util/paths/FileQueries.h"
+#include "util/paths/PathText.h"
 #include "util/props/AspectRatio.h"
 #include "util/props/FileHash.h"
 #include "util/props/ImageInfo.h"
@@ -13,6 +12,7 @@
 #include "util/props/ShellProperty.h"
 #include "util/props/ShellText.h"
 #include "util/props/SystemText.h"
+#include "util/text/ExtList.h"
 #include "util/text/TextEnv.h"
 #include "util/values/TextHex.h"
 
@@ -39,7 +39,6 @@ struct FileStamp {
   std::wstring path;
   unsigned long long size = 0;
   unsigned long long writeTime = 0;
-  bool operator==(const FileStamp&) const = default;
 };
 
 FileStamp StampOf(const std::wstring& path) {

@@ -1,7 +1,7 @@
 #include "util/props/ShellAutomation.h"
-#include "util/paths/PathText.h"
 
 #include "platform/Unique.h"
+#include "util/paths/PathText.h"
 #include "util/props/OwnShellProperties.h"
 #include "util/props/ShellText.h"
 

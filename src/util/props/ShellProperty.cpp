@@ -1,13 +1,13 @@
 #include "util/props/ShellProperty.h"
-#include "util/text/ExtList.h"
-#include "util/paths/PathText.h"
 
 #include "platform/Variant.h"
+#include "util/paths/PathText.h"
 #include "util/props/AspectRatio.h"
 #include "util/props/ShellAutomation.h"
 #include "util/props/ShellColumns.h"
 #include "util/props/ShellDetails.h"
 #include "util/props/ShellText.h"
+#include "util/text/ExtList.h"
 #include "util/values/TextHex.h"
 
 #include <memory>

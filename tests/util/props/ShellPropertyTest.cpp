@@ -1,9 +1,8 @@
-#include "util/props/ShellProperty.h"
-#include "util/paths/PathText.h"
-
 #include "FakeShell.h"
+#include "util/paths/PathText.h"
 #include "util/props/ShellColumns.h"
 #include "util/props/ShellDetails.h"
+#include "util/props/ShellProperty.h"
 #include "util/props/ShellText.h"
 
 #include <gtest/gtest.h>
