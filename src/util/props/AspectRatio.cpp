@@ -1,7 +1,7 @@
 #include "util/props/AspectRatio.h"
-#include "util/text/NumberFormat.h"
 
 #include "util/props/NumberText.h"
+#include "util/text/NumberFormat.h"
 #include "util/text/Operators.h"
 
 #include <cmath>

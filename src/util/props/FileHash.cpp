@@ -4,12 +4,11 @@
 #include "platform/Win.h"
 #include "util/props/SystemText.h"
 
-#include <wincrypt.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
+#include <wincrypt.h>
 
 namespace nv::props {
 namespace {

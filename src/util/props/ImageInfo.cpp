@@ -1,5 +1,4 @@
 #include "util/props/ImageInfo.h"
-#include "util/text/ExtList.h"
 
 #include "platform/Unique.h"
 #include "util/props/GdiplusSession.h"
@@ -7,6 +6,7 @@
 #include "util/props/ShellProperty.h"
 #include "util/props/ShellText.h"
 #include "util/props/SystemText.h"
+#include "util/text/ExtList.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,16 +1,15 @@
 #include "util/props/ItemFacts.h"
-#include "util/paths/FileQueries.h"
-#include "util/paths/PathText.h"
 
 #include "platform/ComPtr.h"
 #include "platform/Unique.h"
+#include "util/paths/FileQueries.h"
+#include "util/paths/PathText.h"
 #include "util/props/ShellText.h"
 #include "util/props/SystemText.h"
 
-#include <winioctl.h>
-
 #include <set>
 #include <vector>
+#include <winioctl.h>
 
 namespace nv::props {
 namespace {

@@ -1,10 +1,9 @@
 #include "util/props/ItemProperty.h"
-#include "util/paths/FileQueries.h"
-#include "util/text/ExtList.h"
-#include "util/paths/PathText.h"
 
 #include "app/ErrorReport.h"
 #include "platform/Win.h"
+#include "util/paths/FileQueries.h"
+#include "util/paths/PathText.h"
 #include "util/props/AspectRatio.h"
 #include "util/props/FileHash.h"
 #include "util/props/ImageInfo.h"
@@ -13,6 +12,7 @@
 #include "util/props/ShellProperty.h"
 #include "util/props/ShellText.h"
 #include "util/props/SystemText.h"
+#include "util/text/ExtList.h"
 #include "util/text/TextEnv.h"
 #include "util/values/TextHex.h"
 
@@ -39,7 +39,6 @@ struct FileStamp {
   std::wstring path;
   unsigned long long size = 0;
   unsigned long long writeTime = 0;
-  bool operator==(const FileStamp&) const = default;
 };
 
 FileStamp StampOf(const std::wstring& path) {
@@ -250,7 +249,7 @@ std::wstring RPS(std::wstring sProp, std::wstring sFolder, std::wstring sName, s
         result = AspectRatioOf(sFolder + sName, bSortKey);
     } else if (sProp == L"resolvejunctions" || sProp == L"resolvejunctionsall") {
       statement = 3;
-      result = props::ResolveJunctions(path, sProp == L"resolvejunctionsall");
+      result = props::ResolveJunctions(MapSpecialRootPath(path), sProp == L"resolvejunctionsall");
     } else if (sProp == L"junctiontarget") {
       statement = 4;
       result = props::GetJunctionTarget(path);
@@ -268,7 +267,7 @@ std::wstring RPS(std::wstring sProp, std::wstring sFolder, std::wstring sName, s
       else result = props::GetAttrString(attrs, sProp == L"attrdos");
     } else if (sProp == L"hardlinks") {
       statement = 8;
-      result = props::GetHardLinkCount(path);
+      if (!IsInPortableDevice(path)) result = props::GetHardLinkCount(path);
     } else if (sProp == L"itemcount") {
       statement = 9;
       const long long n = props::CountFolderEntries(path);

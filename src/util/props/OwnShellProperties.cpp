@@ -1,10 +1,10 @@
 #include "util/props/OwnShellProperties.h"
 
+#include "util/paths/FileQueries.h"
 #include "util/props/ImageInfo.h"
 #include "util/props/ItemFacts.h"
 #include "util/props/NumberText.h"
 #include "util/props/TiffReader.h"
-#include "util/paths/FileQueries.h"
 
 #include <cwctype>
 

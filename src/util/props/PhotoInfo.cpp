@@ -1,14 +1,14 @@
 #include "util/props/PhotoInfo.h"
-#include "util/text/NumberFormat.h"
 
 #include "util/props/GdiplusSession.h"
 #include "util/props/NumberText.h"
 #include "util/props/SystemText.h"
 #include "util/props/TiffReader.h"
+#include "util/text/NumberFormat.h"
 
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "util/props/ShellAutomation.h"
-#include "util/paths/PathText.h"
 
 #include "platform/Unique.h"
+#include "util/paths/PathText.h"
 #include "util/props/OwnShellProperties.h"
 #include "util/props/ShellText.h"
 
@@ -114,8 +114,11 @@ public:
       Variant v;
       if (SUCCEEDED(InvokeByName(folder_.get(), L"Items", {}, &v))) DispatchOf(v, items_);
     }
-    HRESULT hr = DetailsOf(items_.get(), column, title);
-    if (FAILED(hr) && View()) hr = View()->Details(nullptr, column, title);
+    HRESULT hr = automationFails_ ? E_NOTIMPL : DetailsOf(items_.get(), column, title);
+    if (FAILED(hr) && View()) {
+      automationFails_ = true;  // the same call fails for every column: ask the view directly
+      hr = View()->Details(nullptr, column, title);
+    }
     return hr;
   }
   HRESULT Details(ShellItemObject& item, int column, std::wstring& text) override {
@@ -153,6 +156,7 @@ private:
 
   ComPtr<IDispatch> folder_;
   ComPtr<IDispatch> items_;
+  bool automationFails_ = false;
   UniquePidl pidl_;
   std::wstring path_;  // file-system path, "" for special folders
   std::unique_ptr<FolderView> view_;

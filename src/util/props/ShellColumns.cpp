@@ -1,7 +1,7 @@
 #include "util/props/ShellColumns.h"
-#include "util/paths/PathText.h"
 
 #include "app/ErrorReport.h"
+#include "util/paths/PathText.h"
 #include "util/props/ShellAutomation.h"
 #include "util/props/ShellText.h"
 

@@ -1,6 +1,6 @@
 #include "util/props/ShellDetails.h"
-#include "util/paths/PathText.h"
 
+#include "util/paths/PathText.h"
 #include "util/props/ShellAutomation.h"
 #include "util/props/ShellColumns.h"
 #include "util/props/ShellText.h"

@@ -1,13 +1,13 @@
 #include "util/props/ShellProperty.h"
-#include "util/text/ExtList.h"
-#include "util/paths/PathText.h"
 
 #include "platform/Variant.h"
+#include "util/paths/PathText.h"
 #include "util/props/AspectRatio.h"
 #include "util/props/ShellAutomation.h"
 #include "util/props/ShellColumns.h"
 #include "util/props/ShellDetails.h"
 #include "util/props/ShellText.h"
+#include "util/text/ExtList.h"
 #include "util/values/TextHex.h"
 
 #include <memory>
@@ -43,6 +43,7 @@ struct ShellCache {
   std::unique_ptr<ShellItemObject> item;
   std::wstring lastFolder, lastName, lastProp;
   int lastIndex = -2;
+  bool folderIsDrives = false;  // the folder object lists the drives
 };
 
 ShellCache& Cache() {
@@ -194,21 +195,18 @@ std::wstring GetShellProperty(std::wstring& folder, const std::wstring& name, in
     return {};
   }
   MapSystem32(folder);
-  bool driveRoot = false;
-  if (c.folder && SameText(c.lastFolder, folder)) {
-    driveRoot = name.empty() && IsDriveRoot(folder);
-  } else {
+  // A drive root with no name is the drive itself, found in the folder that
+  // lists the drives; the same root with a name is an item of the root, so
+  // the cached folder object serves only requests of its own kind.
+  const bool driveRoot = name.empty() && IsDriveRoot(folder);
+  if (!(c.folder && SameText(c.lastFolder, folder) && c.folderIsDrives == driveRoot)) {
     // Until this request finishes, the cache names no folder: a failure
     // below cannot leave an object paired with another folder's path.
     c.lastFolder.clear();
     c.item.reset();
     ShellNamespaceSource& shell = ShellNamespaceNow();
-    if (IsDriveRoot(folder) && name.empty()) {
-      c.folder = shell.NameSpaceSpecial(kShellDrivesFolder);
-      driveRoot = true;
-    } else {
-      c.folder = shell.NameSpace(StripTrailing(folder, L'\\'));
-    }
+    c.folder = driveRoot ? shell.NameSpaceSpecial(kShellDrivesFolder) : shell.NameSpace(StripTrailing(folder, L'\\'));
+    c.folderIsDrives = driveRoot;
   }
   if (!c.folder) return {};
 

@@ -1,14 +1,12 @@
 #include "util/props/ShellText.h"
 
 #include "platform/Win.h"
+#include "util/text/TextCore.h"
 
 namespace nv::props {
 
 bool SameTextIgnoreCase(const std::wstring& a, const std::wstring& b) {
-  if (a.size() != b.size()) return false;
-  if (a.empty()) return true;
-  return ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()), b.data(),
-                          static_cast<int>(b.size())) == CSTR_EQUAL;
+  return a.size() == b.size() && EqualsText(a, b);
 }
 
 std::wstring ProgramFolder() {

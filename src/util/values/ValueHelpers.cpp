@@ -1,20 +1,12 @@
 #include "util/values/ValueHelpers.h"
 
 #include "platform/Win.h"
+#include "util/text/TextCore.h"
 
 #include <stdexcept>
 
 namespace nv {
 namespace {
-
-bool IsBlank(wchar_t c) { return c == L' ' || c == 0x3000; }
-
-void TrimBlanks(std::wstring& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && IsBlank(s[b])) ++b;
-  while (e > b && IsBlank(s[e - 1])) --e;
-  s = s.substr(b, e - b);
-}
 
 void UnquoteInPlace(std::wstring& s) {
   if (s.size() >= 2 && s.front() == L'"' && s.back() == L'"') s = s.substr(1, s.size() - 2);
@@ -22,14 +14,7 @@ void UnquoteInPlace(std::wstring& s) {
 
 // Position of the next delimiter at or after `from`, or npos.
 size_t FindDelimiter(const std::wstring& text, const std::wstring& delim, size_t from, int mode) {
-  if (mode != kSplitText) return text.find(delim, from);
-  const DWORD flags = NORM_IGNORECASE | NORM_IGNOREKANATYPE | NORM_IGNOREWIDTH;
-  const int n = static_cast<int>(delim.size());
-  for (size_t i = from; i + delim.size() <= text.size(); ++i) {
-    if (::CompareStringW(LOCALE_USER_DEFAULT, flags, text.data() + i, n, delim.data(), n) == CSTR_EQUAL)
-      return i;
-  }
-  return std::wstring::npos;
+  return mode == kSplitText ? FindTextIn(text, delim, from) : text.find(delim, from);
 }
 
 int HexDigit(wchar_t c) {
@@ -72,7 +57,7 @@ int SplitEx(const std::wstring& text, const std::wstring& delimiter, std::vector
   int n = 0;
   for (int i = 0; i < total; ++i) {
     if (n != i) items[n] = items[i];
-    if (trimItems) TrimBlanks(items[n]);
+    if (trimItems) items[n] = Trim(items[n]);
     if (unquoteItems) UnquoteInPlace(items[n]);
     if (!skipEmpty || !items[n].empty()) ++n;
   }

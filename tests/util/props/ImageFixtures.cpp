@@ -3,8 +3,8 @@
 #include "util/props/GdiplusSession.h"
 
 #include <algorithm>
-#include <string>
 #include <iterator>
+#include <string>
 
 namespace nvtest {
 

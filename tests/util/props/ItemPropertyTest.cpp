@@ -1,12 +1,10 @@
-#include "util/props/ItemProperty.h"
-
 #include "Fixtures.h"
 #include "ImageFixtures.h"
 #include "testing/Harness.h"
+#include "util/props/ItemProperty.h"
 #include "util/text/TextEnv.h"
 
 #include <gtest/gtest.h>
-
 #include <regex>
 
 namespace nv {

@@ -1,8 +1,7 @@
-#include "util/props/OwnShellProperties.h"
-
 #include "Fixtures.h"
 #include "ImageFixtures.h"
 #include "testing/Harness.h"
+#include "util/props/OwnShellProperties.h"
 
 #include <gtest/gtest.h>
 

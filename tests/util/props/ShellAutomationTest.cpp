@@ -1,14 +1,12 @@
 // The real shell automation object, through the system's own shell.
-#include "util/props/ShellAutomation.h"
-
 #include "ImageFixtures.h"
 #include "testing/Harness.h"
+#include "util/props/ShellAutomation.h"
 #include "util/props/ShellColumns.h"
 #include "util/props/ShellProperty.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace nv {
 namespace {

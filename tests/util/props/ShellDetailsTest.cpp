@@ -1,13 +1,11 @@
-#include "util/props/ShellDetails.h"
-#include "util/paths/PathText.h"
-
 #include "FakeShell.h"
+#include "util/paths/PathText.h"
 #include "util/props/ShellColumns.h"
+#include "util/props/ShellDetails.h"
 #include "util/props/ShellText.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace nv {

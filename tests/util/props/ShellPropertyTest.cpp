@@ -1,9 +1,8 @@
-#include "util/props/ShellProperty.h"
-#include "util/paths/PathText.h"
-
 #include "FakeShell.h"
+#include "util/paths/PathText.h"
 #include "util/props/ShellColumns.h"
 #include "util/props/ShellDetails.h"
+#include "util/props/ShellProperty.h"
 #include "util/props/ShellText.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +100,10 @@ TEST_F(ShellPropertyTest, CachesFolderAndItemBetweenColumns) {
 }
 
 TEST_F(ShellPropertyTest, DriveRootGoesThroughTheDrivesFolder) {
+  shell.folders[L"C:"].items[L"boot.ini"].columns = {{0, L"boot.ini"}};
   EXPECT_EQ(Ask(L"C:\\", L"", 0, L"", true), L"Drive name: Local Disk (C:)");
+  EXPECT_EQ(Ask(L"C:\\", L"boot.ini", 0), L"boot.ini");  // an item of the root, not of the drives folder
+  EXPECT_EQ(Ask(L"C:\\", L"", 0), L"Local Disk (C:)");
 }
 
 TEST_F(ShellPropertyTest, MediaAndImageColumnsOnlyForTheirGroups) {

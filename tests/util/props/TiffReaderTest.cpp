@@ -1,11 +1,9 @@
-#include "util/props/TiffReader.h"
-
 #include "Fixtures.h"
 #include "platform/Unique.h"
 #include "util/props/ByteReaders.h"
+#include "util/props/TiffReader.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace nv {
