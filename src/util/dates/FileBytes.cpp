@@ -30,7 +30,7 @@ bool ReadFileBytes(std::wstring_view path, ByteBuffer& bytes, int count, long lo
   }
   if (size < start) {
     bytesRead = 0;
-    errorText = TranslateText(L"Cannot read beyond end of file.");
+    errorText = Translate(L"Cannot read beyond end of file.");
     return false;
   }
   long long n;
@@ -40,7 +40,7 @@ bool ReadFileBytes(std::wstring_view path, ByteBuffer& bytes, int count, long lo
     long long remainder = size - (start - 1);
     if (remainder > INT_MAX) {
       bytesRead = 0;
-      errorText = TranslateText(start == 1 ? L"File too large." : L"Chunk too large.");
+      errorText = Translate(start == 1 ? L"File too large." : L"Chunk too large.");
       return false;
     }
     n = std::min<long long>(remainder, kDefaultReadLimit);

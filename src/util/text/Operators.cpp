@@ -111,7 +111,7 @@ bool EvalComparison(std::wstring_view op, std::wstring_view left, std::wstring_v
   for (int i = 0; i < 4; ++i)
     if (EqualsText(op, kPatternOps[i])) patternOp = i;
   auto unknown = [&] {
-    ShowWarning(TranslateText(L"Unknown operator: ") + std::wstring(op));
+    ShowWarning(Translate(L"Unknown operator: ") + std::wstring(op));
     return false;
   };
   if (patternOp >= 0) {

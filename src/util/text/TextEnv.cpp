@@ -9,7 +9,7 @@ TextEnv& GetTextEnv() {
   return env;
 }
 
-std::wstring TranslateText(std::wstring_view english) {
+std::wstring Translate(std::wstring_view english) {
   bool done = false;
   return Translate(std::wstring(english), 0, done);
 }

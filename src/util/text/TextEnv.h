@@ -38,7 +38,7 @@ struct TextEnv {
 TextEnv& GetTextEnv();
 
 // The English text in the interface language (lang/Translate.h, no values).
-std::wstring TranslateText(std::wstring_view english);
+std::wstring Translate(std::wstring_view english);
 std::wstring InterfaceString(int index);
 void ShowWarning(std::wstring_view message);
 

@@ -20,7 +20,7 @@ std::wstring ErrorCodeText(DWORD code) {
       text.pop_back();
   }
   if (msg) ::LocalFree(msg);
-  if (text.empty()) text = TranslateText(L"Unknown error.");
+  if (text.empty()) text = Translate(L"Unknown error.");
   return std::to_wstring(code) + L": " + text;
 }
 
