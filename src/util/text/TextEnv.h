@@ -1,7 +1,7 @@
 #pragma once
 // Values the text services read that have no setting variable of their own
 // yet (the rest come from settings/keys/SettingVars.h), and the hooks to the
-// interface strings and the warning box. Tests pin them.
+// interface strings. Tests pin them.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,8 +30,6 @@ struct TextEnv {
   // Fetches an interface string by index (English defaults until a
   // language is loaded).
   std::function<std::wstring(int)> interfaceString;
-  // Shows a warning box owned by the main window (tests replace it).
-  std::function<void(std::wstring_view)> warn;
 };
 
 // The process-wide values; set them at start-up, when settings change, or in tests.
@@ -40,6 +38,5 @@ TextEnv& GetTextEnv();
 // The English text in the interface language (lang/Translate.h, no values).
 std::wstring Translate(std::wstring_view english);
 std::wstring InterfaceString(int index);
-void ShowWarning(std::wstring_view message);
 
 }  // namespace nv
