@@ -12,8 +12,6 @@ struct TextEnv {
   // Settings.
   std::wstring renameTitleCaseExceptions = L"a;an;and;at;by;for;from;in;of;on;or;out;the;to";
   std::wstring renameTitleCaseExceptionsKeep = L"ABBA;IBM;IMF;UN;WHO;WTO;Norvanta";
-  unsigned logToFile = 0;              // "LogToFile" bit mask
-  unsigned debugLogMask = 0;           // set by the script command "debuglogtofile"
 
   // Start-up and language globals.
   bool windowsVistaOrLater = true;

@@ -1,3 +1,4 @@
+#include "app/diag/Logs.h"
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
@@ -216,9 +217,13 @@ TEST(SmallHelpers, PadLogFlagsAndBomKind) {
   EXPECT_EQ(nv::PadNumber(3, 7), L"007");
   EXPECT_EQ(nv::PadNumber(2, 123), L"123");
   EXPECT_FALSE(nv::IsLogToFileFlag(0));
-  nv::GetTextEnv().debugLogMask = 4;
+  nv::LogCategoriesExtra = 4;
   EXPECT_TRUE(nv::IsLogToFileFlag(6));
-  nv::GetTextEnv().debugLogMask = 0;
+  EXPECT_FALSE(nv::IsLogToFileFlag(8));
+  nv::LogCategoriesExtra = 0;
+  nv::LogToFile = 8;
+  EXPECT_TRUE(nv::IsLogToFileFlag(8));
+  nv::LogToFile = 0;
   nv::BomKind kind = nv::BomKind::Utf8;
   EXPECT_TRUE(nv::GetFileBomKind(WriteFixture(L"bomle.txt", {0xFF, 0xFE, 0x41, 0x00}), kind));
   EXPECT_EQ(kind, nv::BomKind::Utf16Le);
