@@ -14,7 +14,6 @@ struct TextEnv {
   std::wstring renameTitleCaseExceptionsKeep = L"ABBA;IBM;IMF;UN;WHO;WTO;Norvanta";
 
   // Start-up and language globals.
-  bool windowsVistaOrLater = true;
   unsigned fallbackCodePage = 0;       // 0 = none; single-byte text decodes in the ANSI code page
   int defaultPluralRule = 2;
   std::wstring bytesUnitWord = L"bytes";   // "UnitBytes" or interface string 64

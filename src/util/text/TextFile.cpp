@@ -1,5 +1,6 @@
 #include "util/text/TextFile.h"
 #include "app/ErrorReport.h"
+#include "app/startup/WinVersion.h"
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
 #include "util/text/ExtList.h"
@@ -42,7 +43,7 @@ std::wstring BytesToText(const ByteBuffer& bytes, unsigned codePage, int start, 
   std::wstring text(static_cast<size_t>(n), L'\0');
   ::MultiByteToWideChar(codePage, 0, src, count, text.data(), n);
   bool found = false;
-  if (GetTextEnv().windowsVistaOrLater && codePage == CP_UTF8 && fromLowerBound && HasUtf8Bom(bytes, found)) {
+  if (OsIsVistaOrLater && codePage == CP_UTF8 && fromLowerBound && HasUtf8Bom(bytes, found)) {
     bool stripped = false;
     StripBOM(text, stripped);
   }

@@ -6,12 +6,14 @@
 #include "util/text/NumberFormat.h"
 #include "util/text/Operators.h"
 #include "util/text/TextEnv.h"
+#include "app/startup/WinVersion.h"
 #include <gtest/gtest.h>
 
 namespace {
 class PinnedLocale : public ::testing::Environment {
 public:
   void SetUp() override {
+    nv::OsIsVistaOrLater = true;
     nv::SetNumberLocale(nv::NumberLocale::EnglishUS());
     nv::SetUserDecimalSeparator(L".");
     nv::SetMessageBoxHook([](const nv::MessageBoxCall&) { return std::optional<int>(IDOK); });

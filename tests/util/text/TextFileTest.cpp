@@ -1,4 +1,5 @@
 #include "app/diag/Logs.h"
+#include "app/startup/WinVersion.h"
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
@@ -179,6 +180,10 @@ TEST(ByteHelpers, Utf8ValidityAndConversions) {
   nv::SwapBytePairs(b, 2);
   EXPECT_EQ(b, (ByteBuffer{2, 1, 3}));
   EXPECT_EQ(nv::BytesToByteString({0x41, 0x00, 0x42}).size(), 2u) << "an odd byte is kept";
+  EXPECT_EQ(nv::BytesToText({0xEF, 0xBB, 0xBF, 0x61}, CP_UTF8), L"a");
+  nv::OsIsVistaOrLater = false;
+  EXPECT_EQ(nv::BytesToText({0xEF, 0xBB, 0xBF, 0x61}, CP_UTF8), L"\xFEFF" L"a") << "older systems keep the mark";
+  nv::OsIsVistaOrLater = true;
   std::wstring t = L"\xFEFFx";
   bool stripped = false;
   nv::StripBOM(t, stripped);
