@@ -65,7 +65,9 @@ bool EndsWithChar(std::wstring_view s, wchar_t ch) { return !s.empty() && s.back
 std::wstring TailAfterLast(std::wstring_view s, std::wstring_view sep) {
   size_t p = s.rfind(sep);
   if (p == std::wstring_view::npos || sep.empty()) return std::wstring(s);
-  return std::wstring(s.substr(p + sep.size()));
+  // From one character after the start of the last occurrence: a longer
+  // separator keeps its remaining characters.
+  return std::wstring(s.substr(p + 1));
 }
 
 std::wstring HeadThruLast(std::wstring_view s, std::wstring_view sep) {
