@@ -85,8 +85,7 @@ LocationKind GetLocationKind(std::wstring loc, bool normalise, WIN32_FIND_DATAW&
     if (IsUNC(loc)) busy.emplace();  // the network may take a while to answer
     uint32_t attributes = 0;
     std::wstring found;
-    if (CheckPathAccess(loc, attributes, found, text)) {
-      entry.dwFileAttributes = attributes;
+    if (CheckPathAccess(loc, attributes, found, text, &entry)) {
       if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
         kind = kKindFolder;
       } else if (EndsWithChar(loc, L'\\')) {

@@ -34,10 +34,11 @@ protected:
     Places() = saved_;
   }
   LocationKind Kind(const std::wstring& location, bool search = false, bool unchecked = false) {
-    WIN32_FIND_DATAW entry{};
+    entry_ = WIN32_FIND_DATAW{};
     text_ = L"stale";
-    return GetLocationKind(location, true, entry, search, text_, unchecked);
+    return GetLocationKind(location, true, entry_, search, text_, unchecked);
   }
+  WIN32_FIND_DATAW entry_{};
   std::wstring root_, file_, text_;
   AppPlaces saved_;
 };
@@ -74,6 +75,7 @@ TEST_F(LocationKindTest, FormsDecideWithoutTheFileSystem) {
 
 TEST_F(LocationKindTest, FilesFoldersAndTheSearchForMistypedNames) {
   EXPECT_EQ(Kind(file_), kKindFile);
+  EXPECT_EQ(std::wstring(entry_.cFileName), L"note.txt");
   EXPECT_EQ(Kind(file_ + L"\\"), kKindMissing);
   EXPECT_EQ(text_, L"");
   EXPECT_EQ(Kind(root_ + L"/Program Files"), kKindFolder);  // normalised first
