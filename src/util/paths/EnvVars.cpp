@@ -1,6 +1,7 @@
 #include "util/paths/EnvVars.h"
 
 #include "app/ErrorReport.h"
+#include "app/diag/Logs.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/LongPathCase.h"
 #include "util/paths/PathPatterns.h"
@@ -15,6 +16,7 @@ namespace nv {
 namespace {
 struct EnvTable {
   std::vector<std::wstring> names, values;
+  std::vector<std::wstring> lowerNames;  // names as searched (case ignored)
   size_t envCount = 0;        // entries that came from the process environment
   bool built = false;
   bool appdataChecked = false;
@@ -26,13 +28,16 @@ EnvTable& Table() {
 }
 
 void Append(EnvTable& t, std::wstring name, std::wstring value) {
+  t.lowerNames.push_back(LowerText(name));
   t.names.push_back(std::move(name));
   t.values.push_back(std::move(value));
 }
 
 void BuildTable(EnvTable& t) {
+  LogTiming(L"Enumerating Environment Variables");
   t.names.clear();
   t.values.clear();
+  t.lowerNames.clear();
   for (int n = 1; n <= 255; ++n) {
     std::wstring e = EnvEntryAt(n);
     if (e.empty()) continue;
@@ -104,9 +109,10 @@ std::wstring Convert(std::wstring_view textIn, bool expandShortNames, bool reset
   if (list) return Listing(t);
 
   const std::wstring input = text;
+  std::wstring lower = LowerText(text);  // kept in step with text: one case mapping per replacement
   for (size_t i = 0; i < t.names.size(); ++i) {
     const std::wstring& name = t.names[i];
-    size_t first = FindNoCase(text, name);
+    size_t first = lower.find(t.lowerNames[i]);
     if (first == std::wstring::npos) continue;
     const std::wstring& value = t.values[i];
     bool may = true;
@@ -116,6 +122,7 @@ std::wstring Convert(std::wstring_view textIn, bool expandShortNames, bool reset
       std::wstring v = value;
       if (expandShortNames && IsDriveOrUNC(v) && Contains(v, L"~")) v = GetLongPathCase(v, false, false, true);
       text = ReplaceAllNoCase(text, name, v);
+      lower = LowerText(text);
     }
     if (!Contains(text, L"%")) break;
   }

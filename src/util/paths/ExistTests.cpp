@@ -1,4 +1,5 @@
 #include "util/paths/ExistTests.h"
+#include "settings/keys/SettingVars.h"
 
 #include "util/locations/ShellItems.h"
 
@@ -64,9 +65,8 @@ bool IsSpecialRootFolder(const std::wstring& path) {
 }
 
 bool LocationExists(std::wstring location, bool shareRoots, bool assumeNetwork, bool listOnly, bool skipEnumeration) {
-  const auto& s = PathSettings();
   if (location.empty()) return false;
-  if (!Places().startupComplete && s.NoNetworkOnStartup == 1) assumeNetwork = true;
+  if (!Places().startupComplete && settings::NoNetworkOnStartup == 1) assumeNetwork = true;
   if (IsUNC(location)) {
     if (assumeNetwork) return true;
     if (!skipEnumeration) EnumNetworkServers(false, false, L"", listOnly);
@@ -90,9 +90,9 @@ bool LocationExists(std::wstring location, bool shareRoots, bool assumeNetwork, 
   if (IsSpecialRootFolder(location)) return true;
   const auto& t = SpecialFolders();
   auto node = [&](int id) { return id < static_cast<int>(t.size()) ? t[id].nodeIndex : 0; };
-  if (EntryIs(location, kSfNetwork)) return node(kSfNetwork) > 0 || s.MiniTree == 1;
-  if (EntryIs(location, kSfRecycleBin)) return node(kSfRecycleBin) != 0 || s.MiniTree == 1;
-  if (EntryIs(location, kSfQuickRoot)) return node(kSfQuickRoot) != 0 || s.MiniTree == 1;
+  if (EntryIs(location, kSfNetwork)) return node(kSfNetwork) > 0 || settings::MiniTree == 1;
+  if (EntryIs(location, kSfRecycleBin)) return node(kSfRecycleBin) != 0 || settings::MiniTree == 1;
+  if (EntryIs(location, kSfQuickRoot)) return node(kSfQuickRoot) != 0 || settings::MiniTree == 1;
   if (IsViPath(location)) return true;
   if (FindSpecialFolder(location)) {
     std::wstring mapped = MapSpecialRootPath(location);

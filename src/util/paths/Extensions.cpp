@@ -1,4 +1,5 @@
 #include "util/paths/Extensions.h"
+#include "settings/keys/SettingVars.h"
 
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
@@ -27,7 +28,7 @@ bool IsPathUnder(std::wstring_view folder, std::wstring_view path, bool specialR
   bool result = false;
   if (p.size() >= f.size()) {
     std::wstring_view head(p.data(), f.size());
-    result = (caseSensitive || PathSettings().FilenamesCaseSensitive == 1) ? head == f : EqualsText(head, f);
+    result = (caseSensitive || settings::FilenamesCaseSensitive == 1) ? head == f : EqualsText(head, f);
   }
   if (!result && specialRoots) {
     const std::wstring& pc = SpecialNs(kSfThisPC);

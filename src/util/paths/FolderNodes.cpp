@@ -1,4 +1,5 @@
 #include "util/paths/FolderNodes.h"
+#include "settings/keys/SettingVars.h"
 
 #include "app/ErrorReport.h"
 #include "util/paths/FileQueries.h"
@@ -53,9 +54,8 @@ void FixSystemFolderCaption(std::wstring& name, const std::wstring& path) {
 }
 
 int GetFolderIconIndex(const std::wstring& path, unsigned long attributes, bool& mayBeCustom) {
-  const auto& s = PathSettings();
   mayBeCustom = (attributes & 19461) != 0;
-  if (s.GenericIcons == 1 && s.GenericIconsNetworkOnly == 0) return Places().folderIcon;
+  if (settings::GenericIcons == 1 && settings::GenericIconsNetworkOnly == 0) return Places().folderIcon;
   SHFILEINFOW info{};
   if (mayBeCustom) {
     GetShellFileInfo(path, attributes, info, kSysIconByAttributes);
@@ -88,7 +88,6 @@ std::wstring LocalizedName(const std::wstring& path, unsigned long attributes) {
 
 int AddFolderNode(int parentIndex, const std::wstring& path, WIN32_FIND_DATAW& entry, bool captionFromEntry,
                   bool readAttributes, int& statement) {
-  const auto& s = PathSettings();
   const auto& places = Places();
   int kind = kNodeFolder, icon = 0, customImage = 0;
   long state = 0, overlay = 0;
@@ -102,8 +101,8 @@ int AddFolderNode(int parentIndex, const std::wstring& path, WIN32_FIND_DATAW& e
     caption = name;
   } else if (IsUNC(path)) {
     statement = 3;
-    const bool generic = s.GenericIcons == 1 || s.GenericIconsForNetworkLocations == 1 ||
-                         (s.NoNetworkOnStartup == 1 && !places.startupComplete);
+    const bool generic = settings::GenericIcons == 1 || settings::GenericIconsForNetworkLocations == 1 ||
+                         (settings::NoNetworkOnStartup == 1 && !places.startupComplete);
     if (IsUncServer(path)) {
       kind = kNodeServer;
       icon = GetServerIconIndex(path);
@@ -111,12 +110,12 @@ int AddFolderNode(int parentIndex, const std::wstring& path, WIN32_FIND_DATAW& e
       caption = path.substr(2);
     } else {
       bool asGeneric = generic;
-      const bool fixedIcon = (s.GenericIcons == 1 || s.GenericIconsForNetworkLocations == 1) &&
+      const bool fixedIcon = (settings::GenericIcons == 1 || settings::GenericIconsForNetworkLocations == 1) &&
                              places.genericFolderIcon > 0;
       if (fixedIcon) {
         if (!IsUncShare(path)) {
           icon = places.folderIcon;
-          if (!generic && s.TreeShowLocalizedNames == 1) display = LocalizedName(path, entry.dwFileAttributes);
+          if (!generic && settings::TreeShowLocalizedNames == 1) display = LocalizedName(path, entry.dwFileAttributes);
         }
       } else if (IsUncShare(path)) {
         asGeneric = true;
@@ -124,7 +123,7 @@ int AddFolderNode(int parentIndex, const std::wstring& path, WIN32_FIND_DATAW& e
       if (icon == 0) {
         SHFILEINFOW info{};
         UINT flags = asGeneric ? kSysIconByAttributes
-                               : (s.TreeShowLocalizedNames == 1 ? (kSysIcon | SHGFI_DISPLAYNAME) : kSysIcon);
+                               : (settings::TreeShowLocalizedNames == 1 ? (kSysIcon | SHGFI_DISPLAYNAME) : kSysIcon);
         GetShellFileInfo(path, entry.dwFileAttributes, info, flags);
         icon = info.iIcon;
         if (flags & SHGFI_DISPLAYNAME) display = TrimAtNull(std::wstring(info.szDisplayName, MAX_PATH));
@@ -144,7 +143,7 @@ int AddFolderNode(int parentIndex, const std::wstring& path, WIN32_FIND_DATAW& e
           if (auto& log = PathHooks().debugLog) log(L"addFolder: folder repaired = \"" + name + L"\"");
         }
         FixSystemFolderCaption(name, path);
-        caption = (s.TreeShowLocalizedNames == 1 && !display.empty()) ? display : name;
+        caption = (settings::TreeShowLocalizedNames == 1 && !display.empty()) ? display : name;
       } else {
         kind = kNodeShare;
         name = StripTrailing(rest, L'\\');
@@ -177,24 +176,24 @@ int AddFolderNode(int parentIndex, const std::wstring& path, WIN32_FIND_DATAW& e
     statement = 6;
     bool mayBeCustom = false;
     icon = GetFolderIconIndex(path, entry.dwFileAttributes, mayBeCustom);
-    if (mayBeCustom && s.TreeShowLocalizedNames == 1) display = LocalizedName(path, entry.dwFileAttributes);
+    if (mayBeCustom && settings::TreeShowLocalizedNames == 1) display = LocalizedName(path, entry.dwFileAttributes);
     name = entryName;
     statement = 7;
-    if (s.FilenamesCaseSensitive == 1) {
+    if (settings::FilenamesCaseSensitive == 1) {
       std::wstring last = TailAfterLast(StripTrailing(path, L'\\'), L"\\");
       if (EqualsText(name, last)) name = last;
     }
     FixSystemFolderCaption(name, path);
-    caption = (s.TreeShowLocalizedNames == 1 && !display.empty()) ? display : name;
+    caption = (settings::TreeShowLocalizedNames == 1 && !display.empty()) ? display : name;
   }
 
   statement = 8;
   NetworkObject* net = NetObject();
-  if (s.ShowSharedFolderOverlays == 1 && net && net->IsFolderShared(path)) state += kNodeStateShared;
-  if ((entry.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) && s.GhostHiddenIcons == 1) state += kNodeStateGhosted;
+  if (settings::ShowSharedFolderOverlays == 1 && net && net->IsFolderShared(path)) state += kNodeStateShared;
+  if ((entry.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) && settings::GhostHiddenIcons == 1) state += kNodeStateGhosted;
   statement = 9;
-  if (!captionFromEntry && s.ShowIconOverlays == 1 && s.ShowIconOverlaysOnTree == 1 &&
-      (places.startupComplete || s.TreeIconsEarlyLoad == 1))
+  if (!captionFromEntry && settings::IconOverlayOptions[0] == 1 && settings::IconOverlayOptions[1] == 1 &&
+      (places.startupComplete || settings::TreeIconsEarlyLoad == 1))
     overlay = GetItemOverlayMask(path, entry.dwFileAttributes);
 
   statement = 10;
@@ -218,7 +217,7 @@ int AddFolderNode(int parentIndex, const std::wstring& path, WIN32_FIND_DATAW& e
   statement = 11;
   if (name.empty()) return -1;
   statement = 12;
-  if (s.EnableCustomFileIcons == 1 && !(customImage >= 1 && customImage == PaperImage()))
+  if (settings::EnableCustomFileIcons == 1 && !(customImage >= 1 && customImage == PaperImage()))
     ApplyCustomIcon(path, entry.dwFileAttributes, closed, true, open);
   statement = 13;
   FolderTree* tree = TreeNodes();

@@ -1,4 +1,5 @@
 #include "util/paths/IconIndexes.h"
+#include "settings/keys/SettingVars.h"
 
 #include "util/locations/DriveState.h"
 #include "util/locations/Shortcuts.h"
@@ -88,7 +89,7 @@ int GetIconIndexByExt(const std::wstring& ext, bool byName, bool reset) {
   SHFILEINFOW info{};
   GetShellFileInfo(query, attrs, info, attrs == FILE_ATTRIBUTE_DIRECTORY ? kSysIcon : kSysIconByAttributes);
   int icon = info.iIcon;
-  if (PathSettings().EnableCustomFileIcons == 1) {
+  if (settings::EnableCustomFileIcons == 1) {
     int unused = 0;
     ApplyCustomIcon(query, attrs, icon, false, unused);
   }
@@ -130,10 +131,9 @@ bool MatchesPatternList(std::wstring_view text, std::wstring_view patterns, int)
 }
 
 long GetItemOverlayMask(const std::wstring& path, unsigned long attributes) {
-  const auto& s = PathSettings();
-  if (!s.ShowIconOverlayFilter.empty() && !MatchesPatternList(LowerText(path), s.ShowIconOverlayFilter)) return 0;
-  if (s.ShowIconOverlaysOnNetwork == 0) {
-    bool follow = (s.GenericIcons == 1 || s.GenericIconsForNetworkLocations == 1) && !(attributes & 16);
+  if (!settings::ShowIconOverlayFilter.empty() && !MatchesPatternList(LowerText(path), settings::ShowIconOverlayFilter)) return 0;
+  if (settings::IconOverlayOptions[2] == 0) {
+    bool follow = (settings::GenericIcons == 1 || settings::GenericIconsForNetworkLocations == 1) && !(attributes & 16);
     if (IsNetworkLocation(path, follow, true)) return 0;
   }
   SHFILEINFOW info{};

@@ -1,4 +1,5 @@
 #include "util/paths/LocationIcon.h"
+#include "settings/keys/SettingVars.h"
 
 #include "platform/ComPtr.h"
 #include "platform/Unique.h"
@@ -66,7 +67,7 @@ int Finish(int index, const std::wstring& location) {
 }
 
 int WithCustomIcon(int index, const std::wstring& location, bool isFolder, const LocationIconOptions& o) {
-  if (PathSettings().EnableCustomFileIcons == 1 && !o.noCustomIcons) {
+  if (settings::EnableCustomFileIcons == 1 && !o.noCustomIcons) {
     int open = 0;
     ApplyCustomIcon(location, isFolder ? FILE_ATTRIBUTE_DIRECTORY : 0, index, isFolder, open);
   }
@@ -99,7 +100,7 @@ int KeptIndex(int& kept, const std::wstring& path) {
     kept = info.iIcon;
   }
   int index = kept;
-  if (PathSettings().EnableCustomFileIcons == 1) {
+  if (settings::EnableCustomFileIcons == 1) {
     int open = 0;
     ApplyCustomIcon(path, 0, index, true, open);
   }
@@ -113,7 +114,6 @@ int GetShareIconIndex(const std::wstring& path) { return KeptIndex(Caches().shar
 int GetLocationIconIndex(std::wstring location, const LocationIconOptions& o, bool* isFolderOut) {
   bool localFolder = false;
   bool& isFolder = isFolderOut ? *isFolderOut : localFolder;
-  const auto& s = PathSettings();
   const auto& places = Places();
   location = Trim(location);
   if (location.empty()) return 0;
@@ -151,18 +151,18 @@ int GetLocationIconIndex(std::wstring location, const LocationIconOptions& o, bo
   if (location.size() == 2 && location[1] == L':') location += L'\\';
 
   bool generic = false;
-  if ((s.GenericIcons == 1 || s.GenericIconsForNetworkLocations == 1) && !o.ignoreGeneric && !IsDriveRoot(location) &&
+  if ((settings::GenericIcons == 1 || settings::GenericIconsForNetworkLocations == 1) && !o.ignoreGeneric && !IsDriveRoot(location) &&
       !IsUncShare(location)) {
-    if ((s.GenericIconsForAllControls == 1 || o.mainControl) && s.GenericIcons == 1 && s.GenericIconsNetworkOnly == 0) {
+    if ((settings::GenericIconsForAllControls == 1 || o.mainControl) && settings::GenericIcons == 1 && settings::GenericIconsNetworkOnly == 0) {
       generic = true;
       if (!isFolder) {
         if (!trailing && !ItemExists(location, isFolder)) return Finish(-1, cacheKey);
       }
-    } else if (s.GenericIconsForNetworkLocations == 1 || s.GenericIconsNetworkOnly == 1) {
-      generic = IsNetworkLocation(location, (s.GenericIconsForNetworkLocations == 1 || s.GenericIcons == 1) && !isFolder);
+    } else if (settings::GenericIconsForNetworkLocations == 1 || settings::GenericIconsNetworkOnly == 1) {
+      generic = IsNetworkLocation(location, (settings::GenericIconsForNetworkLocations == 1 || settings::GenericIcons == 1) && !isFolder);
     }
-  } else if (s.GenericIcons != 1 && s.GenericIconsForNetworkLocations != 1) {
-    if (!places.startupComplete && s.NoNetworkOnStartup == 1 && !IsDriveRoot(location))
+  } else if (settings::GenericIcons != 1 && settings::GenericIconsForNetworkLocations != 1) {
+    if (!places.startupComplete && settings::NoNetworkOnStartup == 1 && !IsDriveRoot(location))
       generic = IsNetworkLocation(location, false);
   }
   if (generic) {
@@ -182,7 +182,7 @@ int GetLocationIconIndex(std::wstring location, const LocationIconOptions& o, bo
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (::GetFileAttributesExW(normal.c_str(), GetFileExInfoStandard, &data)) {
       const DWORD a = data.dwFileAttributes;
-      if (a == 22 && s.CBFISleepers == 0 && g_diskAsleep(normal)) index = places.folderIcon;
+      if (a == 22 && settings::CBFIOptions[1] == 0 && g_diskAsleep(normal)) index = places.folderIcon;
       else index = AskByAttributes(normal, a);
       isFolder = (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
       if ((index == 0 || index == 2) && IsShortcut(normal)) {

@@ -1,4 +1,5 @@
 #include "util/paths/LocationKinds.h"
+#include "settings/keys/SettingVars.h"
 
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
@@ -46,7 +47,7 @@ bool IsClsidPath(std::wstring_view location, bool exact) {
 
 bool IsScriptText(std::wstring_view t) {
   if (StartsWith(t, L"::")) return !IsClsidPath(t, false);
-  if (PathSettings().ScriptSmartDetect != 1) return false;
+  if (settings::ScriptSmartDetect != 1) return false;
   if (!Contains(t, L";") || t.size() <= 1 || StartsWith(t, L"?") || StartsWith(t, L"|") || IsDriveOrUNC(t) ||
       IsSpecialFolderPath(t) || IsViPath(t))
     return false;

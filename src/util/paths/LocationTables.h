@@ -72,34 +72,12 @@ std::wstring AppFolder();
 // The data folder's "Paper\" subfolder.
 std::wstring PaperFolderHome();
 
-// Settings these services read, by their INI keys (1 = on).
+// The thumbnail cache's location settings ("CacheDir" and the switch that
+// makes it relative to the current location). Every other setting these
+// services read is a setting variable of settings/keys/SettingVars.h.
 struct LocationSettings {
-  int FilenamesCaseSensitive = 0;
-  int ScriptSmartDetect = 0;
-  int NoNetworkOnStartup = 0;
-  int MiniTree = 0;
-  int AssumeServersExist = 0;
-  int NetworkPrecheckServers = 0;
-  int CheckServerMethod = 0;
-  int CheckServer3 = 0;
-  int CacheServers = 0;
-  int NetworkCapsCheck = 0;
-  int GenericIcons = 0;
-  int GenericIconsForNetworkLocations = 0;
-  int GenericIconsNetworkOnly = 0;
-  int GenericIconsForAllControls = 0;
-  int EnableCustomFileIcons = 0;
-  int CBFISleepers = 0;
-  int TreeShowLocalizedNames = 0;
-  int ShowSharedFolderOverlays = 0;
-  int GhostHiddenIcons = 0;
-  int TreeIconsEarlyLoad = 0;
-  int ShowIconOverlays = 0;
-  int ShowIconOverlaysOnTree = 0;
-  int ShowIconOverlaysOnNetwork = 1;
   int CachePathResolveFromCurrent = 0;
   std::wstring CacheDir;
-  std::wstring ShowIconOverlayFilter;
 };
 LocationSettings& PathSettings();
 

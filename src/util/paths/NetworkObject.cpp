@@ -1,9 +1,12 @@
 #include "util/paths/NetworkObject.h"
+#include "settings/keys/SettingVars.h"
 
+#include "app/diag/Logs.h"
 #include "platform/Win.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
 #include "util/shell/ControlText.h"
+#include "util/text/TextEnv.h"
 
 #include <lm.h>
 #include <winnetwk.h>
@@ -17,8 +20,17 @@ NetworkObject*& NetObject() {
   return object;
 }
 
+LocationHooks DefaultLocationHooks() {
+  LocationHooks h;
+  h.showDiagLog = [](const std::wstring& title, const std::wstring& text) { ShowDiagLog(title, text); };
+  h.logTiming = [](const std::wstring& step) { LogTiming(step); };
+  h.debugLog = [](const std::wstring& line) { DebugLog(line); };
+  h.translate = [](const std::wstring& english) { return Translate(english); };
+  return h;
+}
+
 LocationHooks& PathHooks() {
-  static LocationHooks hooks;
+  static LocationHooks hooks = DefaultLocationHooks();
   return hooks;
 }
 
@@ -148,19 +160,18 @@ bool ServerListStandIn::IsFolderShared(const std::wstring& path) {
 
 namespace {
 bool TestServer(const std::wstring& path, bool& noJoinInfo, long& errorCode, bool& flag) {
-  const auto& s = PathSettings();
-  if (s.AssumeServersExist == 1) return true;
+  if (settings::AssumeServersExist == 1) return true;
   for (const wchar_t* host : {L"\\\\wsl$", L"\\\\wsl.", L"\\\\tsclient", L"\\\\vmware-host"})
     if (TextStartsWith(path, host)) return true;
   if (IsUncServer(path)) {
     auto& check = PathHooks().checkNetworkLocation;
-    if (check && !check(path, s.NetworkPrecheckServers == 1)) return false;
+    if (check && !check(path, settings::NetworkPrecheckServers == 1)) return false;
   }
   NetworkObject* net = NetObject();
   if (!net) return false;
   BusyPointerScope busy;  // back to the previous shape on every path, errors too
   const std::wstring server = FirstPathPart(path);
-  if (s.CheckServerMethod == 1) {
+  if (settings::CheckServerMethod == 1) {
     bool ok = false;
     if (!noJoinInfo) {
       ok = net->ExistServerNT(server, noJoinInfo, errorCode, flag);
@@ -169,7 +180,7 @@ bool TestServer(const std::wstring& path, bool& noJoinInfo, long& errorCode, boo
     if (!ok) ok = net->ExistServerNT(server, noJoinInfo, errorCode, flag);
     return ok;
   }
-  if (s.CheckServer3 == 1) return net->GetJoinInfo(path);
+  if (settings::CheckServer3 == 1) return net->GetJoinInfo(path);
   return net->ExistServerNT(server, noJoinInfo, errorCode, flag);
 }
 }  // namespace
@@ -177,14 +188,13 @@ bool TestServer(const std::wstring& path, bool& noJoinInfo, long& errorCode, boo
 bool ExistServer(const std::wstring& path, bool& noJoinInfo, long& errorCode, bool& flag) {
   const bool result = TestServer(path, noJoinInfo, errorCode, flag);
   if (LogNetworkAccess()) {
-    const auto& s = PathSettings();
-    std::wstring text = L"Path = " + path + L"\r\nExistServer = " + (result ? L"True" : L"False") + L"\r\n\r\n" +
-                        L"CacheServers = " + std::to_wstring(s.CacheServers) + L"\r\nAssumeServersExist = " +
-                        std::to_wstring(s.AssumeServersExist) + L"\r\nPrecheckServers = " +
-                        std::to_wstring(s.NetworkPrecheckServers) + L"\r\nCheckServerMethod = " +
-                        std::to_wstring(s.CheckServerMethod) + L"\r\nCheckServer3 = " +
-                        std::to_wstring(s.CheckServer3) + L"\r\nNetworkCapsCheck = " +
-                        std::to_wstring(s.NetworkCapsCheck);
+      std::wstring text = L"Path = " + path + L"\r\nExistServer = " + (result ? L"True" : L"False") + L"\r\n\r\n" +
+                        L"CacheServers = " + std::to_wstring(settings::CacheServers) + L"\r\nAssumeServersExist = " +
+                        std::to_wstring(settings::AssumeServersExist) + L"\r\nPrecheckServers = " +
+                        std::to_wstring(settings::NetworkPrecheckServers) + L"\r\nCheckServerMethod = " +
+                        std::to_wstring(settings::CheckServerMethod) + L"\r\nCheckServer3 = " +
+                        std::to_wstring(settings::CheckServer3) + L"\r\nNetworkCapsCheck = " +
+                        std::to_wstring(settings::NetworkCapsCheck);
     if (auto& show = PathHooks().showDiagLog) show(L"ExistServer", text);
   }
   return result;

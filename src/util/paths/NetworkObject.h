@@ -65,7 +65,9 @@ private:
   std::vector<std::wstring> onWire_;    // what an enumeration finds
 };
 
-// Hooks into the rest of the program used by the network and tree code.
+// Hooks into the rest of the program used by the network and tree code;
+// the main window adds the status text, the image pool and the network
+// precheck when it creates them.
 struct LocationHooks {
   std::function<void(const std::wstring& title, const std::wstring& text)> showDiagLog;
   std::function<void(const std::wstring& text)> statusText;
@@ -78,6 +80,8 @@ struct LocationHooks {
   std::function<std::wstring(const std::wstring& english)> translate;
 };
 LocationHooks& PathHooks();
+// The hooks as the program starts with them: the program's own logs.
+LocationHooks DefaultLocationHooks();
 
 // Set by the diagnostic script command "lognetworkaccess".
 bool& LogNetworkAccess();

@@ -1,4 +1,5 @@
 #include "util/paths/PathText.h"
+#include "settings/keys/SettingVars.h"
 
 #include "platform/Win.h"
 #include "util/paths/LocationTables.h"
@@ -15,7 +16,7 @@ namespace {
 bool IsAsciiLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 
 bool NamesEqual(std::wstring_view a, std::wstring_view b) {
-  if (PathSettings().FilenamesCaseSensitive == 1) return a == b;
+  if (settings::FilenamesCaseSensitive == 1) return a == b;
   return EqualsText(a, b);
 }
 }  // namespace

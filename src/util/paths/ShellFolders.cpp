@@ -7,6 +7,7 @@
 #include "util/paths/LongPathCase.h"
 #include "util/paths/PathText.h"
 #include "util/shell/ShellHelpers.h"
+#include "util/text/TitleCase.h"
 
 #include <shldisp.h>
 
@@ -99,7 +100,7 @@ bool GetKnownFolderInfo(const std::wstring& guidText, std::wstring& path, std::w
   displayName = TrimAtNull(std::wstring(info.szDisplayName, MAX_PATH));
   if (IsDriveRoot(path) && Contains(displayName, L":")) {
     size_t blank = displayName.rfind(L' ');
-    if (blank != std::wstring::npos) displayName = displayName.substr(0, blank);
+    if (blank != std::wstring::npos) displayName = ToTitleCase(displayName.substr(0, blank), false, true);
   }
   iconIndex = info.iIcon;
   if (!path.empty()) attributes = ::GetFileAttributesW(path.c_str());

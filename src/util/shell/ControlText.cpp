@@ -1,5 +1,7 @@
 #include "util/shell/ControlText.h"
 
+#include "controls/dialogs/MsgBoxTr.h"
+
 #include <string>
 #include <vector>
 
@@ -66,6 +68,11 @@ int GetTextExtentWidth(HDC dc, std::wstring_view text) {
 void ImageListDraw(HIMAGELIST list, int index, HDC dc, int x, int y) {
   if (index == -1) return;
   ::ImageList_Draw(list, index, dc, x, y, ILD_TRANSPARENT);
+}
+
+int MsgBoxForm(HWND ownerForm, const std::wstring& text, UINT style, const std::wstring& title, const std::wstring& v1,
+               const std::wstring& v2, const std::wstring& v3) {
+  return MsgBoxTr(text, style, title, ownerForm, v1, v2, v3);
 }
 
 std::wstring& HelpFilePath() {

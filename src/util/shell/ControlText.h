@@ -37,6 +37,11 @@ int CalcTextWidth(HDC dc, std::wstring_view text);
 int GetTextExtentWidth(HDC dc, std::wstring_view text);
 void ImageListDraw(HIMAGELIST list, int index, HDC dc, int x, int y);
 
+// A message box owned by a form: the text is translated and its
+// placeholders filled with v1..v3.
+int MsgBoxForm(HWND ownerForm, const std::wstring& text, UINT style, const std::wstring& title = {},
+               const std::wstring& v1 = {}, const std::wstring& v2 = {}, const std::wstring& v3 = {});
+
 // The program's help file and the help window last opened.
 std::wstring& HelpFilePath();
 HWND& HelpWindow();

@@ -1,6 +1,7 @@
 #include "util/vars/VarContext.h"
 
 #include "util/shell/ClipboardText.h"
+#include "util/text/TextFile.h"
 
 namespace nv {
 
@@ -17,6 +18,15 @@ ResolverServices& VarServices() {
 ResolverServices DefaultResolverServices() {
   ResolverServices s;
   s.clipboardText = [](std::wstring_view sep) { return ClipboardToText(sep, false); };
+  s.readTextFile = [](const std::wstring& path, std::wstring& text) {
+    ReadTextOptions options;
+    options.maxBytes = -1;  // no limit of its own beyond the reader's
+    options.start = 1;
+    ReadTextResult result;
+    if (!ReadTextFile(path, result, options)) return false;
+    text = std::move(result.text);
+    return true;
+  };
   return s;
 }
 

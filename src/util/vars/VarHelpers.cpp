@@ -21,7 +21,7 @@ std::wstring NumberTextEnUs(double value) {
 }
 
 void ReplaceVar(std::wstring& text, std::wstring_view name, std::wstring_view value) {
-  text = ReplaceAll(text, name, value);
+  if (text.find(name) != std::wstring::npos) text = ReplaceAll(text, name, value);
 }
 
 std::wstring ResolveRepeatVariables(const std::wstring& text, std::wstring_view name, std::wstring_view unit) {

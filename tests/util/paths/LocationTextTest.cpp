@@ -1,8 +1,11 @@
 #include "util/paths/Extensions.h"
+#include "settings/keys/SettingVars.h"
 #include "util/paths/LocationKinds.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
 #include "util/paths/UrlForms.h"
+
+#include "SettingsReset.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +19,7 @@ protected:
   void SetUp() override {
     ResetSpecialFolders();
     PortableDevices().clear();
-    PathSettings() = LocationSettings{};
+    test::ResetLocationSettings();
   }
 };
 
@@ -70,9 +73,9 @@ TEST_F(LocationText, PathContainment) {
   EXPECT_TRUE(IsPathUnder(L"C:\\Data\\", L"C:\\Data"));
   EXPECT_FALSE(IsPathUnder(L"", L"C:\\Data"));
   EXPECT_TRUE(IsPathUnder(L"C:\\DATA", L"c:\\data\\x"));
-  PathSettings().FilenamesCaseSensitive = 1;
+  settings::FilenamesCaseSensitive = 1;
   EXPECT_FALSE(IsPathUnder(L"C:\\DATA", L"c:\\data\\x"));
-  PathSettings().FilenamesCaseSensitive = 0;
+  settings::FilenamesCaseSensitive = 0;
   EXPECT_TRUE(IsPathUnder(kThisPC, L"D:\\x", true));
   EXPECT_FALSE(IsPathUnder(kThisPC, L"\\\\srv\\x", true));
   EXPECT_FALSE(IsPathUnder(kThisPC, L"D:\\x", false));
@@ -114,7 +117,7 @@ TEST_F(LocationText, ClassIdsAndScripts) {
   EXPECT_TRUE(IsScriptText(L"::echo hi;"));
   EXPECT_FALSE(IsScriptText(kThisPC));
   EXPECT_FALSE(IsScriptText(L"echo hi;"));  // smart detection off
-  PathSettings().ScriptSmartDetect = 1;
+  settings::ScriptSmartDetect = 1;
   struct { const wchar_t* text; bool script; } cases[] = {
       {L"echo hi;", true},   {L"?abc;", false},        {L"|*.txt;", false},  {L"echo hi", false},
       {L"C:\\a;b;", false},  {L"echo hi; // note", true}, {L"if (a) { b; }", true}, {L";x;", false},

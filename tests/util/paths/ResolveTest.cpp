@@ -4,6 +4,8 @@
 #include "util/paths/PathResolve.h"
 #include "util/paths/PathText.h"
 
+#include "SettingsReset.h"
+
 #include <gtest/gtest.h>
 
 namespace nv {
@@ -14,7 +16,7 @@ protected:
   void SetUp() override {
     ResetSpecialFolders();
     PortableDevices().clear();
-    PathSettings() = LocationSettings{};
+    test::ResetLocationSettings();
     Places().appPath = L"C:\\App\\";
     Places().dataPath = L"C:\\AppData\\";
   }

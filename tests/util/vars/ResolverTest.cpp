@@ -3,9 +3,12 @@
 #include "util/vars/VariableResolver.h"
 
 #include "FakePanes.h"
+#include "testing/Harness.h"
 #include "platform/Win.h"
 #include "util/paths/EnvVars.h"
 #include "util/paths/LocationTables.h"
+
+#include "util/paths/SettingsReset.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +38,7 @@ protected:
     ScriptRun() = ScriptRunContext{};
     Events() = EventContext{};
     ResetSpecialFolders();
-    PathSettings() = LocationSettings{};
+    test::ResetLocationSettings();
     auto& p = Places();
     p = AppPlaces{};
     p.appPath = L"D:\\Tools\\";
@@ -233,6 +236,29 @@ TEST_F(Resolver, ExpandLocationOrder) {
   EXPECT_EQ(ExpandLocation(L"file:///C:/a%20b"), L"file:///C:/a%20b");
   EXPECT_EQ(ExpandLocation(L"file:///C:/a%20b", true), L"C:\\a b");
   ::SetEnvironmentVariableW(L"NVLOC", nullptr);
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// The program's own file reader behind file tags, on real files.
+TEST(ResolverFiles, RealFilesIncludeEachOther) {
+  VarServices() = DefaultResolverServices();
+  const std::wstring dir = nvtest::ScratchDir() + L"\\tags";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  auto write = [&](const wchar_t* name, const char* text) {
+    HANDLE h = ::CreateFileW((dir + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD n = 0;
+    ::WriteFile(h, text, static_cast<DWORD>(strlen(text)), &n, nullptr);
+    ::CloseHandle(h);
+  };
+  write(L"outer.txt", "O(<file inner.txt>)");
+  write(L"inner.txt", "I<file outer.txt>");
+  Places().scriptsPath = dir + L"\\";
+  EXPECT_EQ(ResolveVariables(L"<file outer.txt>"), L"O(I<file outer.txt>)");
 }
 
 }  // namespace
