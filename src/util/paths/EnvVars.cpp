@@ -66,10 +66,10 @@ void BuildTable(EnvTable& t) {
       {L"winsysnative", GetNativeSystemDir(), true},
       {L"net", SpecialNs(kSfNetwork), true},
       {L"recycler", SpecialNs(kSfRecycleBin), true},
-      {L"winver", Places().winVer, true},
+      {L"winver", OsVersionText, true},
       {L"commonappdata", commonAppData, !commonAppData.empty()},
       {L"commondesktop", commonDesktop, !commonDesktop.empty()},
-      {L"osbitness", Places().runsOnWow64 ? L"64" : L"32", true},
+      {L"osbitness", OsIsWow64 ? L"64" : L"32", true},
   };
   for (const auto& n : named)
     if (n.present) Append(t, std::wstring(L"%") + n.word + L"%", StripTrailing(n.value, L'\\'));

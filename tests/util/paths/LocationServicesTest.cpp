@@ -66,12 +66,13 @@ protected:
     PortableDevices().clear();
     test::ResetLocationSettings();
     Places() = AppPlaces{};
-    Places().appPath = L"C:\\App\\";
-    Places().dataPath = nvtest::ScratchDir() + L"\\";
+    OsIsWin10OrLater = true;
+    AppPath = L"C:\\App\\";
+    DataPath = nvtest::ScratchDir() + L"\\";
     Places().folderIcon = 3;
     Places().openFolderIcon = 4;
     Places().genericFolderIcon = 5;
-    Places().startupComplete = true;
+    StartupFinished = true;
     TreeNodes() = &tree;
     NetObject() = nullptr;
     ResetServerEnumeration();
@@ -209,7 +210,7 @@ TEST_F(LocationServices, IconsByTypeAndOverlays) {
   EXPECT_EQ(shell.asked.size(), 1u);
   EXPECT_EQ(GetIconIndexByExt(L"", false, true), 0);
   EXPECT_EQ(ExtensionIconCacheCount(), 0);
-  Places().isWin10 = false;
+  OsIsWin10OrLater = false;
   GetIconIndexByExt(L"doc");
   EXPECT_EQ(shell.asked.back().first, L"*.doc");
   GetIconIndexByExt(L"C:\\dir\\", true);
@@ -321,10 +322,10 @@ TEST_F(LocationServices, Existence) {
   EXPECT_TRUE(LocationExists(L"\\\\alpha"));
   EXPECT_TRUE(LocationExists(L"\\\\alpha\\share"));
   EXPECT_EQ(net.existCalls, 0);
-  Places().startupComplete = false;
+  StartupFinished = false;
   settings::NoNetworkOnStartup = 1;
   EXPECT_TRUE(LocationExists(L"\\\\nowhere\\x"));
-  Places().startupComplete = true;
+  StartupFinished = true;
   EXPECT_FALSE(LocationExists(SpecialNs(kSfNetwork)));
   SpecialFolders()[kSfRecycleBin].nodeIndex = -1;
   EXPECT_TRUE(LocationExists(SpecialNs(kSfRecycleBin)));

@@ -36,11 +36,11 @@ TEST(ShellFolders, SystemFolders) {
   ASSERT_FALSE(win.empty());
   EXPECT_TRUE(EndsWith(win, L"\\"));
   EXPECT_TRUE(TextStartsWith(sys, win));
-  Places().runsOnWow64 = false;
+  OsIsWow64 = false;
   EXPECT_EQ(GetNativeSystemDir(), sys);
-  Places().runsOnWow64 = true;
+  OsIsWow64 = true;
   EXPECT_EQ(GetNativeSystemDir(), win + L"Sysnative\\");
-  Places().runsOnWow64 = false;
+  OsIsWow64 = false;
   EXPECT_FALSE(GetCsidlPath(nullptr, 0x1A).empty());
   EXPECT_EQ(GetCsidlPath(nullptr, 0x7F), L"");
 }
