@@ -68,3 +68,25 @@ TEST(ShellFolders, PortableDeviceByPath) {
 
 }  // namespace
 }  // namespace nv
+
+#include "util/paths/LongPathCase.h"
+#include "testing/Harness.h"
+
+namespace nv {
+namespace {
+
+TEST(LongPathCase, StoredSpellingAndShortNames) {
+  const std::wstring base = nvtest::ScratchDir();
+  ASSERT_TRUE(::CreateDirectoryW((base + L"\\MixedCase Folder Name").c_str(), nullptr) ||
+              ::GetLastError() == ERROR_ALREADY_EXISTS);
+  const std::wstring lower = LowerText(base + L"\\mixedcase folder name");
+  EXPECT_EQ(GetLongPathCase(lower, false, false), GetLongPathCase(base, false, false) + L"\\MixedCase Folder Name");
+  EXPECT_TRUE(EndsWith(GetLongPathCase(lower, true, false), L"\\MixedCase Folder Name\\"));
+  std::wstring shortForm = GetLongPathCase(lower, false, true);
+  EXPECT_EQ(shortForm.find(L' '), std::wstring::npos);  // 8.3 components have no blanks
+  // A missing tail keeps its spelling.
+  EXPECT_TRUE(EndsWith(GetLongPathCase(lower + L"\\NoSuch", false, false), L"\\MixedCase Folder Name\\NoSuch"));
+}
+
+}  // namespace
+}  // namespace nv
