@@ -149,8 +149,8 @@ std::wstring deEnv(std::wstring_view text, bool expandShortNames, bool reset, bo
   try {
     return Convert(text, expandShortNames, reset, list);
   } catch (const std::exception& e) {
-    std::string what = e.what();
-    ReportError(L"deEnv@", 1, L", Text=" + std::wstring(text) + L", Error=" + std::wstring(what.begin(), what.end()));
+    SetErrorFrom(e);
+    ReportError(L"deEnv@", 1, L", Text=" + std::wstring(text));
     return L"";
   }
 }

@@ -237,7 +237,8 @@ int addFolder(int parentIndex, const std::wstring& path, WIN32_FIND_DATAW& entry
   int statement = 1;
   try {
     return AddFolderNode(parentIndex, path, entry, captionFromEntry, readAttributes, statement);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    SetErrorFrom(e);
     ReportError(L"addFolder@", statement, L", Path=" + path + L", idxParent=" + std::to_wstring(parentIndex));
     return -1;  // no node was added
   }

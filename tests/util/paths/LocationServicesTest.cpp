@@ -9,6 +9,7 @@
 #include "util/paths/PathText.h"
 #include "util/shell/ControlText.h"
 
+#include "app/ErrorReport.h"
 #include "platform/Win.h"
 #include "testing/Harness.h"
 
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 namespace nv {
 namespace {
@@ -200,6 +202,29 @@ TEST_F(LocationServices, FolderNodesByKind) {
   size_t before = tree.nodes.size();
   EXPECT_EQ(addFolder(1, L"C:\\x", empty), -1);
   EXPECT_EQ(tree.nodes.size(), before);
+}
+
+// A failing tree call is reported with the procedure's tag and gives -1
+// (no node), never an index.
+class ThrowingTree : public FakeTree {
+public:
+  int addChildNode(int, int, int, const std::wstring&, const std::wstring&, int, int, long, unsigned long,
+                   int) override {
+    throw std::runtime_error("tree is gone");
+  }
+};
+std::wstring g_reported;
+void CaptureReport(const std::wstring&, const std::wstring& report) { g_reported = report; }
+
+TEST_F(LocationServices, FailureIsReportedAndGivesNoNode) {
+  ThrowingTree broken;
+  TreeNodes() = &broken;
+  SetInfoBoxPresenter(&CaptureReport);
+  WIN32_FIND_DATAW e{};
+  wcscpy(e.cFileName, L"x");
+  EXPECT_EQ(addFolder(12, L"C:\\x", e), -1);
+  EXPECT_NE(g_reported.find(L"addFolder@13, Path=C:\\x, idxParent=12"), std::wstring::npos) << g_reported;
+  SetInfoBoxPresenter(nullptr);
 }
 
 TEST_F(LocationServices, IconsByTypeAndOverlays) {
