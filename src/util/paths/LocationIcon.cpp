@@ -212,8 +212,8 @@ int GetLocationIconIndex(std::wstring location, const LocationIconOptions& o, bo
         isFolder = false;
       }
     }
-    if (index == 0 && !ok) index = -1;
-    if (index > 0) index = WithCustomIcon(index, location, isFolder, o);
+    if (index == 0 && !ok) return Finish(-1, cacheKey);
+    index = WithCustomIcon(index, location, isFolder, o);
   }
   return Finish(index, cacheKey);
 }
