@@ -54,6 +54,10 @@ DWORD WriteFileAtomic(const std::wstring& path, const void* data, size_t size) {
     ::DeleteFileW(temp.c_str());
     return err;
   }
+  // The new file keeps what the user set on the old one (hidden, system).
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & kKept))
+    ::SetFileAttributesW(path.c_str(), (::GetFileAttributesW(path.c_str()) & ~FILE_ATTRIBUTE_NORMAL) | (attrs & kKept));
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "settings/IniText.h"
 #include "settings/StoreServices.h"
 #include "settings/ValueText.h"
+#include "settings/keys/SettingVars.h"
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -122,11 +123,11 @@ bool CProfile::LoadBuffer(bool doLoad, bool unquote, bool detectUtf8, bool conti
           std::wstring& v = buffer_[count - 1].value;
           v += L"\r\n";
           v += TrimIniBlanks(raw);
-          if (unquote) v = std::wstring(Unquote(v));
+          if (unquote) v = std::wstring(UnquoteValue(v));
         } else {
           ProfileRecord& r = buffer_[count];
           r.key.assign(line.name);
-          r.value.assign(unquote ? Unquote(line.value) : line.value);
+          r.value.assign(unquote ? UnquoteValue(line.value) : line.value);
           ++count;
         }
         break;
@@ -609,7 +610,9 @@ int ReadFileLines(const std::wstring& file, std::vector<std::wstring>& lines, bo
     if (readerError) *readerError = SystemMessage(err);
     return 0;
   }
-  std::wstring text = DecodeText(bytes, detectUtf8);
+  // UTF-8 without a byte-order mark is recognised when the caller asks for
+  // it or the user turned the check on for every text file.
+  std::wstring text = DecodeText(bytes, detectUtf8 || settings::CheckForBOMlessUTF8 == 1);
   lines = SplitLines(text, DetectLineBreak(text));
   return static_cast<int>(lines.size());
 }

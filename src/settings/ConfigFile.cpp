@@ -91,22 +91,38 @@ CProfile& MainProfile() {
   return profile;
 }
 
+MainConfigLoad LoadMainConfiguration(const std::wstring& path) {
+  bool usedFallback = false;
+  MainConfigLoad r;
+  r.loaded = IniWR(true, path, L"", usedFallback, r.damaged);
+  return r;
+}
+
 void MarkConfigNotRead(const std::wstring& path) { g_notReadPath = path; }
 const std::wstring& ConfigSetAsideCopy() { return g_setAsideCopy; }
+
+std::wstring ResolveIniFile(const std::wstring& name) {
+  const StoreServices& s = Store();
+  if (name.empty()) return s.appDataFolder + s.configBaseName + L".ini";
+  if (IsFullPath(name)) return name;
+  std::wstring script = s.innermostScriptFile ? s.innermostScriptFile() : std::wstring();
+  std::wstring base = script.empty() ? s.appDataFolder : FolderOf(script);
+  return base + name;
+}
 
 bool IsDefaultIniPath(const std::wstring& path) {
   return IniNameEquals(path, Store().appDataFolder + L"Norvanta.ini");
 }
 
 bool SetupPaneFolders(const std::wstring& name) {
-  const std::wstring root = WithBackslash(Store().paneDataRoot);
+  const std::wstring root = FolderWithBackslash(Store().paneDataRoot);
   const std::wstring prefix = settings::PrivateHistory == 1 ? name + L"_" : std::wstring();
   PaneDataFolder[0] = root + prefix + L"1\\";
   PaneDataFolder[1] = root + prefix + L"2\\";
   for (int pane = 0; pane < 2; ++pane) {
     const std::wstring& tabset = general::Tabsets[pane];
     PaneTabsetFolder[pane] =
-        tabset.empty() ? std::wstring() : WithBackslash(IsFullPath(tabset) ? tabset : root + tabset);
+        tabset.empty() ? std::wstring() : FolderWithBackslash(IsFullPath(tabset) ? tabset : root + tabset);
     PaneTabsetName[pane] = tabset;
     const std::wstring& current =
         PaneTabsetFolder[pane].empty() ? PaneDataFolder[pane] : PaneTabsetFolder[pane];
@@ -132,6 +148,11 @@ bool IniWR(bool load, const std::wstring& iniFile, const std::wstring& fallbackF
   try {
     StoreServices& store = Store();
     profile.SetFileName(ConfigPath(iniFile));
+    // Without a known folder the name would land in the current folder.
+    if (!IsFullPath(profile.FileName())) {
+      store.debugLog(L"IniWR: no folder for the configuration file " + profile.FileName());
+      return false;
+    }
 
     if (load) {
       statement = 2;
@@ -176,6 +197,8 @@ bool IniWR(bool load, const std::wstring& iniFile, const std::wstring& fallbackF
       return false;
     }
     const bool exchanged = !usedFallback;
+    statement = 5;
+    if (load) store.recomputeDisabledFeatures();
 
     statement = 6;
     if (!PaneFoldersReady) PaneFoldersReady = SetupPaneFolders(store.configBaseName);

@@ -35,6 +35,15 @@ extern std::function<PaneSnapshot(int paneIndex)> SnapshotPane;
 bool IniWR(bool load, const std::wstring& iniFile, const std::wstring& fallbackFile,
            bool& usedFallback, bool& corrupt);
 
+// Start-up's shape of the load: the file at `path` (a full path) and both
+// pane files. loaded: the settings were read; damaged: the file is there but
+// is no valid configuration.
+struct MainConfigLoad {
+  bool loaded = false;
+  bool damaged = false;
+};
+MainConfigLoad LoadMainConfiguration(const std::wstring& path);
+
 // A configuration that was not read (too small, damaged, refused by the
 // user): the next save copies it aside before it writes over it. IniWR marks
 // the cases it sees itself; start-up marks the file when the user said No.
@@ -43,6 +52,10 @@ void MarkConfigNotRead(const std::wstring& path);
 const std::wstring& ConfigSetAsideCopy();
 
 bool IsDefaultIniPath(const std::wstring& path);
+// The INI file a script names: empty is the main configuration file; a
+// relative name is taken relative to the running script's file (or the
+// application-data folder when the script has no file).
+std::wstring ResolveIniFile(const std::wstring& name);
 bool SetupPaneFolders(const std::wstring& name);
 
 // "L" list, "T" tree, "A" address bar, "C" catalog, "LFB" live filter box:

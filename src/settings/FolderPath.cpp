@@ -39,13 +39,13 @@ std::wstring_view FileNameOf(std::wstring_view path) {
   return cut == std::wstring_view::npos ? path : path.substr(cut + 1);
 }
 
-std::wstring WithBackslash(std::wstring folder) {
+std::wstring FolderWithBackslash(std::wstring folder) {
   if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
   return folder;
 }
 
 bool DeleteFolderTree(const std::wstring& folder) {
-  std::wstring base = WithBackslash(folder);
+  std::wstring base = FolderWithBackslash(folder);
   WIN32_FIND_DATAW fd;
   UniqueFind find(::FindFirstFileW((base + L"*").c_str(), &fd));
   if (find) {

@@ -14,7 +14,7 @@ std::wstring FolderOf(std::wstring_view path);
 // The file name part of a path.
 std::wstring_view FileNameOf(std::wstring_view path);
 // Adds a trailing backslash when missing (empty stays empty).
-std::wstring WithBackslash(std::wstring folder);
+std::wstring FolderWithBackslash(std::wstring folder);
 // Deletes a folder with everything in it; true when it is gone.
 bool DeleteFolderTree(const std::wstring& folder);
 

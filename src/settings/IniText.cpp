@@ -148,7 +148,7 @@ IniLine ParseIniLine(std::wstring_view raw) {
   return line;
 }
 
-std::wstring_view Unquote(std::wstring_view v) {
+std::wstring_view UnquoteValue(std::wstring_view v) {
   if (v.size() >= 2 && v.front() == L'"' && v.back() == L'"') return v.substr(1, v.size() - 2);
   return v;
 }
@@ -205,7 +205,7 @@ bool IniReadKey(const std::wstring& file, std::wstring_view section, std::wstrin
       IniLine l = ParseIniLine(ini.lines[i]);
       if (l.kind == IniLineKind::Section) break;
       if (l.kind == IniLineKind::Key && IniNameEquals(l.name, key)) {
-        std::wstring_view v = Unquote(l.value);
+        std::wstring_view v = UnquoteValue(l.value);
         value.assign(v.substr(0, std::min(v.size(), maxChars)));
         return true;
       }

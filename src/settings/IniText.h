@@ -34,7 +34,7 @@ struct IniLine {
 IniLine ParseIniLine(std::wstring_view rawLine);
 
 // Removes one pair of enclosing double quotes.
-std::wstring_view Unquote(std::wstring_view value);
+std::wstring_view UnquoteValue(std::wstring_view value);
 
 bool IniNameEquals(std::wstring_view a, std::wstring_view b);  // ignores case
 

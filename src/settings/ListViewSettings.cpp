@@ -121,8 +121,8 @@ bool ViewSettingsText(ListViewSettings& r, std::wstring& text, bool toRecord) {
     return true;
   }
   if (text.empty()) return true;
-  const std::vector<std::wstring> piece = Split(text, L'\t');
-  auto at = [&](size_t k) { return k - 1 < piece.size() ? piece[k - 1] : std::wstring(); };
+  const std::vector<std::wstring> fields = Split(text, L'\t');
+  auto at = [&](size_t k) { return k - 1 < fields.size() ? fields[k - 1] : std::wstring(); };
   auto number = [&](size_t k, double lo, double hi) {
     return RoundToRange(LeadingNumber(at(k)), lo, hi);
   };

@@ -167,10 +167,10 @@ bool SavePane(int pane, const PaneSnapshot& snap, PaneViewSettingsSet& views,
   p.ExchangeValue(L"MRU", PaneTabMRU[pane]);
   std::int32_t count = SavesTabs() ? static_cast<std::int32_t>(snap.tabs.size()) : 0;
   p.ExchangeValue(L"Count", count);
-  const bool portable = (settings::PortableTabs & 1) &&
-                        (::GetDriveTypeW(FolderOf(store.programFolder).substr(0, 3).c_str()) ==
-                             DRIVE_REMOVABLE ||
-                         (settings::PortableTabs & 2));
+  const bool fromRemovable =
+      store.programFolder.size() >= 3 &&
+      ::GetDriveTypeW(store.programFolder.substr(0, 3).c_str()) == DRIVE_REMOVABLE;
+  const bool portable = (settings::PortableTabs & 1) && (fromRemovable || (settings::PortableTabs & 2));
   for (std::int32_t n = 1; n <= count; ++n) {
     SavedTab tab = snap.tabs[n - 1];  // a copy: the live tab stays as it is
     if (portable)
@@ -262,7 +262,7 @@ bool IniWRPane(bool load, int paneIndex, bool useWorkingCopy, bool forceWorkingC
       errorText = L"No such pane: " + Num(paneIndex + 1);
       return false;
     }
-    std::wstring f = WithBackslash(folder.empty() ? PaneDataFolder[paneIndex] : folder);
+    std::wstring f = FolderWithBackslash(folder.empty() ? PaneDataFolder[paneIndex] : folder);
     // Never fall back to the current folder.
     if (f.empty()) {
       errorText = L"The pane data folder is not set.";
@@ -274,7 +274,7 @@ bool IniWRPane(bool load, int paneIndex, bool useWorkingCopy, bool forceWorkingC
         errorText = L"The pane data folder is not set.";
         return false;
       }
-      return result = LoadPane(paneIndex, viewSettings, tabCount, tabs, WithBackslash(usedFolder),
+      return result = LoadPane(paneIndex, viewSettings, tabCount, tabs, FolderWithBackslash(usedFolder),
                                errorText);
     }
     const std::wstring base = f;

@@ -53,6 +53,7 @@ StoreServices MakeDefaults() {
   s.mainWindowMonitor = [] { return 1; };
   s.appExiting = [] { return false; };
   s.refreshStateForSave = [] {};
+  s.recomputeDisabledFeatures = [] {};
   s.makePortablePath = [](const std::wstring& path, const std::wstring& base, bool driveOnly) {
     std::wstring b = base;
     if (driveOnly && b.size() >= 2 && b[1] == L':') b = b.substr(0, 2) + L"\\";

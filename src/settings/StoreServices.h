@@ -1,8 +1,9 @@
 #pragma once
-// What the settings store needs of the rest of the program, as replaceable
-// functions: the program's message box, the debug log, the version texts
-// and the clock. Start-up wires the real ones; tests replace them so that no
-// modal box ever waits for a click.
+// What the settings store needs of the rest of the program: replaceable
+// functions (the program's message box, the debug log, version texts, clock,
+// screen measures, the main window's live state) and the folders and screen
+// facts start-up determines. Start-up wires the real ones; tests replace them
+// so that no modal box ever waits for a click.
 #include "platform/Win.h"
 #include <functional>
 #include <string>
@@ -29,6 +30,11 @@ struct StoreServices {
   std::function<int()> mainWindowMonitor;
   // True while the main window is closing.
   std::function<bool()> appExiting;
+  // The file of the innermost running script ("" when none).
+  std::function<std::wstring()> innermostScriptFile;
+  // After a load: recomputes the mask of disabled features from the loaded
+  // settings ("ModulesOff" among them).
+  std::function<void()> recomputeDisabledFeatures;
   // Before a save: copies the live window state (position, start path, tabs,
   // focus, tree paths) into the setting variables. Set by the main window.
   std::function<void()> refreshStateForSave;

@@ -1,4 +1,5 @@
 #include "settings/CProfile.h"
+#include "settings/IniList.h"
 #include "settings/ValueText.h"
 #include "SettingsTestFiles.h"
 #include <gtest/gtest.h>
@@ -50,6 +51,25 @@ TEST(CProfileRead, LineRules) {
   bool secondIsKey = false;
   EXPECT_EQ(Get(raw, L"B", L"second", &secondIsKey), L"");
   EXPECT_TRUE(secondIsKey);
+}
+
+TEST(CProfileRead, EncodingsAndLineBreaks) {
+  struct Case { const char* name; std::string bytes; bool detectUtf8; const wchar_t* value; };
+  const std::string e9 = "\xC3\xA9";  // "é" in UTF-8
+  const Case cases[] = {
+      {"utf-8 bom, LF", "\xEF\xBB\xBF[S]\nk=" + e9 + "\n", false, L"\x00E9"},
+      {"utf-8 no bom, CR", "[S]\rk=" + e9 + "\r", true, L"\x00E9"},
+      {"utf-16be bom", std::string("\xFE\xFF\0[\0S\0]\0\r\0\n\0k\0=\0\xE9", 18), false, L"\x00E9"},
+      {"utf-16le no bom", std::string("[\0S\0]\0\n\0k\0=\0x\0", 14), false, L"x"},
+  };
+  for (const Case& c : cases) {
+    std::wstring path = ScratchFile(L"enc.ini");
+    nvtest::WriteBytes(path, c.bytes);
+    nv::CProfile p;
+    p.SetFileName(path);
+    ASSERT_TRUE(p.LoadBuffer(true, true, c.detectUtf8, true)) << c.name;
+    EXPECT_EQ(Get(p, L"S", L"k"), c.value) << c.name;
+  }
 }
 
 TEST(CProfileRead, LookupStaysInsideItsSection) {
@@ -277,6 +297,12 @@ TEST(CProfileWrite, FailedSaveKeepsTheOldFile) {
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(rec.messages[0], L"Save Settings Failed\r\n\r\n" + path);
 
+  // A hidden file stays hidden when it is replaced.
+  ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_TRUE(p.Flush(true, L"", true));
+  EXPECT_NE(::GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_NE(ReadUtf16(path).find(L"[New]\r\nk=2\r\n"), std::wstring::npos);
+
   // A missing folder is created; no temporary file stays behind.
   std::wstring deep = nvtest::ScratchDir() + L"\\made\\here\\x.ini";
   p.SetFileName(deep);
@@ -321,6 +347,36 @@ TEST(CProfileRead, ListingOperations) {
   EXPECT_EQ(p.GetKeyNames(names), 2);
   EXPECT_EQ(names[1], L"b");
   EXPECT_EQ(p.GetSectionNames(names), 2);
+}
+
+TEST(IniList, CountedListsRoundTripAndBadCountsAreBounded) {
+  StoreRecorder rec;
+  std::wstring path = ScratchFile(L"list2.ini");
+  std::vector<std::wstring> list = {L"unused", L"D:\\base\\a.cat", L"F:\\two\r\nlines", L"E:\\x"};
+  nv::CProfile save;
+  save.SetFileName(path);
+  save.SetBuffered(true);
+  nv::IniListRW(save, false, L"Paths", list, L"P", 1, true, true, L"D:\\base");
+  ASSERT_TRUE(save.Flush(false, L"", true));
+  EXPECT_NE(ReadUtf16(path).find(L"[Paths]\r\nCount=3\r\nP1=\"a.cat\"\r\nP2=\"F:\\two\x00B6\tlines\"\r\n"),
+            std::wstring::npos);
+
+  std::vector<std::wstring> back;
+  nv::CProfile load = Loaded(L"list2.ini", ReadUtf16(path));
+  nv::IniListRW(load, true, L"Paths", back, L"P", 1, false, true, L"D:\\base");
+  EXPECT_EQ((std::vector<std::wstring>(back.begin() + 1, back.end())),
+            (std::vector<std::wstring>(list.begin() + 1, list.end())));
+
+  for (const wchar_t* count : {L"-4", L"2000000000"}) {
+    nv::CProfile bad = Loaded(L"badlist.ini", std::wstring(L"[L]\r\nCount=") + count + L"\r\n1=a\r\n[After]\r\nk=7\r\n");
+    std::vector<std::wstring> entries;
+    nv::IniListRW(bad, true, L"L", entries, L"", 1, false, false, L"");
+    EXPECT_LE(entries.size(), 4u) << count;
+    bad.SetSection(L"After");
+    int32_t k = 0;
+    bad.ExchangeValue(L"k", k);
+    EXPECT_EQ(k, 7) << "the load goes on after a bad count";
+  }
 }
 
 TEST(CProfileExchange, ControlsSaveAndRestoreTheirState) {

@@ -1,4 +1,5 @@
 #include "settings/ConfigFile.h"
+#include "settings/FolderPath.h"
 #include "settings/GeneralKeys.h"
 #include "settings/GeneralVars.h"
 #include "settings/IniVersion.h"
@@ -238,11 +239,52 @@ TEST_F(ConfigFileTest, FallbackFileIsLoadedButNotReportedAsTheConfiguration) {
   ASSERT_TRUE(Save());
   std::wstring fallback = dir_ + L"Default.ini";
   ASSERT_TRUE(::MoveFileW(Ini().c_str(), fallback.c_str()));
+  EXPECT_FALSE(nv::LoadMainConfiguration(Ini()).loaded) << "no file there now";
+  nv::MainConfigLoad direct = nv::LoadMainConfiguration(fallback);
+  EXPECT_TRUE(direct.loaded && !direct.damaged);
   nv::general::LastTags.clear();
   bool usedFallback = false;
   EXPECT_FALSE(Load(nullptr, fallback, &usedFallback));
   EXPECT_TRUE(usedFallback);
   EXPECT_EQ(nv::general::LastTags, L"from fallback");
+}
+
+TEST_F(ConfigFileTest, WhereFilesGo) {
+  FillGeneral(0);
+  bool fallback = false, corrupt = false;
+  ASSERT_TRUE(nv::IniWR(false, L"test", L"", fallback, corrupt));
+  EXPECT_TRUE(nv::FileExistsAt(dir_ + L"test.ini"));
+  ASSERT_TRUE(nv::IniWR(false, dir_ + L"sub\\full.ini", L"", fallback, corrupt));
+  EXPECT_TRUE(nv::FileExistsAt(dir_ + L"sub\\full.ini"));
+
+  // Private pane data per configuration name.
+  nv::settings::PrivateHistory = 1;
+  nv::Store().configBaseName = L"work";
+  nv::PaneFoldersReady = false;
+  ASSERT_TRUE(Save());
+  EXPECT_TRUE(nv::FileExistsAt(dir_ + L"Panes\\work_1\\pane.ini"));
+  EXPECT_TRUE(nv::FileExistsAt(dir_ + L"Panes\\work_2\\pane.ini"));
+  nv::settings::PrivateHistory = 0;
+  nv::Store().configBaseName = L"Norvanta";
+
+  // Tabsets saved explicitly only: the pane files keep their content.
+  nv::PaneFoldersReady = false;
+  ASSERT_TRUE(Save());
+  const std::string pane1 = ReadBytes(dir_ + L"Panes\\1\\pane.ini");
+  nv::PaneLocation[0] = L"changed";
+  nv::settings::TabsetsExplicitSaveOnly = 1;
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(ReadBytes(dir_ + L"Panes\\1\\pane.ini"), pane1);
+
+  // A script's INI names are relative to the script's file.
+  nv::Store().innermostScriptFile = [] { return std::wstring(L"D:\\scripts\\run.zqs"); };
+  EXPECT_EQ(nv::ResolveIniFile(L"my.ini"), L"D:\\scripts\\my.ini");
+  EXPECT_EQ(nv::ResolveIniFile(L""), dir_ + L"Norvanta.ini");
+
+  // Without an application-data folder nothing is written anywhere.
+  nv::Store().appDataFolder.clear();
+  EXPECT_FALSE(Save());
+  EXPECT_FALSE(nv::FileExistsAt(L"Norvanta.ini"));
 }
 
 TEST(IniVersion, OlderVersionRule) {

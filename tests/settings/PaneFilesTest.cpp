@@ -122,6 +122,18 @@ TEST_F(PaneFilesTest, CountsAndValuesFromTheFileAreBounded) {
   nv::Store().listDateFormatsUpperBound = 32767;
 }
 
+TEST_F(PaneFilesTest, PortableTabLocations) {
+  nv::Store().programFolder = L"C:\\prog\\";
+  struct Case { int16_t bits; const wchar_t* d1; };
+  for (const Case& c : {Case{1 | 2 | 4, L"tab0"}, Case{1 | 2, L"C:\\tab0"}, Case{4, L"C:\\tab0"}}) {
+    nv::settings::PortableTabs = c.bits;
+    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(tabs_[1].D, c.d1) << c.bits;
+  }
+  EXPECT_EQ(snap_.tabs[0].location, L"C:\\tab0");
+}
+
 TEST_F(PaneFilesTest, OlderTabKeysKeptTheLocationInTheCaption) {
   ASSERT_TRUE(Save());
   Edit(L"Version=3", L"Version=2");
