@@ -35,7 +35,7 @@ std::vector<ExtIcon>& ExtCache() {
 }
 
 std::wstring ExtQueryName(const std::wstring& ext) {
-  return (Places().isWin10 ? L"C:\\foo\\foo." : L"*.") + ext;
+  return (OsIsWin10OrLater ? L"C:\\foo\\foo." : L"*.") + ext;
 }
 }  // namespace
 
