@@ -29,6 +29,6 @@ bool IsDotEntry(const wchar_t* name) {
 
 bool IsDotEntry(const WIN32_FIND_DATAW& entry) { return IsDotEntry(entry.cFileName); }
 
-bool IsWin8OrLater() { return Places().win8OrLater; }
+bool IsWin8OrLater() { return OsIsWin8OrLater; }
 
 }  // namespace nv

@@ -25,13 +25,15 @@ protected:
     listed.displayPath = SpecialNs(kSfThisPC) + L"\\Camera";
     PortableDevices() = {phone, listed};
     saved_ = Places();
-    Places().dataPath = root_ + L"\\";
+    savedData_ = DataPath;
+    DataPath = root_ + L"\\";
     ::CloseHandle(::CreateFileW((root_ + L"\\Paper\\Work.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   }
   void TearDown() override {
     PortableDevices().clear();
     ResetSpecialFolders();
     Places() = saved_;
+    DataPath = savedData_;
   }
   LocationKind Kind(const std::wstring& location, bool search = false, bool unchecked = false) {
     entry_ = WIN32_FIND_DATAW{};
@@ -41,6 +43,7 @@ protected:
   WIN32_FIND_DATAW entry_{};
   std::wstring root_, file_, text_;
   AppPlaces saved_;
+  std::wstring savedData_;
 };
 
 TEST_F(LocationKindTest, FormsDecideWithoutTheFileSystem) {
