@@ -12,7 +12,9 @@
 #include "util/paths/UrlForms.h"
 #include "util/locations/PathStrings.h"
 #include "util/locations/PathTests.h"
+#include "util/locations/LongPaths.h"
 #include "util/locations/Shortcuts.h"
+#include "util/locations/TypedLocations.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -180,10 +182,11 @@ int GetLocationIconIndex(std::wstring location, const LocationIconOptions& o, bo
 
   int index = 0;
   if (o.readEntry && !IsDriveRoot(location) && !IsUncShare(location)) {
-    std::wstring normal = StripTrailing(GetFullPath(location), L'\\');
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (::GetFileAttributesExW(normal.c_str(), GetFileExInfoStandard, &data)) {
-      const DWORD a = data.dwFileAttributes;
+    std::wstring normal = StripTrailing(NormalizePath(location), L'\\');
+    WIN32_FIND_DATAW entry{};
+    uint32_t lastError = 0;
+    if (GetItemFindData(normal, entry, lastError)) {
+      const DWORD a = entry.dwFileAttributes;
       if (a == 22 && settings::CBFIOptions[1] == 0 && g_diskAsleep(normal)) index = places.folderIcon;
       else index = AskByAttributes(normal, a);
       isFolder = (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
