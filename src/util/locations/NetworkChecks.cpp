@@ -107,7 +107,8 @@ bool CheckNetworkLocation(std::wstring location, bool check, bool strict, bool s
   return false;
 }
 
-bool CheckPathAccess(std::wstring location, uint32_t& attributes, std::wstring& foundPath, std::wstring& errorText) {
+bool CheckPathAccess(std::wstring location, uint32_t& attributes, std::wstring& foundPath, std::wstring& errorText,
+                     WIN32_FIND_DATAW* foundEntry) {
   if (location.size() < 2) return false;
   if (IsUncServer(location) || IsUncShare(location)) return false;
   if (settings::NetworkPrecheckServers == 1 && IsNetworkLocation(location, false, true)) {
@@ -133,6 +134,7 @@ bool CheckPathAccess(std::wstring location, uint32_t& attributes, std::wstring& 
   }
   UniqueFind search(h);
   attributes = entry.dwFileAttributes;
+  if (foundEntry) *foundEntry = entry;
   StripLongPathPrefix(location);
   const std::wstring name = TrimAtNull(std::wstring_view(entry.cFileName, MAX_PATH));
   if (IsDriveOrUNC(location) && location.find(L'*') != std::wstring::npos) foundPath = HeadThruLast(location, L"\\") + name;

@@ -3,6 +3,8 @@
 // server answer (judged from the server list, remembered for 20 seconds),
 // does the user want to go on when it does not, and can a location be
 // listed at all. IsNetworkLocation is in util/paths/IconIndexes.h.
+#include "platform/Win.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,7 +20,9 @@ bool CheckNetworkLocation(std::wstring location, bool check, bool strict, bool s
                           bool useRememberedAnswer, bool& unavailable);
 // The location can be listed: attributes and foundPath of the entry found;
 // errorText gets "<code>: <message>" when the system refused.
-bool CheckPathAccess(std::wstring location, uint32_t& attributes, std::wstring& foundPath, std::wstring& errorText);
+// foundEntry, when given, receives the whole directory entry.
+bool CheckPathAccess(std::wstring location, uint32_t& attributes, std::wstring& foundPath, std::wstring& errorText,
+                     WIN32_FIND_DATAW* foundEntry = nullptr);
 
 // Seams: the millisecond clock (timeGetTime) and the OK/Cancel warning
 // (returns IDOK or IDCANCEL). Empty: the system's.

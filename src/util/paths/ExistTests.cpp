@@ -13,6 +13,7 @@
 #include "util/paths/NetworkObject.h"
 #include "util/paths/PathResolve.h"
 #include "util/paths/PathText.h"
+#include "util/locations/DriveState.h"
 
 namespace nv {
 
@@ -66,7 +67,7 @@ bool IsSpecialRootFolder(const std::wstring& path) {
 
 bool LocationExists(std::wstring location, bool shareRoots, bool assumeNetwork, bool listOnly, bool skipEnumeration) {
   if (location.empty()) return false;
-  if (!Places().startupComplete && settings::NoNetworkOnStartup == 1) assumeNetwork = true;
+  if (!StartupFinished && settings::NoNetworkOnStartup == 1) assumeNetwork = true;
   if (IsUNC(location)) {
     if (assumeNetwork) return true;
     if (!skipEnumeration) EnumNetworkServers(false, false, L"", listOnly);
@@ -82,7 +83,7 @@ bool LocationExists(std::wstring location, bool shareRoots, bool assumeNetwork, 
     return false;
   }
   if (IsDriveLetterPath(location)) {
-    if (assumeNetwork && IsNetworkLocation(location, false)) return true;
+    if (assumeNetwork && IsNetworkPath(location, false)) return true;
     return FolderExists(location);
   }
   if (location == L"\\") return false;

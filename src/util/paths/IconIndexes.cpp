@@ -35,7 +35,7 @@ std::vector<ExtIcon>& ExtCache() {
 }
 
 std::wstring ExtQueryName(const std::wstring& ext) {
-  return (Places().isWin10 ? L"C:\\foo\\foo." : L"*.") + ext;
+  return (OsIsWin10OrLater ? L"C:\\foo\\foo." : L"*.") + ext;
 }
 }  // namespace
 
@@ -46,8 +46,18 @@ DWORD& ShellLastError() {
 
 void SetShellFileInfoQuery(ShellFileInfoQuery query) { Query() = std::move(query); }
 
+bool& SHGetFileInfoBusy() {
+  static bool busy = false;
+  return busy;
+}
+
 DWORD_PTR GetShellFileInfo(const std::wstring& path, DWORD attributes, SHFILEINFOW& info, UINT flags) {
   info = SHFILEINFOW{};
+  // Messages dispatched during the shell call can see that a query is running.
+  struct Busy {
+    Busy() { SHGetFileInfoBusy() = true; }
+    ~Busy() { SHGetFileInfoBusy() = false; }
+  } busy;
   if (Query()) return Query()(path, attributes, info, flags);
   DWORD_PTR r = ::SHGetFileInfoW(path.c_str(), attributes, &info, sizeof info, flags);
   ShellLastError() = ::GetLastError();

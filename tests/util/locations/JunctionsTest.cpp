@@ -1,6 +1,7 @@
 #include "util/locations/Junctions.h"
 #include "util/locations/SpecialRoots.h"
 #include "util/paths/LocationTables.h"
+#include "app/startup/WinVersion.h"
 
 #include "testing/Harness.h"
 
@@ -154,13 +155,13 @@ TEST_F(JunctionTree, UnmappingToNamespaceForms) {
   EXPECT_EQ(UnmapSpecialRootPath(L"D:\\Outer\\Inner\\x"), L"::{I}\\x");
   EXPECT_EQ(UnmapSpecialRootPath(L"D:\\Outer\\Inner\\x", L"::{O}"), L"::{O}\\Inner\\x");
 
-  Places().win8OrLater = true;
+  OsIsWin8OrLater = true;
   EXPECT_TRUE(IsOneDrivePath(L"C:\\Users\\me\\Documents\\OneDrive - Work\\a", true));
   EXPECT_FALSE(IsOneDrivePath(L"C:\\Users\\me\\Documents\\OneDrive - Work\\a", false));
   EXPECT_TRUE(IsOneDrivePath(L"c:\\users\\me\\documents\\onedrive", false));
-  Places().win8OrLater = false;
+  OsIsWin8OrLater = false;
   EXPECT_FALSE(IsOneDrivePath(L"C:\\Users\\me\\Documents\\OneDrive", true));
-  Places().win8OrLater = true;
+  OsIsWin8OrLater = true;
   ResetSpecialFolders();
 }
 

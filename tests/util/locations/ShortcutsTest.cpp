@@ -89,6 +89,25 @@ TEST_F(ShortcutsTest, ExtensionListsAndNetworkTargets) {
   EXPECT_EQ(target, L"keep");
 }
 
+// A 32-bit process sees programs of the other Program Files folder.
+TEST_F(ShortcutsTest, ProgramFilesMovesAreFollowed) {
+  const std::wstring app = L"NvShortcutTest" + std::to_wstring(::GetCurrentProcessId());
+  const std::wstring real = L"C:\\Program Files\\" + app;
+  ASSERT_TRUE(::CreateDirectoryW(real.c_str(), nullptr));
+  ::CloseHandle(::CreateFileW((real + L"\\app.exe").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  MakeShortcut(dir_ + L"\\moved.lnk", L"C:\\Program Files (x86)\\" + app + L"\\app.exe");
+  MakeShortcut(dir_ + L"\\gone.lnk", L"C:\\Program Files (x86)\\" + app + L"\\other.exe");
+  std::wstring path = dir_ + L"\\moved.lnk";
+  bool isFolder = false;
+  const ShortcutInfo moved = ResolveLinkTarget(path, false, false, isFolder);
+  path = dir_ + L"\\gone.lnk";
+  const ShortcutInfo gone = ResolveLinkTarget(path, false, false, isFolder);
+  ::DeleteFileW((real + L"\\app.exe").c_str());
+  ::RemoveDirectoryW(real.c_str());
+  EXPECT_EQ(moved.TargetPath, real + L"\\app.exe");
+  EXPECT_EQ(gone.TargetPath, L"C:\\Program Files (x86)\\" + app + L"\\other.exe");
+}
+
 TEST_F(ShortcutsTest, RecentLinksOfTheLinksFolder) {
   ResetSpecialFolders();
   SpecialFolders()[kSfLinks].fsPath = dir_;
