@@ -227,7 +227,7 @@ int32_t ListLocationItems(std::wstring location, StringArray& items, const Locat
   };
 
   if (s.locationAllowed && !s.locationAllowed(location)) {
-    SetMessage(result, TranslateText(kNotAllowed));
+    SetMessage(result, Translate(kNotAllowed));
     return 0;
   }
   if (IsEntry(location, kSfQuickRoot)) {
@@ -236,7 +236,7 @@ int32_t ListLocationItems(std::wstring location, StringArray& items, const Locat
     return finish();
   }
   if (IsEntry(location, kSfRecycleBin)) {
-    SetMessage(result, L"&HFDB300|" + TranslateText(kRecycleBinText));
+    SetMessage(result, L"&HFDB300|" + Translate(kRecycleBinText));
     return 0;
   }
   if (IsEntry(location, kSfLinks)) what = kListFiles;
@@ -384,7 +384,7 @@ int32_t ListLocationItems(std::wstring location, StringArray& items, const Locat
     EscapeLikeBrackets(pattern, true);
     pattern += L"*";
     if ((IsHiddenDrive(folder, false) && settings::ShowHiddenDrives == 0) || IsHiddenDrive(folder, true)) {
-      result.message = TranslateText(kHiddenDrive);
+      result.message = Translate(kHiddenDrive);
       out.clear();
       return finish();
     }
