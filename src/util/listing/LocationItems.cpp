@@ -19,10 +19,12 @@
 #include "util/paths/LocationKinds.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/NetworkObject.h"
+#include "util/paths/PathResolve.h"
 #include "util/paths/PathText.h"
 #include "util/text/Like.h"
 #include "util/text/TextCore.h"
 #include "util/text/TextEnv.h"
+#include "util/text/TextFile.h"
 #include "util/values/ValueHelpers.h"
 
 #include <lm.h>
@@ -83,6 +85,16 @@ StringArray SystemServerShares(const std::wstring& server, uint32_t& lastError) 
   return shares;
 }
 
+// The stored list of a paper folder: one location a line.
+StringArray PaperFolderList(const std::wstring& location) {
+  StringArray lines;
+  ReadTextResult file;
+  if (!ReadTextFile(PaperFolderFile(location), file)) return lines;
+  SplitEx(ReplaceAll(file.text, L"\r\n", L"\n"), L"\n", lines, true, true, true);
+  lines.erase(std::remove_if(lines.begin(), lines.end(), [](const std::wstring& l) { return l.empty(); }), lines.end());
+  return lines;
+}
+
 LocationListServices Defaults() {
   LocationListServices s;
   s.driveRoots = SystemDriveRoots;
@@ -92,8 +104,7 @@ LocationListServices Defaults() {
     return TrimAtNull(std::wstring_view(info.szDisplayName, std::size(info.szDisplayName)));
   };
   s.serverShares = SystemServerShares;
-  // The paper-folder store installs the reader of its lists.
-  s.paperFolderItems = [](const std::wstring&) { return StringArray(); };
+  s.paperFolderItems = PaperFolderList;
   s.virtualFolderContent = [](const std::wstring&) { return std::wstring(); };
   s.locationAllowed = [](const std::wstring& location) { return IsLocationAllowed(location); };
   return s;
