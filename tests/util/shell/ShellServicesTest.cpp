@@ -141,6 +141,22 @@ TEST(ControlText, CaptionsInTheLanguageCodePage) {
   InterfaceLanguage() = InterfaceCodePage{};
 }
 
+TEST(ControlText, CaptionsOfRealWindows) {
+  HWND label = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(label);
+  std::wstring tip;
+  WindowCaption caption(label, [&](const std::wstring& t) { tip = t; });
+  InterfaceLanguage() = InterfaceCodePage{1250, EASTEUROPE_CHARSET, true, true};
+  SetCtlCaption(caption, L"\u010capek", false, true);
+  EXPECT_EQ(caption.FontCharset(), EASTEUROPE_CHARSET);
+  EXPECT_EQ(caption.Caption(), ToCodepageStr(L"\u010capek", 1250, false, false));
+  EXPECT_EQ(tip, caption.Caption());
+  InterfaceLanguage() = InterfaceCodePage{};
+  SetCtlCaption(caption, L"plain");
+  EXPECT_EQ(caption.Caption(), L"plain");
+  ::DestroyWindow(label);
+}
+
 TEST(ControlText, MessageBoxOwnedByAForm) {
   std::wstring seen;
   SetAnswerHook([&](const ModalQuestion& q) -> std::optional<int> {
