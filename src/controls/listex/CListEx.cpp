@@ -187,7 +187,9 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
       return 0;
     case WM_SIZE:
       UpdateClipRegion();
-      Paint(true);
+      // A bar shown or hidden by our own paint: that paint already uses
+      // the new size.
+      if (!inPaint_) Paint(true);
       return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTALLKEYS;
     case WM_SETFOCUS:

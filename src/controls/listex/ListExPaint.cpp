@@ -97,10 +97,6 @@ void CListEx::Paint(bool recalc, const std::wstring& overrideText) {
 }
 
 void CListEx::PaintOnce(bool recalc, const std::wstring& overrideText) {
-  EnsureBackBuffer();
-  HDC dc = memDC_.get();
-  if (!dc) return;
-  ++paintCount_;
   if (!IsFiltered() && !exclusionsActive_) visibleCount_ = listCount_;
   if (listCount_ > 0 && IsFiltered() && hasFocus_ && caretIndex_ != -1) {
     caretIndex_ = std::min(caretIndex_, listCount_ - 1);
@@ -116,6 +112,11 @@ void CListEx::PaintOnce(bool recalc, const std::wstring& overrideText) {
   } else {
     rowsPerPage_ = CalcRowsPerPage();
   }
+  // The buffer follows the client size that the scroll bars left.
+  EnsureBackBuffer();
+  HDC dc = memDC_.get();
+  if (!dc) return;
+  ++paintCount_;
   SelectFont(dc, false);
   const long hScroll = hScrollValue_;
   RECT client{clientLeft_, clientTop_, clientRight_, clientBottom_};
@@ -400,7 +401,9 @@ void CListEx::DrawItemText(HDC dc, long item, RECT TR) {
       if (c < columnCount_ - 1) cr.right = TR.left + columnEdges_[c];
       std::wstring cell = CellText(item, c);
       if (obfuscateTexts_) cell = Obfuscate(cell);
-      if (!cell.empty()) DrawTextStr(dc, cell, cr, ellipsis | drawTextFlags_);
+      // Cells are clipped to their column so that a long cell never runs
+      // into the next one.
+      if (!cell.empty()) DrawTextStr(dc, cell, cr, ellipsis | (drawTextFlags_ & ~DT_NOCLIP));
     }
     return;
   }

@@ -1,0 +1,127 @@
+// Items, display maps, selection state and scrolling of the list control.
+#include "ListExFixture.h"
+
+using namespace nv;
+using namespace nvtest;
+
+TEST_F(ListExTest, NewControlStartsEmptyWithNoSelection) {
+  Init();
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(list.CaretIndex(), 0);
+  EXPECT_EQ(list.ListCount(), 0);
+  list.SetCaretIndex(5);
+  EXPECT_EQ(list.CaretIndex(), -1) << "an empty list has no caret";
+}
+
+TEST_F(ListExTest, ExcludedItemsLeaveTheDisplayMaps) {
+  Init();
+  Fill(10);
+  EXPECT_EQ(list.ListCount(true), list.ListCount(false));
+  EXPECT_EQ(list.PosToIndex(9), 9);
+  EXPECT_EQ(list.PosToIndex(10), -1);
+  list.SetItemExcluded(3, true);
+  list.RebuildVisibleMap(true, false);
+  EXPECT_EQ(list.ListCount(true), 9);
+  EXPECT_EQ(list.PosToIndex(3), 4);
+  EXPECT_EQ(list.RowOfItem(3), -1);
+  EXPECT_FALSE(list.IsItemShown(3));
+  list.RebuildVisibleMap(true, true);
+  EXPECT_EQ(list.ListCount(true), 10);
+}
+
+TEST_F(ListExTest, SelectionEventsComeInPairsAndCanBeCancelled) {
+  Init();
+  Fill(5);
+  std::vector<std::pair<long, long>> changes;
+  bool cancelNext = false;
+  list.events.BeforeSelect = [&](long&, bool& cancel) { cancel = cancelNext; };
+  list.events.SelectionChanged = [&](long& n, long& o) { changes.emplace_back(n, o); };
+  list.SetListIndex(2);
+  list.SetListIndex(2);  // same index: no events
+  list.SetListIndex(5);  // = ListCount: ignored
+  cancelNext = true;
+  list.SetListIndex(4);
+  cancelNext = false;
+  list.SetListIndex(-1);
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0], std::make_pair(2L, -1L));
+  EXPECT_EQ(changes[1], std::make_pair(-1L, 2L));
+}
+
+TEST_F(ListExTest, CaretIsClampedAndNextShownIndexNeverLoops) {
+  Init();
+  Fill(10);
+  list.SetCaretIndex(100);
+  EXPECT_EQ(list.CaretIndex(), 9);
+  list.SetCaretQuiet(-7);
+  EXPECT_EQ(list.CaretIndex(), 0);
+  list.SetListIndex(4);
+  EXPECT_EQ(list.NextShownIndex(false, false), 5);
+  EXPECT_EQ(list.NextShownIndex(true, false), 3);
+  for (long i = 0; i < 10; ++i) list.SetItemExcluded(i, i != 4);
+  list.RebuildVisibleMap(true, false);
+  EXPECT_EQ(list.NextShownIndex(false, true), 4) << "no other item shown: the selection itself";
+}
+
+TEST_F(ListExTest, EnsureVisibleScrollsTheLeastNeeded) {
+  Init();
+  Fill(100);
+  long page = list.RowsPerPage();
+  ASSERT_GT(page, 3);
+  ASSERT_LT(page, 100);
+  EXPECT_TRUE(list.EnsureVisible(50, 0));
+  EXPECT_EQ(list.FirstVisibleRow(), 50 - page + 1) << "an item below the page becomes the last row";
+  EXPECT_FALSE(list.EnsureVisible(49, 0)) << "already on the page";
+  list.SetFirstVisibleRow(0);
+  EXPECT_TRUE(list.EnsureVisible(50, 3));
+  EXPECT_EQ(list.FirstVisibleRow(), 48) << "Rows = 3 puts it on the third row";
+  EXPECT_TRUE(list.EnsureVisible(10, 3));
+  EXPECT_EQ(list.FirstVisibleRow(), 10) << "an item above the page becomes the first row";
+  list.SetFirstVisibleRow(1000);
+  EXPECT_EQ(list.FirstVisibleRow(), 100 - page) << "scrolling stops with a full last page";
+}
+
+TEST_F(ListExTest, RemovingItemsAtTheEndKeepsTheLastPageFull) {
+  Init();
+  Fill(40);
+  list.SetFirstVisibleRow(1000);
+  for (int i = 0; i < 5; ++i) list.RemoveItem(list.ListCount() - 1, false);
+  EXPECT_EQ(list.FirstVisibleRow(), 35 - list.RowsPerPage());
+}
+
+TEST_F(ListExTest, MoveKeepsMinimumSize) {
+  Init();
+  list.SetItemHeight(18);
+  list.Move(kKeepValue, kKeepValue, 10, 5, false);
+  EXPECT_EQ(list.Width(), 32);
+  EXPECT_EQ(list.Height(), 18);
+}
+
+TEST_F(ListExTest, BehaviourFlagsAreSetTogether) {
+  Init();
+  Fill(3);
+  list.SetCheckBoxes(L"on", L"off", L"", 2, -1, 0, L"", false);
+  list.SetBehaviour(false, false, false, false, false, false, false, false, false, false, false, false, false, false,
+                    true);
+  int checks = 0;
+  list.events.ItemCheck = [&] { ++checks; };
+  list.SetListIndex(0);
+  POINT p = RowPoint(0);
+  DoubleClick(host_, p.x, p.y);
+  EXPECT_EQ(checks, 0) << "double-click toggling was switched off by SetBehaviour";
+  std::wstring asked;
+  list.AskFindText = [&](std::wstring& t) { asked = L"asked"; t = L"x"; return true; };
+  Key(VK_F4);
+  EXPECT_TRUE(asked.empty()) << "find was switched off by SetBehaviour";
+}
+
+TEST_F(ListExTest, CellTextReplacesOnlyItsCell) {
+  Init();
+  list.SetColumns(L"|", {80, 80, 80});
+  list.AddItem(L"a|b");
+  list.SetCellText(0, 1, L"B");
+  list.SetCellText(0, 3, L"d");
+  EXPECT_EQ(list.ItemText(0), L"a|B||d");
+  EXPECT_EQ(list.CellText(0, 2), L"");
+  EXPECT_EQ(list.CellText(0, 3), L"d");
+}
