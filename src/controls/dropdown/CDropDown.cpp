@@ -198,6 +198,7 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
   list.InitControl(popup_.get());
   list.SetFont(font);
   list.SetRowHeight(std::max<long>(list.TextLineHeight() + 4, 18));
+  list.SetMargins(4, 0, 3, 0, 0);
   long count = static_cast<long>(entries.size());
   long rows = std::clamp(separatorIndex_ > -1 ? count - 1 : count, 1L, maxRows_);
   RECT editRect{}, field{};
