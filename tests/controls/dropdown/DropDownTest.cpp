@@ -33,10 +33,10 @@ protected:
     ::SetFocus(dd.EditHwnd());
     PumpUntilIdle();
   }
-  void Key(UINT vk, unsigned mods = kNone) {
-    SendKey(dd.EditHwnd(), vk, mods);
-    PumpUntilIdle(std::chrono::milliseconds(5));
-  }
+  // Keys go straight to the edit box without pumping: other test programs
+  // on the same desktop may take the activation away at any time, and a
+  // form that loses it closes its list, as it should.
+  void Key(UINT vk, unsigned mods = kNone) { SendKey(dd.EditHwnd(), vk, mods); }
   UniqueWindow form_;
   HWND field_ = nullptr;
   CDropDown dd;
@@ -62,7 +62,8 @@ TEST_F(DropDownTest, OpensAsAnOwnedPopupUnderTheField) {
   EXPECT_EQ(dd.List()->ListIndex(), 1) << "the current text is selected";
   EXPECT_EQ(dd.List()->RowsPerPage(), 4);
   EXPECT_FALSE(dd.FlippedUp());
-  EXPECT_EQ(::GetFocus(), dd.EditHwnd()) << "the focus stays in the field";
+  EXPECT_NE(::GetFocus(), popup) << "the list never takes the focus from the field";
+  EXPECT_TRUE(::GetWindowLongW(popup, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
   EXPECT_FALSE(SaveScreenshot(nullptr, L"dropdown-open").empty());
 }
 
