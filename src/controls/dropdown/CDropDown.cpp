@@ -72,8 +72,13 @@ void CDropDown::Destroy() {
   Subclass(false);
   popup_.reset();
   if (::IsWindow(owner_)) ::RemoveWindowSubclass(owner_, OwnerProc, kOwnerId);
-  if (edit_) ::RemoveWindowSubclass(edit_.get(), EditProc, kEditId);
-  edit_.reset();
+  // The edit box is the owner's child: it may already be gone with it.
+  if (edit_ && ::IsWindow(edit_.get())) {
+    ::RemoveWindowSubclass(edit_.get(), EditProc, kEditId);
+    edit_.reset();
+  } else {
+    edit_.release();
+  }
   owner_ = nullptr;
 }
 
@@ -152,6 +157,26 @@ void CDropDown::FindSeparator() {
 void CDropDown::SetItems(const std::vector<std::wstring>& entries, long firstIndex) {
   items_.assign(entries.begin() + std::min<size_t>(firstIndex, entries.size()), entries.end());
   FindSeparator();
+}
+
+void CDropDown::SetItemsFromText(const std::wstring& list, const std::wstring& separator) {
+  items_.clear();
+  if (separator.empty()) {
+    if (!list.empty()) items_.push_back(list);
+    return;
+  }
+  size_t start = 0;
+  for (;;) {
+    size_t p = list.find(separator, start);
+    items_.push_back(list.substr(start, p == std::wstring::npos ? p : p - start));
+    if (p == std::wstring::npos) break;
+    start = p + separator.size();
+  }
+}
+
+void CDropDown::GetItems(std::vector<std::wstring>& out, long firstIndex) const {
+  out.assign(std::max(0L, firstIndex), std::wstring());
+  out.insert(out.end(), items_.begin(), items_.end());
 }
 
 void CDropDown::InsertItem(const std::wstring& text, long position) {
@@ -351,6 +376,16 @@ LRESULT CALLBACK CDropDown::FormProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PT
         self->list_->ScrollBars().HandleVScroll(delta / 120.0, false, self->wheelRemainder_);
         return 0;
       }
+      if (!self->isOpen_ && self->IsCursorOver(self->owner_)) {
+        // Over the closed field: Shift + wheel down opens, the wheel steps.
+        short delta = static_cast<short>(HIWORD(w));
+        if (GET_KEYSTATE_WPARAM(w) & MK_SHIFT) {
+          if (delta < 0) self->DropDown(-1, false);
+        } else {
+          self->DropDown(delta > 0 ? 1 : -1, true);
+        }
+        return 0;
+      }
       break;
     case WM_NCDESTROY:
       self->Subclass(false);
@@ -445,6 +480,9 @@ LRESULT CALLBACK CDropDown::EditProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PT
     }
     case WM_CHAR:
       if (w == VK_RETURN || w == VK_ESCAPE) return 0;
+      break;
+    case WM_NCDESTROY:
+      ::RemoveWindowSubclass(h, EditProc, kEditId);
       break;
     case WM_KILLFOCUS:
       // Focus moving into our own popup is not a loss of focus.

@@ -51,6 +51,9 @@ public:
   long ItemCount() const { return static_cast<long>(items_.size()); }
   const std::vector<std::wstring>& Items() const { return items_; }
   void SetItems(const std::vector<std::wstring>& entries, long firstIndex = 0);
+  void SetItemsFromText(const std::wstring& list, const std::wstring& separator);
+  // The entries from `firstIndex` of `out` on (earlier slots empty).
+  void GetItems(std::vector<std::wstring>& out, long firstIndex) const;
   void SetSeparator(const std::wstring& text) { separatorText_ = text; }
   long SeparatorIndex() const { return separatorIndex_; }
   void SetMaxItems(long n) { maxItems_ = n; }

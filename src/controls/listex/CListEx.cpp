@@ -136,8 +136,13 @@ void CListEx::TerminateList() {
   frameOwner_.reset();
   frameWnd_ = nullptr;
   if (edit_) {
-    ::RemoveWindowSubclass(edit_.get(), EditProc, kEditSubclassId);
-    edit_.reset();
+    // The edit box is the host's child: it may already be gone with it.
+    if (::IsWindow(edit_.get())) {
+      ::RemoveWindowSubclass(edit_.get(), EditProc, kEditSubclassId);
+      edit_.reset();
+    } else {
+      edit_.release();
+    }
   }
   for (auto& it : items_)
     if (it.IconHandle) {
@@ -229,6 +234,14 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
       HostMouseUp(button, ShiftState(), static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
       return 0;
     }
+    case WM_MOUSEMOVE:
+      HostMouseMove((w & MK_LBUTTON) ? 1 : (w & MK_RBUTTON) ? 2 : (w & MK_MBUTTON) ? 4 : 0, ShiftState(),
+                    static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
+      return 0;
+    case WM_MOUSELEAVE:
+      tracking_ = false;
+      EndHover();
+      return 0;
     case WM_LBUTTONDBLCLK:
       HostDblClick(static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
       return 0;
@@ -368,6 +381,27 @@ void CListEx::SetColumns(const std::wstring& separator, const std::vector<long>&
 }
 
 // ---- geometry ----
+
+void CListEx::SetBorder(bool themed) {
+  if (themed == themedBorder_) return;
+  LONG style = ::GetWindowLongW(host_, GWL_STYLE);
+  if (themed && Ux().Themed()) {
+    themedBorder_ = true;
+    if (!frameWnd_) borderWidth_ = 1;
+    style &= ~WS_BORDER;
+  } else {
+    themedBorder_ = false;
+    borderWidth_ = 2;
+    style |= WS_BORDER;
+  }
+  ::SetWindowLongW(host_, GWL_STYLE, style);
+  ::SetWindowPos(host_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  Move(kKeepValue, kKeepValue, kKeepValue, kKeepValue, true);
+}
+
+long CListEx::Border() const {
+  return (themedBorder_ || !(::GetWindowLongW(host_, GWL_STYLE) & WS_BORDER)) ? 1 : 2;
+}
 
 void CListEx::Move(long left, long top, long width, long height, bool redraw) {
   long ih = itemHeight_;

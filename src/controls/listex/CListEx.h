@@ -198,6 +198,10 @@ public:
   void SetRowLayout(bool twoLine, bool firstLineBold, long lines, long topOffset, long bottomPadding);
   void SetMargins(long textX, long iconSize, long iconGap, long rowFillLeft, long topPadding);
   void SetLineNumbers(long first, bool reverse, bool everyRow, const std::wstring& sample);
+  // Themed border drawn by the list itself (with visual styles), else the
+  // host's own single border. Get: 1 or 2.
+  void SetBorder(bool themed);
+  long Border() const;
   void SetForceHScroll(bool v) { forceHScroll_ = v; }
   void SetExternalVScroll(bool v) { externalVScroll_ = v; }
   bool HasFocus() const { return hasFocus_; }
@@ -258,6 +262,8 @@ private:
   void HostMouseDown(int button, int shift, int x, int y);
   void HostMouseUp(int button, int shift, int x, int y);
   void HostDblClick(int x, int y);
+  void HostMouseMove(int button, int shift, int x, int y);
+  void EndHover();
   long HitTestItem(int x, int y, bool& onIcon) const;
   bool IsOnCheckBoxColumn(int x, int y) const;
   void ToggleCheck(long index);
@@ -367,6 +373,7 @@ private:
   bool forceSelectEvents_ = false;
   long hotItemPlus1_ = 0;
   bool hoverState2_ = false;
+  bool tracking_ = false;
   long typeAheadOffset_ = 0;
   bool editing_ = false, hidingEditor_ = false;
   long editIndex_ = 0;

@@ -287,6 +287,36 @@ void CListEx::HostMouseUp(int button, int shift, int x, int y) {
   if (events.Click && button == 1) events.Click();
 }
 
+void CListEx::HostMouseMove(int button, int shift, int x, int y) {
+  if (selLook6_) return;  // rows are not tracked
+  bool onIcon = false;
+  long item = HitTestItem(x, y, onIcon);
+  if (!tracking_) {
+    TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, host_, 0};
+    tracking_ = ::TrackMouseEvent(&tme) != FALSE;
+  }
+  if (item + 1 == hotItemPlus1_) return;
+  long previous = hotItemPlus1_ - 1;
+  hotItemPlus1_ = item + 1;
+  if (item >= 0 && events.ItemHover) events.ItemHover(item, previous, onIcon, -1, button, shift);
+  // Hover selection (menus): the row under the pointer becomes the selection.
+  if (selLook4_ && item >= 0 && item != listIndex_ && !items_[item].Separator) {
+    selLook11_ = true;
+    SetListIndex(item);
+    selLook11_ = false;
+  } else {
+    Paint(false);
+  }
+}
+
+void CListEx::EndHover() {
+  if (hotItemPlus1_ == 0) return;
+  hotItemPlus1_ = 0;
+  hoverState2_ = true;
+  Paint(false);
+  hoverState2_ = false;
+}
+
 void CListEx::HostDblClick(int x, int y) {
   bool onIcon = false;
   long item = HitTestItem(x, y, onIcon);

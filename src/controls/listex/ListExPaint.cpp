@@ -195,6 +195,11 @@ void CListEx::PaintOnce(bool recalc, const std::wstring& overrideText) {
     DrawRows(dc, hScroll, TR, SR, GR, rowLeft, iconX);
   }
 
+  if (themedBorder_ && !frameWnd_) {
+    RECT outer{};
+    ::GetClientRect(host_, &outer);
+    if (!Ux().DrawEditFrame(dc, outer)) Ux().FrameRectColor(dc, outer, SysColorValue(COLOR_3DSHADOW));
+  }
   if ((gridOption_ & 2) && columnsOn_) {
     long bottom = std::min(itemHeight_ * listCount_ + headerHeight_, clientBottom_);
     for (long c = 0; c + 1 < columnCount_; ++c) {

@@ -125,3 +125,29 @@ TEST_F(ListExTest, CellTextReplacesOnlyItsCell) {
   EXPECT_EQ(list.CellText(0, 2), L"");
   EXPECT_EQ(list.CellText(0, 3), L"d");
 }
+
+TEST_F(ListExTest, DestroyingTheHostReleasesTheList) {
+  Init(true);
+  Fill(3);
+  ::DestroyWindow(host_);
+  EXPECT_EQ(list.HostHwnd(), nullptr);
+  list.Paint(true);  // harmless without a host
+  list.SetListIndex(1);
+  EXPECT_EQ(list.ListIndex(), 1);
+}
+
+TEST_F(ListExTest, HoverMarksTheRowUnderThePointer) {
+  Init();
+  Fill(5);
+  std::vector<std::pair<long, long>> hovers;
+  list.events.ItemHover = [&](long& i, long& prev, bool&, long, int&, int&) { hovers.emplace_back(i, prev); };
+  POINT a = RowPoint(1), b = RowPoint(3);
+  ::SendMessageW(host_, WM_MOUSEMOVE, 0, MAKELPARAM(a.x, a.y));
+  ::SendMessageW(host_, WM_MOUSEMOVE, 0, MAKELPARAM(a.x + 5, a.y));
+  ::SendMessageW(host_, WM_MOUSEMOVE, 0, MAKELPARAM(b.x, b.y));
+  EXPECT_EQ(hovers, (std::vector<std::pair<long, long>>{{1, -1}, {3, 1}}));
+  EXPECT_EQ(list.ListIndex(), -1) << "hovering selects only in the hover-select look";
+  list.SetSelectionLook(true, false, false, true, false, false, true, false, false, false);
+  ::SendMessageW(host_, WM_MOUSEMOVE, 0, MAKELPARAM(a.x, a.y));
+  EXPECT_EQ(list.ListIndex(), 1);
+}
