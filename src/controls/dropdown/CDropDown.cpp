@@ -8,7 +8,7 @@
 
 namespace nv {
 namespace {
-constexpr UINT_PTR kOwnerId = 0x6E764444, kEditId = 0x6E764445, kFormId = 0x6E764446;
+constexpr UINT_PTR kOwnerId = 0x6E764444, kFormId = 0x6E764446;
 constexpr wchar_t kFormProp[] = L"nvAdvSubclsDropDown";
 
 bool SameText(const std::wstring& a, const std::wstring& b) {
@@ -18,10 +18,6 @@ bool SameText(const std::wstring& a, const std::wstring& b) {
 std::wstring Trim(const std::wstring& s) {
   size_t a = s.find_first_not_of(L" \t"), b = s.find_last_not_of(L" \t");
   return a == std::wstring::npos ? std::wstring() : s.substr(a, b - a + 1);
-}
-int ShiftState() {
-  return (::GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (::GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
-         (::GetKeyState(VK_MENU) < 0 ? 4 : 0);
 }
 LRESULT CALLBACK PopupWndProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
@@ -45,17 +41,27 @@ bool CDropDown::InitDropDown(HWND owner, const std::wstring& text, bool listOnly
   ::SetWindowSubclass(owner_, OwnerProc, kOwnerId, reinterpret_cast<DWORD_PTR>(this));
   // The owner clips its children so the edit box is not painted over.
   ::SetWindowLongW(owner_, GWL_STYLE, ::GetWindowLongW(owner_, GWL_STYLE) | WS_CLIPCHILDREN);
-  edit_.reset(::CreateWindowExW(0, L"EDIT", text.c_str(),
-                                WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (listOnly ? ES_READONLY : 0), 0, 0, 10, 10,
-                                owner_, nullptr, ::GetModuleHandleW(nullptr), nullptr));
-  if (!edit_) {
+  edit_ = std::make_unique<CEdit>();
+  edit_->CreateEdit(owner_, 8, 2, 4, 2, 10, 10, 0, true, text, nullptr, false, false, false, true);
+  if (!edit_->hWnd()) {
     ReportError(L"InitDropDown@", 2, L", Edit=create failed");
+    edit_.reset();
     return false;
   }
-  HFONT font = reinterpret_cast<HFONT>(::SendMessageW(owner_, WM_GETFONT, 0, 0));
-  if (!font) font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-  ::SendMessageW(edit_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  ::SetWindowSubclass(edit_.get(), EditProc, kEditId, reinterpret_cast<DWORD_PTR>(this));
+  edit_->ReadOnly(listOnly);
+  if (HFONT font = reinterpret_cast<HFONT>(::SendMessageW(owner_, WM_GETFONT, 0, 0)))
+    ::SendMessageW(edit_->hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  edit_->events().KeyDown = [this](int& key, int& shift) { EditKeyDown(key, shift); };
+  edit_->events().KeyPress = [](int& ch) {
+    if (ch == VK_RETURN || ch == VK_ESCAPE) ch = 0;  // handled at key-down; no beep
+  };
+  edit_->events().Change = [this] {
+    if (!settingText_ && events.Change) events.Change();
+  };
+  edit_->events().LostFocus = [this] {
+    // Focus moving into our own popup is not a loss of focus.
+    if (isOpen_ && ::GetFocus() != popup_.get()) CloseList(true);
+  };
   Layout();
   popup_.reset(::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, PopupClass(), L"",
                                  WS_POPUP | WS_BORDER | WS_CLIPCHILDREN, 0, 0, 10, 10, form_, nullptr,
@@ -72,13 +78,7 @@ void CDropDown::Destroy() {
   Subclass(false);
   popup_.reset();
   if (::IsWindow(owner_)) ::RemoveWindowSubclass(owner_, OwnerProc, kOwnerId);
-  // The edit box is the owner's child: it may already be gone with it.
-  if (edit_ && ::IsWindow(edit_.get())) {
-    ::RemoveWindowSubclass(edit_.get(), EditProc, kEditId);
-    edit_.reset();
-  } else {
-    edit_.release();
-  }
+  edit_.reset();
   owner_ = nullptr;
 }
 
@@ -93,15 +93,16 @@ RECT CDropDown::ButtonRect() const {
 void CDropDown::Layout() {
   RECT rc{};
   ::GetClientRect(owner_, &rc);
-  HDC dc = ::GetDC(edit_.get());
-  HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(edit_.get(), WM_GETFONT, 0, 0)));
+  HWND ew = edit_->hWnd();
+  HDC dc = ::GetDC(ew);
+  HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(ew, WM_GETFONT, 0, 0)));
   TEXTMETRICW tm{};
   ::GetTextMetricsW(dc, &tm);
   ::SelectObject(dc, old);
-  ::ReleaseDC(edit_.get(), dc);
+  ::ReleaseDC(ew, dc);
   long h = tm.tmHeight;
   long top = std::max(2L, (rc.bottom - h) / 2);
-  ::MoveWindow(edit_.get(), 4, top, std::max(0L, rc.right - 4 - buttonWidth_ - 2), h, TRUE);
+  edit_->Move(4, top, std::max(0L, rc.right - 4 - buttonWidth_ - 2), h);
 }
 
 void CDropDown::PaintField(HDC dc) {
@@ -125,19 +126,15 @@ void CDropDown::PaintField(HDC dc) {
 // ---- text ----
 
 std::wstring CDropDown::Text() const {
-  if (!edit_) return {};
-  int n = ::GetWindowTextLengthW(edit_.get());
-  std::wstring s(n, L'\0');
-  ::GetWindowTextW(edit_.get(), s.data(), n + 1);
-  return s;
+  return edit_ ? edit_->Text() : std::wstring();
 }
 
 void CDropDown::SetText(const std::wstring& text) {
   if (Text() == text) return;
   settingText_ = true;
-  ::SetWindowTextW(edit_.get(), text.c_str());
+  edit_->Text(text);
   settingText_ = false;
-  ::SendMessageW(edit_.get(), EM_SETSEL, text.size(), text.size());
+  edit_->CaretToEnd();
 }
 
 std::wstring CDropDown::Value() const { return trimText_ ? Trim(Text()) : Text(); }
@@ -218,7 +215,7 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
   list.SetSelectionLook(true, false, false, false, true, false, true, false, false, false);
   list.SetBehaviour(false, false, false, false, false, false, false, false, false, false, false, false, false,
                     false, false);
-  HFONT font = reinterpret_cast<HFONT>(::SendMessageW(edit_.get(), WM_GETFONT, 0, 0));
+  HFONT font = reinterpret_cast<HFONT>(::SendMessageW(edit_->hWnd(), WM_GETFONT, 0, 0));
   ::SendMessageW(popup_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   list.InitControl(popup_.get());
   list.SetFont(font);
@@ -227,7 +224,7 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
   long count = static_cast<long>(entries.size());
   long rows = std::clamp(separatorIndex_ > -1 ? count - 1 : count, 1L, maxRows_);
   RECT editRect{}, field{};
-  ::GetWindowRect(edit_.get(), &editRect);
+  ::GetWindowRect(edit_->hWnd(), &editRect);
   ::GetWindowRect(owner_, &field);
   long width = std::max<long>(field.right - field.left, minListWidth_);
   long height = list.ItemHeight() * rows + 2 * ::GetSystemMetrics(SM_CYBORDER);
@@ -290,7 +287,7 @@ void CDropDown::DropDown(int direction, bool cycle) {
 bool CDropDown::CloseList(bool keepFocus) {
   if (!isOpen_ || closing_) return false;
   closing_ = true;
-  if (!keepFocus && edit_) ::SetFocus(edit_.get());
+  if (!keepFocus && edit_) edit_->SetFocus();
   ::ShowWindow(popup_.get(), SW_HIDE);
   if (!staySubclassed_) Subclass(false);
   // Closing may run inside one of the list's own handlers (a click on an
@@ -406,7 +403,7 @@ LRESULT CALLBACK CDropDown::OwnerProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_P
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: self->Layout(); break;
     case WM_SETFOCUS:
-      if (self->edit_) ::SetFocus(self->edit_.get());
+      if (self->edit_) self->edit_->SetFocus();
       return 0;
     case WM_LBUTTONDOWN: {
       POINT pt{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
@@ -414,7 +411,7 @@ LRESULT CALLBACK CDropDown::OwnerProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_P
       if (::PtInRect(&b, pt) || self->listOnly_) {
         if (self->isOpen_) self->CloseList(false);
         else {
-          ::SetFocus(self->edit_.get());
+          self->edit_->SetFocus();
           self->ShowList(self->items_);
         }
       } else {
@@ -430,69 +427,45 @@ LRESULT CALLBACK CDropDown::OwnerProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_P
   return ::DefSubclassProc(h, m, w, l);
 }
 
-LRESULT CALLBACK CDropDown::EditProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
-  auto* self = reinterpret_cast<CDropDown*>(ref);
-  switch (m) {
-    case WM_GETDLGCODE: return ::DefSubclassProc(h, m, w, l) | DLGC_WANTALLKEYS;
-    case WM_SYSKEYDOWN:
-      if (w == VK_DOWN || w == VK_UP) {  // Alt+Down / Alt+Up
-        if (self->isOpen_) self->CloseList(false);
-        else self->ShowList(self->items_);
-        return 0;
+void CDropDown::EditKeyDown(int& key, int& shift) {
+  bool cancel = false;
+  if (events.KeyDown) events.KeyDown(key, shift, cancel);
+  if (cancel || key == 0) return;
+  if (shift == 4 && (key == VK_DOWN || key == VK_UP)) {  // Alt+Down / Alt+Up
+    if (isOpen_) CloseList(false);
+    else ShowList(items_);
+    key = 0;
+    return;
+  }
+  switch (key) {
+    case VK_F4:
+      DropDown(0, false);
+      key = 0;
+      break;
+    case VK_ESCAPE:
+      if (!CloseList(false) && !restoreText_.empty()) SetText(restoreText_);
+      key = 0;
+      break;
+    case VK_RETURN:
+      if (isOpen_ && list_ && list_->ListIndex() >= 0) ChooseEntry(list_->ListIndex(), false);
+      else Confirm(shift);
+      key = 0;
+      break;
+    case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT:
+      if (isOpen_ && list_) {
+        int k = key, s = 0;
+        list_->KeyDown(k, s);
+        key = 0;
+      } else if (key == VK_DOWN && shift == 1) {
+        DropDown(-1, false);
+        key = 0;
+      } else if ((key == VK_UP || key == VK_DOWN) && shift == 0) {
+        DropDown(key == VK_UP ? 1 : -1, true);
+        key = 0;
       }
-      break;
-    case WM_KEYDOWN: {
-      int key = static_cast<int>(w), shift = ShiftState();
-      bool cancel = false;
-      if (self->events.KeyDown) self->events.KeyDown(key, shift, cancel);
-      if (cancel || key == 0) return 0;
-      switch (key) {
-        case VK_F4:
-          self->DropDown(0, false);
-          return 0;
-        case VK_ESCAPE:
-          if (!self->CloseList(false) && !self->restoreText_.empty()) self->SetText(self->restoreText_);
-          return 0;
-        case VK_RETURN:
-          if (self->isOpen_ && self->list_ && self->list_->ListIndex() >= 0)
-            self->ChooseEntry(self->list_->ListIndex(), false);
-          else
-            self->Confirm(shift);
-          return 0;
-        case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT:
-          if (self->isOpen_ && self->list_) {
-            int k = key, s = 0;
-            self->list_->KeyDown(k, s);
-            return 0;
-          }
-          if (key == VK_DOWN && shift == 1) {
-            self->DropDown(-1, false);
-            return 0;
-          }
-          if (key == VK_UP || key == VK_DOWN) {
-            self->DropDown(key == VK_UP ? 1 : -1, true);
-            return 0;
-          }
-          break;
-        default: break;
-      }
-      break;
-    }
-    case WM_CHAR:
-      if (w == VK_RETURN || w == VK_ESCAPE) return 0;
-      break;
-    case WM_NCDESTROY:
-      ::RemoveWindowSubclass(h, EditProc, kEditId);
-      break;
-    case WM_KILLFOCUS:
-      // Focus moving into our own popup is not a loss of focus.
-      if (self->isOpen_ && reinterpret_cast<HWND>(w) != self->popup_.get()) self->CloseList(true);
       break;
     default: break;
   }
-  LRESULT r = ::DefSubclassProc(h, m, w, l);
-  if (m == WM_CHAR && !self->settingText_ && self->events.Change) self->events.Change();
-  return r;
 }
 
 }  // namespace nv

@@ -35,7 +35,8 @@ public:
                     bool staySubclassed = false, bool noFlipUp = false);
   void Destroy();
   HWND hWnd() const { return owner_; }
-  HWND EditHwnd() const { return edit_.get(); }
+  HWND EditHwnd() const { return edit_ ? edit_->hWnd() : nullptr; }
+  CEdit* Edit() { return edit_.get(); }
   HWND PopupHwnd() const { return popup_.get(); }
   CListEx* List() { return list_.get(); }
 
@@ -75,7 +76,7 @@ public:
 
 private:
   static LRESULT CALLBACK OwnerProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-  static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  void EditKeyDown(int& keyCode, int& shift);
   static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   void Subclass(bool on);
   void PaintField(HDC dc);
@@ -87,7 +88,7 @@ private:
 
   HWND owner_ = nullptr;
   HWND form_ = nullptr;
-  UniqueWindow edit_;
+  std::unique_ptr<CEdit> edit_;
   UniqueWindow popup_;
   std::unique_ptr<CListEx> list_;
   std::unique_ptr<CListEx> retired_;  // a closed list, kept until its own handler has returned

@@ -11,7 +11,6 @@
 namespace nv {
 namespace {
 constexpr UINT_PTR kHostSubclassId = 0x6E764C58;  // 'nvLX'
-constexpr UINT_PTR kEditSubclassId = 0x6E764C45;
 
 double DisplayScale() {
   HDC dc = ::GetDC(nullptr);
@@ -20,13 +19,6 @@ double DisplayScale() {
   return dpi > 0 ? dpi / 96.0 : 1.0;
 }
 long RoundEven(double x) { return static_cast<long>(std::nearbyint(x)); }
-int ShiftState() {
-  int s = 0;
-  if (::GetKeyState(VK_SHIFT) < 0) s |= 1;
-  if (::GetKeyState(VK_CONTROL) < 0) s |= 2;
-  if (::GetKeyState(VK_MENU) < 0) s |= 4;
-  return s;
-}
 }  // namespace
 
 CListEx::CListEx()
@@ -89,11 +81,20 @@ bool CListEx::InitControl(HWND host, bool editable, bool showHScroll) {
   SetFont(font_);
   editEnabled_ = editable;
   if (editable) {
-    edit_.reset(::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 181, 19,
-                                  host_, nullptr, ::GetModuleHandleW(nullptr), nullptr));
-    if (edit_) {
-      ::SendMessageW(edit_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-      ::SetWindowSubclass(edit_.get(), EditProc, kEditSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    editBox_ = std::make_unique<CEdit>();
+    editBox_->CreateEdit(host_, 4, 2, 0, 0, 181, 19, 0, false, L"");
+    if (editBox_->hWnd()) {
+      editBox_->SetFontFromWindow(host_);
+      editBox_->events().KeyDown = [this](int& key, int& shift) { EditBoxKeyDown(key, shift); };
+      editBox_->events().KeyPress = [](int& ch) {
+        if (ch == VK_RETURN || ch == VK_ESCAPE) ch = 0;  // handled at key-down; no beep
+      };
+      editBox_->events().LostFocus = [this] {
+        if (editing_ && !hidingEditor_) EndEdit(true);
+      };
+    } else {
+      ReportError(L"InitControl@", 7, L", EditBox=create failed");
+      editBox_.reset();
     }
   }
   // A popup host (the drop-down's list) has no container to frame it in.
@@ -135,15 +136,7 @@ void CListEx::TerminateList() {
   if (editing_) EndEdit(false);
   frameOwner_.reset();
   frameWnd_ = nullptr;
-  if (edit_) {
-    // The edit box is the host's child: it may already be gone with it.
-    if (::IsWindow(edit_.get())) {
-      ::RemoveWindowSubclass(edit_.get(), EditProc, kEditSubclassId);
-      edit_.reset();
-    } else {
-      edit_.release();
-    }
-  }
+  editBox_.reset();
   for (auto& it : items_)
     if (it.IconHandle) {
       ::DestroyIcon(it.IconHandle);
@@ -208,12 +201,12 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
       return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
-      int key = static_cast<int>(w), shift = ShiftState();
+      int key = static_cast<int>(w), shift = static_cast<int>(ShiftState());
       HandleKeyDown(key, shift);
       return 0;
     }
     case WM_KEYUP: {
-      int key = static_cast<int>(w), shift = ShiftState();
+      int key = static_cast<int>(w), shift = static_cast<int>(ShiftState());
       long li = listIndex_;
       if (events.KeyUp) events.KeyUp(key, shift, li);
       return 0;
@@ -224,18 +217,18 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
       int button = m == WM_LBUTTONDOWN ? 1 : m == WM_RBUTTONDOWN ? 2 : 4;
       // A popup list leaves the focus where it is (in the drop-down's field).
       if (::GetFocus() != h && (::GetWindowLongW(h, GWL_STYLE) & WS_CHILD)) ::SetFocus(h);
-      HostMouseDown(button, ShiftState(), static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
+      HostMouseDown(button, static_cast<int>(ShiftState()), static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
       return 0;
     }
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
       int button = m == WM_LBUTTONUP ? 1 : m == WM_RBUTTONUP ? 2 : 4;
-      HostMouseUp(button, ShiftState(), static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
+      HostMouseUp(button, static_cast<int>(ShiftState()), static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
       return 0;
     }
     case WM_MOUSEMOVE:
-      HostMouseMove((w & MK_LBUTTON) ? 1 : (w & MK_RBUTTON) ? 2 : (w & MK_MBUTTON) ? 4 : 0, ShiftState(),
+      HostMouseMove((w & MK_LBUTTON) ? 1 : (w & MK_RBUTTON) ? 2 : (w & MK_MBUTTON) ? 4 : 0, static_cast<int>(ShiftState()),
                     static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
       return 0;
     case WM_MOUSELEAVE:
@@ -342,7 +335,7 @@ void CListEx::SetFont(HFONT font) {
     iconY_ = (itemHeight_ - iconSize_) / 2;
     checkBoxY_ = RoundEven((itemHeight_ - CheckGlyphSize()) / 2.0);
   }
-  if (edit_) ::SendMessageW(edit_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  if (editBox_) ::SendMessageW(editBox_->hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 long CListEx::TextLineHeight() const {

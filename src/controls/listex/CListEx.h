@@ -4,6 +4,7 @@
 // subclasses the host, paints through one persistent back buffer and
 // reports to its owner through the callbacks in `events`.
 #include "controls/listex/ListExItem.h"
+#include "controls/edit/CEdit.h"
 #include "controls/scroll/CScrollBars.h"
 #include "controls/ux/Colors.h"
 #include "platform/Unique.h"
@@ -62,7 +63,8 @@ public:
   void TerminateList();
   HWND HostHwnd() const { return host_; }
   HWND FrameWnd() const { return frameWnd_; }
-  HWND EditHwnd() const { return edit_.get(); }
+  HWND EditHwnd() const { return editBox_ ? editBox_->hWnd() : nullptr; }
+  CEdit* EditBox() { return editBox_.get(); }
   CScrollBars& ScrollBars() { return scroll_; }
 
   // --- options ---
@@ -247,7 +249,6 @@ public:
 private:
   friend struct ListExTestAccess;
   static LRESULT CALLBACK HostProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-  static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   LRESULT OnHostMessage(HWND, UINT, WPARAM, LPARAM, bool& handled);
   void CreateListWindow();
   void EnsureBackBuffer();
@@ -277,13 +278,14 @@ private:
   void DrawItemPathText(HDC dc, long index, RECT rc);
   void SelectFont(HDC dc, bool bold);
   void EndEdit(bool commit);
+  void EditBoxKeyDown(int& keyCode, int& shift);
   long CheckGlyphSize() const;
 
   // host and companions
   HWND host_ = nullptr;
   HWND frameWnd_ = nullptr;
   UniqueWindow frameOwner_;
-  UniqueWindow edit_;
+  std::unique_ptr<CEdit> editBox_;
   CScrollBars scroll_;
   UniqueDC memDC_;
   UniqueBitmap memBmp_;

@@ -446,10 +446,10 @@ void CListEx::ApplyFilter(bool resetMarks) {
 
 // ---- in-place edit ----
 
-bool CListEx::EditBoxShown() const { return editEnabled_ && edit_ && ::IsWindowVisible(edit_.get()); }
+bool CListEx::EditBoxShown() const { return editEnabled_ && editBox_ && ::IsWindowVisible(editBox_->hWnd()); }
 
 void CListEx::EditItem(bool /*delayed*/, long selStart, long column) {
-  if (!edit_ || !IsValidIndex(listIndex_) || editing_) return;
+  if (!editBox_ || !IsValidIndex(listIndex_) || editing_) return;
   long row = RowOfItem(listIndex_);
   if (row < firstVisibleRow_ || row >= firstVisibleRow_ + std::max(1L, rowsPerPage_)) EnsureVisible(listIndex_, 0);
   row = RowOfItem(listIndex_);
@@ -470,11 +470,13 @@ void CListEx::EditItem(bool /*delayed*/, long selStart, long column) {
   editing_ = true;
   long idx = editIndex_;
   if (events.EditState) events.EditState(idx, true, false);
-  ::SetWindowTextW(edit_.get(), text.c_str());
-  ::SetWindowPos(edit_.get(), HWND_TOP, left - 3, top, std::max(40L, right - left + 3), editHeight, SWP_SHOWWINDOW);
-  ::SetFocus(edit_.get());
-  if (selStart == kKeepValue || selStart < 0) ::SendMessageW(edit_.get(), EM_SETSEL, 0, -1);
-  else ::SendMessageW(edit_.get(), EM_SETSEL, selStart, selStart);
+  editBox_->Text(text);
+  editBox_->Move(left - 3, top, std::max(40L, right - left + 3), editHeight);
+  ::SetWindowPos(editBox_->hWnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  editBox_->Active(true);
+  editBox_->SetFocus();
+  if (selStart == kKeepValue || selStart < 0) editBox_->SetSel(0, -1);
+  else editBox_->SetSel(selStart, 0);
 }
 
 void CListEx::CommitEdit() { EndEdit(true); }
@@ -482,12 +484,7 @@ void CListEx::CancelEdit() { EndEdit(false); }
 
 void CListEx::EndEdit(bool commit) {
   if (!editing_ || hidingEditor_) return;
-  std::wstring text;
-  if (edit_) {
-    int n = ::GetWindowTextLengthW(edit_.get());
-    text.resize(n);
-    ::GetWindowTextW(edit_.get(), text.data(), n + 1);
-  }
+  std::wstring text = editBox_ ? editBox_->Text() : std::wstring();
   if (commit && events.ValidateEdit) {
     bool cancel = false;
     events.ValidateEdit(text, cancel);
@@ -500,9 +497,9 @@ void CListEx::EndEdit(bool commit) {
     if (editableColumns_ > 0 && columnsOn_) SetCellText(editIndex_, editColumn_, text);
     else items_[editIndex_].Text = text;
   }
-  if (edit_) {
-    bool hadFocus = ::GetFocus() == edit_.get();
-    ::ShowWindow(edit_.get(), SW_HIDE);
+  if (editBox_) {
+    bool hadFocus = ::GetFocus() == editBox_->hWnd();
+    editBox_->Active(false);
     if (hadFocus && host_) ::SetFocus(host_);
   }
   hidingEditor_ = false;
@@ -511,43 +508,25 @@ void CListEx::EndEdit(bool commit) {
   Paint(commit);
 }
 
-LRESULT CALLBACK CListEx::EditProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR ref) {
-  auto* self = reinterpret_cast<CListEx*>(ref);
-  switch (m) {
-    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | ::DefSubclassProc(h, m, w, l);
-    case WM_KEYDOWN:
-      if (w == VK_RETURN) {
-        self->EndEdit(true);
-        return 0;
-      }
-      if (w == VK_ESCAPE) {
-        self->EndEdit(false);
-        return 0;
-      }
-      if ((w == VK_UP || w == VK_DOWN) && self->editing_) {
-        // Commit and move to the neighbouring item, still editing.
-        long next = self->PosToIndex(self->RowOfItem(self->editIndex_) + (w == VK_UP ? -1 : 1));
-        long column = self->editColumn_ + 1;
-        self->EndEdit(true);
-        if (next >= 0 && !self->editing_) {
-          self->SetListIndex(next);
-          self->EditItem(false, kKeepValue, column);
-        }
-        return 0;
-      }
-      break;
-    case WM_CHAR:
-      if (w == VK_RETURN || w == VK_ESCAPE) return 0;  // no beep
-      break;
-    case WM_KILLFOCUS:
-      if (self->editing_ && !self->hidingEditor_) self->EndEdit(true);
-      break;
-    case WM_NCDESTROY:
-      ::RemoveWindowSubclass(h, EditProc, id);
-      break;
-    default: break;
+void CListEx::EditBoxKeyDown(int& keyCode, int& shift) {
+  if (!editing_) return;
+  if (keyCode == VK_RETURN && shift == 0) {
+    keyCode = 0;
+    EndEdit(true);
+  } else if (keyCode == VK_ESCAPE) {
+    keyCode = 0;
+    EndEdit(false);
+  } else if ((keyCode == VK_UP || keyCode == VK_DOWN) && shift == 0) {
+    // Commit and move to the neighbouring item, still editing.
+    long next = PosToIndex(RowOfItem(editIndex_) + (keyCode == VK_UP ? -1 : 1));
+    long column = editColumn_ + 1;
+    keyCode = 0;
+    EndEdit(true);
+    if (next >= 0 && !editing_) {
+      SetListIndex(next);
+      EditItem(false, kKeepValue, column);
+    }
   }
-  return ::DefSubclassProc(h, m, w, l);
 }
 
 }  // namespace nv
