@@ -64,7 +64,7 @@ TEST_F(DropDownTest, OpensAsAnOwnedPopupUnderTheField) {
   EXPECT_FALSE(dd.FlippedUp());
   EXPECT_NE(::GetFocus(), popup) << "the list never takes the focus from the field";
   EXPECT_TRUE(::GetWindowLongW(popup, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
-  EXPECT_FALSE(SaveScreenshot(nullptr, L"dropdown-open").empty());
+  EXPECT_FALSE(SaveScreenshot(form_.get(), L"dropdown-open").empty());
 }
 
 TEST_F(DropDownTest, ArrowsMoveInTheOpenListAndEnterChooses) {
