@@ -151,3 +151,40 @@ TEST_F(ListExTest, HoverMarksTheRowUnderThePointer) {
   ::SendMessageW(host_, WM_MOUSEMOVE, 0, MAKELPARAM(a.x, a.y));
   EXPECT_EQ(list.ListIndex(), 1);
 }
+
+TEST_F(ListExTest, WithAFrameWindowTheHostLiesInsideItsBorder) {
+  Init();
+  if (!list.FrameWnd()) GTEST_SKIP() << "visual styles are off: no frame window";
+  list.Move(0, 0, 200, 100, false);
+  auto rectIn = [&](HWND h) {
+    RECT r{};
+    ::GetWindowRect(h, &r);
+    ::MapWindowPoints(nullptr, form_.get(), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  RECT frame = rectIn(list.FrameWnd()), host = rectIn(host_);
+  EXPECT_EQ(frame.right - frame.left, 201);
+  EXPECT_EQ(frame.bottom - frame.top, 101);
+  EXPECT_EQ(host.left, 1);
+  EXPECT_EQ(host.top, 1);
+  EXPECT_EQ(host.right - host.left, 198);
+  EXPECT_EQ(host.bottom - host.top, 98);
+  list.SetVisible(false);
+  EXPECT_FALSE(::IsWindowVisible(list.FrameWnd()));
+  EXPECT_FALSE(::IsWindowVisible(host_));
+}
+
+TEST_F(ListExTest, DeleteAsksTheOwnerFirst) {
+  Init();
+  Fill(3);
+  list.SetAllowDelete(true);
+  bool cancel = true;
+  list.events.BeforeDelete = [&](long&, bool& c) { c = cancel; };
+  list.SetListIndex(1);
+  Key(VK_DELETE);
+  EXPECT_EQ(list.ListCount(), 3);
+  cancel = false;
+  Key(VK_DELETE);
+  EXPECT_EQ(list.ListCount(), 2);
+  EXPECT_EQ(list.ItemText(1), L"Item 2");
+}
