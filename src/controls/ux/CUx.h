@@ -56,6 +56,10 @@ public:
   bool DrawThemeBackgroundRect(HDC dc, const RECT& rc, const RECT& clip, int state, int part);
   bool GradientFillRect(HDC dc, const RECT& rc, Color c1, Color c2, int mode);
   bool DrawEditFrame(HDC dc, const RECT& rc);
+  // A cross glyph (x) in a square of `width`, on an optional background
+  // square (rounded when radius > 0), drawn anti-aliased.
+  void DrawRoundFrame(HDC dc, int x, int y, int width, int height, Color back, Color cross, bool withBack,
+                      int alpha, int radius);
   // (x, y, a, b): a and b are right and bottom, or width and height with
   // sizeMode; `extra` is added to both.
   void FillRectXY(HDC dc, int x, int y, int a, int b, Color c, bool sizeMode = false, int extra = 1,

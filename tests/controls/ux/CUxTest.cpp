@@ -147,3 +147,13 @@ TEST(ListDrawHelpers, BrightnessAndGreyscale) {
     EXPECT_EQ(GrayscaleColor(k.c), k.grey) << std::hex << k.c;
   }
 }
+
+TEST(CUx, RoundFrameDrawsACrossOnItsBackground) {
+  CUx ux(FakeTheme::Api());
+  Canvas c;
+  ux.DrawRoundFrame(c.dc.get(), 8, 8, 40, 40, 0xFF0000, 0x000000, true, 255, 0);
+  EXPECT_EQ(c.at(9, 9), RGB(0, 0, 255)) << "background corner";
+  EXPECT_EQ(c.at(28, 28), RGB(0, 0, 0)) << "the crossing of the diagonals";
+  EXPECT_EQ(c.at(28, 12), RGB(0, 0, 255)) << "between the arms";
+  EXPECT_EQ(c.at(50, 50), RGB(255, 255, 255)) << "outside the square";
+}
