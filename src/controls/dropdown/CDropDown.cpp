@@ -49,6 +49,8 @@ bool CDropDown::InitDropDown(HWND owner, const std::wstring& text, bool listOnly
     return false;
   }
   edit_->ReadOnly(listOnly);
+  // A selector shows its text on the field itself and takes the keys there.
+  if (listOnly) edit_->Visible(false);
   if (HFONT font = reinterpret_cast<HFONT>(::SendMessageW(owner_, WM_GETFONT, 0, 0)))
     ::SendMessageW(edit_->hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   edit_->events().KeyDown = [this](int& key, int& shift) { EditKeyDown(key, shift); };
@@ -111,6 +113,21 @@ void CDropDown::PaintField(HDC dc) {
   Ux().FillRectColor(dc, rc, static_cast<Color>(::GetSysColor(listOnly_ ? COLOR_BTNFACE : COLOR_WINDOW)));
   if (!Ux().DrawEditFrame(dc, rc)) Ux().FrameRectColor(dc, rc, static_cast<Color>(::GetSysColor(COLOR_3DSHADOW)));
   RECT b = ButtonRect();
+  if (listOnly_) {
+    // A selector paints its current text, and a focus rectangle while focused.
+    RECT tr{4, 0, b.left - 2, rc.bottom};
+    HFONT font = reinterpret_cast<HFONT>(::SendMessageW(owner_, WM_GETFONT, 0, 0));
+    SelectGuard sel(dc, font ? font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
+    std::wstring text = Text();
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &tr,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if (::GetFocus() == owner_ && !isOpen_) {
+      RECT fr{2, 2, b.left - 2, rc.bottom - 2};
+      ::DrawFocusRect(dc, &fr);
+    }
+  }
   if (!Ux().DrawPart(dc, b, b, L"ComboBox", CP_DROPDOWNBUTTONRIGHT, isOpen_ ? CBXSR_PRESSED : CBXSR_NORMAL)) {
     // Plain look: a flat arrow on the face colour.
     Ux().FillRectColor(dc, b, static_cast<Color>(::GetSysColor(COLOR_BTNFACE)));
@@ -121,6 +138,16 @@ void CDropDown::PaintField(HDC dc) {
       ::FillRect(dc, &line, brush);
     }
   }
+}
+
+void CDropDown::FocusField() {
+  if (listOnly_) ::SetFocus(owner_);
+  else if (edit_) edit_->SetFocus();
+}
+
+bool CDropDown::FieldHasFocus() const {
+  HWND f = ::GetFocus();
+  return f && (f == owner_ || (edit_ && f == edit_->hWnd()));
 }
 
 // ---- text ----
@@ -135,6 +162,7 @@ void CDropDown::SetText(const std::wstring& text) {
   edit_->Text(text);
   settingText_ = false;
   edit_->CaretToEnd();
+  if (listOnly_) ::InvalidateRect(owner_, nullptr, FALSE);
 }
 
 std::wstring CDropDown::Value() const { return trimText_ ? Trim(Text()) : Text(); }
@@ -269,7 +297,7 @@ void CDropDown::DropDown(int direction, bool cycle) {
   if (cycle) {
     long i = std::clamp(itemIndex_ + (direction > 0 ? -1 : 1), 0L, ItemCount() - 1);
     if (i == separatorIndex_) i += direction > 0 ? -1 : 1;
-    if (i >= 0 && i < ItemCount()) {
+    if (i >= 0 && i < ItemCount() && i != itemIndex_) {
       itemIndex_ = i;
       SetText(items_[i]);
       if (events.Click) events.Click();
@@ -287,7 +315,7 @@ void CDropDown::DropDown(int direction, bool cycle) {
 bool CDropDown::CloseList(bool keepFocus) {
   if (!isOpen_ || closing_) return false;
   closing_ = true;
-  if (!keepFocus && edit_) edit_->SetFocus();
+  if (!keepFocus) FocusField();
   ::ShowWindow(popup_.get(), SW_HIDE);
   if (!staySubclassed_) Subclass(false);
   // Closing may run inside one of the list's own handlers (a click on an
@@ -403,15 +431,33 @@ LRESULT CALLBACK CDropDown::OwnerProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_P
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: self->Layout(); break;
     case WM_SETFOCUS:
-      if (self->edit_) self->edit_->SetFocus();
+      if (!self->listOnly_) self->FocusField();
+      else ::InvalidateRect(h, nullptr, FALSE);
       return 0;
+    case WM_KILLFOCUS:
+      if (self->listOnly_) {
+        ::InvalidateRect(h, nullptr, FALSE);
+        if (self->isOpen_ && reinterpret_cast<HWND>(w) != self->popup_.get()) self->CloseList(true);
+      }
+      return 0;
+    case WM_GETDLGCODE:
+      if (self->listOnly_) return DLGC_WANTARROWS | DLGC_WANTCHARS;
+      break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (self->listOnly_) {
+        int key = static_cast<int>(w), shift = static_cast<int>(ShiftState());
+        self->EditKeyDown(key, shift);
+        if (key == 0) return 0;
+      }
+      break;
     case WM_LBUTTONDOWN: {
       POINT pt{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
       RECT b = self->ButtonRect();
       if (::PtInRect(&b, pt) || self->listOnly_) {
         if (self->isOpen_) self->CloseList(false);
         else {
-          self->edit_->SetFocus();
+          self->FocusField();
           self->ShowList(self->items_);
         }
       } else {

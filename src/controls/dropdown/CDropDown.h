@@ -85,6 +85,8 @@ private:
   void ChooseEntry(long index, bool confirm);
   bool IsCursorOver(HWND h) const;
   void FindSeparator();
+  void FocusField();
+  bool FieldHasFocus() const;
 
   HWND owner_ = nullptr;
   HWND form_ = nullptr;

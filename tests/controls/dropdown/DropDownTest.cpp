@@ -157,3 +157,28 @@ TEST_F(DropDownTest, ConfirmRaisesConfirmingAndRemembersTheText) {
   Key(VK_RETURN);
   EXPECT_EQ(dd.FindItem(L"zeta", false), -1);
 }
+
+TEST_F(DropDownTest, SelectorShowsItsTextAndStepsWithTheArrows) {
+  form_.reset(::CreateWindowExW(0, FormClass(), L"Selector", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 40, 320, 200,
+                                nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+  field_ = ::CreateWindowExW(0, FormClass(), L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 200, 24, form_.get(),
+                             nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(dd.InitDropDown(field_, L"None", true));
+  dd.SetItems({L"None", L"Small", L"Large"});
+  EXPECT_FALSE(::IsWindowVisible(dd.EditHwnd()));
+  ::SetFocus(field_);
+  int clicks = 0;
+  dd.events.Click = [&] { ++clicks; };
+  SendKey(field_, VK_DOWN);
+  EXPECT_EQ(dd.Text(), L"Small");
+  SendKey(field_, VK_DOWN);
+  SendKey(field_, VK_DOWN);
+  EXPECT_EQ(dd.Text(), L"Large") << "stepping stops at the last entry";
+  EXPECT_EQ(clicks, 2);
+  SendKey(field_, VK_F4);
+  ASSERT_TRUE(dd.IsOpen());
+  SendKey(field_, VK_UP);
+  SendKey(field_, VK_RETURN);
+  EXPECT_FALSE(dd.IsOpen());
+  EXPECT_EQ(dd.Text(), L"Small");
+}
