@@ -596,7 +596,7 @@ long CListEx::AddItem(const std::wstring& text, Color foreColor, bool atCaret, b
   else if (atCaret && IsValidIndex(caretIndex_)) at = caretIndex_ + 1;
   items_.insert(items_.begin() + at, std::move(it));
   ++listCount_;
-  if (at <= listIndex_ && listIndex_ != -1 && at < listCount_ - 1) ++listIndex_;
+  if (listIndex_ != -1 && at <= listIndex_) ++listIndex_;
   if (IsFiltered() || exclusionsActive_) {
     ApplyFilter(false);
     RebuildVisibleMap(true, false);
@@ -620,28 +620,29 @@ long CListEx::AddItemData(const std::wstring& text, long itemData) {
   return i;
 }
 
-void CListEx::RemoveItem(long index, bool selectNext) {
+void CListEx::RemoveItem(long index, bool keepCaret) {
   if (!IsValidIndex(index)) return;
-  if (items_[index].IconHandle) ::DestroyIcon(items_[index].IconHandle);
+  const long oldRow = RowOfItem(listIndex_);
+  HICON icon = items_[index].IconHandle;
   items_.erase(items_.begin() + index);
   --listCount_;
-  if (listIndex_ == index) {
-    listIndex_ = -1;
-    if (selectNext && listCount_ > 0) {
-      caretIndex_ = std::min(index, listCount_ - 1);
-    } else if (listCount_ > 0) {
-      SetListIndex(std::min(index, listCount_ - 1));
-    }
-  } else if (listIndex_ > index) {
-    --listIndex_;
-  }
-  SetCaretQuiet(caretIndex_);
-  if (IsFiltered() || exclusionsActive_) {
-    ApplyFilter(false);
-    RebuildVisibleMap(true, false);
+  if (icon && std::none_of(items_.begin(), items_.end(), [&](const ListExItem& it) { return it.IconHandle == icon; }))
+    ::DestroyIcon(icon);
+  visibleCount_ = std::max(0L, visibleCount_ - 1);
+  const long row = std::min(oldRow, visibleCount_ - 1);
+  if (listIndex_ >= listCount_ || listIndex_ == index) listIndex_ = -1;
+  else if (listIndex_ > index) --listIndex_;
+  ApplyFilter(false);
+  RebuildVisibleMap(true, false);
+  if (!IsFiltered() && !exclusionsActive_) visibleCount_ = listCount_;
+  forceSelectEvents_ = true;
+  if (keepCaret) {
+    SetCaretQuiet(index);
+    SetListIndex(-1);
   } else {
-    visibleCount_ = listCount_;
+    SetListIndex(PosToIndex(row));
   }
+  forceSelectEvents_ = false;
   if (events.ItemRemoved) events.ItemRemoved();
   Paint(true);
 }
@@ -726,12 +727,13 @@ void CListEx::SetItemBold(long index, bool v) {
 }
 
 void CListEx::SetItemIconHandle(long index, HICON icon) {
-  if (!IsValidIndex(index)) {
-    if (icon) ::DestroyIcon(icon);
-    return;
-  }
-  if (items_[index].IconHandle && items_[index].IconHandle != icon) ::DestroyIcon(items_[index].IconHandle);
+  if (!IsValidIndex(index)) return;
+  HICON old = items_[index].IconHandle;
   items_[index].IconHandle = icon;
+  // The old icon goes unless another item still shows it.
+  if (old && old != icon &&
+      std::none_of(items_.begin(), items_.end(), [&](const ListExItem& it) { return it.IconHandle == old; }))
+    ::DestroyIcon(old);
 }
 
 void CListEx::SelectByText(const std::wstring& text) {
@@ -747,6 +749,34 @@ void CListEx::SelectByTag(const std::wstring& text) {
 void CListEx::SelectByKey(const std::wstring& text) {
   for (long i = 0; i < listCount_; ++i)
     if (items_[i].Key == text) return SetListIndex(i);
+}
+
+bool CListEx::SelectByPattern(const std::wstring& pattern, int compare, bool useLike, bool select, bool toTop) {
+  std::wstring p = pattern;
+  if (useLike) {
+    if (compare == 1) ::CharLowerBuffW(p.data(), static_cast<DWORD>(p.size()));
+    std::wstring esc;
+    for (wchar_t c : p) esc += c == L'[' ? std::wstring(L"[[]") : std::wstring(1, c);
+    p = esc;
+  }
+  for (long i = 0; i < listCount_; ++i) {
+    if (!IsItemShown(i)) continue;
+    const std::wstring& t = items_[i].Text;
+    bool match;
+    if (useLike) {
+      std::wstring lower = t;
+      ::CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+      match = LikeMatch(lower, p);
+    } else {
+      match = compare == 1 ? _wcsicmp(t.c_str(), p.c_str()) == 0 : t == p;
+    }
+    if (!match) continue;
+    if (toTop) ScrollRowToTop(RowOfItem(i));
+    else EnsureVisible(i, 0);
+    if (select) SetListIndex(i);
+    return true;
+  }
+  return false;
 }
 
 bool CListEx::Contains(const std::wstring& text) const {
@@ -767,15 +797,41 @@ void CListEx::MoveItem(bool up) {
   Paint(false);
 }
 
+std::wstring CListEx::ItemCopyText(long index) const {
+  std::wstring text = items_[index].Text;
+  if (twoLineItems_)
+    for (size_t p; (p = text.find(L"\r\n")) != std::wstring::npos;) text.replace(p, 2, L"\t");
+  if (columnsOn_) {
+    std::wstring joined;
+    for (long c = 0; c < columnCount_; ++c) {
+      if (c) joined += L'\t';
+      joined += CellText(index, c);
+    }
+    while (!joined.empty() && joined.back() == L'\t') joined.pop_back();
+    text = joined;
+  }
+  return text;
+}
+
 std::wstring CListEx::GetItemsText(long index, bool checkedOnly, bool visibleOnly, long column) const {
-  auto textOf = [&](long i) { return column >= 0 ? CellText(i, column) : items_[i].Text; };
-  if (index >= 0) return IsValidIndex(index) ? textOf(index) : std::wstring();
+  if (listCount_ == 0) return {};
+  auto textOf = [&](long i) { return column > -1 ? Cell(items_[i].Text, columnSeparator_, column) : ItemCopyText(i); };
+  if (IsValidIndex(index)) return textOf(index);
   std::wstring out;
-  for (long i = 0; i < listCount_; ++i) {
-    if (checkedOnly && !items_[i].Checked) continue;
-    if (visibleOnly && !IsItemShown(i)) continue;
-    if (!out.empty()) out += L"\r\n";
-    out += textOf(i);
+  auto add = [&](const std::wstring& t, bool first) {
+    if (!first) out += L"\r\n";
+    out += t;
+  };
+  if (checkBoxesShown_ && checkedOnly) {
+    for (long i = 0; i < listCount_; ++i) {
+      if (!items_[i].Checked) continue;
+      std::wstring t = ItemCopyText(i);
+      if (!t.empty()) add(t, out.empty());
+    }
+  } else if (visibleOnly) {
+    for (long r = 0; r < visibleCount_; ++r) add(ItemCopyText(PosToIndex(r)), r == 0);
+  } else {
+    for (long i = 0; i < listCount_; ++i) add(textOf(i), i == 0);
   }
   return out;
 }

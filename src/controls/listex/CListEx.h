@@ -132,7 +132,9 @@ public:
                bool repaint = true, long position = -1);
   long AddItemText(const std::wstring& text, const std::wstring& imageKey);
   long AddItemData(const std::wstring& text, long itemData);
-  void RemoveItem(long index, bool selectNext);
+  // KeepCaret: the caret stays on the place of the removed item and nothing
+  // is selected; otherwise the row of the old selection is selected again.
+  void RemoveItem(long index, bool keepCaret);
   void Clear(bool repaint = true, const std::wstring& emptyText = {});
   const std::wstring& ItemText(long index) const { return items_[index].Text; }
   void SetItemText(long index, const std::wstring& t) { items_[index].Text = t; }
@@ -171,6 +173,8 @@ public:
   void SelectByText(const std::wstring& text);
   void SelectByTag(const std::wstring& text);
   void SelectByKey(const std::wstring& text);
+  bool SelectByPattern(const std::wstring& pattern, int compare, bool useLike, bool select, bool toTop);
+  std::wstring ItemCopyText(long index) const;
   bool Contains(const std::wstring& text) const;
   void MoveItem(bool up);
 

@@ -188,3 +188,43 @@ TEST_F(ListExTest, DeleteAsksTheOwnerFirst) {
   EXPECT_EQ(list.ListCount(), 2);
   EXPECT_EQ(list.ItemText(1), L"Item 2");
 }
+
+TEST_F(ListExTest, RemovingTheSelectionSelectsItsRowAgainOrKeepsTheCaret) {
+  Init();
+  Fill(5);
+  int changes = 0;
+  list.events.SelectionChanged = [&](long&, long&) { ++changes; };
+  list.SetListIndex(2);
+  list.RemoveItem(2, false);
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_EQ(list.ItemText(2), L"Item 3");
+  EXPECT_EQ(changes, 2) << "the same number is announced again";
+  list.SetListIndex(3);
+  list.RemoveItem(3, true);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(list.CaretIndex(), 2) << "clamped to the last item";
+  list.SetListIndex(2);
+  list.RemoveItem(2, false);
+  EXPECT_EQ(list.ListIndex(), 1) << "the last row was removed: the new last row";
+}
+
+TEST_F(ListExTest, SelectByPatternAndCopyTexts) {
+  Init();
+  list.SetColumns(L"|", {80, 80});
+  list.SetCheckBoxes(L"on", L"off", L"", 2, -1, 0, L"", false);
+  Fill({L"Alpha|1", L"beta|2", L"Gamma|"});
+  EXPECT_TRUE(list.SelectByPattern(L"G*", 1, true, true, false));
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_FALSE(list.SelectByPattern(L"G*", 0, true, true, false)) << "texts are lower-cased, the pattern only with compare 1";
+  EXPECT_TRUE(list.SelectByPattern(L"BETA|2", 1, false, true, false));
+  EXPECT_EQ(list.ListIndex(), 1);
+  list.SetChecked(0, true);
+  list.SetChecked(2, true);
+  EXPECT_EQ(list.GetItemsText(1, false, false, -1), L"beta\t2");
+  EXPECT_EQ(list.GetItemsText(-1, true, false, -1), L"Alpha\t1\r\nGamma");
+  EXPECT_EQ(list.GetItemsText(-1, false, false, 1), L"1\r\n2\r\n");
+  list.SetFilter(L"a");
+  list.SetItemText(1, L"zzz");
+  list.SetFilter(L"a");
+  EXPECT_EQ(list.GetItemsText(-1, false, true, -1), L"Alpha\t1\r\nGamma");
+}
