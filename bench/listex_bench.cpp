@@ -13,7 +13,7 @@ struct Fixture {
   nv::UniqueWindow form;
   HWND host = nullptr;
   std::unique_ptr<nv::CListEx> list;
-  explicit Fixture(int rows) {
+  explicit Fixture(int rows, bool ownText = false) {
     static ATOM cls = [] {
       WNDCLASSW wc{};
       wc.lpfnWndProc = PlainProc;
@@ -28,6 +28,7 @@ struct Fixture {
                              ::GetModuleHandleW(nullptr), nullptr);
     list = std::make_unique<nv::CListEx>();
     list->InitControl(host);
+    list->SetTextModeOwn(ownText);
     list->SetSelectionLook(true, true, false, false, false, false, true, false, false, false);
     list->SetCheckBoxes(L"on", L"off", L"", 2, -1, 0, L"", false);
     list->SetLineNumbers(0, false, false, L"999999");
@@ -39,9 +40,9 @@ struct Fixture {
   }
 };
 
-void AddPaintCase(const char* name, int rows) {
+void AddPaintCase(const char* name, int rows, bool ownText = false) {
   auto fx = std::make_shared<std::unique_ptr<Fixture>>();
-  nvbench::Add({name, 20, [fx, rows] { if (!*fx) *fx = std::make_unique<Fixture>(rows); },
+  nvbench::Add({name, 20, [fx, rows, ownText] { if (!*fx) *fx = std::make_unique<Fixture>(rows, ownText); },
                 [fx] {
                   for (int i = 0; i < 50; ++i) (*fx)->list->Paint(i % 10 == 0);
                 }});
@@ -50,6 +51,8 @@ void AddPaintCase(const char* name, int rows) {
 const bool registered = [] {
   AddPaintCase("listex paint 50x, 100 rows", 100);
   AddPaintCase("listex paint 50x, 100000 rows", 100000);
+  AddPaintCase("listex paint 50x, 100 rows, own text", 100, true);
+  AddPaintCase("listex paint 50x, 100000 rows, own text", 100000, true);
   return true;
 }();
 }  // namespace

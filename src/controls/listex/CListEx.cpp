@@ -329,6 +329,7 @@ void CListEx::SetFont(HFONT font) {
   ::GetObjectW(font_, sizeof lf, &lf);
   lf.lfWeight = FW_BOLD;
   boldFont_.reset(::CreateFontIndirectW(&lf));
+  widthDirty_ = true;
   lineHeight_ = TextLineHeight();
   if (itemHeight_ == 0) {
     SetItemHeight(std::max<long>(lineHeight_ + 4, 18));
@@ -596,6 +597,12 @@ long CListEx::AddItem(const std::wstring& text, Color foreColor, bool atCaret, b
   else if (atCaret && IsValidIndex(caretIndex_)) at = caretIndex_ + 1;
   items_.insert(items_.begin() + at, std::move(it));
   ++listCount_;
+  if (!widthDirty_ && textModeOwn_ && host_ && !IsFiltered() && !exclusionsActive_) {
+    WindowDC dc(host_);
+    SelectGuard sel(dc, font_);
+    bool tabs = false;
+    measuredTextWidth_ = std::max(measuredTextWidth_, MeasureItemText(dc, items_[at], tabs));
+  }
   if (listIndex_ != -1 && at <= listIndex_) ++listIndex_;
   if (IsFiltered() || exclusionsActive_) {
     ApplyFilter(false);
@@ -626,6 +633,7 @@ void CListEx::RemoveItem(long index, bool keepCaret) {
   HICON icon = items_[index].IconHandle;
   items_.erase(items_.begin() + index);
   --listCount_;
+  widthDirty_ = true;
   if (icon && std::none_of(items_.begin(), items_.end(), [&](const ListExItem& it) { return it.IconHandle == icon; }))
     ::DestroyIcon(icon);
   visibleCount_ = std::max(0L, visibleCount_ - 1);
@@ -652,6 +660,7 @@ void CListEx::Clear(bool repaint, const std::wstring& emptyText) {
   for (auto& it : items_)
     if (it.IconHandle) ::DestroyIcon(it.IconHandle);
   items_.clear();
+  widthDirty_ = true;
   listCount_ = visibleCount_ = 0;
   listIndex_ = -1;
   caretIndex_ = 0;
@@ -691,6 +700,7 @@ std::wstring CListEx::CellText(long index, long column) const {
 
 void CListEx::SetCellText(long index, long column, const std::wstring& value) {
   std::wstring& text = items_[index].Text;
+  widthDirty_ = true;
   if (columnSeparator_.empty()) {
     text = value;
     return;
@@ -723,6 +733,7 @@ void CListEx::SetAllChecked(bool v, bool notify) {
 void CListEx::SetItemBold(long index, bool v) {
   if (!IsValidIndex(index)) return;
   items_[index].Bold = v;
+  widthDirty_ = true;
   if (v) boldItemsUsed_ = true;
 }
 

@@ -137,9 +137,11 @@ public:
   void RemoveItem(long index, bool keepCaret);
   void Clear(bool repaint = true, const std::wstring& emptyText = {});
   const std::wstring& ItemText(long index) const { return items_[index].Text; }
-  void SetItemText(long index, const std::wstring& t) { items_[index].Text = t; }
+  void SetItemText(long index, const std::wstring& t) { items_[index].Text = t; widthDirty_ = true; }
   std::wstring List(long index) const { return IsValidIndex(index) ? items_[index].Text : std::wstring(); }
-  void SetList(long index, const std::wstring& t) { if (IsValidIndex(index)) items_[index].Text = t; }
+  void SetList(long index, const std::wstring& t) {
+    if (IsValidIndex(index)) SetItemText(index, t);
+  }
   std::wstring ItemDisplayText(long index) const;
   std::wstring Text() const { return IsValidIndex(listIndex_) ? items_[listIndex_].Text : std::wstring(); }
   std::wstring CellText(long index, long column) const;
@@ -168,7 +170,7 @@ public:
   void SetItemBackColor(long index, bool fullRow, long frame, long fixedColors, Color c);
   Color GetItemBackColor(long index, bool& fullRow, long& frame, long& fixedColors) const;
   bool ItemExcluded(long index) const { return items_[index].Excluded; }
-  void SetItemExcluded(long index, bool v) { items_[index].Excluded = v; }
+  void SetItemExcluded(long index, bool v) { items_[index].Excluded = v; widthDirty_ = true; }
   const ListExItem& Item(long index) const { return items_[index]; }
   void SelectByText(const std::wstring& text);
   void SelectByTag(const std::wstring& text);
@@ -259,6 +261,7 @@ private:
   void UpdateClipRegion();
   void UpdateScrollBars();
   long CountVisible() const;
+  long MeasureItemText(HDC dc, const ListExItem& it, bool& hasTabs) const;
   void ApplyFilter(bool resetMarks);
   bool ScrollRowToTop(long row);
   void OnScroll();
@@ -361,6 +364,10 @@ private:
   long clientLeft_ = 0, clientTop_ = 0, clientRight_ = 0, clientBottom_ = 0;
   long hScrollBarHeight_ = 0, vScrollBarWidth_ = 0, scrollBarAdjust_ = 0;
   bool hScrollNeeded_ = false, vScrollNeeded_ = false, forceHScroll_ = false, externalVScroll_ = false;
+  // The widest shown text is measured once and then kept up to date as items
+  // are added; any other change marks it for one new measurement.
+  long measuredTextWidth_ = 0;
+  bool widthDirty_ = true;
   long contentWidth_ = 0, hScrollValue_ = 0, firstVisibleRow_ = 0, rowsPerPage_ = 0;
   long lineHeight_ = 0, itemHeight_ = 0, textY_ = 0, iconY_ = 0, iconSize_ = 0, iconGap_, scaledGap4_;
   long textX_ = 0, rowFillLeft_ = 0, topPadding_ = 0;

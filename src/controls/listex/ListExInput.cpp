@@ -378,6 +378,7 @@ void CListEx::SetFilter(const std::wstring& text, bool apply, bool redraw, bool 
 }
 
 void CListEx::ApplyFilter(bool resetMarks) {
+  widthDirty_ = true;
   if (!filterActive_ && checkFilter_ == 0) {
     if (resetMarks)
       for (auto& it : items_) it.FilteredOut = false;
@@ -495,7 +496,7 @@ void CListEx::EndEdit(bool commit) {
   if (commit && IsValidIndex(editIndex_)) {
     // With several editable cells only the edited cell changes.
     if (editableColumns_ > 0 && columnsOn_) SetCellText(editIndex_, editColumn_, text);
-    else items_[editIndex_].Text = text;
+    else SetItemText(editIndex_, text);
   }
   if (editBox_) {
     bool hadFocus = ::GetFocus() == editBox_->hWnd();

@@ -154,6 +154,7 @@ void CListEx::SetItemsFromArray(const std::vector<std::wstring>& lines, long sta
     it.ItemBackColor = -1;
   }
   if (paths) iconFileFirst_ = true;
+  widthDirty_ = true;
   visibleCount_ = listCount_;
   if (IsFiltered() || exclusionsActive_) {
     ApplyFilter(false);

@@ -21,6 +21,7 @@ long CListEx::CountVisible() const {
 
 void CListEx::RebuildVisibleMap(bool enable, bool clearExclusions) {
   if (!enable) return;
+  widthDirty_ = true;
   if (clearExclusions) {
     for (auto& it : items_) it.Excluded = false;
     exclusionsActive_ = false;
@@ -43,6 +44,17 @@ void CListEx::RebuildVisibleMap(bool enable, bool clearExclusions) {
   }
 }
 
+long CListEx::MeasureItemText(HDC dc, const ListExItem& it, bool& hasTabs) const {
+  if (boldItemsUsed_) ::SelectObject(dc, it.Bold ? boldFont_.get() : font_);
+  if (it.Text.find(L'\t') != std::wstring::npos) {
+    hasTabs = true;
+    return LOWORD(::GetTabbedTextExtentW(dc, it.Text.c_str(), static_cast<int>(it.Text.size()), 0, nullptr));
+  }
+  SIZE sz{};
+  ::GetTextExtentPoint32W(dc, it.Text.c_str(), static_cast<int>(it.Text.size()), &sz);
+  return sz.cx;
+}
+
 long CListEx::MeasureMaxItemWidth(bool recalc, bool ignoreTabStops, bool& hasTabs) {
   hasTabs = false;
   if (!recalc) return contentWidth_;
@@ -50,23 +62,16 @@ long CListEx::MeasureMaxItemWidth(bool recalc, bool ignoreTabStops, bool& hasTab
   if (columnsOn_ && !ignoreTabStops && !columnEdges_.empty()) {
     width = columnEdges_.back();
   } else {
-    WindowDC dc(host_);
-    SelectGuard sel(dc, font_);
-    for (long row = 0; row < visibleCount_; ++row) {
-      const ListExItem& it = items_[PosToIndex(row)];
-      if (boldItemsUsed_) ::SelectObject(dc, it.Bold ? boldFont_.get() : font_);
-      long w;
-      if (it.Text.find(L'\t') != std::wstring::npos) {
-        hasTabs = true;
-        w = LOWORD(::GetTabbedTextExtentW(dc, it.Text.c_str(), static_cast<int>(it.Text.size()), 0, nullptr));
-      } else {
-        SIZE sz{};
-        ::GetTextExtentPoint32W(dc, it.Text.c_str(), static_cast<int>(it.Text.size()), &sz);
-        w = sz.cx;
-      }
-      width = std::max(width, w);
+    if (widthDirty_) {
+      WindowDC dc(host_);
+      SelectGuard sel(dc, font_);
+      measuredTextWidth_ = 0;
+      for (long row = 0; row < visibleCount_; ++row)
+        measuredTextWidth_ = std::max(measuredTextWidth_, MeasureItemText(dc, items_[PosToIndex(row)], hasTabs));
+      if (boldItemsUsed_) ::SelectObject(dc, font_);
+      widthDirty_ = false;
     }
-    if (boldItemsUsed_) ::SelectObject(dc, font_);
+    width = measuredTextWidth_;
   }
   return width + iconGap_ + leftIndent_ + lineNumberWidth_ + textX_ + iconSize_ + scaledGap4_;
 }

@@ -228,3 +228,17 @@ TEST_F(ListExTest, SelectByPatternAndCopyTexts) {
   list.SetFilter(L"a");
   EXPECT_EQ(list.GetItemsText(-1, false, true, -1), L"Alpha\t1\r\nGamma");
 }
+
+TEST_F(ListExTest, OwnTextModeScrollsSidewaysOnlyWhileAWideItemIsThere) {
+  Init();
+  list.SetTextModeOwn(true);
+  Fill(3);
+  EXPECT_FALSE(list.HasScrollBars());
+  list.AddItem(std::wstring(200, L'W'));
+  EXPECT_TRUE(list.HasScrollBars());
+  list.RemoveItem(3, false);
+  EXPECT_FALSE(list.HasScrollBars());
+  list.SetItemText(0, std::wstring(200, L'W'));
+  list.Paint(true);
+  EXPECT_TRUE(list.HasScrollBars());
+}
