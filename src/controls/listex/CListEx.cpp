@@ -754,7 +754,7 @@ void CListEx::SelectByText(const std::wstring& text) {
 
 void CListEx::SelectByTag(const std::wstring& text) {
   for (long i = 0; i < listCount_; ++i)
-    if (IsItemShown(i) && _wcsicmp(items_[i].Tag.c_str(), text.c_str()) == 0) return SetListIndex(i);
+    if (IsItemShown(i) && items_[i].Tag == text) return SetListIndex(i);
 }
 
 void CListEx::SelectByKey(const std::wstring& text) {

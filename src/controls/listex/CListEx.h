@@ -164,6 +164,8 @@ public:
   long ItemIcon(long index) const { return items_[index].IconIndex; }
   void SetItemIcon(long index, long v) { if (IsValidIndex(index)) items_[index].IconIndex = v; }
   void SetItemIconHandle(long index, HICON icon);  // the list takes ownership
+  void ResolveIconLater(long index) { items_[index].IconIndex = -3; }
+  void SetOwnerDrawnIcon(long index) { items_[index].IconIndex = -4; }
   void SetItemImageKey(long index, const std::wstring& v) { if (IsValidIndex(index)) items_[index].ImageKey = v; }
   Color ItemForeColor(long index) const { return items_[index].ItemForeColor; }
   void SetItemForeColor(long index, Color c) { if (IsValidIndex(index)) items_[index].ItemForeColor = c; }

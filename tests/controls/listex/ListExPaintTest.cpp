@@ -77,3 +77,31 @@ TEST_F(ListExTest, Screenshot) {
   PumpUntilIdle();
   EXPECT_FALSE(SaveScreenshot(form_.get(), L"listex").empty());
 }
+
+TEST_F(ListExTest, OnlyRowsOnThePageAreDrawnAndOwnersDrawBacksAndIcons) {
+  Init();
+  list.SetIcons(true, 16, nullptr, false, false);
+  Fill(1000);
+  for (long i = 0; i < 1000; ++i) list.SetItemBackColor(i, true, 0, 0, 0x00FFFF);
+  list.SetOwnerDrawnIcon(5);
+  list.SetItemTag(5, L"k");
+  list.SetBackDrawEvents(true, true);
+  std::vector<long> backs;
+  std::vector<std::wstring> iconKeys;
+  list.events.DrawItemBack = [&](HDC&, long&, long& top, long, long, Color& c) {
+    backs.push_back(top);
+    EXPECT_EQ(c, 0x00FFFF);
+  };
+  list.events.DrawItemIcon = [&](long& i, std::wstring& key, HDC, long, long&) {
+    EXPECT_EQ(i, 5);
+    iconKeys.push_back(key);
+  };
+  list.Paint(true);
+  EXPECT_LE(static_cast<long>(backs.size()), list.RowsPerPage() + 2);
+  EXPECT_GE(static_cast<long>(backs.size()), list.RowsPerPage());
+  EXPECT_EQ(iconKeys, std::vector<std::wstring>{L"k"});
+  list.SelectByTag(L"K");
+  EXPECT_EQ(list.ListIndex(), -1) << "tags compare exactly";
+  list.SelectByTag(L"k");
+  EXPECT_EQ(list.ListIndex(), 5);
+}
