@@ -189,7 +189,8 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
       // the new size.
       if (!inPaint_) Paint(true);
       return 0;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTALLKEYS;
+    // Arrows and characters are ours; Tab, Enter and Esc stay with the dialog.
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
       hasFocus_ = true;
       Paint(false);
@@ -203,6 +204,8 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
     case WM_SYSKEYDOWN: {
       int key = static_cast<int>(w), shift = static_cast<int>(ShiftState());
       HandleKeyDown(key, shift);
+      // System keys go on (Alt+F4, menu accelerators) unless an owner took them.
+      if (m == WM_SYSKEYDOWN && key != 0) break;
       return 0;
     }
     case WM_KEYUP: {
