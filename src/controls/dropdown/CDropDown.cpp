@@ -58,6 +58,7 @@ bool CDropDown::InitDropDown(HWND owner, const std::wstring& text, bool listOnly
     if (ch == VK_RETURN || ch == VK_ESCAPE) ch = 0;  // handled at key-down; no beep
   };
   edit_->events().Change = [this] {
+    RefreshIcon();
     if (!settingText_ && events.Change) events.Change();
   };
   edit_->events().LostFocus = [this] {
@@ -104,7 +105,8 @@ void CDropDown::Layout() {
   ::ReleaseDC(ew, dc);
   long h = tm.tmHeight;
   long top = std::max(2L, (rc.bottom - h) / 2);
-  edit_->Move(4, top, std::max(0L, rc.right - 4 - buttonWidth_ - 2), h);
+  long left = showIcon_ ? 7 + IconSize() : 4;
+  edit_->Move(left, top, std::max(0L, rc.right - left - buttonWidth_ - 2), h);
 }
 
 void CDropDown::PaintField(HDC dc) {
@@ -113,6 +115,10 @@ void CDropDown::PaintField(HDC dc) {
   Ux().FillRectColor(dc, rc, static_cast<Color>(::GetSysColor(listOnly_ ? COLOR_BTNFACE : COLOR_WINDOW)));
   if (!Ux().DrawEditFrame(dc, rc)) Ux().FrameRectColor(dc, rc, static_cast<Color>(::GetSysColor(COLOR_3DSHADOW)));
   RECT b = ButtonRect();
+  if (showIcon_ && iconIndex_ >= 0 && systemImageList_) {
+    long size = IconSize();
+    ::ImageList_Draw(systemImageList_, iconIndex_, dc, 4, (rc.bottom - size) / 2, ILD_TRANSPARENT);
+  }
   if (listOnly_) {
     // A selector paints its current text, and a focus rectangle while focused.
     RECT tr{4, 0, b.left - 2, rc.bottom};
@@ -138,6 +144,40 @@ void CDropDown::PaintField(HDC dc) {
       ::FillRect(dc, &line, brush);
     }
   }
+}
+
+void CDropDown::SetShowIcon(bool on) {
+  showIcon_ = on;
+  if (on && !systemImageList_) {
+    SHFILEINFOW fi{};
+    systemImageList_ = reinterpret_cast<HIMAGELIST>(::SHGetFileInfoW(
+        L"", FILE_ATTRIBUTE_NORMAL, &fi, sizeof fi, SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
+  }
+  Layout();
+  RefreshIcon();
+}
+
+// The icon of the location the text names: an existing file or folder gives
+// its own icon, anything that looks like a file name its type's icon.
+void CDropDown::RefreshIcon() {
+  if (!showIcon_) return;
+  std::wstring text = Trim(Text());
+  if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"') text = text.substr(1, text.size() - 2);
+  long index = -5;
+  if (!text.empty() && text.find(L"<get ") == std::wstring::npos) {
+    SHFILEINFOW fi{};
+    UINT flags = SHGFI_SYSICONINDEX | SHGFI_SMALLICON;
+    DWORD attrs = ::GetFileAttributesW(text.c_str());
+    if (attrs == INVALID_FILE_ATTRIBUTES) {
+      flags |= SHGFI_USEFILEATTRIBUTES;
+      attrs = (text.back() == L'\\' || text.find(L'.') == std::wstring::npos) ? FILE_ATTRIBUTE_DIRECTORY
+                                                                           : FILE_ATTRIBUTE_NORMAL;
+    }
+    if (::SHGetFileInfoW(text.c_str(), attrs, &fi, sizeof fi, flags)) index = fi.iIcon;
+  }
+  if (index == iconIndex_) return;
+  iconIndex_ = index;
+  ::InvalidateRect(owner_, nullptr, FALSE);
 }
 
 void CDropDown::FocusField() {

@@ -40,6 +40,10 @@ public:
   HWND PopupHwnd() const { return popup_.get(); }
   CListEx* List() { return list_.get(); }
 
+  // A location icon for the text at the left of the field (system image list).
+  void SetShowIcon(bool on);
+  long IconIndex() const { return iconIndex_; }
+
   // Text.
   std::wstring Text() const;
   void SetText(const std::wstring& text);
@@ -100,6 +104,11 @@ private:
   bool newestFirst_ = false, trimText_ = false, listOnly_ = false, staySubclassed_ = false;
   bool noFlipUp_ = false, flippedUp_ = false, isOpen_ = false, closing_ = false, formSubclassed_ = false;
   bool settingText_ = false;
+  bool showIcon_ = false;
+  long iconIndex_ = -5;  // -5: no icon
+  HIMAGELIST systemImageList_ = nullptr;
+  void RefreshIcon();
+  long IconSize() const { return ::GetSystemMetrics(SM_CXSMICON); }
   long buttonWidth_ = 0;
   double wheelRemainder_ = 0;
 };

@@ -182,3 +182,19 @@ TEST_F(DropDownTest, SelectorShowsItsTextAndStepsWithTheArrows) {
   EXPECT_FALSE(dd.IsOpen());
   EXPECT_EQ(dd.Text(), L"Small");
 }
+
+TEST_F(DropDownTest, LocationIconFollowsTheText) {
+  Make();
+  dd.SetShowIcon(true);
+  RECT er{};
+  ::GetWindowRect(dd.EditHwnd(), &er);
+  ::MapWindowPoints(nullptr, field_, reinterpret_cast<POINT*>(&er), 2);
+  EXPECT_GE(er.left, ::GetSystemMetrics(SM_CXSMICON)) << "the text moves right of the icon";
+  dd.SetText(L"C:\\windows");
+  long folder = dd.IconIndex();
+  EXPECT_GE(folder, 0);
+  dd.SetText(L"");
+  EXPECT_EQ(dd.IconIndex(), -5) << "no text, no icon";
+  dd.SetText(L"<get clipboard>");
+  EXPECT_EQ(dd.IconIndex(), -5) << "a run-time variable is not resolved";
+}
