@@ -1,5 +1,6 @@
 // Keys, clicks, find, the live filter and the in-place edit, on a real window.
 #include "ListExFixture.h"
+#include "controls/forms/HostWindow.h"
 
 using namespace nv;
 using namespace nvtest;
@@ -193,4 +194,18 @@ TEST_F(ListExTest, ValidateEditCanKeepTheBoxOpen) {
   ::SetWindowTextW(list.EditHwnd(), L"ok");
   SendKey(list.EditHwnd(), VK_RETURN);
   EXPECT_EQ(list.ItemText(0), L"ok");
+}
+
+TEST(ListExOnForms, AFormsHostWindowCanCarryTheList) {
+  UniqueWindow form(::CreateWindowExW(0, FormClass(), L"forms host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300,
+                                      220, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+  HostWindow host;
+  ASSERT_TRUE(host.Create(form.get(), 10, 10, 250, 150));
+  CListEx list;
+  ASSERT_TRUE(list.InitControl(host.hwnd()));
+  for (int i = 0; i < 4; ++i) list.AddItem(L"Row " + std::to_wstring(i));
+  Click(host.hwnd(), 40, 1 + 2 * list.ItemHeight() + list.ItemHeight() / 2);
+  EXPECT_EQ(list.ListIndex(), 2);
+  SendKey(host.hwnd(), VK_DOWN);
+  EXPECT_EQ(list.ListIndex(), 3);
 }
