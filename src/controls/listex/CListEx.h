@@ -255,7 +255,6 @@ public:
   int paintCount() const { return paintCount_; }
 
 private:
-  friend struct ListExTestAccess;
   static LRESULT CALLBACK HostProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   LRESULT OnHostMessage(HWND, UINT, WPARAM, LPARAM, bool& handled);
   void CreateListWindow();

@@ -4,7 +4,7 @@
 using namespace nv;
 using namespace nvtest;
 
-TEST_F(ListExTest, LoadsTokensKeysAndFolderSpecs) {
+TEST_F(ListExTest, LoadsTokensKeysAndFolderIcons) {
   Init();
   list.SetItemsFromArray({L"Docs|C:\\Docs|:folderkey", L"Any|C:\\x|*", L"Plain"}, 0, false, L"|", false);
   ASSERT_EQ(list.ListCount(), 3);
