@@ -460,11 +460,12 @@ void CListEx::EditItem(bool /*delayed*/, long selStart, long column) {
   std::wstring text = (editableColumns_ > 0 && columnsOn_) ? CellText(editIndex_, editColumn_) : items_[editIndex_].Text;
   long top = clientTop_ + 1 + headerHeight_ + topPadding_ + (row - firstVisibleRow_) * itemHeight_;
   long left = clientLeft_ + leftIndent_ + textX_ + lineNumberWidth_ - hScrollValue_ +
-              (iconsShown_ && columnCount_ == 0 ? iconSize_ + iconGap_ : 0);
+              (columnOption_ == 0 ? iconSize_ + iconGap_ : 0);
   long right = clientRight_ - 2;
-  if (columnsOn_) {
-    if (editColumn_ > 0) left += columnEdges_[editColumn_ - 1];
-    if (editColumn_ < columnCount_ - 1) right = left + columnEdges_[editColumn_] - (editColumn_ > 0 ? columnEdges_[editColumn_ - 1] : 0);
+  if (columnsOn_ && !columnEdges_.empty()) {
+    long base = left;
+    if (editColumn_ > 0) left = base + columnEdges_[editColumn_ - 1] + cellPadding_;
+    if (editColumn_ < columnCount_ - 1) right = base + columnEdges_[editColumn_];
   }
   long editHeight = std::max(itemHeight_, lineHeight_ + 6);
   top -= (editHeight - itemHeight_) / 2;
@@ -497,6 +498,8 @@ void CListEx::EndEdit(bool commit) {
     // With several editable cells only the edited cell changes.
     if (editableColumns_ > 0 && columnsOn_) SetCellText(editIndex_, editColumn_, text);
     else SetItemText(editIndex_, text);
+    if (autoSizeAfterEdit_ && columnsOn_)
+      SetColumns(columnSeparator_, true, headerOn_, 0, 0, editableColumns_, false, true, cellClicks_, columnOption_);
   }
   if (editBox_) {
     bool hadFocus = ::GetFocus() == editBox_->hWnd();

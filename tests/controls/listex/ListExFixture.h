@@ -42,9 +42,8 @@ protected:
     PumpUntilIdle();
   }
   void Fill(int n, const wchar_t* prefix = L"Item ") {
-    list.SetRedraw(true, false);
     for (int i = 0; i < n; ++i) list.AddItem(prefix + std::to_wstring(i), -1, false, false, false);
-    list.SetRedraw(false, true);
+    list.Paint(true);
   }
   void Fill(const std::vector<std::wstring>& texts) {
     for (const auto& t : texts) list.AddItem(t, -1, false, false, false);

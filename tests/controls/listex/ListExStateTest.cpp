@@ -117,7 +117,7 @@ TEST_F(ListExTest, BehaviourFlagsAreSetTogether) {
 
 TEST_F(ListExTest, CellTextReplacesOnlyItsCell) {
   Init();
-  list.SetColumns(L"|", {80, 80, 80});
+  list.SetColumns(L"|", true, false, 0, 0, 0, false, false, false, 0);
   list.AddItem(L"a|b");
   list.SetCellText(0, 1, L"B");
   list.SetCellText(0, 3, L"d");
@@ -210,9 +210,9 @@ TEST_F(ListExTest, RemovingTheSelectionSelectsItsRowAgainOrKeepsTheCaret) {
 
 TEST_F(ListExTest, SelectByPatternAndCopyTexts) {
   Init();
-  list.SetColumns(L"|", {80, 80});
   list.SetCheckBoxes(L"on", L"off", L"", 2, -1, 0, L"", false);
   Fill({L"Alpha|1", L"beta|2", L"Gamma|"});
+  list.SetColumns(L"|", true, false, 0, 0, 0, false, false, false, 0);
   EXPECT_TRUE(list.SelectByPattern(L"G*", 1, true, true, false));
   EXPECT_EQ(list.ListIndex(), 2);
   EXPECT_FALSE(list.SelectByPattern(L"G*", 0, true, true, false)) << "texts are lower-cased, the pattern only with compare 1";
