@@ -112,7 +112,10 @@ void CListEx::SetColumns(const std::wstring& separator, bool columnsOn, bool hea
     columnsTotalWidth_ = columnWidths_.back() + columnEdges_.back();
     long last = 2 * cellPadding_ + columnWidths_.back();
     if (stretch) {
-      long free = clientRight_ - columnEdges_.back() - (leftIndent_ + iconGap_);
+      // Room right of the last edge, measured from where the texts start
+      // (after the gutter, the check box and the icon).
+      long textStart = leftIndent_ + textX_ + lineNumberWidth_ + (columnOption_ == 0 ? iconSize_ + iconGap_ : 0);
+      long free = clientRight_ - scaledGap4_ - columnEdges_.back() - textStart;
       if (free > last)
         for (auto& e : columnEdges_) e += free - last;
     }

@@ -421,7 +421,9 @@ void CListEx::DrawItemText(HDC dc, long item, RECT TR) {
         cell = values[0];
       }
       if (obfuscateTexts_) cell = Obfuscate(cell);
-      if (c < static_cast<long>(columnTextColors_.size()) && columnTextColors_[c] > 0)
+      // Column colours yield to the selection's text colour on a filled selection.
+      if (c < static_cast<long>(columnTextColors_.size()) && columnTextColors_[c] > 0 &&
+          !(item == listIndex_ && selLook1_ && enabled_))
         ::SetTextColor(dc, ToRgb(columnTextColors_[c]));
       if (cell.empty()) continue;
       if (c < static_cast<long>(columnOffsets_.size())) cr.left += columnOffsets_[c];
