@@ -212,6 +212,7 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
       int key = static_cast<int>(w), shift = static_cast<int>(ShiftState());
       long li = listIndex_;
       if (events.KeyUp) events.KeyUp(key, shift, li);
+      if (key == VK_APPS && rightClickMenu_) ShowContextMenu(-1, -1);
       return 0;
     }
     case WM_LBUTTONDOWN:

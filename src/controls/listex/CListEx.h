@@ -5,6 +5,7 @@
 // reports to its owner through the callbacks in `events`.
 #include "controls/listex/ListExItem.h"
 #include "controls/edit/CEdit.h"
+#include "controls/menus/PopupMenu.h"
 #include "controls/scroll/CScrollBars.h"
 #include "controls/ux/Colors.h"
 #include "platform/Unique.h"
@@ -267,6 +268,14 @@ public:
   void CancelEdit();
   std::wstring GetItemsText(long index, bool checkedOnly, bool visibleOnly, long column) const;
 
+  // --- context menu ---
+  // The menu for the current state (sort, copy, cells, check, edit, delete,
+  // paste, find); entries that do not apply are hidden.
+  std::vector<PopupItem> ContextMenuItems() const;
+  void RunMenuCommand(int id);
+  void ShowContextMenu(int x = -1, int y = -1);
+  void PasteAsList();
+
   // --- painting ---
   void SetRedraw(bool suspend, bool paintNow);
   void Paint(bool recalc = false, const std::wstring& overrideText = {});
@@ -415,6 +424,7 @@ private:
   long hotItemPlus1_ = 0;
   bool hoverState2_ = false;
   bool tracking_ = false;
+  std::vector<std::wstring> MenuCells() const;  // the cells the menu offers to copy
   long typeAheadOffset_ = 0;
   bool editing_ = false, hidingEditor_ = false;
   long editIndex_ = 0;

@@ -2,6 +2,7 @@
 // the in-place edit box.
 #include "app/ErrorReport.h"
 #include "controls/listex/CListEx.h"
+#include "controls/listex/ListExClipboard.h"
 #include "platform/Scoped.h"
 #include <algorithm>
 #include <cwctype>
@@ -99,20 +100,7 @@ void CListEx::HandleKeyDown(int& keyCode, int& shift) {
   if (events.KeyDown) events.KeyDown(keyCode, shift);
   if (inputLocked_ || !enabled_ || keyCode == 0) return;
   if (visibleCount_ > 0 && keyCode == 'C' && shift == 2) {
-    std::wstring text = GetItemsText(listIndex_, false, false, -1);
-    if (ClipboardGuard clip(host_); clip.isOpen()) {
-      ::EmptyClipboard();
-      size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-      if (HGLOBAL mem = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        if (void* p = ::GlobalLock(mem)) {
-          memcpy(p, text.c_str(), bytes);
-          ::GlobalUnlock(mem);
-          if (!::SetClipboardData(CF_UNICODETEXT, mem)) ::GlobalFree(mem);
-        } else {
-          ::GlobalFree(mem);
-        }
-      }
-    }
+    PutTextOnClipboard(host_, GetItemsText(listIndex_, false, false, -1));
     keyCode = 0;
     return;
   }
@@ -285,6 +273,7 @@ void CListEx::HostMouseUp(int button, int shift, int x, int y) {
     if (events.ItemClick) events.ItemClick(button, shift, fx, fy, item, column, cancel);
   }
   if (events.Click && button == 1) events.Click();
+  if (button == 2 && rightClickMenu_) ShowContextMenu(-1, -1);
 }
 
 void CListEx::HostMouseMove(int button, int shift, int x, int y) {
