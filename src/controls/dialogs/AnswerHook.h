@@ -5,6 +5,7 @@
 #include "platform/Win.h"
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace nv {
@@ -15,6 +16,7 @@ struct ModalQuestion {
   std::wstring_view caption;
   std::wstring_view text;
   long style = 0;           // message-box style flags, or the info box's button flags
+  std::wstring* reply = nullptr;  // text prompts: the hook may put the entered text here
 };
 
 using AnswerHook = std::function<std::optional<int>(const ModalQuestion&)>;

@@ -7,12 +7,6 @@ namespace nv {
 
 inline const HWND kMainWindowOwner = reinterpret_cast<HWND>(-1);
 
-// The program's system message box: the answer hook first, else
-// MessageBoxW. An empty title shows the product name; kMainWindowOwner
-// means the main window (none before it exists).
-int MsgBoxApp(const std::wstring& text, UINT style, const std::wstring& title = {},
-              HWND owner = kMainWindowOwner);
-
 // Translates `text` (with the language files' escapes), fills its
 // placeholders with v1..v3 when v1 is not empty and shows it.
 int MsgBoxTr(const std::wstring& text, UINT style, const std::wstring& title = {},

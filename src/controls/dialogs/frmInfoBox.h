@@ -142,6 +142,8 @@ private:
   int timerInterval_ = 0;
   bool shownCheck_[2]{};
   int messageMinHeight_ = 49;
+  std::wstring focusName_ = L"cmdButton1";
+  std::wstring* resultSink_ = nullptr;  // text mode: receives the accepted text at unload
   UniqueHandle process_, thread_;
 };
 

@@ -51,7 +51,8 @@ bool WantsReturn(HWND h) {
   wchar_t cls[16]{};
   ::GetClassNameW(h, cls, 16);
   auto style = ::GetWindowLongW(h, GWL_STYLE);
-  return ::lstrcmpiW(cls, L"EDIT") == 0 && (style & ES_MULTILINE) && (style & ES_WANTRETURN);
+  // Multi-line edits that can be edited take Enter as a line break.
+  return ::lstrcmpiW(cls, L"EDIT") == 0 && (style & ES_MULTILINE) && !(style & ES_READONLY);
 }
 }  // namespace
 
