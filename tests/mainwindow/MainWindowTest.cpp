@@ -10,7 +10,8 @@ TEST(NorvantaExe, OpensMainWindowAndExitsCleanlyOnClose) {
   ASSERT_TRUE(app.started());
   HWND main = nvtest::FindWindowOf(app.pid(), nv::kMainWindowClass, L"Norvanta", 20000ms);
   ASSERT_NE(main, nullptr) << "no main window of class ThunderRT6FormDC titled Norvanta";
-  EXPECT_TRUE(::IsWindowVisible(main));
+  // The window is found as soon as it exists; it shows a moment later.
+  EXPECT_TRUE(nvtest::PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 10000ms));
   nvtest::PumpUntilIdle(200ms);
   EXPECT_FALSE(nvtest::SaveScreenshot(main, L"norvanta-main-window").empty());
 

@@ -172,6 +172,10 @@ bool PngEncoder(CLSID* clsid) {
 std::wstring SaveScreenshot(HWND hwnd, const std::wstring& name) {
   RECT r;
   if (hwnd) {
+    // Let the window (possibly another process's) finish painting its frame.
+    ::RedrawWindow(hwnd, nullptr, nullptr,
+                   RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpUntilIdle();
     ::GetWindowRect(hwnd, &r);
   } else {
     r = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};

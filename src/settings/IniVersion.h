@@ -1,0 +1,19 @@
+#pragma once
+// Version marks of configuration files.
+#include <string_view>
+
+namespace nv {
+
+// -1, 0 or 1: a older than, equal to or newer than b, comparing the dotted
+// parts as numbers one by one (missing parts count as 0).
+int CompareVersionTexts(std::wstring_view a, std::wstring_view b);
+
+// True when the configuration just exchanged carries no version mark or an
+// older one than the running program (set by the settings driver).
+extern bool IniFromOlderVersion;
+
+// True when the loaded configuration comes from a version older than
+// `version` (older or equal with orEqual).
+bool IsOlderIniVersion(std::wstring_view version, bool orEqual);
+
+}  // namespace nv

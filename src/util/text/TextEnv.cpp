@@ -1,0 +1,45 @@
+#include "util/text/TextEnv.h"
+#include "platform/Win.h"
+
+namespace nv {
+
+TextEnv& GetTextEnv() {
+  static TextEnv env;
+  return env;
+}
+
+std::wstring Translate(std::wstring_view english) {
+  auto& env = GetTextEnv();
+  if (env.translate) return env.translate(english);
+  return std::wstring(english);
+}
+
+namespace {
+struct EnglishString {
+  int index;
+  const wchar_t* text;
+};
+// The interface strings these services read, in English.
+constexpr EnglishString kEnglishStrings[] = {
+    {64, L"bytes"},   {65, L"clusters"}, {277, L"File is empty."},
+    {391, L" KB"},    {392, L" MB"},     {393, L" GB"},
+    {394, L" TB"},    {395, L" PB"},     {396, L" EB"},
+};
+}  // namespace
+
+std::wstring InterfaceString(int index) {
+  auto& env = GetTextEnv();
+  if (env.interfaceString) return env.interfaceString(index);
+  for (const auto& s : kEnglishStrings)
+    if (s.index == index) return s.text;
+  return {};
+}
+
+void ShowWarning(std::wstring_view message) {
+  auto& env = GetTextEnv();
+  if (env.warn) return env.warn(message);
+  std::wstring text(message);
+  ::MessageBoxW(::GetActiveWindow(), text.c_str(), L"Norvanta", MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace nv

@@ -1,0 +1,319 @@
+#include "settings/ConfigFile.h"
+#include "settings/FolderPath.h"
+#include "settings/GeneralKeys.h"
+#include "settings/GeneralVars.h"
+#include "settings/IniVersion.h"
+#include "settings/keys/SettingVars.h"
+#include "SettingsTestFiles.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using nvtest::ReadBytes;
+using nvtest::ReadUtf16;
+using nvtest::StoreRecorder;
+using nvtest::WriteUtf16;
+
+// A fresh application-data folder per test, wired into the store.
+class ConfigFileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    static int n = 0;
+    dir_ = nvtest::ScratchDir() + L"\\cfg" + std::to_wstring(++n) + L"\\";
+    ::CreateDirectoryW(dir_.c_str(), nullptr);
+    nv::StoreServices& s = nv::Store();
+    s.appDataFolder = dir_;
+    s.paneDataRoot = dir_ + L"Panes\\";
+    s.catalogsFolder = dir_ + L"Catalogs\\";
+    s.screenDpi = [] { return 120; };
+    s.mainWindowMonitor = [] { return 2; };
+    s.virtualScreen = [] { return RECT{0, 0, 1920, 1080}; };
+    nv::PaneFoldersReady = false;
+    nv::settings::SaveMRULists = 1;
+    nv::settings::SavedMRULists = 2047;
+    nv::settings::TabsetsExplicitSaveOnly = 0;
+    nv::settings::TabsetsCanRevertAcrossSessions = 0;
+    nv::general::Tabsets[0].clear();
+    nv::general::Tabsets[1].clear();
+    nv::MainProfile().LoadBuffer(false, true, false, true);
+  }
+  std::wstring Ini() const { return dir_ + L"Norvanta.ini"; }
+  bool Save() {
+    bool fallback = false, corrupt = false;
+    return nv::IniWR(false, L"", L"", fallback, corrupt);
+  }
+  bool Load(bool* corruptOut = nullptr, const std::wstring& fallbackFile = L"",
+            bool* fallbackOut = nullptr) {
+    bool fallback = false, corrupt = false;
+    bool ok = nv::IniWR(true, L"", fallbackFile, fallback, corrupt);
+    if (corruptOut) *corruptOut = corrupt;
+    if (fallbackOut) *fallbackOut = fallback;
+    return ok;
+  }
+  // The keys of one section of a written file, in order.
+  static std::vector<std::wstring> KeysOf(const std::wstring& text, const std::wstring& section) {
+    std::vector<std::wstring> keys;
+    size_t at = text.find(L"[" + section + L"]\r\n");
+    if (at == std::wstring::npos) return keys;
+    size_t pos = text.find(L"\r\n", at) + 2;
+    while (pos < text.size() && text[pos] != L'[' ) {
+      size_t end = text.find(L"\r\n", pos);
+      std::wstring line = text.substr(pos, end - pos);
+      if (!line.empty() && line[0] != L';') keys.push_back(line.substr(0, line.find(L'=')));
+      pos = end + 2;
+    }
+    return keys;
+  }
+
+  StoreRecorder rec_;
+  std::wstring dir_;
+};
+
+// Gives every [General] row its own value; `seed` changes them all.
+void FillGeneral(int seed) {
+  int i = seed;
+  for (const nv::SettingRow& row : nv::GeneralWindowRows()) {
+    ++i;
+    switch (row.ref.kind()) {
+      case nv::SettingKind::Integer: row.ref.integer() = static_cast<int16_t>(i); break;
+      case nv::SettingKind::Long: row.ref.long32() = 100 + i; break;
+      case nv::SettingKind::Boolean: row.ref.boolean() = (i % 2) == 0; break;
+      case nv::SettingKind::String: row.ref.text() = L"text " + std::to_wstring(i); break;
+      default: break;
+    }
+  }
+  nv::general::WinX = 300;
+  nv::general::WinY = 200;
+  nv::general::CatalogPerm.clear();
+  nv::general::Tabsets[0].clear();  // the panes keep their own data folders
+  nv::general::Tabsets[1].clear();
+  nv::general::LastVisualFilter = L" padded " + std::to_wstring(seed);
+}
+
+TEST_F(ConfigFileTest, CloseAndRestartRestoresEverything) {
+  FillGeneral(0);
+  nv::settings::LinenumDigits = 4;
+  nv::ResetPaneViewSettings();
+  nv::PaneViewSettings[1][4].Sort = L"Deleted";
+  nv::PaneViewSettings[0][0].Columns = L"+Name.300";
+  for (int pane = 0; pane < 2; ++pane) {
+    nv::PaneTabCount[pane] = 2;
+    nv::PaneTabs[pane].assign(3, {});
+    for (int n = 1; n <= 2; ++n) {
+      nv::PaneTabRecord& t = nv::PaneTabs[pane][n];
+      t.I = 10 * pane + n;
+      t.C = L"Tab " + std::to_wstring(n);
+      t.D = L"C:\\pane" + std::to_wstring(pane) + L"\\tab" + std::to_wstring(n);
+      t.A = L"a\t1\tline one\r\nline two\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+      t.B = L"0\t2\t1079\t0\t0\t0\t0\t1\t+Name.175\tName\t0\t0";
+      t.H = L"h";
+      t.M = L"m";
+      t.Colors = L"FF0000,00FF00";
+    }
+    nv::PaneLocation[pane] = L"C:\\pane" + std::to_wstring(pane);
+    nv::PaneHistory[pane] = {{}, {L"C:\\one", 1}, {L"C:\\two", 2}};
+    nv::PaneHistoryPos[pane] = 2;
+  }
+  const auto tabs0 = nv::PaneTabs[0];
+  const auto views1 = nv::PaneViewSettings[1];
+  const auto history1 = nv::PaneHistory[1];
+
+  ASSERT_TRUE(Save());
+  const std::wstring first = ReadUtf16(Ini());
+  EXPECT_NE(first.find(L"[General]\r\nLastVer=3.14.0159\r\n"), std::wstring::npos);
+  EXPECT_NE(first.find(L"DPI=120\r\nMonitor=2\r\n"), std::wstring::npos);
+  EXPECT_EQ(KeysOf(first, L"General").size(), 38u);
+  EXPECT_FALSE(KeysOf(first, L"Settings").empty()) << "[Settings] follows [General]";
+  const std::wstring pane2 = dir_ + L"Panes\\2\\pane.ini";
+  EXPECT_NE(ReadUtf16(pane2).find(L"configuration file: panewise settings - pane 2\r\n"),
+            std::wstring::npos) << (rec_.log.empty() ? std::string() : std::string(rec_.log[0].begin(), rec_.log[0].end()));
+
+  FillGeneral(1000);
+  nv::ResetPaneViewSettings();
+  for (int pane = 0; pane < 2; ++pane) {
+    nv::PaneTabs[pane].clear();
+    nv::PaneTabCount[pane] = 0;
+    nv::PaneHistory[pane].clear();
+  }
+  nv::PaneFoldersReady = false;
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(nv::PaneTabs[0], tabs0);
+  EXPECT_EQ(nv::PaneViewSettings[1], views1);
+  EXPECT_EQ(nv::PaneHistory[1], history1);
+  EXPECT_EQ(nv::general::LastVisualFilter, L" padded 0") << "quoted text keeps its blanks";
+
+  // A second close writes the very same files.
+  const std::string paneBytes = ReadBytes(pane2);
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(ReadUtf16(Ini()), first);
+  EXPECT_EQ(ReadBytes(pane2), paneBytes);
+}
+
+TEST_F(ConfigFileTest, SaveGatesOfRememberedInput) {
+  FillGeneral(0);
+  struct Case { int32_t save, saved; size_t keys; bool labels, targets; };
+  const Case cases[] = {
+      {1, 2047, 38, true, true}, {1, 0, 29, false, false}, {0, 2047, 29, false, false},
+      {2, 2047, 29, false, false}, {1, 1024, 33, true, false}};
+  for (const Case& c : cases) {
+    nv::settings::SaveMRULists = c.save;
+    nv::settings::SavedMRULists = c.saved;
+    ASSERT_TRUE(Save());
+    auto keys = KeysOf(ReadUtf16(Ini()), L"General");
+    auto has = [&](const wchar_t* k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
+    EXPECT_EQ(keys.size(), c.keys) << c.save << "/" << c.saved;
+    EXPECT_EQ(has(L"LastTags"), c.labels);
+    EXPECT_EQ(has(L"LastTargetReal"), c.targets);
+    EXPECT_FALSE(has(L"LastVisualFilter") && c.saved == 1024);
+  }
+  // The file order of the first keys.
+  nv::settings::SavedMRULists = 2047;
+  nv::settings::SaveMRULists = 1;
+  ASSERT_TRUE(Save());
+  auto keys = KeysOf(ReadUtf16(Ini()), L"General");
+  ASSERT_GE(keys.size(), 5u);
+  EXPECT_EQ((std::vector<std::wstring>(keys.begin(), keys.begin() + 5)),
+            (std::vector<std::wstring>{L"LastVer", L"WinW", L"WinH", L"WinX", L"WinY"}));
+  EXPECT_EQ(keys.back(), L"CatalogPerm");
+}
+
+TEST_F(ConfigFileTest, LoadClampsTheWindowAndSurvivesBadValues) {
+  FillGeneral(0);
+  ASSERT_TRUE(Save());
+  std::wstring text = ReadUtf16(Ini());
+  auto set = [&](const std::wstring& key, const std::wstring& value) {
+    size_t at = text.find(L"\r\n" + key + L"=");
+    ASSERT_NE(at, std::wstring::npos) << key;
+    size_t end = text.find(L"\r\n", at + 2);
+    text.replace(at, end - at, L"\r\n" + key + L"=" + value);
+  };
+  struct Case { const wchar_t* x; int32_t expected; };
+  for (const Case& c : {Case{L"1800", 1664}, Case{L"-500", -10}, Case{L"1000", 1000}}) {
+    set(L"WinX", c.x);
+    set(L"WinW", L"99999999999");  // does not fit: taken as missing
+    set(L"LastView", L"77");
+    WriteUtf16(Ini(), text);
+    nv::general::LastView = 0;
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(nv::general::WinX, c.expected) << c.x;
+    EXPECT_EQ(nv::general::WinW, 0);
+    EXPECT_EQ(nv::general::LastView, 77) << "keys after a bad value still load";
+  }
+  EXPECT_TRUE(std::any_of(rec_.log.begin(), rec_.log.end(), [](const std::wstring& l) {
+    return l.find(L"WinW=99999999999") != std::wstring::npos;
+  }));
+}
+
+TEST_F(ConfigFileTest, FilesThatAreNoConfigurationAreKeptAside) {
+  FillGeneral(0);
+  const std::wstring padding(1300, L'x');
+  struct Case { const wchar_t* name; std::wstring text; bool corrupt; };
+  const Case cases[] = {
+      {L"section first", L"[General]\r\nWinW=5\r\na=1\r\nb=1\r\nc=1\r\nd=1\r\ne=1\r\nf=1\r\ng=1\r\nh=1\r\ni=1\r\n; " + padding + L"\r\n", true},
+      {L"nine keys", L"; c\r\n[General]\r\nLastVer=1.0\r\na=1\r\nb=1\r\nc=1\r\nd=1\r\ne=1\r\nf=1\r\ng=1\r\nh=1\r\n; " + padding, true},
+      {L"too small", L"; small\r\n[General]\r\nLastVer=1.0\r\n", false},
+  };
+  for (const Case& c : cases) {
+    WriteUtf16(Ini(), c.text);
+    nv::general::WinW = 1234;
+    bool corrupt = false;
+    EXPECT_FALSE(Load(&corrupt)) << c.name;
+    EXPECT_EQ(corrupt, c.corrupt) << c.name;
+    EXPECT_EQ(nv::general::WinW, 1234) << c.name << ": no setting changes";
+    ASSERT_TRUE(Save());
+    const std::wstring& aside = nv::ConfigSetAsideCopy();
+    ASSERT_FALSE(aside.empty()) << c.name;
+    EXPECT_EQ(ReadUtf16(aside), c.text) << c.name;
+    ::DeleteFileW(aside.c_str());
+  }
+  // A file of our own with ten key lines but no version is loaded.
+  WriteUtf16(Ini(), L"; Norvanta\r\n[General]\r\nWinW=5\r\na=1\r\nb=1\r\nc=1\r\nd=1\r\ne=1\r\nf=1\r\ng=1\r\nh=1\r\ni=1\r\n; " + padding);
+  EXPECT_TRUE(Load());
+  EXPECT_EQ(nv::general::WinW, 5);
+  EXPECT_TRUE(nv::IsOlderIniVersion(L"0.0.1", false));
+}
+
+TEST_F(ConfigFileTest, FallbackFileIsLoadedButNotReportedAsTheConfiguration) {
+  FillGeneral(0);
+  nv::general::LastTags = L"from fallback";
+  ASSERT_TRUE(Save());
+  std::wstring fallback = dir_ + L"Default.ini";
+  ASSERT_TRUE(::MoveFileW(Ini().c_str(), fallback.c_str()));
+  EXPECT_FALSE(nv::LoadMainConfiguration(Ini()).loaded) << "no file there now";
+  nv::MainConfigLoad direct = nv::LoadMainConfiguration(fallback);
+  EXPECT_TRUE(direct.loaded && !direct.damaged);
+  nv::general::LastTags.clear();
+  bool usedFallback = false;
+  EXPECT_FALSE(Load(nullptr, fallback, &usedFallback));
+  EXPECT_TRUE(usedFallback);
+  EXPECT_EQ(nv::general::LastTags, L"from fallback");
+}
+
+TEST_F(ConfigFileTest, WhereFilesGo) {
+  FillGeneral(0);
+  bool fallback = false, corrupt = false;
+  ASSERT_TRUE(nv::IniWR(false, L"test", L"", fallback, corrupt));
+  EXPECT_TRUE(nv::FileExistsAt(dir_ + L"test.ini"));
+  ASSERT_TRUE(nv::IniWR(false, dir_ + L"sub\\full.ini", L"", fallback, corrupt));
+  EXPECT_TRUE(nv::FileExistsAt(dir_ + L"sub\\full.ini"));
+
+  // Private pane data per configuration name.
+  nv::settings::PrivateHistory = 1;
+  nv::Store().configBaseName = L"work";
+  nv::PaneFoldersReady = false;
+  ASSERT_TRUE(Save());
+  EXPECT_TRUE(nv::FileExistsAt(dir_ + L"Panes\\work_1\\pane.ini"));
+  EXPECT_TRUE(nv::FileExistsAt(dir_ + L"Panes\\work_2\\pane.ini"));
+  nv::settings::PrivateHistory = 0;
+  nv::Store().configBaseName = L"Norvanta";
+
+  // Tabsets saved explicitly only: the pane files keep their content.
+  nv::PaneFoldersReady = false;
+  ASSERT_TRUE(Save());
+  const std::string pane1 = ReadBytes(dir_ + L"Panes\\1\\pane.ini");
+  nv::PaneLocation[0] = L"changed";
+  nv::settings::TabsetsExplicitSaveOnly = 1;
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(ReadBytes(dir_ + L"Panes\\1\\pane.ini"), pane1);
+
+  // A script's INI names are relative to the script's file.
+  nv::Store().innermostScriptFile = [] { return std::wstring(L"D:\\scripts\\run.zqs"); };
+  EXPECT_EQ(nv::ResolveIniFile(L"my.ini"), L"D:\\scripts\\my.ini");
+  EXPECT_EQ(nv::ResolveIniFile(L""), dir_ + L"Norvanta.ini");
+
+  // Without an application-data folder nothing is written anywhere.
+  nv::Store().appDataFolder.clear();
+  EXPECT_FALSE(Save());
+  EXPECT_FALSE(nv::FileExistsAt(L"Norvanta.ini"));
+}
+
+TEST(IniVersion, OlderVersionRule) {
+  std::wstring saved = nv::general::LastVer;
+  struct Case { bool older; const wchar_t* lastVer; const wchar_t* asked; bool orEqual; bool expected; };
+  const Case cases[] = {
+      {true, L"23.60.14", L"23.60.0015", false, true},
+      {true, L"23.60.15", L"23.60.0015", false, false},
+      {true, L"23.60.15", L"23.60.0015", true, true},
+      {true, L"", L"1.0", false, true},
+      {false, L"1.0", L"99.0", true, false},
+  };
+  for (const Case& c : cases) {
+    nv::IniFromOlderVersion = c.older;
+    nv::general::LastVer = c.lastVer;
+    EXPECT_EQ(nv::IsOlderIniVersion(c.asked, c.orEqual), c.expected) << c.lastVer << " " << c.asked;
+  }
+  EXPECT_EQ(nv::CompareVersionTexts(L"1.2", L"1.2.0"), 0);
+  EXPECT_EQ(nv::CompareVersionTexts(L"1.10", L"1.9"), 1);
+  nv::general::LastVer = saved;
+}
+
+TEST_F(ConfigFileTest, CatalogIsSavedRelativeToTheCatalogsFolder) {
+  FillGeneral(0);
+  const std::wstring full = dir_ + L"Catalogs\\work.cat";
+  nv::general::CatalogPerm = full;
+  ASSERT_TRUE(Save());
+  EXPECT_NE(ReadUtf16(Ini()).find(L"\r\nCatalogPerm=work.cat\r\n"), std::wstring::npos);
+  EXPECT_EQ(nv::general::CatalogPerm, full) << "the setting keeps the full path";
+}
+
+}  // namespace
