@@ -1,4 +1,7 @@
 #include "mainwindow/frmMain.h"
+#include "app/diag/Logs.h"
+#include "app/startup/AppGlobals.h"
+#include "app/startup/LoadPhase.h"
 
 namespace nv {
 
@@ -9,7 +12,9 @@ bool frmMain::Create() {
                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
                        ::LoadIconW(nullptr, IDI_APPLICATION));
   if (!class_.ok()) return false;
-  HWND h = ::CreateWindowExW(0, class_.name(), kAppName, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+  // The title is set when the window shows: other instances and helper
+  // programs search by title and must not find a window that is not ready.
+  HWND h = ::CreateWindowExW(0, class_.name(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                              CW_USEDEFAULT, CW_USEDEFAULT, 1000, 700, nullptr, nullptr,
                              instance_, this);
   return h != nullptr;
@@ -17,6 +22,7 @@ bool frmMain::Create() {
 
 void frmMain::Show(int how) {
   ::ShowWindow(hwnd_.get(), how);
+  ::SetWindowTextW(hwnd_.get(), MainWindowTitle().c_str());
   ::UpdateWindow(hwnd_.get());
 }
 
@@ -38,11 +44,23 @@ LRESULT CALLBACK frmMain::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
+    case WM_COPYDATA:
+      if (lp) return OnCopyData(hwnd_.get(), wp, *reinterpret_cast<const COPYDATASTRUCT*>(lp));
+      return 0;
+    case WM_CLOSE:
+      ProgramClosing = true;
+      break;
     case WM_DESTROY:
       ::PostQuitMessage(0);
       return 0;
   }
   return ::DefWindowProcW(hwnd_.get(), msg, wp, lp);
+}
+
+std::wstring MainWindowTitle() {
+  std::wstring title = kAppName;
+  if (!AppExeName.empty() && AppExeName != kAppName) title += L" (" + AppExeName + L")";
+  return title;
 }
 
 int RunMessageLoop() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
+#include <string>
 
 namespace nv {
 
@@ -27,6 +28,10 @@ private:
   WindowClass class_;
   UniqueWindow hwnd_;
 };
+
+// The main window's title: the product name, and the executable's name when
+// it differs (another instance searches the title for it).
+std::wstring MainWindowTitle();
 
 // Runs the message loop until WM_QUIT; returns its exit code.
 int RunMessageLoop();

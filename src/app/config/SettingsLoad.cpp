@@ -1,0 +1,204 @@
+#include "app/config/SettingsLoad.h"
+#include "app/diag/TextFiles.h"
+#include "app/ErrorReport.h"
+#include "app/startup/AppGlobals.h"
+#include "app/startup/ConfigFile.h"
+#include "app/startup/DataPath.h"
+#include "app/startup/IniRead.h"
+#include "app/startup/PathUtil.h"
+#include "app/startup/WinVersion.h"
+#include "app/util/MsgBox.h"
+#include "app/util/StrSearch.h"
+#include <cwchar>
+#include <cwctype>
+
+namespace nv {
+
+namespace {
+ConfigReader g_reader = nullptr;
+SettingsHooks g_hooks;
+
+double LeadingNumber(const std::wstring& s) {
+  size_t i = s.find_first_not_of(L' ');
+  if (i == std::wstring::npos) return 0;
+  double v = 0;
+  bool any = false;
+  while (i < s.size() && std::iswdigit(s[i])) {
+    v = v * 10 + (s[i++] - L'0');
+    any = true;
+  }
+  if (any && i < s.size() && s[i] == L'.') {
+    double f = 0.1;
+    while (++i < s.size() && std::iswdigit(s[i])) { v += (s[i] - L'0') * f; f /= 10; }
+  }
+  return v;
+}
+
+long CompareVersionParts(const std::wstring& a, const std::wstring& b) {
+  double x = LeadingNumber(a), y = LeadingNumber(b);
+  return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// Copies a configuration that was not read aside, so that the save on exit
+// cannot destroy the user's only copy.
+void KeepUnreadConfiguration(const std::wstring& path) {
+  if (IsReadOnlyStart() || !FileExists(path)) return;
+  SYSTEMTIME t;
+  ::GetLocalTime(&t);
+  wchar_t stamp[48];
+  std::swprintf(stamp, 48, L"-unread-%04u-%02u-%02u_%02u-%02u-%02u", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
+                t.wSecond);
+  std::wstring base = path.substr(0, path.size() - 4) + stamp;
+  for (int n = 1; n < 100; ++n) {
+    std::wstring copy = base + (n == 1 ? L"" : L"-" + std::to_wstring(n)) + L".ini";
+    if (::CopyFileW(LongPathForm(path).c_str(), LongPathForm(copy).c_str(), TRUE)) {
+      UnreadConfigCopy = copy;
+      return;
+    }
+    if (::GetLastError() != ERROR_FILE_EXISTS) return;
+  }
+}
+}  // namespace
+
+long CompareVersions(const std::wstring& a, const std::wstring& b) {
+  std::wstring x = a + L".0.0.0", y = b + L".0.0.0";
+  for (int i = 0; i < 4; ++i) {
+    long c = CompareVersionParts(GetTextBefore(x, L"."), GetTextBefore(y, L"."));
+    if (c != 0) return c;
+    x = GetTextAfter(x, L".");
+    y = GetTextAfter(y, L".");
+  }
+  return 0;
+}
+
+bool IsConfigOlderThan(const std::wstring& threshold, bool orEqual) {
+  if (!NewVersionFlag) return false;
+  if (LastVer.empty()) return true;
+  long c = CompareVersions(LastVer, threshold);
+  return c == -1 || (orEqual && c == 0);
+}
+
+void SetConfigReader(ConfigReader reader) { g_reader = reader; }
+void SetSettingsHooks(const SettingsHooks& hooks) { g_hooks = hooks; }
+
+ConfigRead CheckConfigurationFile(const std::wstring& path, std::wstring* lastVer) {
+  ConfigRead r;
+  WIN32_FILE_ATTRIBUTE_DATA fa{};
+  if (!::GetFileAttributesExW(LongPathForm(path).c_str(), GetFileExInfoStandard, &fa) ||
+      (fa.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return r;
+  if (fa.nFileSizeHigh == 0 && fa.nFileSizeLow < 2500) return r;
+  std::wstring text;
+  if (!ReadTextFileAll(path, text, 64u << 20)) {
+    r.damaged = true;
+    return r;
+  }
+  size_t lines = 1;
+  for (wchar_t c : text) lines += c == L'\n';
+  if (lines < 10) {
+    r.damaged = true;
+    return r;
+  }
+  std::wstring ver = IniReadString(path, L"General", L"LastVer");
+  size_t first = text.find_first_not_of(L"\xFEFF");
+  if (ver.empty() && (first == std::wstring::npos || text[first] != L';')) {
+    r.damaged = true;
+    return r;
+  }
+  if (lastVer) *lastVer = ver;
+  r.loaded = true;
+  return r;
+}
+
+ConfigRead ReadConfiguration(const std::wstring& path) {
+  if (g_reader) return g_reader(path);
+  std::wstring ver;
+  ConfigRead r = CheckConfigurationFile(path, &ver);
+  if (r.loaded) {
+    LastVer = ver;
+    NewVersionFlag = ver.empty() || CompareVersions(ver, AppVersionString()) == -1;
+  }
+  return r;
+}
+
+std::wstring DamagedConfigMessage(const std::wstring& c) {
+  return L"Your configuration file (" + c + L") is corrupt.\r\n\r\n"
+         L"It is highly recommended to proceed as follows:\r\n\r\n"
+         L"1. Exit Norvanta now (press the YES button below).\r\n"
+         L"2. Make a copy of " + c + L".\r\n"
+         L"3. Send the copy by email to support@norvanta.example.\r\n"
+         L"4. Run Norvanta again and proceed with the factory defaults by pressing NO below.\r\n\r\n"
+         L"Exit Norvanta now?";
+}
+
+std::wstring DowngradeMessage(const std::wstring& configVersion, const std::wstring& exeVersion) {
+  return L"Configuration file version: " + configVersion + L"\r\nExecutable version: " + exeVersion +
+         L"\r\n\r\nContinue anyway?";
+}
+
+void Find64BitHelpers(bool cleanUp) {
+  if (cleanUp) {
+    if (ContentsHelperFound && !ContentsHelperTempFile.empty()) ::DeleteFileW(ContentsHelperTempFile.c_str());
+    return;
+  }
+  if (!OsIsWow64) return;
+  CtxMenuHelperPath = AppPath + L"ZQ64ctxmenu.exe";
+  CtxMenuHelperFound = FileExists(CtxMenuHelperPath);
+  ContentsHelperPath = AppPath + L"ZQ64contents.exe";
+  ContentsHelperFound = FileExists(ContentsHelperPath);
+}
+
+bool LoSe() {
+  int statement = 0;
+  try {
+    statement = 1;
+    CreateDataFolders();
+    statement = 3;
+    ConfigRead read;
+    const std::wstring path = ConfigFilePath();
+    if (!(StartMode & kStartFresh)) read = ReadConfiguration(path);
+    statement = 4;
+    if (read.damaged && !read.loaded) {
+      KeepUnreadConfiguration(path);
+      if (MsgBoxApp(DamagedConfigMessage(IniName + L".ini"), MB_YESNO | MB_ICONSTOP) == IDYES) return false;
+    }
+    statement = 5;
+    if (!read.loaded) {
+      RealSystem32 = 1;
+      if (!(StartMode & kStartFresh)) KeepUnreadConfiguration(path);  // too small to be read
+    }
+    statement = 7;
+    Find64BitHelpers(false);
+    statement = 8;
+    if (g_hooks.hard1) g_hooks.hard1(read.loaded);
+    statement = 10;
+    if (!LastVer.empty() || read.loaded) {
+      const std::wstring running = AppVersionString();
+      long cmp = CompareVersions(LastVer, running);
+      if (cmp == -1) {
+        if (g_hooks.migrate) g_hooks.migrate();
+      } else if (cmp == 1) {
+        if (MsgBoxApp(DowngradeMessage(LastVer, running), MB_YESNO | MB_ICONWARNING,
+                      L"You appear to be downgrading!") == IDNO)
+          return false;
+      }
+    }
+    statement = 11;
+    if (g_hooks.initPaneFolders) g_hooks.initPaneFolders(IniName);
+    statement = 12;
+    if (g_hooks.correctLoaded) g_hooks.correctLoaded();
+    statement = 13;
+    if (read.loaded) VirginConfig = false;
+    else if (g_hooks.factoryDefaults) g_hooks.factoryDefaults();
+    statement = 15;
+    ToolbarStyleInUse = ToolbarStyle;
+    SaveSettingsOnExitAtLoad = SaveSettingsOnExit;
+    return true;
+  } catch (const std::exception& e) {
+    SetErrorFrom(e);
+    ReportError(L"LoSe@", statement, {}, ReportStyle::CopyPrompt);
+    return false;
+  }
+}
+
+}  // namespace nv

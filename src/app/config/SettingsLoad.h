@@ -1,0 +1,55 @@
+#pragma once
+// Loading the settings at start-up: damaged files, downgrades, migration and
+// defaults; and the program's one rule for comparing version texts.
+#include <string>
+
+namespace nv {
+
+inline std::wstring LastVer;          // [General] LastVer
+inline bool NewVersionFlag = false;
+inline int RealSystem32 = 0;          // [General]
+inline int SaveSettingsOnExit = 1, SaveSettingsOnExitAtLoad = 1;
+inline long ToolbarStyle = 0, ToolbarStyleInUse = 0;  // [General] ToolbarStyle
+inline std::wstring CtxMenuHelperPath, ContentsHelperPath, ContentsHelperTempFile;
+inline bool CtxMenuHelperFound = false, ContentsHelperFound = false;
+// Where a configuration that was not read was copied before anything could
+// overwrite it ("" when none was).
+inline std::wstring UnreadConfigCopy;
+
+// -1 when a is older than b, 1 when newer, 0 when the same version.
+long CompareVersions(const std::wstring& a, const std::wstring& b);
+bool IsConfigOlderThan(const std::wstring& threshold, bool orEqual = false);
+
+// What reading the configuration file gave.
+struct ConfigRead {
+  bool loaded = false;   // the settings were read
+  bool damaged = false;  // the file is there but cannot be trusted
+};
+// Reads the configuration file. The settings store installs its reader;
+// until then the file is checked and [General] LastVer taken from it.
+using ConfigReader = ConfigRead (*)(const std::wstring& path);
+void SetConfigReader(ConfigReader reader);
+ConfigRead ReadConfiguration(const std::wstring& path);
+// The checks every reader makes: missing or under 2,500 bytes -> not read;
+// under 10 lines, or no LastVer and no ";" at the start -> damaged.
+ConfigRead CheckConfigurationFile(const std::wstring& path, std::wstring* lastVer);
+
+// The steps of the settings load that belong to the settings themselves.
+struct SettingsHooks {
+  void (*hard1)(bool loaded) = nullptr;             // start-up defaults
+  void (*migrate)() = nullptr;                      // older configuration brought forward
+  void (*correctLoaded)() = nullptr;                // corrections of loaded values
+  void (*factoryDefaults)() = nullptr;              // nothing was read
+  bool (*initPaneFolders)(const std::wstring& iniName) = nullptr;
+};
+void SetSettingsHooks(const SettingsHooks& hooks);
+
+// The settings step of the start-up; false stops the start.
+bool LoSe();
+void Find64BitHelpers(bool cleanUp);
+
+// The texts of the two questions.
+std::wstring DamagedConfigMessage(const std::wstring& iniFileName);
+std::wstring DowngradeMessage(const std::wstring& configVersion, const std::wstring& exeVersion);
+
+}  // namespace nv
