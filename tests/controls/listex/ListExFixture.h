@@ -53,10 +53,10 @@ protected:
   POINT RowPoint(long row, int x = 60) const {
     return POINT{x, static_cast<int>(1 + (row - list.FirstVisibleRow()) * list.ItemHeight() + list.ItemHeight() / 2)};
   }
-  void Key(UINT vk, unsigned mods = kNone) {
-    SendKey(host_, vk, mods);
-    PumpUntilIdle(std::chrono::milliseconds(5));
-  }
+  // Keys go straight to the host without pumping: other test programs on
+  // the same desktop may take the activation (and so the focus) at any time
+  // while messages are pumped.
+  void Key(UINT vk, unsigned mods = kNone) { SendKey(host_, vk, mods); }
 
   nv::UniqueWindow form_;
   HWND host_ = nullptr;

@@ -33,6 +33,7 @@ TEST_F(ListExTest, MenuWithoutSelectionOffersOnlyCopying) {
   list.SetBehaviour(false, false, false, false, false, false, true, true, false, false, true, false, true, true,
                     false);
   list.SetFilter(L"1");
+  list.SetListIndex(-1);
   EXPECT_EQ(Shown(list.ContextMenuItems()), (V{L"Sort Items#1", L"-", L"!Copy Item\tCtrl+C#11", L"Copy All Items#12",
                                                L"Copy All Visible Items#13"}));
 }

@@ -48,23 +48,23 @@ TEST_F(ListExTest, SuspendedRedrawPaintsOnceWhenResumed) {
 }
 
 namespace {
-COLORREF Pixel(HWND host, int x, int y) {
-  nv::WindowDC dc(host);
-  return ::GetPixel(dc, x, y);
-}
+// What the list painted, read from its back buffer (the screen may be
+// covered by other test programs' windows).
+COLORREF Pixel(const CListEx& list, int x, int y) { return ::GetPixel(list.BackBufferDC(), x, y); }
 }  // namespace
 
 TEST_F(ListExTest, SelectedRowIsFilledAndEmptyListShowsItsText) {
   Init();
+  // Drawn as focused whether or not the window has the focus.
+  list.SetSelectionLook(true, true, false, false, true, false, true, false, false, true);
   list.SetEmptyText(1, L"Nothing here");
   list.Paint(true);
-  PumpUntilIdle();
-  EXPECT_EQ(Pixel(host_, 150, 3), RGB(0xCC, 0, 0)) << "warning look: a red band one row high";
+  EXPECT_EQ(Pixel(list, 150, 3), RGB(0xCC, 0, 0)) << "warning look: a red band one row high";
+  EXPECT_EQ(Pixel(list, 150, 3 + list.ItemHeight()), ::GetSysColor(COLOR_WINDOW));
   Fill(30);
   list.SetListIndex(2);
-  PumpUntilIdle();
-  EXPECT_EQ(Pixel(host_, 250, RowPoint(2).y), ::GetSysColor(COLOR_HIGHLIGHT));
-  EXPECT_EQ(Pixel(host_, 250, RowPoint(3).y), ::GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(Pixel(list, 250, RowPoint(2).y), ::GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(Pixel(list, 250, RowPoint(3).y), ::GetSysColor(COLOR_WINDOW));
 }
 
 TEST_F(ListExTest, Screenshot) {
