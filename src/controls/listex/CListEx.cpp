@@ -324,7 +324,16 @@ void CListEx::SetForeColor(Color c) {
 void CListEx::SetEnabled(bool v) {
   enabled_ = v;
   if (host_) ::EnableWindow(host_, v);
-  Paint(true);
+  // A disabled list shows no scroll bars; enabling brings back those in use.
+  if (hScrollNeeded_) scroll_.SetHVisible(v);
+  if (vScrollNeeded_ && !externalVScroll_) scroll_.SetVVisible(v);
+  Paint(false);
+}
+
+void CListEx::SetScrollBarsDisabledLook(bool horizontal, bool vertical) {
+  if (!textModeOwn_) return;
+  scroll_.SetHDisableNoScroll(horizontal);
+  scroll_.SetVDisableNoScroll(vertical);
 }
 
 void CListEx::SetFont(HFONT font) {

@@ -90,6 +90,8 @@ public:
   void SetSeparatorColor(Color c) { separatorColor_ = c; }
   void SetInputLocked(bool v) { inputLocked_ = v; }
   void SetEnabled(bool v);
+  // With own text mode: bars stay visible, disabled, instead of hiding.
+  void SetScrollBarsDisabledLook(bool horizontal, bool vertical);
   bool Enabled() const { return enabled_; }
   void SetFont(HFONT font);  // not owned; re-measures the text line
   void SetWrapKeys(bool v) { wrapKeys_ = v; }

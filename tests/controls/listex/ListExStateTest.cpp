@@ -297,3 +297,19 @@ TEST_F(ListExTest, AddingAtThePositionKeepsTheSelectedItem) {
   list.Clear(false);
   EXPECT_EQ(list.UserValue(), -1);
 }
+
+TEST_F(ListExTest, BorderAndEnabledStateReachTheHost) {
+  Init();
+  Fill(40);
+  list.SetBorder(true);
+  EXPECT_EQ(list.Border(), 1) << "themed border, or none of the host's own";
+  list.SetBorder(false);
+  EXPECT_EQ(list.Border(), 2);
+  EXPECT_TRUE(::GetWindowLongW(host_, GWL_STYLE) & WS_BORDER);
+  ASSERT_TRUE(::GetWindowLongW(host_, GWL_STYLE) & WS_VSCROLL) << "40 rows need the vertical bar";
+  list.SetEnabled(false);
+  EXPECT_FALSE(::IsWindowEnabled(host_));
+  EXPECT_FALSE(::GetWindowLongW(host_, GWL_STYLE) & WS_VSCROLL) << "a disabled list hides its bar";
+  list.SetEnabled(true);
+  EXPECT_TRUE(::GetWindowLongW(host_, GWL_STYLE) & WS_VSCROLL);
+}
