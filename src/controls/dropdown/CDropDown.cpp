@@ -180,6 +180,49 @@ void CDropDown::RefreshIcon() {
   ::InvalidateRect(owner_, nullptr, FALSE);
 }
 
+void CDropDown::SetCueText(const std::wstring& text) {
+  if (edit_) ::SendMessageW(edit_->hWnd(), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+RECT CDropDown::FieldRect() const {
+  RECT r{};
+  ::GetWindowRect(owner_, &r);
+  ::MapWindowPoints(nullptr, ::GetParent(owner_), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+void CDropDown::SetMargins(long top, long right, long bottom, long left) {
+  marginTop_ = top;
+  marginRight_ = right;
+  marginBottom_ = bottom;
+  marginLeft_ = left;
+}
+
+bool CDropDown::MoveTo(long x, long y) {
+  RECT r = FieldRect();
+  long left = x + marginLeft_, top = y + marginTop_;
+  if (left == r.left && top == r.top) return false;
+  ::SetWindowPos(owner_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return true;
+}
+
+void CDropDown::SetWidth(long width) {
+  RECT r = FieldRect();
+  if (width == r.right - r.left) return;
+  ::SetWindowPos(owner_, nullptr, 0, 0, width, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Layout();
+  ::InvalidateRect(owner_, nullptr, FALSE);
+  // Keep the end of the text in view when the caret was there.
+  if (edit_ && !Text().empty() && edit_->SelStart() == edit_->TextLength()) edit_->CaretToEnd();
+}
+
+long CDropDown::Left() const { return FieldRect().left - marginLeft_; }
+long CDropDown::Top() const { return FieldRect().top - marginTop_; }
+long CDropDown::Height() const {
+  RECT r = FieldRect();
+  return r.bottom - r.top + marginTop_ + marginBottom_;
+}
+
 void CDropDown::FocusField() {
   if (listOnly_) ::SetFocus(owner_);
   else if (edit_) edit_->SetFocus();

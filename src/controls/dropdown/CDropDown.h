@@ -44,6 +44,18 @@ public:
   void SetShowIcon(bool on);
   long IconIndex() const { return iconIndex_; }
 
+  // Placeholder shown while the text is empty.
+  void SetCueText(const std::wstring& text);
+
+  // Geometry, in pixels of the form; margins lie between the asked-for
+  // rectangle and the painted field.
+  void SetMargins(long top, long right, long bottom, long left);
+  bool MoveTo(long x, long y);
+  void SetWidth(long width);
+  long Left() const;
+  long Top() const;
+  long Height() const;
+
   // Text.
   std::wstring Text() const;
   void SetText(const std::wstring& text);
@@ -110,6 +122,8 @@ private:
   void RefreshIcon();
   long IconSize() const { return ::GetSystemMetrics(SM_CXSMICON); }
   long buttonWidth_ = 0;
+  long marginLeft_ = 0, marginTop_ = 0, marginRight_ = 0, marginBottom_ = 0;
+  RECT FieldRect() const;
   double wheelRemainder_ = 0;
 };
 

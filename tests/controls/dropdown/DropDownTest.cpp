@@ -198,3 +198,21 @@ TEST_F(DropDownTest, LocationIconFollowsTheText) {
   dd.SetText(L"<get clipboard>");
   EXPECT_EQ(dd.IconIndex(), -5) << "a run-time variable is not resolved";
 }
+
+TEST_F(DropDownTest, GeometryKeepsItsMarginsAndTheCueText) {
+  Make();
+  dd.SetMargins(2, 0, 3, 4);
+  EXPECT_TRUE(dd.MoveTo(20, 30));
+  EXPECT_FALSE(dd.MoveTo(20, 30)) << "already there";
+  EXPECT_EQ(dd.Left(), 20);
+  EXPECT_EQ(dd.Top(), 30);
+  EXPECT_EQ(dd.Height(), 24 + 2 + 3);
+  dd.SetWidth(120);
+  RECT edit{};
+  ::GetWindowRect(dd.EditHwnd(), &edit);
+  EXPECT_LT(edit.right - edit.left, 120 - ::GetSystemMetrics(SM_CXVSCROLL)) << "the text box leaves room for the button";
+  dd.SetCueText(L"Type a path");
+  wchar_t cue[32]{};
+  ::SendMessageW(dd.EditHwnd(), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), 32);
+  EXPECT_STREQ(cue, L"Type a path");
+}
