@@ -313,3 +313,26 @@ TEST_F(ListExTest, BorderAndEnabledStateReachTheHost) {
   list.SetEnabled(true);
   EXPECT_TRUE(::GetWindowLongW(host_, GWL_STYLE) & WS_VSCROLL);
 }
+
+TEST_F(ListExTest, ATextThatFitsOnlyWithoutTheVerticalBarGetsBothBars) {
+  Init();
+  list.SetTextModeOwn(true);
+  RECT rc{};
+  ::GetClientRect(host_, &rc);
+  const long bar = ::GetSystemMetrics(SM_CXVSCROLL);
+  std::wstring text = L"i";
+  bool tabs = false;
+  list.AddItem(text, -1, false, false, false);
+  while (list.MeasureMaxItemWidth(true, false, tabs) <= rc.right - bar + 2) {
+    text += L'i';
+    list.SetItemText(0, text);
+  }
+  ASSERT_LT(list.MeasureMaxItemWidth(true, false, tabs), rc.right) << "fits without the bar";
+  list.Paint(true);
+  EXPECT_FALSE(list.HasScrollBars()) << "one row: no bar at all";
+  for (int i = 0; i < 40; ++i) list.AddItem(text, -1, false, false, false);
+  list.Paint(true);
+  LONG style = ::GetWindowLongW(host_, GWL_STYLE);
+  EXPECT_TRUE(style & WS_VSCROLL);
+  EXPECT_TRUE(style & WS_HSCROLL) << "the vertical bar takes the room the text needed";
+}
