@@ -336,3 +336,20 @@ TEST_F(ListExTest, ATextThatFitsOnlyWithoutTheVerticalBarGetsBothBars) {
   EXPECT_TRUE(style & WS_VSCROLL);
   EXPECT_TRUE(style & WS_HSCROLL) << "the vertical bar takes the room the text needed";
 }
+
+TEST_F(ListExTest, UserScrollingIsReportedAndProgramScrollingIsNot) {
+  Init();
+  Fill(100);
+  std::vector<std::pair<long, long>> scrolls;
+  list.events.Scroll = [&](long h, long v) { scrolls.emplace_back(h, v); };
+  ::SendMessageW(host_, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(list.FirstVisibleRow(), 1);
+  list.SetFirstVisibleRow(5);
+  list.CenterRow(50);
+  EXPECT_EQ(list.FirstVisibleRow(), 50 - list.RowsPerPage() / 2);
+  CScrollBars::SetWheelLines(3);
+  long before = list.FirstVisibleRow();
+  ::SendMessageW(host_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+  EXPECT_EQ(list.FirstVisibleRow(), before + 3);
+  EXPECT_EQ(scrolls, (std::vector<std::pair<long, long>>{{0, 1}, {0, before + 3}}));
+}
