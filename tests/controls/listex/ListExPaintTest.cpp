@@ -112,3 +112,15 @@ TEST_F(ListExTest, OnlyRowsOnThePageAreDrawnAndOwnersDrawBacksAndIcons) {
   list.SelectByTag(L"k");
   EXPECT_EQ(list.ListIndex(), 5);
 }
+
+TEST_F(ListExTest, DarkModeTurnsTheLightDefaultsDark) {
+  Init();
+  Fill(3);
+  SetDarkModeOn(true);
+  list.Paint(true);
+  COLORREF back = Pixel(list, 250, RowPoint(1).y);
+  SetDarkModeOn(false);
+  EXPECT_LT(Luminance(static_cast<Color>(back)), 60);
+  list.Paint(true);
+  EXPECT_EQ(Pixel(list, 250, RowPoint(1).y), ::GetSysColor(COLOR_WINDOW));
+}
