@@ -440,7 +440,4 @@ private:
   int paintCount_ = 0;
 };
 
-// Wildcard match as the list's find and filter use it: * ? # and [set].
-bool LikeMatch(const std::wstring& text, const std::wstring& pattern);
-
 }  // namespace nv

@@ -2,6 +2,7 @@
 // the appearance members that pass values on to the host.
 #include "controls/listex/CListEx.h"
 #include "platform/Scoped.h"
+#include "util/text/Split.h"
 #include <algorithm>
 #include <cmath>
 
@@ -9,21 +10,10 @@ namespace nv {
 namespace {
 // Splits at `sep`, leaving quoted parts whole.
 std::vector<std::wstring> SplitCells(const std::wstring& s, const std::wstring& sep) {
-  std::vector<std::wstring> out;
-  std::wstring cur;
-  bool quoted = false;
-  for (size_t i = 0; i < s.size();) {
-    if (s[i] == L'"') quoted = !quoted;
-    if (!quoted && s.compare(i, sep.size(), sep) == 0) {
-      out.push_back(cur);
-      cur.clear();
-      i += sep.size();
-      continue;
-    }
-    cur += s[i++];
-  }
-  out.push_back(cur);
-  return out;
+  ItemArray cells;
+  int n = SplitParseFat(s, sep, cells);
+  cells.resize(std::max(n, 1));
+  return cells;
 }
 long TextWidthOf(HDC dc, const std::wstring& s) {
   SIZE sz{};

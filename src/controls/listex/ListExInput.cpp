@@ -4,6 +4,7 @@
 #include "controls/listex/CListEx.h"
 #include "controls/listex/ListExClipboard.h"
 #include "platform/Scoped.h"
+#include "util/text/Like.h"
 #include <algorithm>
 #include <cwctype>
 
@@ -12,61 +13,6 @@ namespace {
 std::wstring Lower(std::wstring s) {
   ::CharLowerBuffW(s.data(), static_cast<DWORD>(s.size()));
   return s;
-}
-
-// Wildcards: * any run, ? one character, # one digit, [abc] [a-z] [!a] a set.
-bool LikeAt(const wchar_t* t, const wchar_t* p) {
-  for (; *p; ++p) {
-    switch (*p) {
-      case L'*':
-        while (p[1] == L'*') ++p;
-        if (!p[1]) return true;
-        for (const wchar_t* s = t; *s; ++s)
-          if (LikeAt(s, p + 1)) return true;
-        return false;
-      case L'?':
-        if (!*t++) return false;
-        break;
-      case L'#':
-        if (!iswdigit(*t++)) return false;
-        break;
-      case L'[': {
-        const wchar_t* close = wcschr(p + 1, L']');
-        if (!close) {
-          if (*t++ != L'[') return false;
-          break;
-        }
-        if (!*t) return false;
-        bool negate = p[1] == L'!';
-        bool in = false;
-        for (const wchar_t* c = p + 1 + (negate ? 1 : 0); c < close; ++c) {
-          if (c + 2 < close && c[1] == L'-') {
-            if (*t >= c[0] && *t <= c[2]) in = true;
-            c += 2;
-          } else if (*c == *t) {
-            in = true;
-          }
-        }
-        if (in == negate) return false;
-        ++t;
-        p = close;
-        break;
-      }
-      default:
-        if (*t++ != *p) return false;
-    }
-  }
-  return !*t;
-}
-
-// "[" that has a "]" after it is made literal.
-std::wstring EscapeBrackets(const std::wstring& s) {
-  std::wstring r;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == L'[' && s.find(L']', i + 1) != std::wstring::npos) r += L"[[]";
-    else r += s[i];
-  }
-  return r;
 }
 
 std::wstring ReplaceAll(std::wstring s, const std::wstring& from, const std::wstring& to) {
@@ -89,10 +35,6 @@ std::wstring StripAccel(const std::wstring& s) {
   return r;
 }
 }  // namespace
-
-bool LikeMatch(const std::wstring& text, const std::wstring& pattern) {
-  return LikeAt(text.c_str(), pattern.c_str());
-}
 
 // ---- keyboard ----
 
@@ -334,11 +276,11 @@ void CListEx::FindText(const std::wstring& text, bool findNext) {
   lastFindText_ = text;
   std::wstring pattern = Lower(text);
   if (pattern.find_first_of(L"*?") == std::wstring::npos) pattern = L"*" + pattern + L"*";
-  pattern = EscapeBrackets(pattern);
+  EscapeLikeBrackets(pattern, true);
   for (long i = caretIndex_ + 1; i < listCount_; ++i)
-    if (LikeMatch(Lower(items_[i].Text), pattern)) return SetListIndex(i);
+    if (Like(Lower(items_[i].Text), pattern)) return SetListIndex(i);
   for (long i = 0; i <= caretIndex_ && i < listCount_; ++i)
-    if (LikeMatch(Lower(items_[i].Text), pattern)) {
+    if (Like(Lower(items_[i].Text), pattern)) {
       bool notice = findNext && i == listIndex_;
       SetListIndex(i);
       if (notice && ShowNotice) ShowNotice(L"No other matches found for \"" + pattern + L"\".");
@@ -396,7 +338,7 @@ void CListEx::ApplyFilter(bool resetMarks) {
       terms.push_back(t);
     }
     for (auto& term : terms) {
-      term = EscapeBrackets(term);
+      EscapeLikeBrackets(term, true);
       term = ReplaceAll(term, L"#", L"[#]");
       term = ReplaceAll(term, L"**", L"[*]");
       term = Lower(term);
@@ -424,7 +366,7 @@ void CListEx::ApplyFilter(bool resetMarks) {
       }
       if (filterIgnoreAccel_) text = StripAccel(text);
       text = Lower(text);
-      pass = std::all_of(terms.begin(), terms.end(), [&](const std::wstring& term) { return LikeMatch(text, term); });
+      pass = std::all_of(terms.begin(), terms.end(), [&](const std::wstring& term) { return Like(text, term); });
     }
     it.FilteredOut = !pass;
     if (pass && !it.Excluded) {

@@ -4,6 +4,7 @@
 #include "controls/listex/CListEx.h"
 #include "controls/listex/ListExClipboard.h"
 #include "platform/Scoped.h"
+#include "util/text/Split.h"
 #include <algorithm>
 
 namespace nv {
@@ -16,21 +17,16 @@ enum MenuId {
 constexpr size_t kMaxCells = 15;
 
 std::vector<std::wstring> SplitAt(const std::wstring& s, const std::wstring& sep, bool trimSkipEmpty) {
-  std::vector<std::wstring> out;
-  for (size_t start = 0;;) {
-    size_t p = s.find(sep, start);
-    std::wstring part = s.substr(start, p == std::wstring::npos ? p : p - start);
-    if (trimSkipEmpty) {
-      size_t a = part.find_first_not_of(L" \t"), b = part.find_last_not_of(L" \t");
-      part = a == std::wstring::npos ? std::wstring() : part.substr(a, b - a + 1);
-    }
-    if (!trimSkipEmpty || !part.empty()) out.push_back(part);
-    if (p == std::wstring::npos) break;
-    start = p + sep.size();
+  ItemArray out;
+  if (trimSkipEmpty) {
+    SplitOptions opt;
+    opt.trim = opt.skipEmpty = true;
+    out.resize(std::max(0, SplitParseFat(s, sep, out, opt)));
+  } else {
+    SplitToArray(s, out, sep);
   }
   return out;
 }
-
 }  // namespace
 
 bool PutTextOnClipboard(HWND owner, const std::wstring& text) {
