@@ -3,7 +3,7 @@
 #include "app/ErrorReport.h"
 #include "controls/listex/ListExUtil.h"
 #include "controls/ux/CUx.h"
-#include "controls/ux/DarkMode.h"
+#include "controls/forms/Theme.h"
 #include "platform/Scoped.h"
 #include <algorithm>
 #include <cmath>
@@ -121,7 +121,7 @@ void CListEx::CreateListWindow() {
   frameOwner_.reset(frameWnd_);
   if (frameWnd_) ::SetWindowPos(frameWnd_, host_, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ::MoveWindow(host_, leftPx_ + 1, topPx_ + 1, widthPx_ - 2 + extraWidth_, heightPx_ - 2, FALSE);
-  if (frameWnd_ && DarkModeOn() && popupStyle_) ApplyDarkWindowTheme(host_, true);
+  if (frameWnd_ && IsDarkModeOn() && popupStyle_) ApplyDarkTheme(host_, true);
 }
 
 void CListEx::TerminateList() {

@@ -3,7 +3,7 @@
 #include "app/ErrorReport.h"
 #include "controls/listex/ListExUtil.h"
 #include "controls/ux/CUx.h"
-#include "controls/ux/DarkMode.h"
+#include "controls/forms/Theme.h"
 #include "platform/Scoped.h"
 #include <algorithm>
 #include <cmath>
@@ -157,7 +157,7 @@ void CListEx::Move(long left, long top, long width, long height, bool redraw) {
   if (width != kKeepValue) widthPx_ = std::max<long>(32, width);
   if (height != kKeepValue) heightPx_ = std::max<long>(ih, height);
   if (frameWnd_) {
-    long w = widthPx_ + (DarkModeOn() ? 0 : 1), h = heightPx_ + (DarkModeOn() ? 0 : 1);
+    long w = widthPx_ + (IsDarkModeOn() ? 0 : 1), h = heightPx_ + (IsDarkModeOn() ? 0 : 1);
     ::SetWindowPos(frameWnd_, nullptr, leftPx_, topPx_, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
     ::MoveWindow(host_, leftPx_ + 1, topPx_ + 1, extraWidth_ + widthPx_ - 2, heightPx_ - 2, FALSE);
   } else if (host_) {

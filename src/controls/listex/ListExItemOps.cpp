@@ -3,7 +3,6 @@
 #include "app/ErrorReport.h"
 #include "controls/listex/ListExUtil.h"
 #include "controls/ux/CUx.h"
-#include "controls/ux/DarkMode.h"
 #include "platform/Scoped.h"
 #include "util/text/Like.h"
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "app/ErrorReport.h"
 #include "controls/listex/CListEx.h"
 #include "controls/listex/ListExDraw.h"
+#include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
 #include <vssym32.h>
 #include <algorithm>
@@ -155,7 +156,7 @@ void CListEx::PaintOnce(bool recalc, const std::wstring& overrideText) {
       RECT ir{c == 0 ? TR.left : TR.left + columnEdges_[c - 1], 0,
               c < columnCount_ - 1 ? TR.left + columnEdges_[c] : clientRight_ + 1, headerHeight_};
       if (c == 0 && lineNumberWidth_) ir.left -= iconGap_ + lineNumberPad1_;
-      if (DarkModeOn()) Ux().FillRectColor(dc, ir, face, -1, true);
+      if (IsDarkModeOn()) Ux().FillRectColor(dc, ir, face, -1, true);
       else Ux().DrawHeaderItem(dc, ir, 1, 1);
       lineHeight_ = TextLineHeight();
       RECT tr{ir.left + cellPadding_, ir.top + (headerHeight_ - lineHeight_) / 2, ir.right, ir.bottom};
@@ -258,7 +259,7 @@ void CListEx::DrawRows(HDC dc, long hScroll, RECT TR, RECT SR, RECT GR, long row
     if (alternateRows_) {
       if (alternateRowsOption_) {
         Color c = ItemBackColorOf(item);
-        if (row % 2) c = ShadeColor(c, DarkModeOn() ? 104.0 : 98.0);
+        if (row % 2) c = ShadeColor(c, IsDarkModeOn() ? 104.0 : 98.0);
         Ux().FillRectXY(dc, rowLeft, rowTop, SR.right - 1, rowBottom - 1, c);
         rowColor = c;
       } else if (row % 2) {
@@ -471,7 +472,7 @@ void CListEx::DrawFocusFrame(HDC dc, const RECT& rc) {
     Ux().FrameRectColor(dc, rc, SelectionBackColor(false, fixedColors_));
     return;
   }
-  COLORREF old = ::SetTextColor(dc, DarkModeOn() ? 0xFFFFFF : 0);
+  COLORREF old = ::SetTextColor(dc, IsDarkModeOn() ? 0xFFFFFF : 0);
   ::DrawFocusRect(dc, &rc);
   ::SetTextColor(dc, old);
 }

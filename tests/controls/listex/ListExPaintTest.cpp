@@ -1,5 +1,6 @@
 // Painting: the back buffer, the re-entry guard and what a picture shows.
 #include "ListExFixture.h"
+#include "controls/forms/Theme.h"
 #include "platform/Scoped.h"
 #include <stdexcept>
 
@@ -116,10 +117,10 @@ TEST_F(ListExTest, OnlyRowsOnThePageAreDrawnAndOwnersDrawBacksAndIcons) {
 TEST_F(ListExTest, DarkModeTurnsTheLightDefaultsDark) {
   Init();
   Fill(3);
-  SetDarkModeOn(true);
+  SetDarkModeSetting(1);
   list.Paint(true);
   COLORREF back = Pixel(list, 250, RowPoint(1).y);
-  SetDarkModeOn(false);
+  SetDarkModeSetting(0);
   EXPECT_LT(Luminance(static_cast<Color>(back)), 60);
   list.Paint(true);
   EXPECT_EQ(Pixel(list, 250, RowPoint(1).y), ::GetSysColor(COLOR_WINDOW));
