@@ -3,6 +3,7 @@
 #include "controls/ux/CUx.h"
 #include "platform/Scoped.h"
 #include "platform/WindowClass.h"
+#include "util/text/TextCore.h"
 #include <vssym32.h>
 #include <algorithm>
 
@@ -11,14 +12,6 @@ namespace {
 constexpr UINT_PTR kOwnerId = 0x6E764444, kFormId = 0x6E764446;
 constexpr wchar_t kFormProp[] = L"nvAdvSubclsDropDown";
 
-bool SameText(const std::wstring& a, const std::wstring& b) {
-  return ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE | NORM_IGNOREKANATYPE | NORM_IGNOREWIDTH, a.c_str(),
-                          static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size())) == CSTR_EQUAL;
-}
-std::wstring Trim(const std::wstring& s) {
-  size_t a = s.find_first_not_of(L" \t"), b = s.find_last_not_of(L" \t");
-  return a == std::wstring::npos ? std::wstring() : s.substr(a, b - a + 1);
-}
 LRESULT CALLBACK PopupWndProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
   return ::DefWindowProcW(h, m, w, l);
@@ -256,7 +249,7 @@ void CDropDown::FindSeparator() {
   separatorIndex_ = -1;
   if (separatorText_.empty()) return;
   for (long i = 0; i < ItemCount(); ++i)
-    if (SameText(items_[i], separatorText_)) {
+    if (EqualsText(items_[i], separatorText_)) {
       separatorIndex_ = i;
       return;
     }
@@ -296,7 +289,7 @@ void CDropDown::InsertItem(const std::wstring& text, long position) {
 
 long CDropDown::FindItem(const std::wstring& text, bool moveToTop) {
   for (long i = 0; i < ItemCount(); ++i) {
-    if (!SameText(items_[i], text)) continue;
+    if (!EqualsText(items_[i], text)) continue;
     long top = separatorIndex_ > -1 ? separatorIndex_ + 1 : 0;
     if (i > 0 && moveToTop && i >= separatorIndex_ && i > top) {
       items_.erase(items_.begin() + i);
@@ -365,7 +358,7 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
   // Select the entry that matches the text, if any.
   std::wstring current = Text();
   for (long i = 0; i < count; ++i)
-    if (i != separatorIndex_ && SameText(entries[i], current)) {
+    if (i != separatorIndex_ && EqualsText(entries[i], current)) {
       list.SetListIndex(i);
       break;
     }

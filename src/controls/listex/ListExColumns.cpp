@@ -3,6 +3,7 @@
 #include "controls/listex/CListEx.h"
 #include "platform/Scoped.h"
 #include "util/text/Split.h"
+#include "util/text/TextCore.h"
 #include <algorithm>
 #include <cmath>
 
@@ -150,10 +151,7 @@ void CListEx::SortRange(long first, long last) {
     const std::wstring& t = items_[i].Text;
     return (!t.empty() && t.back() == L'\\') ? t.substr(0, t.size() - 1) : t;
   };
-  auto compare = [](const std::wstring& a, const std::wstring& b) {
-    return ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                            static_cast<int>(b.size())) - CSTR_EQUAL;
-  };
+  auto compare = [](const std::wstring& a, const std::wstring& b) { return CompareText(a, b); };
   const std::wstring pivot = key(static_cast<long>(std::nearbyint((first + last) * 0.5)));
   long i = first, j = last;
   while (i <= j) {

@@ -5,21 +5,12 @@
 #include "controls/listex/ListExClipboard.h"
 #include "platform/Scoped.h"
 #include "util/text/Like.h"
+#include "util/text/TextCore.h"
 #include <algorithm>
 #include <cwctype>
 
 namespace nv {
 namespace {
-std::wstring Lower(std::wstring s) {
-  ::CharLowerBuffW(s.data(), static_cast<DWORD>(s.size()));
-  return s;
-}
-
-std::wstring ReplaceAll(std::wstring s, const std::wstring& from, const std::wstring& to) {
-  for (size_t p = 0; (p = s.find(from, p)) != std::wstring::npos; p += to.size()) s.replace(p, from.size(), to);
-  return s;
-}
-
 std::wstring StripAccel(const std::wstring& s) {
   std::wstring r;
   for (size_t i = 0; i < s.size(); ++i) {
@@ -274,13 +265,13 @@ void CListEx::FindItem(bool findNext) {
 void CListEx::FindText(const std::wstring& text, bool findNext) {
   if (text.empty()) return;
   lastFindText_ = text;
-  std::wstring pattern = Lower(text);
+  std::wstring pattern = LowerText(text);
   if (pattern.find_first_of(L"*?") == std::wstring::npos) pattern = L"*" + pattern + L"*";
   EscapeLikeBrackets(pattern, true);
   for (long i = caretIndex_ + 1; i < listCount_; ++i)
-    if (Like(Lower(items_[i].Text), pattern)) return SetListIndex(i);
+    if (Like(LowerText(items_[i].Text), pattern)) return SetListIndex(i);
   for (long i = 0; i <= caretIndex_ && i < listCount_; ++i)
-    if (Like(Lower(items_[i].Text), pattern)) {
+    if (Like(LowerText(items_[i].Text), pattern)) {
       bool notice = findNext && i == listIndex_;
       SetListIndex(i);
       if (notice && ShowNotice) ShowNotice(L"No other matches found for \"" + pattern + L"\".");
@@ -341,7 +332,7 @@ void CListEx::ApplyFilter(bool resetMarks) {
       EscapeLikeBrackets(term, true);
       term = ReplaceAll(term, L"#", L"[#]");
       term = ReplaceAll(term, L"**", L"[*]");
-      term = Lower(term);
+      term = LowerText(term);
       std::wstring bare = ReplaceAll(ReplaceAll(term, L"[*]", L""), L"[?]", L"");
       if (bare.find_first_of(L"*?") == std::wstring::npos) {
         if (filterQuotedExact_ && term.size() >= 2 && term.front() == L'"' && term.back() == L'"')
@@ -365,7 +356,7 @@ void CListEx::ApplyFilter(bool resetMarks) {
         if (p != std::wstring::npos) text.resize(p);
       }
       if (filterIgnoreAccel_) text = StripAccel(text);
-      text = Lower(text);
+      text = LowerText(text);
       pass = std::all_of(terms.begin(), terms.end(), [&](const std::wstring& term) { return Like(text, term); });
     }
     it.FilteredOut = !pass;

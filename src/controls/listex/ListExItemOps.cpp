@@ -5,6 +5,7 @@
 #include "controls/ux/CUx.h"
 #include "platform/Scoped.h"
 #include "util/text/Like.h"
+#include "util/text/TextCore.h"
 #include <algorithm>
 #include <cmath>
 
@@ -206,7 +207,7 @@ void CListEx::SelectByKey(const std::wstring& text) {
 bool CListEx::SelectByPattern(const std::wstring& pattern, int compare, bool useLike, bool select, bool toTop) {
   std::wstring p = pattern;
   if (useLike) {
-    if (compare == 1) ::CharLowerBuffW(p.data(), static_cast<DWORD>(p.size()));
+    if (compare == 1) p = LowerText(p);
     EscapeLikeBrackets(p, true);
   }
   for (long i = 0; i < listCount_; ++i) {
@@ -214,9 +215,7 @@ bool CListEx::SelectByPattern(const std::wstring& pattern, int compare, bool use
     const std::wstring& t = items_[i].Text;
     bool match;
     if (useLike) {
-      std::wstring lower = t;
-      ::CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
-      match = Like(lower, p);
+      match = Like(LowerText(t), p);
     } else {
       match = compare == 1 ? _wcsicmp(t.c_str(), p.c_str()) == 0 : t == p;
     }
