@@ -1,5 +1,8 @@
 // CListEx: construction, the window and its lifetime, and the host's messages.
 #include "controls/listex/CListEx.h"
+#include "controls/dialogs/MsgBoxTr.h"
+#include "controls/dialogs/Translate.h"
+#include "controls/dialogs/frmInputBox2.h"
 #include "app/ErrorReport.h"
 #include "controls/listex/ListExUtil.h"
 #include "controls/ux/CUx.h"
@@ -24,9 +27,21 @@ CListEx::CListEx()
   iconGap_ = RoundEven(3.0 * s);
   scaledGap4_ = RoundEven(4.0 * s);
   drawTextFlags_ = (twoLineItems_ && twoLineItems2_) ? 0x840 : 0x960;
-  ShowNotice = [this](const std::wstring& msg) {
-    ::MessageBoxW(host_ ? ::GetAncestor(host_, GA_ROOT) : nullptr, msg.c_str(), L"Norvanta",
-                  MB_ICONINFORMATION);
+  AskFindText = [this](std::wstring& text) {
+    static bool asking = false;  // one find box at a time
+    if (asking) return false;
+    asking = true;
+    frmInputBox2 box;
+    std::wstring entered = box.AskText(host_ ? ::GetAncestor(host_, GA_ROOT) : nullptr,
+                                       Translate(L"Enter text or pattern to match."), {}, {},
+                                       Translate(L"Find List Item"), text);
+    asking = false;
+    if (!box.Confirmed) return false;
+    text = entered;
+    return true;
+  };
+  ShowNotice = [this](const std::wstring& text, const std::wstring& value) {
+    MsgBoxTr(text, MB_ICONINFORMATION, {}, host_ ? ::GetAncestor(host_, GA_ROOT) : kMainWindowOwner, value);
   };
 }
 

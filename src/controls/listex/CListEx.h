@@ -252,10 +252,12 @@ public:
   long CalcRowsPerPage() const;
 
   // --- find, filter, keys, editing ---
-  // Asks the owner for a find text (F4); stand-in until an input box exists.
+  // Asks for the find text (F4): the program's input box by default; true
+  // when a text was entered.
   std::function<bool(std::wstring& text)> AskFindText;
-  // Shows a notice ("No other matches found for ..."); a message box by default.
-  std::function<void(const std::wstring& message)> ShowNotice;
+  // Tells that nothing else matched: `text` holds "<$e>" for `value`; the
+  // translated message box by default.
+  std::function<void(const std::wstring& text, const std::wstring& value)> ShowNotice;
   void FindItem(bool findNext);
   void FindText(const std::wstring& text, bool findNext);
   void SetFilter(const std::wstring& text, bool apply = true, bool redraw = true, bool reselect = true);

@@ -274,7 +274,7 @@ void CListEx::FindText(const std::wstring& text, bool findNext) {
     if (Like(LowerText(items_[i].Text), pattern)) {
       bool notice = findNext && i == listIndex_;
       SetListIndex(i);
-      if (notice && ShowNotice) ShowNotice(L"No other matches found for \"" + pattern + L"\".");
+      if (notice && ShowNotice) ShowNotice(L"No other matches found for <$e>.", L"\"" + pattern + L"\"");
       return;
     }
   SetListIndex(-1);

@@ -1,5 +1,7 @@
 // Keys, clicks, find, the live filter and the in-place edit, on a real window.
 #include "ListExFixture.h"
+#include "controls/dialogs/AnswerHook.h"
+#include "controls/dialogs/Translate.h"
 #include "controls/forms/HostWindow.h"
 
 using namespace nv;
@@ -80,7 +82,7 @@ TEST_F(ListExTest, FindWrapsAndSaysWhenThereIsNoOtherMatch) {
   Init();
   Fill({L"xabcx", L"ABC", L"def"});
   std::vector<std::wstring> notices;
-  list.ShowNotice = [&](const std::wstring& m) { notices.push_back(m); };
+  list.ShowNotice = [&](const std::wstring& t, const std::wstring& v) { notices.push_back(FillPlaceholders(t, v)); };
   list.AskFindText = [](std::wstring& t) { t = L"abc"; return true; };
   list.SetCaretQuiet(0);
   Key(VK_F4);
@@ -208,4 +210,25 @@ TEST(ListExOnForms, AFormsHostWindowCanCarryTheList) {
   EXPECT_EQ(list.ListIndex(), 2);
   SendKey(host.hwnd(), VK_DOWN);
   EXPECT_EQ(list.ListIndex(), 3);
+}
+
+TEST_F(ListExTest, F4AsksThroughTheInputBoxAndTellsThroughAMessageBox) {
+  Init();
+  Fill({L"alpha", L"beta"});
+  std::vector<std::wstring> kinds;
+  SetAnswerHook([&](const ModalQuestion& q) -> std::optional<int> {
+    kinds.emplace_back(q.kind);
+    if (q.kind == L"InputBox") {
+      EXPECT_EQ(q.title, L"Find List Item");
+      *q.reply = L"ph";
+    } else {
+      EXPECT_EQ(q.text, L"No other matches found for \"*ph*\".");
+    }
+    return 1;
+  });
+  Key(VK_F4);
+  EXPECT_EQ(list.ListIndex(), 0);
+  Key(VK_F4, kShift);
+  SetAnswerHook(nullptr);
+  EXPECT_EQ(kinds, (std::vector<std::wstring>{L"InputBox", L"MessageBox"}));
 }
