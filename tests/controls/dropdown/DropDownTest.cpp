@@ -216,3 +216,21 @@ TEST_F(DropDownTest, GeometryKeepsItsMarginsAndTheCueText) {
   ::SendMessageW(dd.EditHwnd(), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), 32);
   EXPECT_STREQ(cue, L"Type a path");
 }
+
+TEST_F(DropDownTest, ListRowsAndWidthFollowTheEntries) {
+  Make();
+  ::SetWindowPos(field_, nullptr, 0, 0, 90, 24, SWP_NOMOVE | SWP_NOZORDER);
+  std::vector<std::wstring> many;
+  for (int i = 0; i < 20; ++i) many.push_back(L"entry " + std::to_wstring(i));
+  dd.SetItems(many);
+  dd.ShowList(dd.Items());
+  ASSERT_TRUE(dd.IsOpen());
+  RECT list{};
+  ::GetWindowRect(dd.PopupHwnd(), &list);
+  EXPECT_EQ(list.right - list.left, 150) << "at least the minimum width";
+  EXPECT_EQ(dd.List()->RowsPerPage(), 8);
+  dd.CloseList(false);
+  dd.SetItems({L"only"});
+  dd.ShowList(dd.Items());
+  EXPECT_EQ(dd.List()->RowsPerPage(), 1);
+}

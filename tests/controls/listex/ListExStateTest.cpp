@@ -353,3 +353,26 @@ TEST_F(ListExTest, UserScrollingIsReportedAndProgramScrollingIsNot) {
   EXPECT_EQ(list.FirstVisibleRow(), before + 3);
   EXPECT_EQ(scrolls, (std::vector<std::pair<long, long>>{{0, 1}, {0, before + 3}}));
 }
+
+TEST_F(ListExTest, PopupStyleHidesTheFrameWindowAndFloatStyleHasNone) {
+  list.SetPopupStyle(true);
+  Init();
+  if (list.FrameWnd()) {
+    EXPECT_FALSE(::IsWindowVisible(list.FrameWnd()));
+    RECT host{};
+    ::GetWindowRect(host_, &host);
+    ::MapWindowPoints(nullptr, form_.get(), reinterpret_cast<POINT*>(&host), 2);
+    EXPECT_EQ(host.left, 11) << "moved into the frame by one pixel";
+  }
+  CListEx floating;
+  floating.SetFloatStyle(true);
+  HWND other = ::CreateWindowExW(0, HostClass(), L"", WS_CHILD | WS_VISIBLE, 10, 220, 100, 40, form_.get(), nullptr,
+                                 ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(floating.InitControl(other));
+  EXPECT_EQ(floating.FrameWnd(), nullptr);
+  floating.AddItem(L"a");
+  floating.AddItem(L"b");
+  floating.SetListIndex(1);
+  SendKey(other, VK_DOWN);
+  EXPECT_EQ(floating.ListIndex(), 0) << "the menu look wraps";
+}
