@@ -82,7 +82,7 @@ TEST_F(ListExTest, FindWrapsAndSaysWhenThereIsNoOtherMatch) {
   Init();
   Fill({L"xabcx", L"ABC", L"def"});
   std::vector<std::wstring> notices;
-  list.ShowNotice = [&](const std::wstring& t, const std::wstring& v) { notices.push_back(FillPlaceholders(t, v)); };
+  list.ShowNotice = [&](const std::wstring& t, const std::wstring& v) { notices.push_back(FillNamedPlaceholders(t, v)); };
   list.AskFindText = [](std::wstring& t) { t = L"abc"; return true; };
   list.SetCaretQuiet(0);
   Key(VK_F4);
