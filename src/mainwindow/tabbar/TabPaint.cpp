@@ -34,6 +34,10 @@ int TextWidth(HDC dc, const std::wstring& s) {
 
 void DrawTextIn(HDC dc, const std::wstring& s, RECT rc, UINT flags) {
   if (s.empty()) return;
+  // Wine asserts on path and end ellipsis together; a text with a backslash
+  // takes the path ellipsis, any other the end ellipsis, as Windows would.
+  if ((flags & DT_PATH_ELLIPSIS) && (flags & DT_END_ELLIPSIS))
+    flags &= s.find(L'\\') != std::wstring::npos ? ~static_cast<UINT>(DT_END_ELLIPSIS) : ~static_cast<UINT>(DT_PATH_ELLIPSIS);
   std::wstring copy = s;  // DT_PATH_ELLIPSIS may write into the text
   copy.resize(copy.size() + 4);
   ::DrawTextW(dc, copy.data(), static_cast<int>(s.size()), &rc, flags | DT_SINGLELINE | DT_NOPREFIX);
