@@ -52,6 +52,7 @@ CCrumb::CCrumb() {
   imageList = reinterpret_cast<HIMAGELIST>(
       ::SHGetFileInfoW(L"C:\\", 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
   FolderHasSubfolders = [](const std::wstring& folder) { return HasSubfolders(folder, 1000); };
+  for (int i = 0; i < static_cast<int>(navButtons.size()); ++i) navButtons[static_cast<size_t>(i)].id = i;
 }
 
 CCrumb::~CCrumb() {
@@ -200,15 +201,14 @@ void CCrumb::SplitPathSegments() {
 
     bool beyond = showTrail && !Contains(displayPath, acc);
     if (beyond && !LocationExists(acc)) {
-      if (trailStart == -1) {
-        trailPath = ParentLocation(acc);
-        trailStart = std::max(3, segmentCount);
-        std::wstring parent = trailPath;
-        if (settings::CrumbCheckSubs == 1 && parent != thisPC && FolderHasSubfolders &&
-            !FolderHasSubfolders(parent) && segmentCount > 0 && segments[static_cast<size_t>(segmentCount - 1)].isArrow) {
-          --segmentCount;
-          segments[static_cast<size_t>(segmentCount - 1)].right = 0;
-        }
+      // The remembered folder is gone: the trail ends at its parent, so the
+      // next split does not look for it again.
+      trailPath = ParentLocation(acc);
+      if (trailStart == -1) trailStart = std::max(3, segmentCount);
+      if (settings::CrumbCheckSubs == 1 && trailPath != thisPC && FolderHasSubfolders &&
+          !FolderHasSubfolders(trailPath) && segmentCount > 1 && segments[static_cast<size_t>(segmentCount - 1)].isArrow) {
+        --segmentCount;
+        segments[static_cast<size_t>(segmentCount - 1)].right = 0;
       }
       break;
     }
