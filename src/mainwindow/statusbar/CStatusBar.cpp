@@ -393,7 +393,7 @@ void CStatusBar::OnMouseDown(int button, unsigned /*shift*/, int x, int y) {
   dblClicked = false;
   dragged = false;
   if (button == 1) {
-    downX = x;
+    downX = lastPressX = x;
     downY = y;
     pressTick = ::GetTickCount();
     activatingClick = !appActive;
@@ -459,7 +459,8 @@ void CStatusBar::OnMouseUp(int button, unsigned shift, int x, int y) {
 
 void CStatusBar::OnMouseDblClick() {
   dblClicked = true;
-  std::int32_t index = SectionFromPoint(downX);
+  // The release before the double click already cleared downX.
+  std::int32_t index = SectionFromPoint(lastPressX);
   Ev().SectionDblClick(index);
 }
 

@@ -116,6 +116,7 @@ public:
   std::wstring lastMessage, logPrefix;
   Color separatorColor = 0, backColor = 0, overlaySavedColor = 0;
   double downX = -1, downY = -1;
+  double lastPressX = -1;  // where the last left press was, kept for the double click
   std::uint32_t pressTick = 0;
   int toolTipSection = 0, overlayLeft = 0;
   int shownIcon = -1, shownIconMode = 0;  // what the icon surface shows
