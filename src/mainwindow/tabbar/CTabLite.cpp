@@ -61,6 +61,12 @@ void CTabLite::AttachTabBar(HostWindow* host, int iconSize, HWND dropMarker, con
     host_->SetBackColor(ToRgb(BarBackColor));
     host_->events().paint = [this](HDC dc, const RECT&) { DrawBar(dc); };
     host_->events().resize = [this](int, int) { RefreshTabBar(false); };
+    host_->events().mouseDown = [this](int b, unsigned s, int x, int y) { OnHostMouseDown(b, s, x, y); };
+    host_->events().mouseMove = [this](unsigned b, unsigned s, int x, int y) {
+      OnHostMouseMove(static_cast<int>(b), s, x, y);
+    };
+    host_->events().mouseUp = [this](int b, unsigned s, int x, int y) { OnHostMouseUp(b, s, x, y); };
+    host_->events().dblClick = [this] { OnHostDblClick(); };
   }
   // Initial metrics; ApplyTabBarMetrics sets the style's own later.
   ActiveTabGrow = Scaled(2);

@@ -15,6 +15,7 @@
 #include "mainwindow/tabbar/TabLiteEvents.h"
 #include "platform/Unique.h"
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,21 @@ public:
   std::wstring BuildTabCaption(int index) const;
   std::wstring GetTabLocationName(int index) const;
 
+  // --- mouse (host pixels; buttons 1 left, 2 right, 4 middle; shift 1, ctrl 2, alt 4) ---
+  void OnHostMouseDown(int button, unsigned shift, int x, int y);
+  void OnHostMouseMove(int button, unsigned shift, int x, int y);
+  void OnHostMouseUp(int button, unsigned shift, int x, int y);
+  void OnHostDblClick();
+  bool IsMouseOverTabBar(int x, int y) const;
+  bool IsOverCloseButton(int tab, int x, int y) const;
+  bool IsOverTabIcon(int tab, int x) const;
+  bool IsDragging() const { return Dragging; }
+  // Seams for tests (the real checks are the default): the left button
+  // state, the foreground check and whether the cursor is over the host.
+  std::function<bool()> IsLButtonDown;
+  std::function<bool()> IsAppForeground;
+  std::function<bool()> IsCursorOverHost;
+
   // --- metrics, layout, colours, painting ---
   void CalcTabBarColors(int style);
   void ApplyTabBarMetrics(int style);
@@ -170,6 +186,9 @@ public:
   int BarButtonWidth = 0;
   int TwipsPerPixelX = 15, TwipsPerPixelY = 15;
   bool HasDropMarker = false;
+  bool ButtonDown = false, DoubleClicked = false, ClickConsumed = false, Dragging = false, DragArmed = false;
+  bool OverCloseButton = false, OverTabIcon = false;
+  int MouseDownX = 0, MouseDownY = 0;
   int DropPos = -1;
   int ActiveTab = 0;
   std::int32_t PreviousTabID = -1;

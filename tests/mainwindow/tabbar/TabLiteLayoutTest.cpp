@@ -6,6 +6,8 @@
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -123,6 +125,96 @@ TEST_F(TabLayout, FlatStylesOverlapNeighboursAndPaint) {
   RECT rc{};
   ::GetClientRect(host->hwnd(), &rc);
   EXPECT_EQ(bar->BarRect.right, rc.right);
+}
+
+}  // namespace
+
+namespace {
+
+struct Gestures : nv::TabLiteEvents {
+  std::vector<std::string> log;
+  bool cancelClose = false;
+  void TabCloseClick(std::int32_t& t, bool& cancel) override {
+    log.push_back("close " + std::to_string(t));
+    cancel = cancelClose;
+  }
+  void TabClick(std::int16_t& b, std::int16_t& s, std::int32_t& t, bool&, bool& isNew, bool&) override {
+    log.push_back("click " + std::to_string(b) + "/" + std::to_string(s) + " tab " + std::to_string(t) +
+                  (isNew ? " new" : ""));
+  }
+  void TabBarClick(std::int16_t& b, std::int16_t&) override { log.push_back("bar " + std::to_string(b)); }
+  void TabBarDblClick(std::int32_t& t, bool& empty, bool& onButton) override {
+    log.push_back("double " + std::to_string(t) + (empty ? " empty" : "") + (onButton ? " button" : ""));
+  }
+  void TabHover(std::int32_t& t, bool&, bool&, bool&) override { log.push_back("hover " + std::to_string(t)); }
+};
+
+class TabMouse : public TabLayout {
+protected:
+  void SetUp() override {
+    TabLayout::SetUp();
+    bar->SetEvents(&gestures);
+    bar->IsCursorOverHost = [] { return true; };
+    bar->IsAppForeground = [] { return true; };
+    bar->IsLButtonDown = [this] { return leftDown; };
+    bar->SetHotTrackingEnabled(true);
+    nv::settings::TabXClose = 2;
+    bar->SetNewTabButtonVisible(true);
+    Add({L"C:\\a", L"C:\\b", L"C:\\c"});
+  }
+  int Mid(int i) { return (R(i).left + R(i).right) / 2; }
+  Gestures gestures;
+  bool leftDown = false;
+};
+
+TEST_F(TabMouse, PressActivatesAndCloseButtonCloses) {
+  bar->OnHostMouseDown(1, 0, Mid(2), 10);
+  EXPECT_EQ(bar->ActiveTab, 2);
+  bar->OnHostMouseUp(1, 0, Mid(2), 10);
+  EXPECT_TRUE(gestures.log.empty());
+
+  // The close button of an inactive tab sits near its right edge.
+  int x = bar->Tab(0).HitRect.right - bar->CloseButtonSize / 2 - 4, y = 6 + bar->CloseButtonSize / 2;
+  ASSERT_TRUE(bar->IsOverCloseButton(0, x, y));
+  bar->HotTab = -1;
+  bar->OnHostMouseDown(1, 0, x, y);
+  EXPECT_EQ(bar->ActiveTab, 2) << "pressing a close button does not activate";
+  bar->OnHostMouseUp(1, 0, x, y);
+  EXPECT_EQ(gestures.log, std::vector<std::string>{"close 0"});
+  EXPECT_EQ(bar->TabCount(), 2);
+
+  leftDown = true;
+  bar->OnHostDblClick();
+  EXPECT_EQ(gestures.log.size(), 1u) << "no double click after closing";
+}
+
+TEST_F(TabMouse, OtherButtonsAndShiftReportClicks) {
+  bar->OnHostMouseDown(1, 2, Mid(1), 10);
+  EXPECT_EQ(bar->ActiveTab, 0) << "ctrl-press activates nothing";
+  bar->OnHostMouseUp(1, 1, Mid(1), 10);
+  bar->OnHostMouseUp(2, 0, Mid(0), 10);
+  bar->OnHostMouseUp(2, 0, 595, 10);
+  EXPECT_EQ(gestures.log, (std::vector<std::string>{"click 1/1 tab 1", "click 2/0 tab 0", "bar 2"}));
+}
+
+TEST_F(TabMouse, NewTabButtonAndHovering) {
+  const RECT& nb = bar->NewTabButton.TabRect;
+  int x = (nb.left + nb.right) / 2, y = (nb.top + nb.bottom) / 2;
+  bar->OnHostMouseDown(1, 0, x, y);
+  bar->OnHostMouseUp(1, 0, x, y);
+  EXPECT_EQ(gestures.log.back(), "click 1/0 tab -1 new");
+  bar->OnHostMouseMove(0, 0, Mid(1), 10);
+  EXPECT_EQ(gestures.log.back(), "hover 1");
+  EXPECT_EQ(bar->HighlightedTab, 1);
+  bar->OnHostMouseMove(0, 0, Mid(1) + 1, 10);
+  EXPECT_EQ(gestures.log.back(), "hover 1") << "no second report for the same tab";
+  leftDown = true;
+  bar->OnHostDblClick();
+  EXPECT_EQ(gestures.log.back(), "hover 1") << "the new-tab click took the double click";
+  bar->OnHostMouseDown(1, 0, Mid(2), 10);
+  bar->OnHostMouseUp(1, 0, Mid(2), 10);
+  bar->OnHostDblClick();
+  EXPECT_EQ(gestures.log.back(), "double 2");
 }
 
 }  // namespace
