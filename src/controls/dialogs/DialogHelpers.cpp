@@ -1,6 +1,6 @@
 #include "controls/dialogs/DialogHelpers.h"
 #include "controls/dialogs/TokenLists.h"
-#include "controls/dialogs/Translate.h"
+#include "controls/dialogs/Tr.h"
 #include "controls/forms/Theme.h"
 #include "platform/Unique.h"
 #include <algorithm>
@@ -19,7 +19,7 @@ void FillComboBox(HWND combo, const std::wstring& text, const std::wstring& sepa
 
 void FillComboBoxTranslated(HWND combo, const std::wstring& text, const std::wstring& separator,
                             int index) {
-  FillComboBox(combo, Translate(text, false, L"dropdown"), separator, index);
+  FillComboBox(combo, TranslateInContext(L"dropdown", text), separator, index);
 }
 
 void SetControlEnabled(HWND control, bool enabled) {
@@ -34,7 +34,7 @@ std::wstring FileOperationName(int operation, bool lower) {
   const wchar_t* names = lower
       ? L"move;copy;delete;rename;backup;custom copy;custom move;sync folders;unknown"
       : L"Move;Copy;Delete;Rename;Backup;Custom Copy;Custom Move;Sync Folders;Unknown";
-  auto parts = SplitText(Translate(names), L";");
+  auto parts = SplitText(Tr(names), L";");
   int n = operation & ~0x10;
   if (n >= 1 && n <= static_cast<int>(parts.size())) return parts[static_cast<size_t>(n - 1)];
   return {};

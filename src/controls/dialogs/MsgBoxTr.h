@@ -1,20 +1,12 @@
 #pragma once
 // A short system message box in the user's language.
-#include "platform/Win.h"
+#include "app/util/MsgBox.h"  // MsgBoxApp, kMainWindowOwner
 #include <string>
 
 namespace nv {
 
-inline const HWND kMainWindowOwner = reinterpret_cast<HWND>(-1);
-
-// The program's system message box: the answer hook first, else
-// MessageBoxW. An empty title shows the product name; kMainWindowOwner
-// means the main window (none before it exists).
-int MsgBoxApp(const std::wstring& text, UINT style, const std::wstring& title = {},
-              HWND owner = kMainWindowOwner);
-
 // Translates `text` (with the language files' escapes), fills its
-// placeholders with v1..v3 when v1 is not empty and shows it.
+// placeholders with v1..v3 when v1 is not empty and shows it through MsgBoxApp.
 int MsgBoxTr(const std::wstring& text, UINT style, const std::wstring& title = {},
              HWND owner = kMainWindowOwner, const std::wstring& v1 = {},
              const std::wstring& v2 = {}, const std::wstring& v3 = {});

@@ -34,8 +34,6 @@ void AddToMruList(std::vector<std::wstring>& list, std::wstring item, int maxCou
                   bool moveToTop = true, bool skipEmpty = true, bool keepPlace = false,
                   std::wstring anchor = {}, int compare = 1);
 
-// Like-style matching: ? any character, * any run, # a digit, [a-z] / [!a-z].
-bool LikeMatch(std::wstring_view text, std::wstring_view pattern);
 // The number at the start of a text as VB reads it (blanks ignored, &H and &O).
 double ReadNumber(std::wstring_view text);
 std::vector<std::wstring> SplitText(std::wstring_view text, std::wstring_view separator,

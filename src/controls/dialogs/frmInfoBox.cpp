@@ -3,7 +3,7 @@
 #include "controls/dialogs/CaptionText.h"
 #include "controls/dialogs/DarkColor.h"
 #include "controls/dialogs/TokenLists.h"
-#include "controls/dialogs/Translate.h"
+#include "controls/dialogs/Tr.h"
 #include "controls/edit/EditSupport.h"
 #include "controls/edit/EditWordBreak.h"
 #include "controls/edit/TextSearch.h"
@@ -117,9 +117,9 @@ void frmInfoBox::OnLoad() {
                     L"lblFooter", L"picItems", L"lblAction", L"cboAction", L"cmdChoice0",
                     L"cmdChoice1", L"cmdChoice2", L"cmdRetry"})
     control(name).setVisible(false);
-  button(L"cmdButton1").setText(Translate(L"OK"));
-  button(L"cmdButton2").setText(Translate(L"Cancel"));
-  button(L"chkWordWrap").setText(Translate(L"Word wrap"));
+  button(L"cmdButton1").setText(Tr(L"OK"));
+  button(L"cmdButton2").setText(Tr(L"Cancel"));
+  button(L"chkWordWrap").setText(Tr(L"Word wrap"));
   SetDefaultButton(L"cmdButton1");
   OnClick(L"cmdButton1", [this] { AcceptFirst(); });
   OnClick(L"cmdButton2", [this] { Finish(2); });
@@ -131,10 +131,10 @@ void frmInfoBox::OnLoad() {
     });
   OnClick(L"cmdRetry", [this] { AcceptThird(); });
   OnClick(L"chkOption0", [this] { CollisionCheckClicked(); });
-  button(L"cmdChoice0").setText(Translate(L"Overwrite"));
-  button(L"cmdChoice1").setText(Translate(L"Skip"));
-  button(L"cmdRetry").setText(Translate(L"Retry"));
-  control(L"lblAction").setText(Translate(L"Action:"));
+  button(L"cmdChoice0").setText(Tr(L"Overwrite"));
+  button(L"cmdChoice1").setText(Tr(L"Skip"));
+  button(L"cmdRetry").setText(Tr(L"Retry"));
+  control(L"lblAction").setText(Tr(L"Action:"));
   host(L"picItems")->events().paint = [this](HDC dc, const RECT& rc) { PaintItems(dc, rc); };
   host(L"picItems")->events().mouseUp = [this](int button, unsigned, int, int y) {
     if (button != 2 || !(Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick ||
@@ -175,7 +175,7 @@ void frmInfoBox::OnLoad() {
   ::GetClientRect(hwnd(), &cr);
   FrameWidth = (wr.right - wr.left) - cr.right;
   FrameHeight = (wr.bottom - wr.top) - cr.bottom;
-  IconInset = ScreenScale() >= 1.5 ? 0 : RoundHalfEven((16 * ScreenScale() - 16) / 2);
+  IconInset = ScreenScale() >= 1.5 ? 0 : RoundToInt((16 * ScreenScale() - 16) / 2);
   CreateBody(EditStyle);
 }
 
@@ -296,11 +296,11 @@ int frmInfoBox::ShowMessageBox(std::wstring caption, std::wstring subCaption, st
   SetTitle(title);
   auto b1 = button(L"cmdButton1"), b2 = button(L"cmdButton2");
   if (!CaptionOverride1.empty()) b1.setText(std::exchange(CaptionOverride1, {}));
-  else if (buttons & kIbYesNo) b1.setText(Translate(L"Yes"));
-  else if (buttons & kIbRetryContinue) b1.setText(Translate(L"Retry"));
+  else if (buttons & kIbYesNo) b1.setText(Tr(L"Yes"));
+  else if (buttons & kIbRetryContinue) b1.setText(Tr(L"Retry"));
   if (!CaptionOverride2.empty()) b2.setText(std::exchange(CaptionOverride2, {}));
-  else if (buttons & kIbYesNo) b2.setText(Translate(L"No"));
-  else if (buttons & kIbRetryContinue) b2.setText(Translate(L"Continue"));
+  else if (buttons & kIbYesNo) b2.setText(Tr(L"No"));
+  else if (buttons & kIbRetryContinue) b2.setText(Tr(L"Continue"));
   if (IsDarkModeOn() && ValidKind(IconKind)) {
     ImageKey = IconKey(IconKind);
     UseImageKey = true;
@@ -317,7 +317,7 @@ int frmInfoBox::ShowMessageBox(std::wstring caption, std::wstring subCaption, st
                              column + TextWidth(dc, captionFont_.get(), CaptionPrefix + Caption)});
     LongestLine.clear();
   }
-  int w = RoundHalfEven(contentWidth + 2 * SideSpacing + FrameWidth + Scaled(12));
+  int w = RoundToInt(contentWidth + 2 * SideSpacing + FrameWidth + Scaled(12));
   if (width != -1) w = std::clamp(w, 0, width);
   const int minWidth = Scaled(300) + 2 * SideSpacing + FrameWidth;
   w = std::max(w, width != -1 ? std::min(minWidth, width) : minWidth);
@@ -397,9 +397,9 @@ void frmInfoBox::ApplyMetrics(bool captionPresent, int width, int height, const 
   Accepted = Accepted2 = Accepted3 = YesChosen = false;
   ChoiceIndex = -1;
   if (Mode == InfoMode::Message && (Buttons & kIbYesNoCancel) && ExtraCaption.empty()) {
-    b3.setText(Translate(L"Yes"));
+    b3.setText(Tr(L"Yes"));
     b3.move(0, 0, control(L"cmdButton1").width(), btnH);
-    button(L"cmdButton1").setText(Translate(L"No"));
+    button(L"cmdButton1").setText(Tr(L"No"));
   }
 
   auto first = button(L"cmdButton1");
@@ -462,7 +462,7 @@ void frmInfoBox::PaintMessage(HDC dc, const RECT& rc) {
   ::GetTextMetricsW(dc, &tm);
   const int h = tm.tmHeight;
   const int areaH = rc.bottom - rc.top;
-  int capTop = SubCaption.empty() ? (areaH - h) / 2 : RoundHalfEven((areaH - 2.0 * h) / 2);
+  int capTop = SubCaption.empty() ? (areaH - h) / 2 : RoundToInt((areaH - 2.0 * h) / 2);
   RECT capRect{Margins[2] + column, capTop, rc.right - Margins[2], capTop + h};
   ::SetTextColor(dc, ValidKind(IconKind) ? DarkColor(KindColour(IconKind)) : theme.windowText);
   std::wstring cap = CaptionPrefix + Caption;
@@ -589,7 +589,7 @@ void frmInfoBox::ExtraButtonClick() {
   if (ExtraKind == 1) {
     if (!BrowseForFolder) return;
     auto lines = SplitText(txtBody_->Text(), L"\r\n");
-    std::wstring folder = BrowseForFolder(Translate(L"Select Location to Search"), lines.back());
+    std::wstring folder = BrowseForFolder(Tr(L"Select Location to Search"), lines.back());
     if (!folder.empty()) txtBody_->Text(txtBody_->Text() + L"\r\n" + folder);
     return;
   }
@@ -781,14 +781,14 @@ int ShowInfoBox(std::wstring caption, std::wstring subCaption, const std::wstrin
     caption.resize(p);
   }
   if (size_t p = subCaption.find(marker); p != std::wstring::npos) {
-    box.ImageListIndex = RoundHalfEven(ReadNumber(subCaption.substr(p + marker.size())));
+    box.ImageListIndex = RoundToInt(ReadNumber(subCaption.substr(p + marker.size())));
     subCaption.resize(p);
   }
   box.CheckCaption1 = checkCaption;
   box.CheckValue1 = checkValue && *checkValue;
   box.FitHeightToBody = true;
   if (copyButton && !body.empty())
-    box.AddExtraButton(Translate(L"Copy"), 85, false, 2, Translate(L" Copy info to clipboard "),
+    box.AddExtraButton(Tr(L"Copy"), 85, false, 2, Tr(L" Copy info to clipboard "),
                        L"", L"", 0);
   {
     // Taller than the screen: make room for a vertical scroll bar.

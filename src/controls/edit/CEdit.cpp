@@ -596,7 +596,7 @@ bool CEdit::ConvertOrSurround(int mode, int charCode) {
                      after = text.substr(e);
   if (charCode <= 0) {
     std::wstring conv = mode == 0 ? ToLowerCase(range) : mode == 1 ? ToUpperCase(range)
-                                                                     : ToTitleCase(range);
+                                                                     : SimpleTitleCase(range);
     SetTextKeepUndo(before + conv + after);
     ::SendMessageW(editWnd_.get(), EM_SETSEL, s, e);
     return true;

@@ -26,7 +26,7 @@ std::wstring ToUpperCase(std::wstring text) {
   if (!text.empty()) ::CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
   return text;
 }
-std::wstring ToTitleCase(std::wstring text) {
+std::wstring SimpleTitleCase(std::wstring text) {
   text = ToLowerCase(std::move(text));
   bool start = true;
   for (auto& c : text) {

@@ -24,7 +24,7 @@ EditSettings& EditOptions();
 
 std::wstring ObfuscateText(const std::wstring& text);
 // First letter of each word upper case, the rest lower case.
-std::wstring ToTitleCase(std::wstring text);
+std::wstring SimpleTitleCase(std::wstring text);
 std::wstring ToLowerCase(std::wstring text);
 std::wstring ToUpperCase(std::wstring text);
 // The extension of a file name without the dot; empty when there is none.

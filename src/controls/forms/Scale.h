@@ -11,8 +11,8 @@ void SetScreenScaleForTesting(double scale);  // 0 restores the measured value
 int TwipsPerPixel();
 
 // Rounds to the nearest integer, halves to even (4.5 -> 4, 7.5 -> 8).
-int RoundHalfEven(double v);
-// A design value at 96 DPI scaled to the screen: RoundHalfEven(v * ScreenScale()).
+int RoundToInt(double v);
+// A design value at 96 DPI scaled to the screen: RoundToInt(v * ScreenScale()).
 int Scaled(double v);
 
 }  // namespace nv

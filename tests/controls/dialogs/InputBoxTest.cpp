@@ -1,3 +1,4 @@
+#include "app/util/MsgBox.h"
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/frmInputBox2.h"
 #include "controls/forms/Controls.h"
@@ -44,12 +45,9 @@ TEST(InputBox, AcceptCancelAndEmptyText) {
 
 TEST(InputBox, ValidationFlagsKeepTheDialogOpen) {
   std::vector<std::wstring> messages;
-  nv::SetAnswerHook([&](const nv::ModalQuestion& q) -> std::optional<int> {
-    if (q.kind == L"MessageBox") {
-      messages.emplace_back(q.text);
-      return 1;
-    }
-    return std::nullopt;
+  nv::SetMessageBoxHook([&](const nv::MessageBoxCall& c) -> std::optional<int> {
+    messages.emplace_back(c.prompt);
+    return 1;
   });
   struct Case { int flags; const wchar_t* text; bool accepted; };
   const Case cases[] = {
@@ -72,9 +70,11 @@ TEST(InputBox, ValidationFlagsKeepTheDialogOpen) {
       }
     }, L"", c.flags);
     EXPECT_EQ(!openAfterOk, c.accepted) << "flags " << c.flags << " text " << testing::PrintToString(std::wstring(c.text));
-    if (c.accepted) EXPECT_EQ(r, c.text);
+    if (c.accepted) {
+      EXPECT_EQ(r, c.text);
+    }
   }
-  nv::SetAnswerHook(nullptr);
+  nv::SetMessageBoxHook(nullptr);
   EXPECT_EQ(messages.size(), 2u) << "the two bad names were explained";
 }
 

@@ -1,3 +1,4 @@
+#include "app/util/MsgBox.h"
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/dialogs/DarkColor.h"
@@ -131,21 +132,21 @@ TEST(DarkColor, LightModeUnchangedDarkModeAdapts) {
 
 TEST(MsgBoxTr, FillsPlaceholdersOnlyWithFirstValueAndUsesTheHook) {
   std::wstring shownText, shownTitle;
-  long shownStyle = 0;
-  nv::SetAnswerHook([&](const nv::ModalQuestion& q) -> std::optional<int> {
-    shownText = q.text;
-    shownTitle = q.title;
-    shownStyle = q.style;
+  UINT shownStyle = 0;
+  nv::SetMessageBoxHook([&](const nv::MessageBoxCall& c) -> std::optional<int> {
+    shownText = c.prompt;
+    shownTitle = c.title;
+    shownStyle = c.style;
     return 7;
   });
   EXPECT_EQ(nv::MsgBoxTr(L"Copy <$p1> to <$p2>?", 0x24, L"", nv::kMainWindowOwner, L"", L"B"), 7);
   EXPECT_EQ(shownText, L"Copy <$p1> to <$p2>?");
-  EXPECT_EQ(shownTitle, L"Norvanta");
-  EXPECT_EQ(shownStyle, 0x24);
-  nv::MsgBoxTr(L"Copy <$p1> to <$p2>?\\nSure?", 0x24, L"T", nv::kMainWindowOwner, L"A", L"B");
+  EXPECT_EQ(shownTitle.rfind(L"Norvanta", 0), 0u);
+  EXPECT_EQ(shownStyle, 0x24u);
+  nv::MsgBoxTr(L"Copy <$p1> to <$p2>?\\nSure?", 0x24, L"T", nv::kMainWindowOwner, L"p1:A", L"p2:B");
   EXPECT_EQ(shownText, L"Copy A to B?\r\nSure?");
   EXPECT_EQ(shownTitle, L"T");
-  nv::SetAnswerHook(nullptr);
+  nv::SetMessageBoxHook(nullptr);
 }
 
 }  // namespace
