@@ -1,6 +1,7 @@
 #include "controls/dialogs/DialogHelpers.h"
 #include "controls/dialogs/TokenLists.h"
 #include "controls/dialogs/Tr.h"
+#include "controls/forms/Form.h"
 #include "controls/forms/Theme.h"
 #include "platform/Unique.h"
 #include <algorithm>
@@ -8,6 +9,41 @@
 namespace nv {
 
 std::function<void()> gSettingsChanged;
+std::function<void()> gFloatingPreviewClosed;
+
+ViewerGeometrySettings& ViewerGeometry() {
+  static ViewerGeometrySettings g;
+  return g;
+}
+
+namespace {
+void StoreGeometry(HWND hwnd, int state, bool hexWidth) {
+  RECT r{};
+  if (state != 0 || !GetWindowRectEx(r, hwnd, false, false)) return;
+  auto& g = ViewerGeometry();
+  g.QFVLeft = r.left;
+  g.QFVTop = r.top;
+  (hexWidth ? g.QFVWidthHex : g.QFVWidth) = r.right - r.left;
+  g.QFVHeight = r.bottom - r.top;
+}
+}  // namespace
+
+void SaveTextViewerGeometry(HWND hwnd, int state, bool wrap, bool hex) {
+  if (HWND main = DefaultOwner()) ::SetForegroundWindow(main);
+  ViewerGeometry().QFVWrap = wrap ? 1 : 0;
+  StoreGeometry(hwnd, state, hex);
+  ViewerGeometry().textViewerOpen = false;
+}
+
+void SaveViewerGeometry(HWND hwnd, int state) {
+  StoreGeometry(hwnd, state, false);
+  ViewerGeometry().otherViewerOpen = false;
+}
+
+void StorePreviewGeometry(HWND hwnd, int state) {
+  StoreGeometry(hwnd, state, false);
+  if (gFloatingPreviewClosed) gFloatingPreviewClosed();
+}
 
 void FillComboBox(HWND combo, const std::wstring& text, const std::wstring& separator, int index) {
   std::vector<std::wstring> parts = separator.empty() ? std::vector<std::wstring>{text}

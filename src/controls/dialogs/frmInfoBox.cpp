@@ -2,6 +2,7 @@
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/dialogs/DarkColor.h"
+#include "controls/dialogs/DialogHelpers.h"
 #include "controls/dialogs/TokenLists.h"
 #include "controls/dialogs/Tr.h"
 #include "controls/edit/EditSupport.h"
@@ -763,6 +764,15 @@ void frmInfoBox::OnUnload() {
   ::GetWindowRect(hwnd(), &r);
   SavedLeft = r.left;
   SavedTop = r.top;
+  if (IsLive) {
+    auto& viewers = ViewerGeometry();
+    if (viewers.textViewerOpen) {
+      SaveTextViewerGeometry(hwnd(), ClosedState, button(L"chkWordWrap").checked(), HexView);
+      HexView = false;
+    } else if (viewers.otherViewerOpen) {
+      SaveViewerGeometry(hwnd(), ClosedState);
+    }
+  }
   txtBody_.reset();
   captionFont_.reset();
   ResetFields();

@@ -1,4 +1,5 @@
 #include "controls/dialogs/AnswerHook.h"
+#include "controls/dialogs/DialogHelpers.h"
 #include "controls/dialogs/frmInfoBox.h"
 #include "controls/edit/EditSupport.h"
 #include "controls/forms/Controls.h"
@@ -287,6 +288,42 @@ TEST(InfoBoxEvents, WordWrapSwitchKeepsTextAndWaitingTaskClosesTheBox) {
   box.ShowMessageBox(L"Please wait...", L"", L"", 2, 2, -1, -1, L"Norvanta", true, nullptr);
   EXPECT_FALSE(box.Accepted);
   EXPECT_FALSE(box.TaskError.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxEvents, ClosingALiveTextViewerStoresItsGeometry) {
+  auto& box = nv::InfoBox();
+  auto& g = nv::ViewerGeometry();
+  g = {};
+  std::wstring unused;
+  auto open = [&](bool hex) {
+    g.textViewerOpen = true;
+    box.ShowModeless = true;
+    box.HexView = hex;
+    box.ShowTextBox(L"text", L"", 0, 500, 300, L"Norvanta", true, true, L"View", L"", L"", 0, nullptr, unused);
+    ::SetWindowPos(box.hwnd(), nullptr, 40, 50, hex ? 520 : 480, 300, SWP_NOZORDER);
+  };
+  open(false);
+  box.AcceptFirst();
+  EXPECT_EQ(g.QFVWrap, 1);
+  EXPECT_EQ(g.QFVLeft, 40);
+  EXPECT_EQ(g.QFVWidth, 480);
+  EXPECT_FALSE(g.textViewerOpen);
+  open(true);
+  box.AcceptFirst();
+  EXPECT_EQ(g.QFVWidthHex, 520) << "the hex view keeps its own width";
+  EXPECT_EQ(g.QFVWidth, 480);
+
+  open(false);
+  ::SendMessageW(box.Control(L"chkWordWrap"), BM_CLICK, 0, 0);  // wrap off
+  ::ShowWindow(box.hwnd(), SW_MAXIMIZE);
+  box.AcceptFirst();
+  EXPECT_EQ(g.QFVWrap, 0);
+  EXPECT_EQ(g.QFVWidth, 480) << "a maximised viewer leaves the stored geometry alone";
+  g = {};
 }
 
 }  // namespace
