@@ -3,6 +3,7 @@
 #include "controls/dialogs/frmInfoBox.h"
 #include "controls/edit/EditSupport.h"
 #include "controls/forms/Controls.h"
+#include "controls/forms/Theme.h"
 #include "controls/forms/Timer.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
@@ -324,6 +325,23 @@ TEST(InfoBoxEvents, ClosingALiveTextViewerStoresItsGeometry) {
   EXPECT_EQ(g.QFVWrap, 0);
   EXPECT_EQ(g.QFVWidth, 480) << "a maximised viewer leaves the stored geometry alone";
   g = {};
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxLook, DarkModeUsesOurColoursAndAdaptedCaption) {
+  nv::SetDarkModeSetting(1);
+  COLORREF body = 0;
+  WithBox([&](nv::frmInfoBox& b) {
+    body = b.body()->BackColor();
+    nvtest::PumpUntilIdle(std::chrono::milliseconds(50));
+    nvtest::SaveScreenshot(b.hwnd(), L"infobox-dark");
+    Press(b, L"cmdButton1");
+  }, [] { return nv::ShowInfoBox(L"Could not delete the file", L"C:\\Temp\\locked.txt", L"The file is in use by another program.", 7, 1); });
+  nv::SetDarkModeSetting(-1);
+  EXPECT_EQ(body, RGB(43, 43, 43)) << "the body takes the dark dialog colour";
 }
 
 }  // namespace
