@@ -451,11 +451,36 @@ void frmInfoBox::ApplyMetrics(bool captionPresent, int width, int height, const 
 void frmInfoBox::PaintMessage(HDC dc, const RECT& rc) {
   const auto& theme = CurrentTheme();
   const int column = IconColumn();
-  if (ValidKind(IconKind)) {
-    HICON icon = ::LoadIconW(nullptr, kKinds[IconKind].systemIcon);
+  // The picture of the kind, or of the kind whose key the caller gave.
+  int pictureKind = IconKind;
+  for (int k = 0; !ValidKind(pictureKind) && !ImageKey.empty() && k <= 10; ++k)
+    if (IconKey(k) == ImageKey) pictureKind = k;
+  if (ValidKind(pictureKind)) {
+    HICON icon = ::LoadIconW(nullptr, kKinds[pictureKind].systemIcon);
     const int size = Scaled(IconSize());
     ::DrawIconEx(dc, Margins[2] + IconInset, IconInset + Scaled(14) + ImageTopOffset, icon, size,
                  size, 0, nullptr, DI_NORMAL);
+  }
+  if (ImageListIndex > 0 || LargeIconIndex > 0) {
+    // The system image lists stand for the program's small and large icon lists.
+    SHFILEINFOW sfi{};
+    const bool large = LargeIconIndex > 0 && Mode == InfoMode::Text;
+    auto list = reinterpret_cast<HIMAGELIST>(::SHGetFileInfoW(
+        L"C:\\", 0, &sfi, sizeof sfi, SHGFI_SYSICONINDEX | (large ? SHGFI_LARGEICON : SHGFI_SMALLICON)));
+    if (list && large)
+      ::ImageList_Draw(list, LargeIconIndex, dc, Margins[2], Margins[1], ILD_TRANSPARENT);
+    if (list && ImageListIndex > 0) {
+      HIMAGELIST small = reinterpret_cast<HIMAGELIST>(
+          ::SHGetFileInfoW(L"C:\\", 0, &sfi, sizeof sfi, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+      TEXTMETRICW cm{};
+      {
+        SelectGuard capSel(dc, captionFont_.get());
+        ::GetTextMetricsW(dc, &cm);
+      }
+      const int capTop = SubCaption.empty() ? 0 : RoundToInt((rc.bottom - rc.top - 2.0 * cm.tmHeight) / 2);
+      ::ImageList_Draw(small, ImageListIndex, dc, Margins[2] + column,
+                       capTop + cm.tmHeight + Scaled(2), ILD_TRANSPARENT);
+    }
   }
   ::SetBkMode(dc, TRANSPARENT);
   TEXTMETRICW tm{};

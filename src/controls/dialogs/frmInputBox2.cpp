@@ -362,7 +362,15 @@ void frmInputBox2::PaintHeader(HDC dc) {
   ::FillRect(dc, &band, ThemeBrush(theme.window));
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, theme.windowText);
-  const int left = Scaled(12);
+  int left = Scaled(12);
+  if (IconIndex > 0) {
+    // The system image list stands for the program's large image list.
+    SHFILEINFOW sfi{};
+    auto list = reinterpret_cast<HIMAGELIST>(
+        ::SHGetFileInfoW(L"C:\\", 0, &sfi, sizeof sfi, SHGFI_SYSICONINDEX | SHGFI_LARGEICON));
+    if (list) ::ImageList_Draw(list, IconIndex, dc, Scaled(12), Scaled(12), ILD_TRANSPARENT);
+    left = RoundToInt((32 + 24) * s);
+  }
   int top = PromptLine2.empty() ? RoundToInt((HeaderHeight - lineHeight_) / 2.0)
                                 : RoundToInt((HeaderHeight - 2.0 * lineHeight_) / 2);
   RECT r{left, top, clientW_ - Scaled(12), HeaderHeight};

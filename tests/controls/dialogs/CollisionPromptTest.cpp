@@ -1,4 +1,5 @@
 #include "controls/dialogs/frmInfoBox.h"
+#include "controls/textmenu/PopupMenuFromText.h"
 #include "controls/edit/EditSupport.h"
 #include "controls/forms/Controls.h"
 #include "controls/forms/Timer.h"
@@ -237,6 +238,27 @@ TEST(CollisionPanels, FitSizeAndDuration) {
   EXPECT_EQ(nv::FormatDuration(3725), L"01:02:05");
   EXPECT_EQ(nv::FormatDuration(3600), L"01:00:00");
   EXPECT_EQ(nv::FormatDuration(59), L"00:59");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CollisionPanels, CopyBothPathsPutsTheSourceFirst) {
+  auto& box = nv::InfoBox();
+  std::wstring a = MakeFile(L"one.txt", 10, 0), b2 = MakeFile(L"two.txt", 10, 0);
+  nv::SetTrackPopupForTests([](HMENU menu, UINT, int, int, HWND) { return static_cast<int>(::GetMenuItemID(menu, 1)); });
+  std::wstring clip;
+  box.QuickCollision = true;
+  WithPrompt([&](nv::frmInfoBox& b) {
+    HWND items = b.Control(L"picItems");
+    ::SendMessageW(items, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 10));
+    ::SendMessageW(items, WM_RBUTTONUP, 0, MAKELPARAM(50, 10));
+    clip = nv::ClipboardToText(false);
+    Key(b, VK_ESCAPE);
+  }, [&] { return box.ShowCollisionPrompt(b2, a, false, 0, 0, L"Norvanta"); });
+  nv::SetTrackPopupForTests(nullptr);
+  EXPECT_EQ(clip, a + L"\r\n" + b2);
 }
 
 }  // namespace

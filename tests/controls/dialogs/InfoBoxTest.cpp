@@ -1,6 +1,7 @@
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/DialogHelpers.h"
 #include "controls/dialogs/frmInfoBox.h"
+#include "controls/textmenu/PopupMenuFromText.h"
 #include "controls/edit/EditSupport.h"
 #include "controls/forms/Controls.h"
 #include "controls/forms/Theme.h"
@@ -342,6 +343,29 @@ TEST(InfoBoxLook, DarkModeUsesOurColoursAndAdaptedCaption) {
   }, [] { return nv::ShowInfoBox(L"Could not delete the file", L"C:\\Temp\\locked.txt", L"The file is in use by another program.", 7, 1); });
   nv::SetDarkModeSetting(-1);
   EXPECT_EQ(body, RGB(43, 43, 43)) << "the body takes the dark dialog colour";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxEvents, CopySubjectMenuCopiesCaptionAndSubCaption) {
+  nv::SetTrackPopupForTests([](HMENU menu, UINT, int, int, HWND) { return static_cast<int>(::GetMenuItemID(menu, 0)); });
+  struct Case { const wchar_t* sub; std::wstring expected; };
+  const Case cases[] = {{L"", L"Subject"}, {L"Second line", L"Subject\r\nSecond line"}};
+  for (const auto& c : cases) {
+    std::wstring clip;
+    WithBox([&](nv::frmInfoBox& b) {
+      nv::TextToClipboard(L"-");
+      HWND msg = b.Control(L"picMessage");
+      ::SendMessageW(msg, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 10));
+      ::SendMessageW(msg, WM_RBUTTONUP, 0, MAKELPARAM(20, 10));
+      clip = nv::ClipboardToText(false);
+      Press(b, L"cmdButton1");
+    }, [&] { return nv::ShowInfoBox(L"Subject", c.sub, L"Body", 6, 1); });
+    EXPECT_EQ(clip, c.expected);
+  }
+  nv::SetTrackPopupForTests(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/util/MsgBox.h"
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/frmInputBox2.h"
+#include "controls/edit/EditSupport.h"
+#include "controls/textmenu/PopupMenuFromText.h"
 #include "controls/forms/Controls.h"
 #include "controls/forms/Timer.h"
 #include "testing/Harness.h"
@@ -158,6 +160,39 @@ TEST(InputBox, AnswerHookRepliesWithText) {
   EXPECT_EQ(nv::InputBox().AskText(nullptr, L"Name:", L"", L"", L"", L"x"), L"from hook");
   EXPECT_TRUE(nv::InputBox().Confirmed);
   nv::SetAnswerHook(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputBox, ExtraButtonMenuFillsTheFieldAndMayAccept) {
+  auto& box = nv::InputBox();
+  std::wstring spec;
+  nv::frmInputBox2::ShowInputHelperMenu = [&](const std::wstring& s, POINT, std::wstring& text) {
+    spec = s;
+    text = L"C:\\Chosen";
+    return true;
+  };
+  box.SetExtraButton(L"...", 30, false, false, L"", L"", L"openitem");
+  std::wstring r = Ask([](auto& b) { ::SendMessageW(b.Control(L"cmdExtra"), BM_CLICK, 0, 0); }, L"start");
+  EXPECT_EQ(spec, L"openitem");
+  EXPECT_EQ(r, L"C:\\Chosen");
+  EXPECT_TRUE(box.ConfirmedByExtra);
+  box.SetExtraButton(L"", 0, false, false, L"", L"", L"");
+  nv::frmInputBox2::ShowInputHelperMenu = nullptr;
+}
+
+TEST(InputBox, CopySubjectFromTheHeader) {
+  nv::SetTrackPopupForTests([](HMENU menu, UINT, int, int, HWND) { return static_cast<int>(::GetMenuItemID(menu, 0)); });
+  std::wstring clip;
+  Ask([&](auto& b) {
+    ::SendMessageW(b.hwnd(), WM_RBUTTONUP, 0, MAKELPARAM(20, 10));
+    clip = nv::ClipboardToText(false);
+    nvtest::SendKey(b.input()->hWnd(), VK_ESCAPE);
+  }, L"", 0, L"Rename\r\nC:\\Temp\\a.txt");
+  nv::SetTrackPopupForTests(nullptr);
+  EXPECT_EQ(clip, L"Rename\r\nC:\\Temp\\a.txt");
 }
 
 }  // namespace

@@ -272,3 +272,25 @@ TEST(EditWordBreak, OffRestoresDefaultAndFontNeedsAName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CEditTest, FocusByClickRaisesGotFocusByMouseInsteadOfGotFocus) {
+  auto& e = Make(0, L"hello world", true);
+  int got = 0, byMouse = 0;
+  e.events().GotFocus = [&] { ++got; };
+  e.events().GotFocusByMouse = [&](bool& cancel) {
+    ++byMouse;
+    cancel = true;
+  };
+  e.SelectAllOnFocus(true);
+  ::SetFocus(parent_);
+  ::SendMessageW(e.hWnd(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(parent_), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+  nvtest::Click(e.hWnd(), 30, 5);
+  EXPECT_EQ(::GetFocus(), e.hWnd());
+  EXPECT_EQ(got, 0);
+  EXPECT_EQ(byMouse, 1);
+  EXPECT_EQ(e.SelLength(), e.TextLength()) << "select-all on focus also for a click";
+}
+
+}  // namespace
