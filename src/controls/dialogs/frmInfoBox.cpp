@@ -11,6 +11,7 @@
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "controls/menus/PopupMenu.h"
+#include "app/startup/AppGlobals.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Scoped.h"
 #include <algorithm>
@@ -120,6 +121,11 @@ void frmInfoBox::OnLoad() {
     control(name).setVisible(false);
   button(L"cmdButton1").setText(Tr(L"OK"));
   button(L"cmdButton2").setText(Tr(L"Cancel"));
+  {
+    // The design is for a 9-point interface font.
+    auto b2 = control(L"cmdButton2");
+    b2.move(b2.left(), b2.top(), RoundToInt(b2.width() * InterfaceFontSize / 9), b2.height());
+  }
   button(L"chkWordWrap").setText(Tr(L"Word wrap"));
   SetDefaultButton(L"cmdButton1");
   OnClick(L"cmdButton1", [this] { AcceptFirst(); });

@@ -10,6 +10,7 @@
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "controls/menus/PopupMenu.h"
+#include "app/startup/AppGlobals.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Scoped.h"
 #include <algorithm>
@@ -86,6 +87,11 @@ void frmInputBox2::OnLoad() {
   AddAll(kControls);
   button(L"cmdOK").setText(Tr(L"OK"));
   button(L"cmdCancel").setText(Tr(L"Cancel"));
+  {
+    // The design is for a 9-point interface font.
+    auto cancel = control(L"cmdCancel");
+    cancel.move(cancel.left(), cancel.top(), RoundToInt(cancel.width() * InterfaceFontSize / 9), cancel.height());
+  }
   for (auto n : {L"lblStatus", L"cmdTips", L"chkOption0", L"chkOption1", L"cmdExtra"})
     control(n).setVisible(false);
   SetCancelButton(L"cmdCancel");

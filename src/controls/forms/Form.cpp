@@ -2,6 +2,8 @@
 #include "controls/forms/HostWindow.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
+#include "app/startup/AppGlobals.h"
+#include "platform/Scoped.h"
 #include "platform/WindowClass.h"
 #include <utility>
 
@@ -78,10 +80,18 @@ bool Form::Load(HWND owner) {
   ::SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   ::SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc));
 
+  // The interface font setting, on the system's message font as the base.
   NONCLIENTMETRICSW ncm{};
   ncm.cbSize = sizeof ncm;
-  if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0))
-    font_.reset(::CreateFontIndirectW(&ncm.lfMessageFont));
+  if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) {
+    LOGFONTW lf = ncm.lfMessageFont;
+    if (!InterfaceFontName.empty()) lstrcpynW(lf.lfFaceName, InterfaceFontName.c_str(), LF_FACESIZE);
+    if (InterfaceFontSize > 0) {
+      WindowDC screen(nullptr);
+      lf.lfHeight = -RoundToInt(InterfaceFontSize * ::GetDeviceCaps(screen, LOGPIXELSY) / 72.0);
+    }
+    font_.reset(::CreateFontIndirectW(&lf));
+  }
   tips_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                 WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, h, nullptr,
                                 ::GetModuleHandleW(nullptr), nullptr));
