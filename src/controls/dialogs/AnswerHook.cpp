@@ -16,7 +16,7 @@ void SetAnswerHook(AnswerHook hook) { Hook() = std::move(hook); }
 std::optional<int> AskAnswerHook(const ModalQuestion& q) {
   if (Hook())
     if (auto a = Hook()(q)) return a;
-  if (q.kind != L"InfoBox") return std::nullopt;
+  if (q.kind != L"InfoBox") return std::nullopt;  // message boxes: MsgBoxApp asks that hook
   // The message box answer hook sees an info box as the message box it
   // stands for; its Yes and No answer a Yes/No-captioned OK/Cancel box.
   const long b = q.style;

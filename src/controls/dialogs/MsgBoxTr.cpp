@@ -1,4 +1,5 @@
 #include "controls/dialogs/MsgBoxTr.h"
+#include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/Tr.h"
 
 namespace nv {
@@ -7,6 +8,10 @@ int MsgBoxTr(const std::wstring& text, UINT style, const std::wstring& title, HW
              const std::wstring& v1, const std::wstring& v2, const std::wstring& v3) {
   std::wstring shown = Tr(text);
   if (!v1.empty()) shown = FillPlaceholders(std::move(shown), v1, v2, v3);
+  // Callers that installed the dialogs' answer hook get asked first; then
+  // MsgBoxApp, which asks the message-box hook.
+  if (auto a = AskAnswerHook({L"MessageBox", title, L"", shown, static_cast<long>(style)}))
+    return *a;
   return MsgBoxApp(shown, style, title, owner);
 }
 

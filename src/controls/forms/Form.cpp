@@ -177,6 +177,7 @@ void Form::Unload() {
   tipTexts_.clear();
   default_.clear();
   cancel_.clear();
+  lastFocus_ = nullptr;
   font_.reset();
   nextId_ = 1000;
 }
@@ -244,6 +245,12 @@ const Form::Entry* Form::Find(std::wstring_view name) const {
 HWND Form::Control(std::wstring_view name) const {
   auto* e = Find(name);
   return e ? e->hwnd : nullptr;
+}
+
+HWND Form::focusedControl() const {
+  HWND f = ::GetFocus();
+  if (f && (f == hwnd_.get() || ::IsChild(hwnd_.get(), f))) return f;
+  return lastFocus_ && ::IsChild(hwnd_.get(), lastFocus_) ? lastFocus_ : nullptr;
 }
 
 HostWindow* Form::host(std::wstring_view name) const {
@@ -399,6 +406,17 @@ LRESULT Form::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
       if (OnQueryClose()) Close(closeResult_);
       return 0;
+    case WM_ACTIVATE:
+      // Like a dialog: the control that had the focus gets it back when the
+      // form is activated again.
+      if (LOWORD(wp) == WA_INACTIVE) {
+        HWND f = ::GetFocus();
+        if (f && ::IsChild(h, f)) lastFocus_ = f;
+      } else if (lastFocus_ && ::IsChild(h, lastFocus_) && ::IsWindowVisible(lastFocus_)) {
+        ::SetFocus(lastFocus_);
+        return 0;
+      }
+      break;
     case WM_SIZE:
       if (wp != SIZE_MINIMIZED) OnResize(LOWORD(lp), HIWORD(lp));
       return 0;

@@ -70,6 +70,9 @@ public:
   HWND Adopt(HWND child, std::wstring name);
   HWND Control(std::wstring_view name) const;
   int IdOf(std::wstring_view name) const;
+  // The control with the focus, or the one that had it when the form was
+  // deactivated (it gets it back on activation).
+  HWND focusedControl() const;
   ControlRef control(std::wstring_view n) const { return Control(n); }
   ButtonRef button(std::wstring_view n) const { return Control(n); }
   EditRef edit(std::wstring_view n) const { return Control(n); }
@@ -146,6 +149,7 @@ private:
   bool modal_ = false;
   bool ended_ = false;
   bool swallowChar_ = false;
+  HWND lastFocus_ = nullptr;
 };
 
 }  // namespace nv

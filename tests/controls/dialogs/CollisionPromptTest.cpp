@@ -64,8 +64,8 @@ bool WithPrompt(std::function<void(nv::frmInfoBox&)> act, Entry entry) {
 
 void Press(nv::frmInfoBox& b, const wchar_t* name) { ::SendMessageW(b.Control(name), BM_CLICK, 0, 0); }
 void Key(nv::frmInfoBox& b, UINT vk) {
-  HWND f = ::GetFocus();
-  nvtest::SendKey(f && ::IsChild(b.hwnd(), f) ? f : b.hwnd(), vk);
+  HWND f = b.focusedControl();
+  nvtest::SendKey(f ? f : b.hwnd(), vk);
 }
 
 class CollisionPrompt : public testing::Test {

@@ -28,8 +28,8 @@ auto WithBox(std::function<void(nv::frmInfoBox&)> act, Entry entry) {
 }
 
 void Key(nv::frmInfoBox& b, UINT vk, unsigned mods = nvtest::kNone) {
-  HWND target = ::GetFocus();
-  if (!target || (target != b.hwnd() && !::IsChild(b.hwnd(), target))) target = b.Control(L"cmdButton1");
+  HWND target = b.focusedControl();
+  if (!target) target = b.Control(L"cmdButton1");
   nvtest::SendKey(target, vk, mods);
 }
 

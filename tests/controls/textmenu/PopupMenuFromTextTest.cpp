@@ -128,7 +128,13 @@ TEST(PopupMenuFromText, OpensAtThePointOrBesideTheCursor) {
 
 // The real menu: a timer inside the menu's loop picks the third item by keys.
 void CALLBACK ChooseByKeys(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menu = ::FindWindowW(L"#32768", nullptr);
+  // Only this process's menu: other test programs may have menus open.
+  HWND menu = nullptr;
+  while ((menu = ::FindWindowExW(nullptr, menu, L"#32768", nullptr)) != nullptr) {
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(menu, &pid);
+    if (pid == ::GetCurrentProcessId()) break;
+  }
   if (!menu) return;
   ::KillTimer(nullptr, id);
   nvtest::SaveScreenshot(nullptr, L"textmenu_popup");
