@@ -3,6 +3,7 @@
 #include "controls/dialogs/CaptionText.h"
 #include "controls/dialogs/DarkColor.h"
 #include "controls/dialogs/DialogHelpers.h"
+#include "app/util/MsgBox.h"
 #include "controls/dialogs/TokenLists.h"
 #include "controls/dialogs/Tr.h"
 #include "controls/edit/EditSupport.h"
@@ -274,6 +275,19 @@ int frmInfoBox::MessageResult() const {
 int frmInfoBox::ShowMessageBox(std::wstring caption, std::wstring subCaption, std::wstring body,
                                int iconKind, int buttons, int width, int height,
                                const std::wstring& title, bool withTimer, HWND owner) {
+  if (ModalActive) {
+    // The one box is already open (a timer or an error while it shows):
+    // ask with the system box instead of tearing the open one down.
+    const bool three = (buttons & kIbYesNoCancel) != 0, two = (buttons & kIbCancel) != 0;
+    const UINT style = three ? MB_YESNOCANCEL : (buttons & kIbYesNo) ? MB_YESNO : two ? MB_OKCANCEL : MB_OK;
+    std::wstring text = caption;
+    if (!subCaption.empty()) text += L"\r\n" + subCaption;
+    if (!body.empty()) text += L"\r\n\r\n" + body;
+    int r = MsgBoxApp(text, style | MB_ICONINFORMATION, title, owner ? owner : hwnd());
+    if (!three && r == IDYES) return 1;
+    if (!three && r == IDNO) return 2;
+    return r == 0 ? 2 : r;
+  }
   if (IsLive) Unload();
   IsLive = false;
   Mode = InfoMode::Message;
@@ -816,6 +830,9 @@ int ShowInfoBox(std::wstring caption, std::wstring subCaption, const std::wstrin
                 int iconKind, int buttons, int width, const std::wstring& checkCaption,
                 bool* checkValue, HWND owner, bool copyButton) {
   auto& box = InfoBox();
+  if (box.ModalActive)  // the open box keeps its fields; the system box asks
+    return box.ShowMessageBox(caption, subCaption, body, iconKind, buttons, width, -1, kAppName,
+                              false, owner);
   const std::wstring marker = L"\r|:";
   if (size_t p = caption.find(marker); p != std::wstring::npos) {
     box.ImageKey = caption.substr(p + marker.size());

@@ -1,3 +1,4 @@
+#include "app/util/MsgBox.h"
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/DialogHelpers.h"
 #include "controls/dialogs/frmInfoBox.h"
@@ -366,6 +367,30 @@ TEST(InfoBoxEvents, CopySubjectMenuCopiesCaptionAndSubCaption) {
     EXPECT_EQ(clip, c.expected);
   }
   nv::SetTrackPopupForTests(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxEvents, ASecondBoxWhileOneIsOpenAsksWithTheSystemBox) {
+  std::wstring asked;
+  int inner = 0;
+  bool firstStillOpen = false;
+  int outer = WithBox([&](nv::frmInfoBox& b) {
+    nv::SetMessageBoxHook([&](const nv::MessageBoxCall& c) -> std::optional<int> {
+      asked = c.prompt;
+      return IDYES;
+    });
+    inner = nv::ShowInfoBox(L"Nested", L"", L"while open", 5, 0x83);
+    firstStillOpen = b.loaded() && b.Caption == L"Outer";
+    Press(b, L"cmdButton1");
+  }, [] { return nv::ShowInfoBox(L"Outer", L"", L"", 6, 1); });
+  nv::SetMessageBoxHook(nullptr);
+  EXPECT_EQ(inner, 1) << "Yes of a Yes/No info box is 1";
+  EXPECT_EQ(asked, L"Nested\r\n\r\nwhile open");
+  EXPECT_TRUE(firstStillOpen);
+  EXPECT_EQ(outer, 1);
 }
 
 }  // namespace
