@@ -830,10 +830,13 @@ int ShowInfoBox(std::wstring caption, std::wstring subCaption, const std::wstrin
                 int iconKind, int buttons, int width, const std::wstring& checkCaption,
                 bool* checkValue, HWND owner, bool copyButton) {
   auto& box = InfoBox();
-  if (box.ModalActive)  // the open box keeps its fields; the system box asks
+  const std::wstring marker = L"\r|:";
+  if (box.ModalActive) {  // the open box keeps its fields; the system box asks
+    caption = caption.substr(0, caption.find(marker));
+    subCaption = subCaption.substr(0, subCaption.find(marker));
     return box.ShowMessageBox(caption, subCaption, body, iconKind, buttons, width, -1, kAppName,
                               false, owner);
-  const std::wstring marker = L"\r|:";
+  }
   if (size_t p = caption.find(marker); p != std::wstring::npos) {
     box.ImageKey = caption.substr(p + marker.size());
     caption.resize(p);
