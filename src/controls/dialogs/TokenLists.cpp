@@ -136,11 +136,11 @@ double ReadNumber(std::wstring_view text) {
   }
 }
 
-void CycleValue(int16_t& value, int16_t maxValue, bool wrap, bool backwards, std::wstring spec,
+void CycleValue(int16_t& value, int16_t maxValue, bool wrap, bool backwards, std::wstring steps,
                 std::wstring range) {
   std::wstring values;
-  if (!spec.empty()) {
-    auto parts = SplitText(spec, L"|", true);
+  if (!steps.empty()) {
+    auto parts = SplitText(steps, L"|", true);
     if (parts.size() >= 2) {
       if (parts[1].find(L'r') != std::wstring::npos) backwards = !backwards;
       wrap = parts[1].find(L'o') != std::wstring::npos;

@@ -324,14 +324,9 @@ void frmInputBox2::LayoutTips(bool show) {
     o2.moveTo(tw + Scaled(12), btnTop + Scaled(20));
     bottom += Scaled(20);
   }
-  if (HasTips && TipsInBox) {
-    auto* tips = host(L"picTips");
-    if (edtTips_) {
-      edtTips_->Move(tipsRect_.left, tipsRect_.top, tipsRect_.right - tipsRect_.left,
-                     tipsRect_.bottom - tipsRect_.top);
-    }
-    (void)tips;
-  }
+  if (HasTips && TipsInBox && edtTips_)
+    edtTips_->Move(tipsRect_.left, tipsRect_.top, tipsRect_.right - tipsRect_.left,
+                   tipsRect_.bottom - tipsRect_.top);
   // Grow or shrink upwards, keeping the bottom edge, never above the screen's top.
   RECT wr{}, cr{};
   ::GetWindowRect(hwnd(), &wr);

@@ -63,7 +63,7 @@ public:
   int result() const noexcept { return result_; }
 
   // Controls.
-  HWND Add(const ControlSpec& spec);
+  HWND Add(const ControlSpec& control);
   void AddAll(std::span<const ControlSpec> specs);
   // Registers a window made elsewhere (a CEdit, a host) under a name and
   // gives it the form's key handling.

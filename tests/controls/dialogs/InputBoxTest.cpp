@@ -168,15 +168,15 @@ namespace {
 
 TEST(InputBox, ExtraButtonMenuFillsTheFieldAndMayAccept) {
   auto& box = nv::InputBox();
-  std::wstring spec;
+  std::wstring keyword;
   nv::frmInputBox2::ShowInputHelperMenu = [&](const std::wstring& s, POINT, std::wstring& text) {
-    spec = s;
+    keyword = s;
     text = L"C:\\Chosen";
     return true;
   };
   box.SetExtraButton(L"...", 30, false, false, L"", L"", L"openitem");
   std::wstring r = Ask([](auto& b) { ::SendMessageW(b.Control(L"cmdExtra"), BM_CLICK, 0, 0); }, L"start");
-  EXPECT_EQ(spec, L"openitem");
+  EXPECT_EQ(keyword, L"openitem");
   EXPECT_EQ(r, L"C:\\Chosen");
   EXPECT_TRUE(box.ConfirmedByExtra);
   box.SetExtraButton(L"", 0, false, false, L"", L"", L"");

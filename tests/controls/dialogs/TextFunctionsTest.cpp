@@ -66,7 +66,7 @@ TEST(TokenLists, GetField) {
 }
 
 TEST(TokenLists, CycleValue) {
-  struct Case { int16_t from; int16_t max; bool wrap; bool back; const wchar_t* spec; int16_t to; };
+  struct Case { int16_t from; int16_t max; bool wrap; bool back; const wchar_t* steps; int16_t to; };
   const Case cases[] = {
       {1, 0, true, false, L"", 0},   {0, 0, true, false, L"", 1},  {-1, 0, true, false, L"", 1},
       {2, 2, true, false, L"", 0},   {0, 2, true, true, L"", 2},   {2, 2, false, false, L"", 2},
@@ -77,8 +77,8 @@ TEST(TokenLists, CycleValue) {
   };
   for (const auto& c : cases) {
     int16_t v = c.from;
-    nv::CycleValue(v, c.max, c.wrap, c.back, c.spec);
-    EXPECT_EQ(v, c.to) << "from " << c.from << " spec " << testing::PrintToString(std::wstring(c.spec));
+    nv::CycleValue(v, c.max, c.wrap, c.back, c.steps);
+    EXPECT_EQ(v, c.to) << "from " << c.from << " steps " << testing::PrintToString(std::wstring(c.steps));
   }
   int16_t v = 8;
   nv::CycleValue(v, 0, false, false, L"0,8,12", L"0,9");
