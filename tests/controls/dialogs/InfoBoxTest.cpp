@@ -5,6 +5,7 @@
 #include "controls/textmenu/PopupMenuFromText.h"
 #include "controls/edit/EditSupport.h"
 #include "controls/forms/Controls.h"
+#include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "controls/forms/Timer.h"
 #include "testing/Harness.h"
@@ -391,6 +392,30 @@ TEST(InfoBoxEvents, ASecondBoxWhileOneIsOpenAsksWithTheSystemBox) {
   EXPECT_EQ(asked, L"Nested\r\n\r\nwhile open");
   EXPECT_TRUE(firstStillOpen);
   EXPECT_EQ(outer, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxLook, ScaledDisplayScalesWidthAndButtons) {
+  nv::SetScreenScaleForTesting(1.5);
+  int width = 0, buttonWidth = 0, gap = 0;
+  WithBox([&](nv::frmInfoBox& b) {
+    RECT r{};
+    ::GetWindowRect(b.hwnd(), &r);
+    width = r.right - r.left;
+    auto b1 = nv::ControlRef(b.Control(L"cmdButton1")).rect();
+    auto b2 = nv::ControlRef(b.Control(L"cmdButton2")).rect();
+    buttonWidth = b1.right - b1.left;
+    gap = b2.left - b1.right;
+    Press(b, L"cmdButton2");
+  }, [] { return nv::ShowInfoBox(L"Question", L"", std::wstring(400, L'w'), 5, 3); });
+  nv::SetScreenScaleForTesting(0);
+  EXPECT_LE(width, 900) << "600 pixels at 96 DPI, scaled";
+  EXPECT_GT(width, 600) << "a long body uses the scaled width";
+  EXPECT_EQ(buttonWidth, 112) << "75 x 1.5 rounds to the even 112";
+  EXPECT_EQ(gap, 4) << "the message mode's button gap is not scaled";
 }
 
 }  // namespace
