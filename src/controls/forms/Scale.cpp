@@ -1,6 +1,5 @@
 #include "controls/forms/Scale.h"
 #include "platform/Scoped.h"
-#include <cmath>
 
 namespace nv {
 namespace {
@@ -18,8 +17,6 @@ double MeasuredScale() {
 double ScreenScale() { return gOverride > 0 ? gOverride : MeasuredScale(); }
 void SetScreenScaleForTesting(double scale) { gOverride = scale; }
 int TwipsPerPixel() { return RoundToInt(15.0 / ScreenScale()); }
-
-int RoundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }
 int Scaled(double v) { return RoundToInt(v * ScreenScale()); }
 
 }  // namespace nv
