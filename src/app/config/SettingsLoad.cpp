@@ -6,6 +6,10 @@
 #include "app/startup/DataPath.h"
 #include "app/startup/IniRead.h"
 #include "app/startup/PathUtil.h"
+#include "app/startup/StoreWiring.h"
+#include "settings/ConfigFile.h"
+#include "settings/GeneralVars.h"
+#include "settings/IniVersion.h"
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
@@ -39,24 +43,10 @@ long CompareVersionParts(const std::wstring& a, const std::wstring& b) {
   return x < y ? -1 : x > y ? 1 : 0;
 }
 
-// Copies a configuration that was not read aside, so that the save on exit
-// cannot destroy the user's only copy.
+// A configuration that was not read is copied aside by the settings store
+// before its next save writes over it.
 void KeepUnreadConfiguration(const std::wstring& path) {
-  if (IsReadOnlyStart() || !FileExists(path)) return;
-  SYSTEMTIME t;
-  ::GetLocalTime(&t);
-  wchar_t stamp[48];
-  std::swprintf(stamp, 48, L"-unread-%04u-%02u-%02u_%02u-%02u-%02u", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
-                t.wSecond);
-  std::wstring base = path.substr(0, path.size() - 4) + stamp;
-  for (int n = 1; n < 100; ++n) {
-    std::wstring copy = base + (n == 1 ? L"" : L"-" + std::to_wstring(n)) + L".ini";
-    if (::CopyFileW(LongPathForm(path).c_str(), LongPathForm(copy).c_str(), TRUE)) {
-      UnreadConfigCopy = copy;
-      return;
-    }
-    if (::GetLastError() != ERROR_FILE_EXISTS) return;
-  }
+  if (FileExists(path)) MarkConfigNotRead(path);
 }
 }  // namespace
 
@@ -112,13 +102,11 @@ ConfigRead CheckConfigurationFile(const std::wstring& path, std::wstring* lastVe
 
 ConfigRead ReadConfiguration(const std::wstring& path) {
   if (g_reader) return g_reader(path);
-  std::wstring ver;
-  ConfigRead r = CheckConfigurationFile(path, &ver);
-  if (r.loaded) {
-    LastVer = ver;
-    NewVersionFlag = ver.empty() || CompareVersions(ver, AppVersionString()) == -1;
-  }
-  return r;
+  // The settings store checks the file and loads every setting.
+  MainConfigLoad load = LoadMainConfiguration(path);
+  LastVer = general::LastVer;
+  NewVersionFlag = load.loaded && IniFromOlderVersion;
+  return {load.loaded, load.damaged};
 }
 
 std::wstring DamagedConfigMessage(const std::wstring& c) {
@@ -153,6 +141,7 @@ bool LoSe() {
   try {
     statement = 1;
     CreateDataFolders();
+    WireStoreServices();
     statement = 3;
     ConfigRead read;
     const std::wstring path = ConfigFilePath();
