@@ -13,6 +13,7 @@
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
+#include "app/util/Tr.h"
 #include <cwchar>
 #include <cwctype>
 
@@ -110,18 +111,19 @@ ConfigRead ReadConfiguration(const std::wstring& path) {
 }
 
 std::wstring DamagedConfigMessage(const std::wstring& c) {
-  return L"Your configuration file (" + c + L") is corrupt.\r\n\r\n"
-         L"It is highly recommended to proceed as follows:\r\n\r\n"
-         L"1. Exit Norvanta now (press the YES button below).\r\n"
-         L"2. Make a copy of " + c + L".\r\n"
-         L"3. Send the copy by email to support@norvanta.example.\r\n"
-         L"4. Run Norvanta again and proceed with the factory defaults by pressing NO below.\r\n\r\n"
-         L"Exit Norvanta now?";
+  return Tr(L"Your configuration file (<$c>) is corrupt.\r\n\r\n"
+            L"It is highly recommended to proceed as follows:\r\n\r\n"
+            L"1. Exit Norvanta now (press the YES button below).\r\n"
+            L"2. Make a copy of <$c>.\r\n"
+            L"3. Send the copy by email to support@norvanta.example.\r\n"
+            L"4. Run Norvanta again and proceed with the factory defaults by pressing NO below.\r\n\r\n"
+            L"Exit Norvanta now?",
+            L"c:" + c);
 }
 
 std::wstring DowngradeMessage(const std::wstring& configVersion, const std::wstring& exeVersion) {
-  return L"Configuration file version: " + configVersion + L"\r\nExecutable version: " + exeVersion +
-         L"\r\n\r\nContinue anyway?";
+  return Tr(L"Configuration file version: <$c>\\nExecutable version: <$e>\\n\\nContinue anyway?", L"c:" + configVersion,
+            L"e:" + exeVersion);
 }
 
 void Find64BitHelpers(bool cleanUp) {
@@ -168,7 +170,7 @@ bool LoSe() {
         if (g_hooks.migrate) g_hooks.migrate();
       } else if (cmp == 1) {
         if (MsgBoxApp(DowngradeMessage(LastVer, running), MB_YESNO | MB_ICONWARNING,
-                      L"You appear to be downgrading!") == IDNO)
+                      Tr(L"You appear to be downgrading!")) == IDNO)
           return false;
       }
     }
