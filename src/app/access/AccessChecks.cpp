@@ -6,6 +6,8 @@
 #include "app/util/StrSearch.h"
 #include "app/util/Tr.h"
 #include "platform/Win.h"
+#include "settings/GeneralVars.h"
+#include "settings/keys/SettingVars.h"
 
 namespace nv {
 
@@ -65,19 +67,19 @@ bool SamePath(const std::wstring& a, const std::wstring& b) {
     if (s.size() > 3 && s.back() == L'\\') s.pop_back();
     return s;
   };
-  return TextEquals(strip(a), strip(b), FilenamesCaseSensitive == 1 ? kCompareBinary : kCompareText);
+  return TextEquals(strip(a), strip(b), settings::FilenamesCaseSensitive == 1 ? kCompareBinary : kCompareText);
 }
 }  // namespace
 
 void SetAccessNoticeSink(AccessNoticeSink sink) { g_sink = sink; }
-void UpdateModulesOffNow() { ModulesOffNow = ModulesOff | ForcedModulesOff; }
+void UpdateModulesOffNow() { ModulesOffNow = general::ModulesOff | ForcedModulesOff; }
 
 bool LocationCovers(const std::wstring& base, const std::wstring& path) {
   if (base.empty()) return false;
   std::wstring b = AddBackslash(base), p = AddBackslash(path);
   if (p.size() < b.size()) return false;
   return TextEquals(std::wstring_view(p).substr(0, b.size()), b,
-                    FilenamesCaseSensitive == 1 ? kCompareBinary : kCompareText);
+                    settings::FilenamesCaseSensitive == 1 ? kCompareBinary : kCompareText);
 }
 
 bool IsFeatureDisabled(long feature) { return (ModulesOffNow & feature) != 0; }
@@ -165,7 +167,7 @@ bool IsRenameAllowed(const std::wstring& path, bool show) {
 }
 
 void ShowAccessDenied(const std::wstring& title, const std::wstring& text) {
-  if (ACMessageStatusBar == 1) {
+  if (general::ACMessageStatusBar == 1) {
     Show({Tr(kAccessControl), Tr(kAccessControl) + L": " + title, {}, true, AccessNoticeStyle});
     return;
   }

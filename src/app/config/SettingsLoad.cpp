@@ -10,6 +10,7 @@
 #include "settings/ConfigFile.h"
 #include "settings/GeneralVars.h"
 #include "settings/IniVersion.h"
+#include "settings/keys/SettingVars.h"
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
@@ -183,7 +184,7 @@ bool LoSe() {
     else if (g_hooks.factoryDefaults) g_hooks.factoryDefaults();
     statement = 15;
     ToolbarStyleInUse = ToolbarStyle;
-    SaveSettingsOnExitAtLoad = SaveSettingsOnExit;
+    SaveSettingsOnExitAtLoad = settings::SaveSettingsOnExit;
     return true;
   } catch (const std::exception& e) {
     SetErrorFrom(e);

@@ -8,7 +8,7 @@ namespace nv {
 inline std::wstring LastVer;          // [General] LastVer
 inline bool NewVersionFlag = false;
 inline int RealSystem32 = 0;          // [General]
-inline int SaveSettingsOnExit = 1, SaveSettingsOnExitAtLoad = 1;
+inline int SaveSettingsOnExitAtLoad = 1;  // [Settings] SaveSettingsOnExit as loaded
 inline long ToolbarStyle = 0, ToolbarStyleInUse = 0;  // [General] ToolbarStyle
 inline std::wstring CtxMenuHelperPath, ContentsHelperPath, ContentsHelperTempFile;
 inline bool CtxMenuHelperFound = false, ContentsHelperFound = false;

@@ -1,5 +1,7 @@
 #include "app/startup/StoreWiring.h"
+#include "app/access/AccessChecks.h"
 #include "app/diag/Logs.h"
+#include "app/startup/AdminFile.h"
 #include "app/startup/AppGlobals.h"
 #include "app/startup/DataPath.h"
 #include "app/startup/WinVersion.h"
@@ -15,6 +17,10 @@ void WireStoreServices() {
   s.appVersion = [] { return AppVersionString(); };
   s.windowsVersion = [] { return OsNameText; };
   s.appExiting = [] { return ProgramClosing; };
+  s.recomputeDisabledFeatures = [] {
+    ForcedModulesOff = DisabledFeatures;
+    UpdateModulesOffNow();
+  };
   s.appDataFolder = DataPath;
   s.paneDataRoot = PanesFolder;
   s.catalogsFolder = CatalogsFolder;
