@@ -1,4 +1,5 @@
 #include "app/config/SettingsLoad.h"
+#include "app/config/Migration.h"
 #include "app/diag/TextFiles.h"
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
@@ -169,6 +170,7 @@ bool LoSe() {
       long cmp = CompareVersions(LastVer, running);
       if (cmp == -1) {
         if (g_hooks.migrate) g_hooks.migrate();
+        else MigrateSettings();
       } else if (cmp == 1) {
         if (MsgBoxApp(DowngradeMessage(LastVer, running), MB_YESNO | MB_ICONWARNING,
                       Tr(L"You appear to be downgrading!")) == IDNO)
