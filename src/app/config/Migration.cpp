@@ -1,9 +1,8 @@
 #include "app/config/Migration.h"
+#include "app/config/SettingAccess.h"
 #include "app/config/SettingsLoad.h"
 #include "app/diag/Logs.h"
 #include "app/util/StrSearch.h"
-#include "settings/GeneralKeys.h"
-#include "settings/keys/SettingsKeys.h"
 #include <string_view>
 
 namespace nv {
@@ -51,39 +50,8 @@ Change IfEq(const wchar_t* key, long when, long n) { return {S, key, Op::SetIfEq
 Change Bump(const wchar_t* sec, const wchar_t* key) { return {sec, key, Op::IncIfAtLeast2}; }
 Change Custom(void (*fn)()) { return {nullptr, nullptr, Op::Custom, 0, 0, nullptr, fn}; }
 
-// Looks a setting up by section and key among the bound rows.
-const SettingRow* FindSetting(std::wstring_view section, std::wstring_view key) {
-  for (auto rows : {SettingsKeyRows(), GeneralVersionRow(), GeneralWindowRows()})
-    for (const SettingRow& r : rows)
-      if (r.gate != &SaveOnly && TextEquals(r.key, key, kCompareText) &&
-          TextEquals(r.section ? r.section : L"Settings", section, kCompareText))
-        return &r;
-  return nullptr;
-}
-
-long GetNumber(const SettingRef& ref) {
-  switch (ref.kind()) {
-    case SettingKind::Integer: return ref.integer();
-    case SettingKind::Long: return ref.long32();
-    case SettingKind::Double: return static_cast<long>(ref.real());
-    case SettingKind::Boolean: return ref.boolean() ? 1 : 0;
-    case SettingKind::CheckBox:
-    case SettingKind::ListIndex: return ref.control().value;
-    default: return 0;
-  }
-}
-
-void SetNumber(const SettingRef& ref, long v) {
-  switch (ref.kind()) {
-    case SettingKind::Integer: ref.integer() = static_cast<std::int16_t>(v); break;
-    case SettingKind::Long: ref.long32() = static_cast<std::int32_t>(v); break;
-    case SettingKind::Double: ref.real() = v; break;
-    case SettingKind::Boolean: ref.boolean() = v != 0; break;
-    case SettingKind::CheckBox:
-    case SettingKind::ListIndex: ref.control().value = static_cast<std::int16_t>(v); break;
-    default: break;
-  }
-}
+long GetNumber(const SettingRef& ref) { return GetSettingNumber(ref); }
+void SetNumber(const SettingRef& ref, long v) { SetSettingNumber(ref, v); }
 
 void Apply(const Change& c) {
   if (c.op == Op::Custom) {

@@ -1,5 +1,6 @@
 #include "app/config/SettingsLoad.h"
 #include "app/config/Migration.h"
+#include "app/config/FactoryDefaults.h"
 #include "app/diag/TextFiles.h"
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
@@ -181,9 +182,11 @@ bool LoSe() {
     if (g_hooks.initPaneFolders) g_hooks.initPaneFolders(IniName);
     statement = 12;
     if (g_hooks.correctLoaded) g_hooks.correctLoaded();
+    else CorrectLoadedSettings();
     statement = 13;
     if (read.loaded) VirginConfig = false;
     else if (g_hooks.factoryDefaults) g_hooks.factoryDefaults();
+    else ApplyFactoryDefaults();
     statement = 15;
     ToolbarStyleInUse = ToolbarStyle;
     SaveSettingsOnExitAtLoad = settings::SaveSettingsOnExit;
