@@ -1,6 +1,7 @@
 #include "app/config/FactoryDefaults.h"
 #include "app/access/AccessChecks.h"
 #include "app/config/SettingAccess.h"
+#include "app/config/SettingOps.h"
 #include "app/config/SettingsLoad.h"
 #include "app/startup/AdminFile.h"
 #include "app/startup/AppGlobals.h"
@@ -14,6 +15,8 @@
 
 namespace nv {
 
+using namespace setting_ops;
+
 namespace {
 constexpr const wchar_t* S = L"Settings";
 constexpr const wchar_t* G = L"General";
@@ -23,65 +26,6 @@ constexpr long kShellColumnNameCapacity = 800;
 
 // Rounds to the nearest integer, halves to even.
 long Round(double v) { return static_cast<long>(std::nearbyint(v)); }
-
-void On(const wchar_t* section, std::initializer_list<const wchar_t*> keys) {
-  for (const wchar_t* k : keys) SetSetting(section, k, 1);
-}
-// Truth values: -1 in a 16-bit Integer setting, true in a Boolean one.
-void True(const wchar_t* section, std::initializer_list<const wchar_t*> keys) {
-  for (const wchar_t* k : keys) {
-    const SettingRow* r = FindSetting(section, k);
-    if (!r) {
-      SetSetting(section, k, 1);  // records the unbound key
-      continue;
-    }
-    SetSettingNumber(r->ref, r->ref.kind() == SettingKind::Integer ? -1 : 1);
-  }
-}
-struct Value {
-  const wchar_t* section;
-  const wchar_t* key;
-  long value;
-};
-void Values(std::initializer_list<Value> values) {
-  for (const Value& v : values) SetSetting(v.section, v.key, v.value);
-}
-struct Text {
-  const wchar_t* section;
-  const wchar_t* key;
-  const wchar_t* value;
-};
-void Texts(std::initializer_list<Text> texts) {
-  for (const Text& t : texts) SetSettingText(t.section, t.key, t.value);
-}
-
-void IfZero(const wchar_t* section, const wchar_t* key, long value) {
-  if (const SettingRow* r = FindSetting(section, key))
-    if (GetSettingNumber(r->ref) == 0) SetSettingNumber(r->ref, value);
-}
-void IfNotPositive(const wchar_t* section, const wchar_t* key, long value) {
-  if (const SettingRow* r = FindSetting(section, key))
-    if (GetSettingNumber(r->ref) <= 0) SetSettingNumber(r->ref, value);
-}
-void Clamp(const wchar_t* section, const wchar_t* key, long lo, long hi) {
-  if (const SettingRow* r = FindSetting(section, key))
-    SetSettingNumber(r->ref, std::clamp(GetSettingNumber(r->ref), lo, hi));
-}
-void OutsideBecomes(const wchar_t* section, const wchar_t* key, long lo, long hi, long value) {
-  if (const SettingRow* r = FindSetting(section, key)) {
-    long v = GetSettingNumber(r->ref);
-    if (v < lo || v > hi) SetSettingNumber(r->ref, value);
-  }
-}
-void EmptyText(const wchar_t* section, const wchar_t* key, const wchar_t* value) {
-  const SettingRow* r = FindSetting(section, key);
-  if (r && r->ref.kind() == SettingKind::String && r->ref.text().empty()) r->ref.text() = value;
-}
-void LowerText(const wchar_t* section, const wchar_t* key) {
-  const SettingRow* r = FindSetting(section, key);
-  if (r && r->ref.kind() == SettingKind::String && !r->ref.text().empty())
-    ::CharLowerBuffW(r->ref.text().data(), static_cast<DWORD>(r->ref.text().size()));
-}
 
 void ApplyLayoutDefaults(const ScreenFacts& sc) {
   constexpr const wchar_t* L = L"Layout";

@@ -1,6 +1,7 @@
 #include "app/config/SettingsLoad.h"
 #include "app/config/Migration.h"
 #include "app/config/FactoryDefaults.h"
+#include "app/config/StartupDefaults.h"
 #include "app/diag/TextFiles.h"
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
@@ -165,6 +166,7 @@ bool LoSe() {
     Find64BitHelpers(false);
     statement = 8;
     if (g_hooks.hard1) g_hooks.hard1(read.loaded);
+    else Hard1(read.loaded);
     statement = 10;
     if (!LastVer.empty() || read.loaded) {
       const std::wstring running = AppVersionString();
