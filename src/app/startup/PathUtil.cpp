@@ -62,10 +62,6 @@ bool FolderExists(const std::wstring& p) {
   DWORD a = ::GetFileAttributesW(LongPathForm(p).c_str());
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
-bool FileExists(const std::wstring& p) {
-  DWORD a = ::GetFileAttributesW(LongPathForm(p).c_str());
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 bool EnsureFolder(const std::wstring& path, bool create, bool* created) {
   if (!create) return true;  // a read-only start looks at nothing and makes nothing

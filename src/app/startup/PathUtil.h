@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "util/paths/ExistTests.h"  // FileExists
+
 namespace nv {
 
 std::wstring AddBackslash(const std::wstring& path);
@@ -26,6 +28,5 @@ bool EnsureFolder(const std::wstring& path, bool create, bool* created = nullptr
 std::optional<std::wstring> CanonicalPath(const std::wstring& path);
 
 bool FolderExists(const std::wstring& path);
-bool FileExists(const std::wstring& path);
 
 }  // namespace nv

@@ -36,6 +36,20 @@ int CompareText(std::wstring_view a, std::wstring_view b) {
   return r - CSTR_EQUAL;
 }
 
+bool EqualsText(std::wstring_view a, std::wstring_view b) {
+  // Plain ASCII needs no locale: equal ignoring case is all that can differ.
+  bool ascii = a.size() == b.size();
+  for (size_t i = 0; ascii && i < a.size(); ++i) {
+    wchar_t x = a[i], y = b[i];
+    if (x >= 0x80 || y >= 0x80) ascii = false;
+    else if (x != y && (x | 0x20) != (y | 0x20)) return false;
+    else if (x != y && !((x | 0x20) >= L'a' && (x | 0x20) <= L'z')) return false;
+  }
+  if (ascii) return true;
+  if (a.size() == b.size() && a == b) return true;
+  return CompareText(a, b) == 0;
+}
+
 size_t FindTextIn(std::wstring_view s, std::wstring_view what, size_t from) {
   if (what.empty()) return from <= s.size() ? from : std::wstring_view::npos;
   if (what.size() > s.size()) return std::wstring_view::npos;

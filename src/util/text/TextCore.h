@@ -13,7 +13,7 @@ std::wstring Trim(std::wstring_view s);
 // Comparison ignoring case, kana type and width in the user's locale:
 // <0, 0, >0 like wcscmp.
 int CompareText(std::wstring_view a, std::wstring_view b);
-inline bool EqualsText(std::wstring_view a, std::wstring_view b) { return CompareText(a, b) == 0; }
+bool EqualsText(std::wstring_view a, std::wstring_view b);
 // Position (0-based) of `what` in `s` from `from` by text comparison; npos when none.
 size_t FindTextIn(std::wstring_view s, std::wstring_view what, size_t from = 0);
 

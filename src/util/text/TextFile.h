@@ -37,6 +37,7 @@ struct ReadTextOptions {
   bool shareReadWrite = true;
   HANDLE handle = nullptr;        // used instead of opening the path, and left open
   bool forceBomlessCheck = false;
+  const std::wstring* presetText = nullptr;  // when set, only copied into the result
 };
 
 struct ReadTextResult {

@@ -1,0 +1,18 @@
+#pragma once
+// Display scale: design sizes are pixels at 96 dots per inch.
+#include "platform/Win.h"
+
+namespace nv {
+
+// Screen DPI / 96, read once; tests may override it.
+double ScreenScale();
+void SetScreenScaleForTesting(double scale);  // 0 restores the measured value
+// Twips per pixel at the current scale (15 at 96 DPI).
+int TwipsPerPixel();
+
+// Rounds to the nearest integer, halves to even (4.5 -> 4, 7.5 -> 8).
+int RoundHalfEven(double v);
+// A design value at 96 DPI scaled to the screen: RoundHalfEven(v * ScreenScale()).
+int Scaled(double v);
+
+}  // namespace nv

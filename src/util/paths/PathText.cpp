@@ -1,0 +1,310 @@
+#include "util/paths/PathText.h"
+#include "settings/keys/SettingVars.h"
+
+#include "platform/Win.h"
+#include "util/paths/LocationTables.h"
+
+namespace nv {
+
+namespace {
+bool IsAsciiLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+
+bool NamesEqual(std::wstring_view a, std::wstring_view b) {
+  if (settings::FilenamesCaseSensitive == 1) return a == b;
+  return EqualsText(a, b);
+}
+}  // namespace
+
+bool TextStartsWith(std::wstring_view s, std::wstring_view prefix) {
+  if (prefix.size() > s.size()) return false;
+  return EqualsText(s.substr(0, prefix.size()), prefix);
+}
+
+size_t FindNoCase(std::wstring_view s, std::wstring_view needle, size_t from) {
+  if (needle.empty()) return from <= s.size() ? from : std::wstring::npos;
+  std::wstring ls = LowerText(s), ln = LowerText(needle);
+  return ls.find(ln, from);
+}
+
+std::wstring ReplaceAllNoCase(std::wstring_view s, std::wstring_view what, std::wstring_view with) {
+  if (what.empty()) return std::wstring(s);
+  std::wstring ls = LowerText(s), lw = LowerText(what);
+  std::wstring out;
+  size_t pos = 0;
+  for (;;) {
+    size_t hit = ls.find(lw, pos);
+    if (hit == std::wstring::npos) break;
+    out.append(s.substr(pos, hit - pos)).append(with);
+    pos = hit + what.size();
+  }
+  if (pos == 0) return std::wstring(s);
+  out.append(s.substr(pos));
+  return out;
+}
+
+bool Contains(std::wstring_view s, std::wstring_view what) { return s.find(what) != std::wstring_view::npos; }
+
+std::wstring AddBackslash(std::wstring_view path) {
+  std::wstring r(path);
+  if (r.empty() || r.back() != L'\\') r += L'\\';
+  return r;
+}
+
+std::wstring StripTrailing(std::wstring_view s, wchar_t ch) {
+  if (!s.empty() && s.back() == ch) s.remove_suffix(1);
+  return std::wstring(s);
+}
+
+bool EndsWithChar(std::wstring_view s, wchar_t ch) { return !s.empty() && s.back() == ch; }
+
+std::wstring TailAfterLast(std::wstring_view s, std::wstring_view sep) {
+  size_t p = s.rfind(sep);
+  if (p == std::wstring_view::npos || sep.empty()) return std::wstring(s);
+  return std::wstring(s.substr(p + sep.size()));
+}
+
+std::wstring HeadThruLast(std::wstring_view s, std::wstring_view sep) {
+  size_t p = s.rfind(sep);
+  if (p == std::wstring_view::npos || sep.empty()) return std::wstring(s);
+  return std::wstring(s.substr(0, p + sep.size()));
+}
+
+std::wstring TrimAtNull(std::wstring_view s) {
+  size_t p = s.find(L'\0');
+  return std::wstring(p == std::wstring_view::npos ? s : s.substr(0, p));
+}
+
+std::wstring FixTrailingBackslash(std::wstring_view path, bool add) {
+  if (add) return AddBackslash(path);
+  if (IsDriveRoot(path)) return std::wstring(path);
+  return StripTrailing(path, L'\\');
+}
+
+bool IsUNC(std::wstring_view p) {
+  if (StartsWith(p, L"\\\\?\\")) return TextStartsWith(p, L"\\\\?\\UNC\\");
+  return p.size() > 2 && p[0] == L'\\' && p[1] == L'\\';
+}
+
+bool IsDriveLetterPath(std::wstring_view p) {
+  if (p.size() < 2 || !IsAsciiLetter(p[0]) || p[1] != L':') return false;
+  return p.size() == 2 || p[2] == L'\\';
+}
+
+bool IsDriveOrUNC(std::wstring_view p) {
+  if (p.size() >= 2 && (IsAsciiLetter(p[0]) || p[0] == L'?') && p[1] == L':') return true;
+  return IsUNC(p);
+}
+
+bool IsDriveRoot(std::wstring_view p) {
+  return p.size() < 4 && p.size() >= 2 && IsAsciiLetter(p[0]) && p[1] == L':' &&
+         (p.size() == 2 || p[2] == L'\\');
+}
+
+namespace {
+// The text after "\\" of a UNC path, or npos when it is none.
+size_t UncBodyStart(std::wstring_view p) {
+  if (TextStartsWith(p, L"\\\\?\\UNC\\")) return 8;
+  if (IsUNC(p)) return 2;
+  return std::wstring_view::npos;
+}
+}  // namespace
+
+bool IsUncServer(std::wstring_view p) {
+  size_t b = UncBodyStart(p);
+  if (b == std::wstring_view::npos) return false;
+  std::wstring_view body = p.substr(b);
+  if (!body.empty() && body.back() == L'\\') body.remove_suffix(1);
+  return !body.empty() && body.find(L'\\') == std::wstring_view::npos;
+}
+
+bool IsUncShare(std::wstring_view p) {
+  size_t b = UncBodyStart(p);
+  if (b == std::wstring_view::npos) return false;
+  std::wstring_view body = p.substr(b);
+  if (!body.empty() && body.back() == L'\\') body.remove_suffix(1);
+  size_t s = body.find(L'\\');
+  return s != std::wstring_view::npos && s > 0 && s + 1 < body.size() &&
+         body.find(L'\\', s + 1) == std::wstring_view::npos;
+}
+
+std::wstring FirstPathPart(std::wstring_view p) {
+  size_t s = p.size() > 2 ? p.find(L'\\', 2) : std::wstring_view::npos;
+  return std::wstring(s == std::wstring_view::npos ? p : p.substr(0, s));
+}
+
+std::wstring GetPathRoot(std::wstring_view p) {
+  if (p.size() >= 2 && IsAsciiLetter(p[0]) && p[1] == L':') {
+    std::wstring r(p.substr(0, 2));
+    r[0] = static_cast<wchar_t>(::towupper(r[0]));
+    return r + L"\\";
+  }
+  if (IsVolumeGuidPath(p)) {
+    size_t close = p.find(L'}');
+    return AddBackslash(p.substr(0, close + 1));
+  }
+  size_t b = UncBodyStart(p);
+  if (b != std::wstring_view::npos) {
+    size_t s1 = p.find(L'\\', b);
+    if (s1 == std::wstring_view::npos) return AddBackslash(p);
+    size_t s2 = p.find(L'\\', s1 + 1);
+    return AddBackslash(p.substr(0, s2 == std::wstring_view::npos ? p.size() : s2));
+  }
+  for (const auto& d : PortableDevices()) {
+    if (!d.displayPath.empty() && (IsSamePath(p, d.displayPath) || TextStartsWith(p, AddBackslash(d.displayPath))))
+      return AddBackslash(d.displayPath);
+  }
+  return L"";
+}
+
+bool IsViPath(std::wstring_view location) { return TextStartsWith(location, L"vi:"); }
+
+bool IsPaperPath(std::wstring_view location, bool checkName) {
+  if (!TextStartsWith(location, L"paper:")) return false;
+  std::wstring_view rest = location.substr(6);
+  if (!rest.empty() && rest[0] == L'\\' && rest.size() > 1) return false;
+  if (checkName) return !Trim(rest).empty();
+  return true;
+}
+
+std::wstring GetPaperName(std::wstring_view location) {
+  if (!TextStartsWith(location, L"paper:")) return std::wstring(location);
+  return Trim(location.substr(6));
+}
+
+bool IsVolumeGuidPath(std::wstring_view p) {
+  std::wstring_view s = p;
+  if (StartsWith(s, L"\\\\?\\")) s.remove_prefix(4);
+  if (!TextStartsWith(s, L"Volume{")) return false;
+  return s.size() >= 7 + 37 && s[7 + 36] == L'}';
+}
+
+bool IsDeviceIdPath(std::wstring_view p, bool afterThisPC) {
+  if (TextStartsWith(p, L"\\\\?\\usb#")) return true;
+  if (afterThisPC) {
+    std::wstring pc = SpecialNs(kSfThisPC) + L"\\";
+    if (!SpecialNs(kSfThisPC).empty() && TextStartsWith(p, pc)) return TextStartsWith(p.substr(pc.size()), L"\\\\?\\usb#");
+  }
+  return false;
+}
+
+void StripLongPathPrefix(std::wstring& path) {
+  if (TextStartsWith(path, L"\\\\?\\UNC\\")) path = L"\\\\" + path.substr(8);
+  else if (StartsWith(path, L"\\\\?\\")) path.erase(0, 4);
+}
+
+void AddLongPathPrefix(std::wstring& path) {
+  if (StartsWith(path, L"\\\\?\\")) return;
+  if (IsUNC(path)) path = L"\\\\?\\UNC\\" + path.substr(2);
+  else if (IsDriveLetterPath(path)) path = L"\\\\?\\" + path;
+}
+
+bool HasDotOrBlankEnd(std::wstring_view p) {
+  size_t start = 0;
+  while (start <= p.size()) {
+    size_t end = p.find(L'\\', start);
+    if (end == std::wstring_view::npos) end = p.size();
+    std::wstring_view part = p.substr(start, end - start);
+    if (!part.empty() && part != L"." && part != L".." && (part.back() == L'.' || part.back() == L' ')) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+bool IsSamePath(std::wstring_view a, std::wstring_view b) {
+  size_t la = a.size(), lb = b.size();
+  if ((la > lb ? la - lb : lb - la) > 1) return false;
+  if (!a.empty() && a.back() == L'\\') a.remove_suffix(1);
+  if (!b.empty() && b.back() == L'\\') b.remove_suffix(1);
+  return NamesEqual(a, b);
+}
+
+int FindSpecialFolder(std::wstring_view location) {
+  auto& t = SpecialFolders();
+  auto under = [&](const std::wstring& root) {
+    if (root.empty() || !TextStartsWith(location, root)) return false;
+    return location.size() == root.size() || location[root.size()] == L'\\' || root.back() == L'\\';
+  };
+  for (int i = 1; i < static_cast<int>(t.size()); ++i) {
+    if (under(t[i].nsForm) || under(t[i].fsPath)) return i;
+  }
+  return 0;
+}
+
+bool IsSpecialFolderPath(std::wstring_view location) {
+  if (IsDriveOrUNC(location)) return false;
+  auto& t = SpecialFolders();
+  for (int i = 1; i < static_cast<int>(t.size()); ++i) {
+    const auto& ns = t[i].nsForm;
+    if (ns.empty() || !TextStartsWith(location, ns)) continue;
+    if (location.size() == ns.size() || location[ns.size()] == L'\\') return true;
+  }
+  return false;
+}
+
+std::wstring MapSpecialRootPath(std::wstring_view location) {
+  auto& t = SpecialFolders();
+  for (int i = 1; i < static_cast<int>(t.size()); ++i) {
+    const auto& ns = t[i].nsForm;
+    if (ns.empty() || t[i].fsPath.empty() || !TextStartsWith(location, ns)) continue;
+    if (location.size() == ns.size() || location[ns.size()] == L'\\')
+      return t[i].fsPath + std::wstring(location.substr(ns.size()));
+  }
+  return std::wstring(location);
+}
+
+std::wstring ToFileSystemLocation(std::wstring_view location) {
+  return FindSpecialFolder(location) ? MapSpecialRootPath(location) : std::wstring(location);
+}
+
+bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId) {
+  if (acceptDeviceId && IsDeviceIdPath(path, true)) return true;
+  for (const auto& d : PortableDevices()) {
+    if (d.displayPath.empty()) continue;
+    if (IsSamePath(path, d.displayPath)) return true;
+    std::wstring root = AddBackslash(d.displayPath);
+    if (path.size() > root.size() && NamesEqual(path.substr(0, root.size()), root)) return true;
+  }
+  return false;
+}
+
+namespace {
+std::vector<std::wstring> SplitOn(std::wstring_view s, std::wstring_view sep) {
+  std::vector<std::wstring> parts;
+  size_t pos = 0;
+  for (;;) {
+    size_t hit = s.find(sep, pos);
+    if (hit == std::wstring_view::npos) { parts.emplace_back(s.substr(pos)); break; }
+    parts.emplace_back(s.substr(pos, hit - pos));
+    pos = hit + sep.size();
+  }
+  return parts;
+}
+
+bool LooksLikeLocation(const std::wstring& s) {
+  std::wstring t = Trim(s);
+  return IsDriveOrUNC(t) || IsSpecialFolderPath(t) || IsPaperPath(t) || IsViPath(t) || StartsWith(t, L"::{");
+}
+
+bool ListOf(std::wstring_view text, std::wstring_view sep, std::vector<std::wstring>* out) {
+  if (text.find(sep) == std::wstring_view::npos) return false;
+  std::vector<std::wstring> parts;
+  for (auto& p : SplitOn(text, sep)) {
+    std::wstring t = Trim(p);
+    if (t.empty()) continue;
+    if (!LooksLikeLocation(t)) return false;
+    parts.push_back(std::move(t));
+  }
+  if (parts.size() < 2) return false;
+  if (out) *out = std::move(parts);
+  return true;
+}
+}  // namespace
+
+bool SplitLocationList(std::wstring_view text, std::vector<std::wstring>* parts) {
+  if (text.find(L"\r\n") != std::wstring_view::npos) return ListOf(text, L"\r\n", parts);
+  return ListOf(text, L"|", parts) || ListOf(text, L";", parts);
+}
+
+bool IsLocationList(std::wstring_view text, std::wstring_view sep) { return ListOf(text, sep, nullptr); }
+
+}  // namespace nv

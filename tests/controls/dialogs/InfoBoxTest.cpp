@@ -1,0 +1,237 @@
+#include "controls/dialogs/AnswerHook.h"
+#include "controls/dialogs/frmInfoBox.h"
+#include "controls/edit/EditSupport.h"
+#include "controls/forms/Controls.h"
+#include "controls/forms/Timer.h"
+#include "testing/Harness.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `act` on the info box once it is on screen, while `entry` shows it.
+template <typename Entry>
+auto WithBox(std::function<void(nv::frmInfoBox&)> act, Entry entry) {
+  nv::Timer t;
+  bool acted = false;
+  t.Start(15, [&] {
+    auto& b = nv::InfoBox();
+    if (!acted && b.loaded() && ::IsWindowVisible(b.hwnd())) {
+      acted = true;
+      t.Stop();
+      act(b);
+    }
+  });
+  return entry();
+}
+
+void Key(nv::frmInfoBox& b, UINT vk, unsigned mods = nvtest::kNone) {
+  HWND target = ::GetFocus();
+  if (!target || (target != b.hwnd() && !::IsChild(b.hwnd(), target))) target = b.Control(L"cmdButton1");
+  nvtest::SendKey(target, vk, mods);
+}
+
+void Press(nv::frmInfoBox& b, const wchar_t* name) {
+  ::SendMessageW(b.Control(name), BM_CLICK, 0, 0);
+}
+
+TEST(InfoBox, ButtonsKeysAndResults) {
+  struct Case { int buttons; std::function<void(nv::frmInfoBox&)> act; int expected; const char* what; };
+  auto press = [](const wchar_t* n) { return [n](nv::frmInfoBox& b) { Press(b, n); }; };
+  auto key = [](UINT vk, unsigned mods = 0) { return [vk, mods](nv::frmInfoBox& b) { Key(b, vk, mods); }; };
+  auto closeWindow = [](nv::frmInfoBox& b) { ::PostMessageW(b.hwnd(), WM_CLOSE, 0, 0); };
+  const Case cases[] = {
+      {3, press(L"cmdButton1"), 1, "OK"},
+      {3, press(L"cmdButton2"), 2, "Cancel"},
+      {3, closeWindow, 2, "closing the window"},
+      {3, key(VK_ESCAPE), 2, "Esc on OK/Cancel"},
+      {3, key(VK_RETURN, nvtest::kCtrl), 1, "Ctrl+Enter"},
+      {4, press(L"cmdButton3"), 6, "Yes"},
+      {4, press(L"cmdButton1"), 7, "No"},
+      {4, press(L"cmdButton2"), 2, "Cancel of three"},
+      {4, key('Y'), 6, "letter Y"},
+      {4, key('N'), 7, "letter N"},
+      {4, key('C'), 2, "letter C"},
+      {1, key(VK_ESCAPE), 1, "Esc on a single OK box"},
+      {1, key(VK_RETURN), 1, "Enter on a single OK box"},
+      {0x83, press(L"cmdButton1"), 1, "Yes of a Yes/No box"},
+      {0x83, press(L"cmdButton2"), 2, "No of a Yes/No box"},
+      {0x103, key(VK_RETURN), 2, "focus starts on the second button"},
+  };
+  for (const auto& c : cases) {
+    int r = WithBox(c.act, [&] { return nv::ShowInfoBox(L"Question", L"", L"Body text", 5, c.buttons); });
+    EXPECT_EQ(r, c.expected) << c.what;
+    EXPECT_FALSE(nv::InfoBox().loaded()) << c.what;
+  }
+}
+
+TEST(InfoBox, AnswerLettersOnlyAnswerThreeButtonBoxes) {
+  for (int buttons : {3, 0x83}) {
+    bool stillOpen = false;
+    int r = WithBox([&](nv::frmInfoBox& b) {
+      Key(b, 'Y');
+      Key(b, 'N');
+      stillOpen = b.loaded();
+      Key(b, VK_ESCAPE);
+    }, [&] { return nv::ShowInfoBox(L"Delete?", L"", L"", 7, buttons); });
+    EXPECT_TRUE(stillOpen) << "buttons " << buttons;
+    EXPECT_EQ(r, 2);
+  }
+}
+
+TEST(InfoBox, CaptionsMarkersBodyAndLayout) {
+  std::wstring caption, key, body, b1, b2;
+  int subIndex = 0, width = 0, b1Left = 0, b2Left = 0, b1Right = 0, clientRight = 0;
+  WithBox([&](nv::frmInfoBox& b) {
+    caption = b.Caption;
+    key = b.ImageKey;
+    subIndex = b.ImageListIndex;
+    body = b.body()->Text();
+    b1 = nv::WindowTextOf(b.Control(L"cmdButton1"));
+    b2 = nv::WindowTextOf(b.Control(L"cmdButton2"));
+    RECT r{};
+    ::GetWindowRect(b.hwnd(), &r);
+    width = r.right - r.left;
+    auto c1 = nv::ControlRef(b.Control(L"cmdButton1")).rect();
+    auto c2 = nv::ControlRef(b.Control(L"cmdButton2")).rect();
+    b1Left = c1.left, b1Right = c1.right, b2Left = c2.left;
+    RECT cr{};
+    ::GetClientRect(b.hwnd(), &cr);
+    clientRight = cr.right - c2.right;
+    nvtest::SaveScreenshot(b.hwnd(), L"infobox-message");
+    Press(b, L"cmdButton2");
+  }, [&] {
+    return nv::ShowInfoBox(L"Delete the selected files?\r|:quwarn", L"3 items in C:\\Temp\r|: 12",
+                           std::wstring(L"first line\nsecond\0line", 22), 7, 0x83);
+  });
+  EXPECT_EQ(caption, L"Delete the selected files?");
+  EXPECT_EQ(key, L"quwarn");
+  EXPECT_EQ(subIndex, 12);
+  EXPECT_EQ(body, L"first line\r\nsecond line");
+  EXPECT_EQ(b1, L"Yes");
+  EXPECT_EQ(b2, L"No");
+  EXPECT_LE(width, 600);
+  EXPECT_EQ(b2Left - b1Right, 4) << "the two buttons are right-aligned 4 pixels apart";
+  EXPECT_GT(b2Left, b1Left);
+  EXPECT_EQ(clientRight, 12);
+  EXPECT_TRUE(nv::InfoBox().ImageKey.empty()) << "the unload resets the one-shot fields";
+}
+
+TEST(InfoBox, ShortMessageGivesNarrowerBoxAndSingleButtonIsRightAligned) {
+  int width = 0, rightGap = -1;
+  WithBox([&](nv::frmInfoBox& b) {
+    RECT r{}, cr{};
+    ::GetWindowRect(b.hwnd(), &r);
+    ::GetClientRect(b.hwnd(), &cr);
+    width = r.right - r.left;
+    rightGap = cr.right - nv::ControlRef(b.Control(L"cmdButton1")).rect().right;
+    EXPECT_FALSE(::IsWindowVisible(b.Control(L"cmdButton2")));
+    Press(b, L"cmdButton1");
+  }, [] { return nv::ShowInfoBox(L"Done.", L"", L"OK", 0, 1); });
+  EXPECT_LT(width, 600);
+  EXPECT_EQ(rightGap, 12);
+}
+
+TEST(InfoBox, CheckBoxAndCopyButton) {
+  bool checked = false;
+  std::wstring tip, clip;
+  bool stayedOpen = false;
+  int r = WithBox([&](nv::frmInfoBox& b) {
+    HWND box = b.Control(L"chkOption0");
+    EXPECT_EQ(nv::WindowTextOf(box), L"Don't ask again");
+    tip = b.ToolTip(box);
+    ::SendMessageW(box, BM_CLICK, 0, 0);
+    Press(b, L"cmdButton3");  // Copy
+    stayedOpen = b.loaded();
+    clip = nv::ClipboardToText(false);
+    Key(b, VK_ESCAPE);
+  }, [&] {
+    return nv::ShowInfoBox(L"Caption", L"", L"Copy me", 6, 3, -1, L"Don't ask again|Stops the question", &checked, nullptr, true);
+  });
+  EXPECT_EQ(r, 2);
+  EXPECT_TRUE(checked) << "the check box state comes back also on cancel";
+  EXPECT_EQ(tip, L"Stops the question");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(clip, L"Copy me");
+
+  checked = true;
+  bool extraShown = true;
+  WithBox([&](nv::frmInfoBox& b) {
+    extraShown = ::IsWindowVisible(b.Control(L"cmdButton3"));
+    Press(b, L"cmdButton1");
+  }, [&] { return nv::ShowInfoBox(L"Caption", L"", L"", 6, 1, -1, L"", &checked, nullptr, true); });
+  EXPECT_FALSE(checked) << "an empty check caption gives false";
+  EXPECT_FALSE(extraShown) << "no copy button for an empty body";
+}
+
+TEST(InfoBox, AnswerHookAnswersWithoutAWindow) {
+  std::wstring seen;
+  nv::SetAnswerHook([&](const nv::ModalQuestion& q) -> std::optional<int> {
+    seen = std::wstring(q.kind) + L":" + std::wstring(q.caption);
+    return 6;
+  });
+  EXPECT_EQ(nv::ShowInfoBox(L"Overwrite?", L"", L"", 5, 4), 6);
+  nv::SetAnswerHook(nullptr);
+  EXPECT_EQ(seen, L"InfoBox:Overwrite?");
+  EXPECT_FALSE(nv::InfoBox().loaded());
+}
+
+TEST(InfoBox, TextModeEditsStatisticsAndReadOnly) {
+  auto& box = nv::InfoBox();
+  std::wstring result = L"unchanged", footer;
+  box.ShowStatistics = true;
+  WithBox([&](nv::frmInfoBox& b) {
+    footer = nv::WindowTextOf(b.Control(L"lblFooter"));
+    HWND edit = b.body()->hWnd();
+    ::SetFocus(edit);
+    b.body()->CaretToEnd();
+    nvtest::SendKey(edit, VK_RETURN);
+    nvtest::SendChar(edit, L'x');
+    nvtest::SaveScreenshot(b.hwnd(), L"infobox-text");
+    nvtest::SendKey(edit, VK_RETURN, nvtest::kCtrl);
+  }, [&] {
+    box.ShowTextBox(L"a  b", L"", 0, -1, -1, L"Norvanta", false, true, L"Edit the list", L"", L"",
+                    0, nullptr, result);
+    return 0;
+  });
+  EXPECT_EQ(footer, L"1 line, 3 words, 4 characters");
+  EXPECT_EQ(result, L"a  b\r\nx") << "Enter breaks the line, Ctrl+Enter accepts";
+
+  WithBox([&](nv::frmInfoBox& b) { Key(b, VK_RETURN); }, [&] {
+    box.ShowTextBox(L"line1\nline2", L"", 0, -1, -1, L"Norvanta", true, false, L"Report", L"", L"",
+                    0, nullptr, result);
+    return 0;
+  });
+  EXPECT_EQ(result, L"") << "read-only view returns no text";
+}
+
+TEST(InfoBox, LiveTextBoxIsRefreshedInPlace) {
+  auto& box = nv::InfoBox();
+  std::wstring unused;
+  box.ShowModeless = true;
+  box.ShowTextBox(L"first", L"", 0, -1, -1, L"Norvanta", true, false, L"One", L"", L"", 0, nullptr, unused);
+  ASSERT_TRUE(box.IsLive);
+  HWND window = box.hwnd();
+  box.ShowTextBox(L"second", L"", 0, -1, -1, L"Norvanta", true, false, L"Two", L"", L"", 0, nullptr, unused);
+  EXPECT_EQ(box.hwnd(), window);
+  EXPECT_EQ(box.body()->Text(), L"second");
+  EXPECT_EQ(box.Caption, L"Two");
+  box.AcceptFirst();
+  EXPECT_FALSE(box.loaded());
+  EXPECT_FALSE(box.IsLive);
+}
+
+TEST(InfoBox, InfoTextStartsWithEmptyLineAndWrapsWithoutWordWrap) {
+  auto& box = nv::InfoBox();
+  std::wstring shown;
+  WithBox([&](nv::frmInfoBox& b) {
+    shown = b.body()->Text();
+    Key(b, VK_ESCAPE);
+  }, [&] {
+    box.ShowInfoText(std::wstring(60, L'a') + L" " + std::wstring(60, L'b') + L"\nnext", true, L"Tips",
+                     L"", 600, 300, L"Norvanta", true, 1, L"");
+    return 0;
+  });
+  EXPECT_EQ(shown, L"\r\n" + std::wstring(60, L'a') + L"\r\n" + std::wstring(60, L'b') + L"\r\nnext");
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "util/shell/ClipboardText.h"
+#include "util/shell/ControlText.h"
+#include "util/shell/MessagePump.h"
+#include "util/shell/ShellHelpers.h"
+
+#include "controls/dialogs/AnswerHook.h"
+#include "platform/Scoped.h"
+#include "platform/Unique.h"
+#include "platform/Win.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace nv {
+namespace {
+
+uint32_t g_now = 1000;
+bool g_input = false;
+uint32_t FakeTicks() { return g_now; }
+bool FakeInput() { return g_input; }
+
+TEST(MessagePump, ThrottlesBySlotAndInput) {
+  SetPumpSources(&FakeTicks, &FakeInput);
+  g_now = 1000;
+  EXPECT_FALSE(DoEventsThrottled(200, false, true));        // reset
+  g_now = 1100;
+  EXPECT_FALSE(DoEventsThrottled(200));
+  g_now = 1300;
+  EXPECT_TRUE(DoEventsThrottled(200));
+  EXPECT_FALSE(DoEventsThrottled(200));                      // same moment: once
+  EXPECT_EQ(PumpCount(), 1);
+  // Slot 1 keeps its own rhythm.
+  EXPECT_FALSE(DoEventsThrottled(200, false, true, false, 1));
+  g_now = 1600;
+  EXPECT_TRUE(DoEventsThrottled(200, false, false, false, 1));
+  // Only on input: nothing without input, however long the wait.
+  g_now = 90000;
+  g_input = false;
+  EXPECT_FALSE(DoEventsThrottled(200, true));
+  g_input = true;
+  EXPECT_TRUE(DoEventsThrottled(200, true));
+  // Suspended while change notifications are handled.
+  g_now = 200000;
+  PumpSuspended() = true;
+  EXPECT_FALSE(DoEventsThrottled(200));
+  PumpSuspended() = false;
+  // A stamp in the future (counter wrapped) is pulled back to now.
+  int32_t stamp = 500000;
+  ClampTickStamp(stamp);
+  EXPECT_EQ(stamp, 200000);
+  SetPumpSources(nullptr, nullptr);
+}
+
+TEST(MessagePump, NumericHelpers) {
+  EXPECT_EQ(HiLoToDouble(-1, 0), 4294967295.0);
+  EXPECT_EQ(HiLoToDouble(0, 1), 4294967296.0);
+  EXPECT_EQ(ClampLong(10, 5, 1), 10);
+  EXPECT_EQ(ClampLong(1, 5, 10), 5);
+  EXPECT_EQ(MaxLong(3, 3), 3);
+  int32_t a = 1, b = 2;
+  SwapLong(a, b);
+  EXPECT_EQ(a * 10 + b, 21);
+}
+
+int g_desktopCalls = 0;
+HRESULT WINAPI CountingDesktop(IShellFolder** out) {
+  ++g_desktopCalls;
+  return ::SHGetDesktopFolder(out);
+}
+
+TEST(ShellHelpers, DesktopFolderAskedOnceAndStrings) {
+  ComApartment com;
+  SetDesktopFolderSource(&CountingDesktop);
+  ComPtr<IShellFolder> a, b;
+  EXPECT_EQ(GetDesktopFolder(a), S_OK);
+  EXPECT_EQ(GetDesktopFolder(b), S_OK);
+  EXPECT_EQ(g_desktopCalls, 1);
+  EXPECT_EQ(a.get(), b.get());
+  EXPECT_EQ(StrFromPtrW(nullptr), L"");
+  EXPECT_EQ(StrFromPtrW(L""), L"");
+  EXPECT_EQ(StrFromPtrW(L"abc"), L"abc");
+  STRRET r{};
+  r.uType = STRRET_CSTR;
+  std::strcpy(r.cStr, "ansi");
+  EXPECT_EQ(StrRetToText(r, false), L"ansi");
+  r.uType = STRRET_WSTR;
+  r.pOleStr = static_cast<LPWSTR>(::CoTaskMemAlloc(8));
+  std::memcpy(r.pOleStr, L"ab", 6);
+  EXPECT_EQ(StrRetToText(r, true), L"ab");
+  a.reset();
+  b.reset();
+  SetDesktopFolderSource(nullptr);
+}
+
+TEST(ControlText, ScreenPointerReportsItsPreviousShape) {
+  SetScreenPointer(false, kPointerArrowHourglass);
+  EXPECT_FALSE(SetScreenPointer(true, kPointerArrowHourglass));
+  EXPECT_TRUE(SetScreenPointer(true, kPointerArrowHourglass));
+  SetScreenPointer(false, kPointerArrowHourglass);
+  EXPECT_EQ(CurrentScreenPointer(), kPointerDefault);
+  {
+    BusyPointerScope outer;
+    {
+      BusyPointerScope inner;  // did not set it: leaves it alone
+    }
+    EXPECT_EQ(CurrentScreenPointer(), kPointerArrowHourglass);
+  }
+  EXPECT_EQ(CurrentScreenPointer(), kPointerDefault);
+  try {
+    BusyPointerScope busy;
+    throw 1;
+  } catch (int) {
+  }
+  EXPECT_EQ(CurrentScreenPointer(), kPointerDefault);
+}
+
+struct FakeControl : CaptionTarget {
+  std::wstring caption, tip;
+  int charset = 0, charsetSets = 0;
+  std::wstring Caption() const override { return caption; }
+  void SetCaption(const std::wstring& t) override { caption = t; }
+  int FontCharset() const override { return charset; }
+  void SetFontCharset(int c) override { charset = c; ++charsetSets; }
+  void SetToolTipText(const std::wstring& t) override { tip = t; }
+};
+
+TEST(ControlText, CaptionsInTheLanguageCodePage) {
+  EXPECT_EQ(ToCodepageStr(L"", 1250, false, false), L"");
+  EXPECT_EQ(ToCodepageStr(L"\u010d", 1250, true, false), std::wstring(1, wchar_t(0xE8)));
+  FakeControl c;
+  InterfaceLanguage() = InterfaceCodePage{};
+  SetCtlCaption(c, L"\u010capek", false, true);
+  EXPECT_EQ(c.caption, L"\u010capek");
+  EXPECT_EQ(c.charsetSets, 0);
+  InterfaceLanguage() = InterfaceCodePage{1250, 238, true, true};
+  SetCtlCaption(c, L"\u010capek", false, true);
+  EXPECT_EQ(c.charset, 238);
+  EXPECT_EQ(c.caption, ToCodepageStr(L"\u010capek", 1250, false, false));
+  EXPECT_EQ(c.tip, c.caption);
+  InterfaceLanguage() = InterfaceCodePage{};
+}
+
+TEST(ControlText, MessageBoxOwnedByAForm) {
+  std::wstring seen;
+  SetAnswerHook([&](const ModalQuestion& q) -> std::optional<int> {
+    seen = std::wstring(q.text);
+    return IDNO;
+  });
+  EXPECT_EQ(MsgBoxForm(nullptr, L"Delete <$file>?", MB_YESNO, L"Norvanta", L"a.txt"), IDNO);
+  EXPECT_NE(seen.find(L"a.txt"), std::wstring::npos);
+  SetAnswerHook(nullptr);
+}
+
+TEST(ControlText, MeasuringAndDrawing) {
+  UniqueDC dc(::CreateCompatibleDC(nullptr));
+  ASSERT_TRUE(dc);
+  EXPECT_EQ(CalcTextWidth(dc.get(), L""), 0);
+  EXPECT_EQ(GetTextExtentWidth(dc.get(), L""), 0);
+  // No prefix processing: "&" is measured like any other character.
+  EXPECT_EQ(CalcTextWidth(dc.get(), L"a&&b"), GetTextExtentWidth(dc.get(), L"a&&b"));
+  EXPECT_GT(CalcTextWidth(dc.get(), L"a&b"), CalcTextWidth(dc.get(), L"ab"));
+  ImageListDraw(nullptr, -1, dc.get(), 0, 0);  // draws nothing, does not fail
+}
+
+TEST(ClipboardText, TextAndFileListsStayInsideTheBlock) {
+  HWND owner = ::CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(owner);
+  // Text without a terminating zero: read up to the end of the block only.
+  {
+    ClipboardGuard clip(owner);
+    ASSERT_TRUE(clip.isOpen());
+    ::EmptyClipboard();
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, 4 * sizeof(wchar_t));
+    {
+      GlobalLockGuard<wchar_t> lock(h);
+      for (int i = 0; i < 4; ++i) lock.get()[i] = L'x';
+    }
+    ::SetClipboardData(CF_UNICODETEXT, h);
+  }
+  std::wstring text = ClipboardToText();
+  EXPECT_LE(text.size(), 4u);  // never read beyond the block
+  EXPECT_EQ(text.find_first_not_of(L'x'), std::wstring::npos);
+  // A file list.
+  {
+    ClipboardGuard clip(owner);
+    ::EmptyClipboard();
+    const wchar_t files[] = L"C:\\a.txt\0C:\\b c.txt\0";
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + sizeof files);
+    {
+      GlobalLockGuard<unsigned char> lock(h);
+      auto* df = reinterpret_cast<DROPFILES*>(lock.get());
+      df->pFiles = sizeof(DROPFILES);
+      df->fWide = TRUE;
+      std::memcpy(lock.get() + sizeof(DROPFILES), files, sizeof files);
+    }
+    ::SetClipboardData(CF_HDROP, h);
+  }
+  EXPECT_EQ(ClipboardToText(L"\r\n"), L"C:\\a.txt\r\nC:\\b c.txt");
+  EXPECT_EQ(ClipboardToText(L"\r\n", true), L"C:\\a.txt");
+  {
+    ClipboardGuard clip(owner);
+    ::EmptyClipboard();
+  }
+  EXPECT_EQ(ClipboardToText(), L"");
+  ::DestroyWindow(owner);
+}
+
+}  // namespace
+}  // namespace nv
