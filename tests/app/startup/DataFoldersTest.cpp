@@ -69,6 +69,24 @@ TEST_F(DataFolderTest, UncreatableFolderAsksAndCancelEndsTheStart) {
   EXPECT_NE(boxes.calls[1].prompt.find(L"now by default set to the application path"), std::wstring::npos);
 }
 
+TEST_F(DataFolderTest, UnderProgramFilesTheFallbackIsTheUsersApplicationData) {
+  wchar_t saved[MAX_PATH] = {};
+  ::GetEnvironmentVariableW(L"ProgramFiles", saved, MAX_PATH);
+  ::SetEnvironmentVariableW(L"ProgramFiles", AppPath.substr(0, AppPath.size() - 1).c_str());
+  apptest::WriteFile(AppPath + L"Startup.ini", "[Appdata]\r\nPath=missing\\deeper\r\n");
+  apptest::BoxAnswers boxes;
+  AppVerMajor = 3; AppVerMinor = 4; AppVerRevision = 5;
+  ResetAppVersionCache();
+  wchar_t appData[MAX_PATH] = {};
+  ::GetEnvironmentVariableW(L"APPDATA", appData, MAX_PATH);
+  EXPECT_EQ(Pad(true), std::wstring(appData) + L"\\Norvanta_3.04.0005\\");
+  ASSERT_EQ(boxes.calls.size(), 1u);
+  EXPECT_EQ(boxes.calls[0].style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+  EXPECT_NE(boxes.calls[0].prompt.find(L"specified in 'Startup.ini'"), std::wstring::npos);
+  ::SetEnvironmentVariableW(L"ProgramFiles", saved);
+  ResetAppVersionCache();
+}
+
 TEST_F(DataFolderTest, ReadOnlyStartCreatesNothing) {
   StartMode = kStartReadOnly | kStartFresh;
   EXPECT_EQ(Pad(true), AppPath + L"Data\\Fresh\\");
