@@ -127,7 +127,9 @@ std::optional<std::wstring> CanonicalPath(const std::wstring& path) {
   }
   std::wstring out = root;
   for (size_t k = 0; k < parts.size(); ++k) out += (k ? L"\\" : L"") + parts[k];
-  out = LongPathCase(out);
+  // Only a short (8.3) name part needs the file system to be spelled out;
+  // every other path is canonical without touching the disk.
+  if (out.find(L'~') != std::wstring::npos) out = LongPathCase(out);
   if (out.size() > 3 && out.back() == L'\\' && out != root) out.pop_back();
   if (std::iswalpha(out[0]) && out[1] == L':') out[0] = static_cast<wchar_t>(std::towupper(out[0]));
   return out;
