@@ -7,6 +7,7 @@
 #include "app/util/Tr.h"
 #include "platform/Win.h"
 #include "settings/GeneralVars.h"
+#include "util/paths/PathText.h"
 #include "settings/keys/SettingVars.h"
 
 namespace nv {
@@ -111,7 +112,8 @@ bool IsFeatureEnabled(long feature, bool show) {
 
 bool IsLocationAllowed(const std::wstring& path, bool show, bool exactRootMode, bool underAllowedMode) {
   if (AllowedDirsCount == 0 && DisallowedDirsCount == 0) return true;
-  std::optional<std::wstring> canon = CanonicalPath(path);
+  // A location in the namespace form of a special folder is checked by its file-system path.
+  std::optional<std::wstring> canon = CanonicalPath(MapSpecialRootPath(path));
   auto refuse = [&](const std::wstring& shown) {
     if (show)
       ShowAccessDenied(Tr(L"Location not allowed."), Tr(L"You are not allowed to go to this location:") + L"\r\n\r\n" +

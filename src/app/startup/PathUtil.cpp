@@ -1,6 +1,7 @@
 #include "app/startup/PathUtil.h"
 #include "app/diag/TextFiles.h"
 #include "platform/Win.h"
+#include "util/paths/EnvVars.h"
 #include <cwctype>
 #include <vector>
 
@@ -13,12 +14,7 @@ std::wstring AddBackslash(const std::wstring& path) {
 
 std::wstring ExpandEnvVars(const std::wstring& text) {
   if (text.find(L'%') == std::wstring::npos) return text;
-  DWORD n = ::ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
-  if (n == 0) return text;
-  std::wstring out(n, L'\0');
-  n = ::ExpandEnvironmentStringsW(text.c_str(), out.data(), n);
-  out.resize(n ? n - 1 : 0);
-  return out;
+  return deEnv(text);
 }
 
 namespace {

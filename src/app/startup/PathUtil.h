@@ -8,7 +8,7 @@
 namespace nv {
 
 std::wstring AddBackslash(const std::wstring& path);
-// Resolves %VARIABLES% (unknown ones stay as written).
+// Resolves %VARIABLES% and the program's own %path variables% (deEnv).
 std::wstring ExpandEnvVars(const std::wstring& text);
 // Makes a path absolute against `base` (a folder ending with "\"); "/" are
 // taken as "\"; "." and ".." are resolved.
