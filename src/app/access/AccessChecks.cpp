@@ -5,6 +5,7 @@
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
 #include "app/util/Tr.h"
+#include "controls/dialogs/frmInfoBox.h"
 #include "platform/Win.h"
 #include "settings/GeneralVars.h"
 #include "util/paths/PathText.h"
@@ -53,9 +54,9 @@ void Show(const AccessNotice& n) {
     g_sink(n);
     return;
   }
-  if (n.statusBar) return;  // no status bar yet: nowhere to show it
-  MsgBoxApp(n.heading + L"\r\n\r\n" + n.text, MB_OK | (n.picture == 8 ? MB_ICONSTOP : MB_ICONINFORMATION),
-            n.windowTitle);
+  if (n.statusBar) return;  // the status bar installs its own sink
+  InfoBox().ShowMessageBox(n.heading, L"", n.text, static_cast<int>(n.picture), kIbOk, -1, -1, n.windowTitle, false,
+                           nullptr);
 }
 
 std::wstring Lower(std::wstring s) {
