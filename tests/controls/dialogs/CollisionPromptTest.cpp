@@ -11,6 +11,15 @@
 
 namespace {
 
+// The clipboard is shared with the other test programs running in parallel:
+// an attempt that lost its text to one of them is made again.
+template <typename Attempt>
+std::wstring UntilClipboardAgrees(const std::wstring& expected, Attempt attempt) {
+  std::wstring got;
+  for (int i = 0; i < 5 && (got = attempt()) != expected; ++i) ::Sleep(20);
+  return got;
+}
+
 std::wstring MakeFile(const std::wstring& name, size_t bytes, int daysAgo) {
   std::wstring path = nvtest::ScratchDir() + L"\\" + name;
   HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -252,9 +261,11 @@ TEST(CollisionPanels, CopyBothPathsPutsTheSourceFirst) {
   box.QuickCollision = true;
   WithPrompt([&](nv::frmInfoBox& b) {
     HWND items = b.Control(L"picItems");
-    ::SendMessageW(items, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 10));
-    ::SendMessageW(items, WM_RBUTTONUP, 0, MAKELPARAM(50, 10));
-    clip = nv::ClipboardToText(false);
+    clip = UntilClipboardAgrees(a + L"\r\n" + b2, [&] {
+      ::SendMessageW(items, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 10));
+      ::SendMessageW(items, WM_RBUTTONUP, 0, MAKELPARAM(50, 10));
+      return nv::ClipboardToText(false);
+    });
     Key(b, VK_ESCAPE);
   }, [&] { return box.ShowCollisionPrompt(b2, a, false, 0, 0, L"Norvanta"); });
   nv::SetTrackPopupForTests(nullptr);

@@ -13,6 +13,15 @@
 
 namespace {
 
+// The clipboard is shared with the other test programs running in parallel:
+// an attempt that lost its text to one of them is made again.
+template <typename Attempt>
+std::wstring UntilClipboardAgrees(const std::wstring& expected, Attempt attempt) {
+  std::wstring got;
+  for (int i = 0; i < 5 && (got = attempt()) != expected; ++i) ::Sleep(20);
+  return got;
+}
+
 // Runs `act` on the info box once it is on screen, while `entry` shows it.
 template <typename Entry>
 auto WithBox(std::function<void(nv::frmInfoBox&)> act, Entry entry) {
@@ -145,9 +154,11 @@ TEST(InfoBox, CheckBoxAndCopyButton) {
     EXPECT_EQ(nv::WindowTextOf(box), L"Don't ask again");
     tip = b.ToolTip(box);
     ::SendMessageW(box, BM_CLICK, 0, 0);
-    Press(b, L"cmdButton3");  // Copy
+    clip = UntilClipboardAgrees(L"Copy me", [&] {
+      Press(b, L"cmdButton3");  // Copy
+      return nv::ClipboardToText(false);
+    });
     stayedOpen = b.loaded();
-    clip = nv::ClipboardToText(false);
     Key(b, VK_ESCAPE);
   }, [&] {
     return nv::ShowInfoBox(L"Caption", L"", L"Copy me", 6, 3, -1, L"Don't ask again|Stops the question", &checked, nullptr, true);
@@ -358,11 +369,13 @@ TEST(InfoBoxEvents, CopySubjectMenuCopiesCaptionAndSubCaption) {
   for (const auto& c : cases) {
     std::wstring clip;
     WithBox([&](nv::frmInfoBox& b) {
-      nv::TextToClipboard(L"-");
       HWND msg = b.Control(L"picMessage");
-      ::SendMessageW(msg, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 10));
-      ::SendMessageW(msg, WM_RBUTTONUP, 0, MAKELPARAM(20, 10));
-      clip = nv::ClipboardToText(false);
+      clip = UntilClipboardAgrees(c.expected, [&] {
+        nv::TextToClipboard(L"-");
+        ::SendMessageW(msg, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 10));
+        ::SendMessageW(msg, WM_RBUTTONUP, 0, MAKELPARAM(20, 10));
+        return nv::ClipboardToText(false);
+      });
       Press(b, L"cmdButton1");
     }, [&] { return nv::ShowInfoBox(L"Subject", c.sub, L"Body", 6, 1); });
     EXPECT_EQ(clip, c.expected);

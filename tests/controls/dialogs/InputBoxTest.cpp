@@ -10,6 +10,15 @@
 
 namespace {
 
+// The clipboard is shared with the other test programs running in parallel:
+// an attempt that lost its text to one of them is made again.
+template <typename Attempt>
+std::wstring UntilClipboardAgrees(const std::wstring& expected, Attempt attempt) {
+  std::wstring got;
+  for (int i = 0; i < 5 && (got = attempt()) != expected; ++i) ::Sleep(20);
+  return got;
+}
+
 // Runs `act` on the input box once it shows; returns AskText's result.
 std::wstring Ask(std::function<void(nv::frmInputBox2&)> act, const std::wstring& defaultText,
                  int flags = 0, const std::wstring& prompt = L"New name:",
@@ -187,8 +196,10 @@ TEST(InputBox, CopySubjectFromTheHeader) {
   nv::SetTrackPopupForTests([](HMENU menu, UINT, int, int, HWND) { return static_cast<int>(::GetMenuItemID(menu, 0)); });
   std::wstring clip;
   Ask([&](auto& b) {
-    ::SendMessageW(b.hwnd(), WM_RBUTTONUP, 0, MAKELPARAM(20, 10));
-    clip = nv::ClipboardToText(false);
+    clip = UntilClipboardAgrees(L"Rename\r\nC:\\Temp\\a.txt", [&] {
+      ::SendMessageW(b.hwnd(), WM_RBUTTONUP, 0, MAKELPARAM(20, 10));
+      return nv::ClipboardToText(false);
+    });
     nvtest::SendKey(b.input()->hWnd(), VK_ESCAPE);
   }, L"", 0, L"Rename\r\nC:\\Temp\\a.txt");
   nv::SetTrackPopupForTests(nullptr);
