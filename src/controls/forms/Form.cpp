@@ -69,6 +69,7 @@ Form::~Form() { Unload(); }
 bool Form::Load(HWND owner) {
   if (hwnd_) return true;
   if (!owner) owner = DefaultOwner();
+  if (owner) owner = ::GetAncestor(owner, GA_ROOT);
   RECT rc{0, 0, Scaled(designW_), Scaled(designH_)};
   ::AdjustWindowRectEx(&rc, style_, FALSE, WS_EX_DLGMODALFRAME);
   HWND h = ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, FormClass(),
@@ -115,6 +116,7 @@ bool Form::Load(HWND owner) {
 
 int Form::ShowModal(HWND owner) {
   if (!owner) owner = DefaultOwner();
+  if (owner) owner = ::GetAncestor(owner, GA_ROOT);  // a control passed as owner: its window
   if (!Load(owner)) return 0;
   modal_ = true;
   ended_ = false;

@@ -73,13 +73,15 @@ TEST(Form, KeysPressDefaultAndCancelButtons) {
 TEST(Form, ClosingByCaptionGivesCloseResultAndReenablesOwner) {
   HWND owner = ::CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
                                  200, 200, nullptr, nullptr, nullptr, nullptr);
+  HWND child = ::CreateWindowExW(0, L"STATIC", L"child", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, owner,
+                                 nullptr, nullptr, nullptr);
   TestForm f;
   bool ownerDisabledWhileOpen = false;
   f.whenShown = [&](TestForm& form) {
     ownerDisabledWhileOpen = !::IsWindowEnabled(owner);
     ::PostMessageW(form.hwnd(), WM_CLOSE, 0, 0);
   };
-  EXPECT_EQ(f.ShowModal(owner), IDCANCEL);
+  EXPECT_EQ(f.ShowModal(child), IDCANCEL) << "a control as owner stands for its window";
   EXPECT_TRUE(ownerDisabledWhileOpen);
   EXPECT_TRUE(::IsWindowEnabled(owner));
   ::DestroyWindow(owner);
