@@ -11,6 +11,7 @@
 #include "controls/forms/Theme.h"
 #include "platform/ComPtr.h"
 #include "platform/Scoped.h"
+#include "util/paths/Extensions.h"
 #include <algorithm>
 #include <cmath>
 #include <gdiplus.h>
@@ -31,11 +32,6 @@ const wchar_t kCopyActions[] =
 const wchar_t kImageExtensions[] =
     L"..bmp.dib.rle.gif.jpg.jpeg.jpe.jfif.png..arw.cpt.cr2.crw.dcr.dng.erf.fff.mrw.mef.nef.nrw."
     L"orf.pef.raf.raw.rw2.rwl.sr2.srf.srw.x3f.tif.tiff.thm.";
-
-std::wstring Lower(std::wstring s) {
-  if (!s.empty()) ::CharLowerBuffW(s.data(), static_cast<DWORD>(s.size()));
-  return s;
-}
 
 std::wstring FormatSize(double bytes) {
   wchar_t buf[64]{};
@@ -113,7 +109,7 @@ bool LoadPictureThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap
 }
 
 bool LoadImageThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap& out) {
-  std::wstring ext = Lower(GetExtension(path));
+  std::wstring ext = GetExtension(path, true);
   if (std::wstring_view(kImageExtensions).find(L"." + ext + L".") == std::wstring_view::npos)
     return false;
   return LoadPictureThumbnail(path, w, h, out);
@@ -121,7 +117,7 @@ bool LoadImageThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap& 
 
 std::wstring frmInfoBox::GetMediaInfo(const std::wstring& path) {
   std::wstring info;
-  const std::wstring ext = L"." + Lower(GetExtension(path));
+  const std::wstring ext = L"." + GetExtension(path, true);
   PERCEIVED perceived = PERCEIVED_TYPE_UNSPECIFIED;
   PERCEIVEDFLAG flag = 0;
   if (ext == L".webp") perceived = PERCEIVED_TYPE_IMAGE;

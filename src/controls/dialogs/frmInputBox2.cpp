@@ -13,6 +13,7 @@
 #include "app/startup/AppGlobals.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Scoped.h"
+#include "util/paths/Extensions.h"
 #include <algorithm>
 
 namespace nv {

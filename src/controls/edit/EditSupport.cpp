@@ -40,13 +40,6 @@ std::wstring SimpleTitleCase(std::wstring text) {
   return text;
 }
 
-std::wstring GetExtension(const std::wstring& name) {
-  size_t dot = name.rfind(L'.');
-  size_t slash = name.find_last_of(L"\\/");
-  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) return {};
-  return name.substr(dot + 1);
-}
-
 std::wstring LineBreaksToSpaces(const std::wstring& text) {
   std::wstring out;
   out.reserve(text.size());
@@ -63,7 +56,7 @@ std::wstring LineBreaksToSpaces(const std::wstring& text) {
   return out;
 }
 
-std::wstring ClipboardToText(bool firstOnly, bool* fromFiles) {
+std::wstring ReadClipboardText(bool firstOnly, bool* fromFiles) {
   if (fromFiles) *fromFiles = false;
   ClipboardGuard clip(nullptr);
   if (!clip.isOpen()) return {};

@@ -264,7 +264,7 @@ TEST(CollisionPanels, CopyBothPathsPutsTheSourceFirst) {
     clip = UntilClipboardAgrees(a + L"\r\n" + b2, [&] {
       ::SendMessageW(items, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 10));
       ::SendMessageW(items, WM_RBUTTONUP, 0, MAKELPARAM(50, 10));
-      return nv::ClipboardToText(false);
+      return nv::ReadClipboardText(false);
     });
     Key(b, VK_ESCAPE);
   }, [&] { return box.ShowCollisionPrompt(b2, a, false, 0, 0, L"Norvanta"); });

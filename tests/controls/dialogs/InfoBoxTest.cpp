@@ -156,7 +156,7 @@ TEST(InfoBox, CheckBoxAndCopyButton) {
     ::SendMessageW(box, BM_CLICK, 0, 0);
     clip = UntilClipboardAgrees(L"Copy me", [&] {
       Press(b, L"cmdButton3");  // Copy
-      return nv::ClipboardToText(false);
+      return nv::ReadClipboardText(false);
     });
     stayedOpen = b.loaded();
     Key(b, VK_ESCAPE);
@@ -374,7 +374,7 @@ TEST(InfoBoxEvents, CopySubjectMenuCopiesCaptionAndSubCaption) {
         nv::TextToClipboard(L"-");
         ::SendMessageW(msg, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 10));
         ::SendMessageW(msg, WM_RBUTTONUP, 0, MAKELPARAM(20, 10));
-        return nv::ClipboardToText(false);
+        return nv::ReadClipboardText(false);
       });
       Press(b, L"cmdButton1");
     }, [&] { return nv::ShowInfoBox(L"Subject", c.sub, L"Body", 6, 1); });

@@ -198,7 +198,7 @@ TEST(InputBox, CopySubjectFromTheHeader) {
   Ask([&](auto& b) {
     clip = UntilClipboardAgrees(L"Rename\r\nC:\\Temp\\a.txt", [&] {
       ::SendMessageW(b.hwnd(), WM_RBUTTONUP, 0, MAKELPARAM(20, 10));
-      return nv::ClipboardToText(false);
+      return nv::ReadClipboardText(false);
     });
     nvtest::SendKey(b.input()->hWnd(), VK_ESCAPE);
   }, L"", 0, L"Rename\r\nC:\\Temp\\a.txt");
