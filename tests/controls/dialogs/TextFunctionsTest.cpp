@@ -143,7 +143,7 @@ TEST(MsgBoxTr, FillsPlaceholdersOnlyWithFirstValueAndUsesTheHook) {
   EXPECT_EQ(shownText, L"Copy <$p1> to <$p2>?");
   EXPECT_EQ(shownTitle.rfind(L"Norvanta", 0), 0u);
   EXPECT_EQ(shownStyle, 0x24u);
-  nv::MsgBoxTr(L"Copy <$p1> to <$p2>?\\nSure?", 0x24, L"T", nv::kMainWindowOwner, L"p1:A", L"p2:B");
+  nv::MsgBoxTr(L"Copy <$p1> to <$p2>?\\nSure?", 0x24, L"T", nv::kMainWindowOwner, L"A", L"B");
   EXPECT_EQ(shownText, L"Copy A to B?\r\nSure?");
   EXPECT_EQ(shownTitle, L"T");
   nv::SetMessageBoxHook(nullptr);

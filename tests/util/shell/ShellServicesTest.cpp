@@ -163,8 +163,7 @@ TEST(ControlText, MessageBoxOwnedByAForm) {
     seen = std::wstring(q.text);
     return IDNO;
   });
-  // Named placeholders take "name:value" (the language module's convention).
-  EXPECT_EQ(MsgBoxForm(nullptr, L"Delete <$file>?", MB_YESNO, L"Norvanta", L"file:a.txt"), IDNO);
+  EXPECT_EQ(MsgBoxForm(nullptr, L"Delete <$file>?", MB_YESNO, L"Norvanta", L"a.txt"), IDNO);
   EXPECT_NE(seen.find(L"a.txt"), std::wstring::npos);
   SetAnswerHook(nullptr);
 }
