@@ -432,3 +432,31 @@ TEST(InfoBoxLook, ScaledDisplayScalesWidthAndButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InfoBoxEvents, CtrlCCopiesTheWholeBodyUnlessPartIsSelected) {
+  std::wstring whole, part;
+  WithBox([&](nv::frmInfoBox& b) {
+    HWND edit = b.body()->hWnd();
+    ::SetFocus(edit);
+    whole = UntilClipboardAgrees(L"alpha beta", [&] {
+      b.body()->SetSel(0, 0, false);
+      nvtest::SendKey(edit, 'C', nvtest::kCtrl);
+      return nv::ReadClipboardText(false);
+    });
+    part = UntilClipboardAgrees(L"- beta", [&] {
+      nv::TextToClipboard(L"-");
+      b.body()->SetSel(6, 4, false);
+      nvtest::SendKey(edit, 'C', nvtest::kCtrl);  // left to the field: the box copies nothing
+      std::wstring afterKey = nv::ReadClipboardText(false);
+      nvtest::SendChar(edit, 3);  // the character Ctrl+C types: the field copies its selection
+      return afterKey + L" " + nv::ReadClipboardText(false);
+    });
+    Key(b, VK_ESCAPE);
+  }, [] { return nv::ShowInfoBox(L"Caption", L"", L"alpha beta", 6, 1, -1, L"", nullptr, nullptr, true); });
+  EXPECT_EQ(whole, L"alpha beta");
+  EXPECT_EQ(part, L"- beta");
+}
+
+}  // namespace
