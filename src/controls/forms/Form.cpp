@@ -224,7 +224,7 @@ HWND Form::Adopt(HWND child, std::wstring name) {
   }
   Entry e{child, id, std::make_unique<Subclass>(), nullptr};
   e.keys->Attach(child, [this](HWND h, UINT msg, WPARAM wp, LPARAM, LRESULT& r) {
-    if (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN || msg == WM_CHAR) {
+    if (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN || msg == WM_CHAR || msg == WM_SYSCHAR) {
       r = 0;
       return RouteKey(h, msg, wp);
     }
@@ -335,8 +335,28 @@ void Form::ApplyColours(HWND child) {
   if (IsDarkModeOn()) ApplyDarkTheme(child, true);
 }
 
+// The control whose caption marks `key` as its access key ("&Next"), if any.
+HWND Form::AccessKeyTarget(UINT key) const {
+  for (HWND c = ::GetWindow(hwnd_.get(), GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(c) || !::IsWindowEnabled(c)) continue;
+    const std::wstring text = WindowTextOf(c);
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+      if (text[i] != L'&') continue;
+      if (text[i + 1] == L'&') {
+        ++i;
+        continue;
+      }
+      wchar_t ch = text[i + 1];
+      ::CharUpperBuffW(&ch, 1);
+      if (ch == static_cast<wchar_t>(key)) return c;
+      break;
+    }
+  }
+  return nullptr;
+}
+
 bool Form::RouteKey(HWND from, UINT msg, WPARAM wp) {
-  if (msg == WM_CHAR) {
+  if (msg == WM_CHAR || msg == WM_SYSCHAR) {
     bool swallow = swallowChar_;
     swallowChar_ = false;
     return swallow;
@@ -363,6 +383,20 @@ bool Form::RouteKey(HWND from, UINT msg, WPARAM wp) {
     if (!WantsReturn(from) && !default_.empty()) {
       swallowChar_ = true;
       Click(default_);
+      return true;
+    }
+  }
+  if (msg == WM_SYSKEYDOWN && shift == 4 &&
+      ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))) {
+    if (HWND target = AccessKeyTarget(vk)) {
+      wchar_t cls[16]{};
+      ::GetClassNameW(target, cls, 16);
+      if (::lstrcmpiW(cls, L"BUTTON") == 0) {
+        ::SendMessageW(target, BM_CLICK, 0, 0);  // buttons and boxes act as if clicked
+      } else if (HWND next = ::GetNextDlgTabItem(hwnd_.get(), target, FALSE)) {
+        ::SetFocus(next);  // a label's access key goes to the control after it
+      }
+      swallowChar_ = true;
       return true;
     }
   }
@@ -402,7 +436,7 @@ LRESULT Form::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       }
       return 0;
     }
-    case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_CHAR:
+    case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_CHAR: case WM_SYSCHAR:
       if (RouteKey(h, msg, wp)) return 0;
       break;
     case WM_CLOSE:

@@ -87,6 +87,8 @@ public:
 
   // Enter presses the default button (unless the focus is on another button
   // or in a multi-line edit); Esc presses the cancel button. Empty: none.
+  // Alt with a caption's access key ("&Next") clicks that button or box, or
+  // moves the focus past that label.
   void SetDefaultButton(std::wstring_view name);
   void SetCancelButton(std::wstring_view name);
   const std::wstring& defaultButton() const noexcept { return default_; }
@@ -128,6 +130,7 @@ private:
   static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
   LRESULT Handle(UINT, WPARAM, LPARAM);
   bool RouteKey(HWND from, UINT msg, WPARAM wp);
+  HWND AccessKeyTarget(UINT key) const;
   void ApplyColours(HWND child);
   Entry* Find(std::wstring_view name);
   const Entry* Find(std::wstring_view name) const;
