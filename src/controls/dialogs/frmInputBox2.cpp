@@ -165,6 +165,10 @@ std::wstring frmInputBox2::AskText(HWND owner, const std::wstring& prompt,
                                    const std::wstring& title, const std::wstring& defaultText,
                                    int tipsLines, int flags, int dialogWidth,
                                    const std::wstring& iconKey, bool useEditorFont) {
+  if (loaded() && modal()) {  // the one dialog is already asking: this call is a cancel
+    Confirmed = false;
+    return {};
+  }
   size_t crlf = defaultText.find(L"\r\n");
   DefaultText = crlf == std::wstring::npos ? defaultText : defaultText.substr(0, crlf);
   IconKey = iconKey;

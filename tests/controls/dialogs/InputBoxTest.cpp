@@ -207,3 +207,21 @@ TEST(InputBox, CopySubjectFromTheHeader) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputBox, ASecondAskWhileOneIsOpenIsACancel) {
+  std::wstring inner = L"x";
+  bool innerConfirmed = true;
+  std::wstring r = Ask([&](auto& b) {
+    inner = nv::InputBox().AskText(nullptr, L"Again?", L"", L"", L"", L"y");
+    innerConfirmed = b.Confirmed;
+    Type(b, L"outer");
+    Enter(b);
+  }, L"");
+  EXPECT_EQ(inner, L"");
+  EXPECT_FALSE(innerConfirmed);
+  EXPECT_EQ(r, L"outer") << "the open dialog is untouched";
+}
+
+}  // namespace
