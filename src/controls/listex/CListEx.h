@@ -377,6 +377,17 @@ private:
   ListExItem newItemTemplate_;
   UniqueFont ownFont_;
   void SelectQuiet(bool redraw, long index);
+  // Themed check boxes are drawn once per state and background and then
+  // copied: drawing the theme part for every row is slow.
+  struct GlyphCacheEntry {
+    int state;
+    COLORREF back;
+    UniqueBitmap bitmap;
+    SIZE size;
+  };
+  std::vector<GlyphCacheEntry> glyphCache_;
+  UniqueDC glyphDC_;  // selects the cached bitmaps in turn
+  bool DrawCheckGlyph(HDC dc, int x, int y, int state);
   void SortRange(long first, long last);
 
   // icons and check boxes

@@ -5,6 +5,7 @@
 #include "controls/listex/ListExDraw.h"
 #include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
+#include "platform/Scoped.h"
 #include <vssym32.h>
 #include <algorithm>
 #include <exception>
@@ -336,10 +337,9 @@ void CListEx::DrawRows(HDC dc, long hScroll, RECT TR, RECT SR, RECT GR, long row
     }
     if (checkBoxesShown_) {
       long x = clientLeft_ + lineNumberWidth_ + checkBoxX_ - hScroll, y = rowTop + checkBoxY_;
-      RECT cb{x, y, 0, 0};
       int state = it.Checked ? (enabled_ ? CBS_CHECKEDNORMAL : CBS_CHECKEDDISABLED)
                              : (enabled_ ? CBS_UNCHECKEDNORMAL : CBS_UNCHECKEDDISABLED);
-      if (!(themedCheckBoxes_ && Ux().DrawButtonGlyph(dc, cb, state))) {
+      if (!(themedCheckBoxes_ && DrawCheckGlyph(dc, x, y, state))) {
         RECT r{x, y, x + 13, y + 13};
         ::DrawFrameControl(dc, &r, DFC_BUTTON,
                            DFCS_BUTTONCHECK | DFCS_FLAT | (it.Checked ? DFCS_CHECKED : 0) | (enabled_ ? 0 : DFCS_INACTIVE));
@@ -381,6 +381,29 @@ void CListEx::DrawRows(HDC dc, long hScroll, RECT TR, RECT SR, RECT GR, long row
   }
   if (hotRow) DrawSelectionBox(dc, hotRect, hotColor, false, true, false, false);
   if (boldItemsUsed_ || groupMode_) SelectFont(dc, false);
+}
+
+bool CListEx::DrawCheckGlyph(HDC dc, int x, int y, int state) {
+  const COLORREF back = ::GetPixel(dc, x, y);
+  if (!glyphDC_) glyphDC_.reset(::CreateCompatibleDC(dc));
+  for (const auto& e : glyphCache_)
+    if (e.state == state && e.back == back && glyphDC_) {
+      SelectGuard sel(glyphDC_.get(), e.bitmap.get());
+      return ::BitBlt(dc, x, y, e.size.cx, e.size.cy, glyphDC_.get(), 0, 0, SRCCOPY) != FALSE;
+    }
+  RECT rc{x, y, 0, 0};
+  if (!Ux().DrawButtonGlyph(dc, rc, state)) return false;
+  SIZE size{rc.right - rc.left, rc.bottom - rc.top};
+  if (size.cx <= 0 || size.cy <= 0 || glyphCache_.size() >= 16) return true;
+  // Keep what was just drawn (glyph over this background) for the next rows.
+  GlyphCacheEntry e{state, back, UniqueBitmap(::CreateCompatibleBitmap(dc, size.cx, size.cy)), size};
+  if (!e.bitmap || !glyphDC_) return true;
+  {
+    SelectGuard sel(glyphDC_.get(), e.bitmap.get());
+    ::BitBlt(glyphDC_.get(), 0, 0, size.cx, size.cy, dc, x, y, SRCCOPY);
+  }
+  glyphCache_.push_back(std::move(e));
+  return true;
 }
 
 void CListEx::DrawItemText(HDC dc, long item, RECT TR) {
