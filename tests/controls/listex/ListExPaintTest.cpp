@@ -70,6 +70,7 @@ TEST_F(ListExTest, SelectedRowIsFilledAndEmptyListShowsItsText) {
 
 TEST_F(ListExTest, Screenshot) {
   Init();
+  list.SetSelectionLook(true, true, false, false, true, false, true, false, false, false);
   list.SetCheckBoxes(L"on", L"off", L"", 2, -1, 0, L"", false);
   list.SetLineNumbers(0, false, false, L"99");
   list.SetAlternateRows(true, 0xF4F4F4, false);
