@@ -97,6 +97,7 @@ public:
   void SetWrapKeys(bool v) { wrapKeys_ = v; }
   void SetAllowEdit(bool v) { allowEdit_ = v; }
   void SetAllowDelete(bool v) { allowDelete_ = v; }
+  void SetAllowMove(bool v) { allowMove_ = v; }
   void SetDblClickTogglesCheck(bool v) { dblClickTogglesCheck_ = v; }
   void SetTypeAheadOffset(long v) { typeAheadOffset_ = v; }
   void SetFixedColors(bool v) { fixedColors_ = v; }
@@ -203,6 +204,9 @@ public:
   std::wstring ItemCopyText(long index) const;
   bool Contains(const std::wstring& text) const;
   void MoveItem(bool up);
+  // Dragging an item to another place (with AllowMove).
+  bool IsDragging() const { return dragging_; }
+  void CancelDrag();
 
   // --- selection and geometry ---
   long ListIndex() const { return listIndex_; }
@@ -439,6 +443,10 @@ private:
   long hotItemPlus1_ = 0;
   bool hoverState2_ = false;
   bool tracking_ = false;
+  bool pressed_ = false, dragging_ = false;
+  long dragStartY_ = 0, dragTarget_ = -1;
+  void MoveItemTo(long item, long row);
+  long DropRowAt(int y) const;
   std::vector<std::wstring> MenuCells() const;  // the cells the menu offers to copy
   long typeAheadOffset_ = 0;
   bool editing_ = false, hidingEditor_ = false;

@@ -7,6 +7,7 @@
 #include "util/text/Like.h"
 #include "util/text/TextCore.h"
 #include <algorithm>
+#include <cstdlib>
 #include <cwctype>
 
 namespace nv {
@@ -59,6 +60,12 @@ void CListEx::HandleKeyDown(int& keyCode, int& shift) {
       if (checkBoxesShown_) {
         checkFilter_ = (checkFilter_ + 1) % 3;
         SetFilter(filterText_, true, true, true);
+      }
+      break;
+    case VK_ESCAPE:
+      if (dragging_) {
+        CancelDrag();
+        keyCode = 0;
       }
       break;
     case VK_DELETE:
@@ -193,9 +200,61 @@ void CListEx::HostMouseDown(int button, int shift, int x, int y) {
     return;
   }
   SetListIndex(item);
+  if (button == 1 && allowMove_) {
+    // A press that may become a drag: follow the mouse outside the rows too.
+    pressed_ = true;
+    dragStartY_ = y;
+    ::SetCapture(host_);
+  }
+}
+
+long CListEx::DropRowAt(int y) const {
+  long top = clientTop_ + 1 + headerHeight_ + topPadding_;
+  long row = firstVisibleRow_ + (y - top + itemHeight_ / 2) / std::max(1L, itemHeight_);
+  return std::clamp(row, 0L, visibleCount_);
+}
+
+void CListEx::CancelDrag() {
+  bool was = dragging_ || pressed_;
+  dragging_ = pressed_ = false;
+  dragTarget_ = -1;
+  if (::GetCapture() == host_) ::ReleaseCapture();
+  if (was) Paint(false);
+}
+
+void CListEx::MoveItemTo(long item, long row) {
+  if (!IsValidIndex(item)) return;
+  const long from = RowOfItem(item);
+  if (row > from) --row;  // the item's own row is taken out first
+  long target = PosToIndex(row);
+  if (target < 0 || items_[item].Key == L"~" || items_[target].Key == L"~") return;
+  if (item == listIndex_) listIndex_ = target;
+  else if (item < listIndex_ && listIndex_ <= target) --listIndex_;
+  else if (item > listIndex_ && listIndex_ >= target) ++listIndex_;
+  if (row == from) return;
+  ListExItem kept = std::move(items_[item]);
+  if (target > item)
+    std::move(items_.begin() + item + 1, items_.begin() + target + 1, items_.begin() + item);
+  else
+    std::move_backward(items_.begin() + target, items_.begin() + item, items_.begin() + item + 1);
+  items_[target] = std::move(kept);
+  if (IsFiltered() || exclusionsActive_) {
+    ApplyFilter(false);
+    RebuildVisibleMap(true, false);
+  }
+  if (!EnsureVisible(target, 0)) Paint(false);
+  if (events.ItemMoved) events.ItemMoved();
+  MarkCurrentEntry();
 }
 
 void CListEx::HostMouseUp(int button, int shift, int x, int y) {
+  if (dragging_ && button == 1) {
+    long item = mouseDownIndex_, row = dragTarget_;
+    CancelDrag();
+    if (row >= 0) MoveItemTo(item, row);
+    return;
+  }
+  if (pressed_) CancelDrag();
   bool onIcon = false;
   long item = HitTestItem(x, y, onIcon);
   float fx = static_cast<float>(x), fy = static_cast<float>(y);
@@ -210,6 +269,18 @@ void CListEx::HostMouseUp(int button, int shift, int x, int y) {
 }
 
 void CListEx::HostMouseMove(int button, int shift, int x, int y) {
+  if (pressed_ && (button & 1)) {
+    // More than half a row away from the press starts the drag.
+    if (!dragging_ && std::abs(y - dragStartY_) > itemHeight_ / 2) dragging_ = true;
+    if (dragging_) {
+      long row = DropRowAt(y);
+      if (row != dragTarget_) {
+        dragTarget_ = row;
+        Paint(false);
+      }
+      return;
+    }
+  }
   if (selLook6_) return;  // rows are not tracked
   bool onIcon = false;
   long item = HitTestItem(x, y, onIcon);

@@ -200,6 +200,11 @@ void CListEx::PaintOnce(bool recalc, const std::wstring& overrideText) {
     DrawRows(dc, hScroll, TR, SR, GR, rowLeft, iconX);
   }
 
+  if (dragging_ && dragTarget_ >= firstVisibleRow_ && dragTarget_ <= firstVisibleRow_ + rowsPerPage_ + 1) {
+    // Where the dragged item would go: a line between two rows.
+    long y = clientTop_ + headerHeight_ + topPadding_ + (dragTarget_ - firstVisibleRow_) * itemHeight_;
+    Ux().FillRectXY(dc, clientLeft_ + lineNumberWidth_, y, clientRight_ - 1, y + 1, ThemeColor(foreColor_, ColorRole::Text));
+  }
   if (themedBorder_ && !frameWnd_) {
     RECT outer{};
     ::GetClientRect(host_, &outer);

@@ -232,3 +232,39 @@ TEST_F(ListExTest, F4AsksThroughTheInputBoxAndTellsThroughAMessageBox) {
   SetAnswerHook(nullptr);
   EXPECT_EQ(kinds, (std::vector<std::wstring>{L"InputBox", L"MessageBox"}));
 }
+
+TEST_F(ListExTest, DraggingAnItemMovesItUnlessItIsPinned) {
+  Init();
+  Fill(5);
+  list.SetAllowMove(true);
+  int moved = 0;
+  list.events.ItemMoved = [&] { ++moved; };
+  auto drag = [&](long fromRow, int toY) {
+    POINT p = RowPoint(fromRow);
+    ::SendMessageW(host_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, (p.y + toY) / 2));
+    ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, toY));
+    ::SendMessageW(host_, WM_LBUTTONUP, 0, MAKELPARAM(p.x, toY));
+  };
+  const int top = 1;
+  drag(0, top + 3 * list.ItemHeight());  // between rows 2 and 3
+  std::vector<std::wstring> texts;
+  list.GetItemTexts(texts);
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"Item 1", L"Item 2", L"Item 0", L"Item 3", L"Item 4"}));
+  EXPECT_EQ(list.ListIndex(), 2) << "the selection moves with the item";
+  EXPECT_EQ(moved, 1);
+  EXPECT_FALSE(list.IsDragging());
+  list.SetItemKey(4, L"~");
+  drag(4, top);
+  list.GetItemTexts(texts);
+  EXPECT_EQ(texts[4], L"Item 4") << "a pinned item stays";
+  POINT p = RowPoint(1);
+  ::SendMessageW(host_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y + 3 * list.ItemHeight()));
+  EXPECT_TRUE(list.IsDragging());
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(list.IsDragging());
+  ::SendMessageW(host_, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y + 3 * list.ItemHeight()));
+  list.GetItemTexts(texts);
+  EXPECT_EQ(texts[1], L"Item 2") << "Esc cancelled the drag";
+}
