@@ -211,6 +211,8 @@ void CListEx::HostMouseDown(int button, int shift, int x, int y) {
 long CListEx::DropRowAt(int y) const {
   long top = clientTop_ + 1 + headerHeight_ + topPadding_;
   long row = firstVisibleRow_ + (y - top + itemHeight_ / 2) / std::max(1L, itemHeight_);
+  // Outside the rows the drop goes to the first or last row boundary shown.
+  row = std::clamp(row, firstVisibleRow_, firstVisibleRow_ + rowsPerPage_);
   return std::clamp(row, 0L, visibleCount_);
 }
 
@@ -273,6 +275,10 @@ void CListEx::HostMouseMove(int button, int shift, int x, int y) {
     // More than half a row away from the press starts the drag.
     if (!dragging_ && std::abs(y - dragStartY_) > itemHeight_ / 2) dragging_ = true;
     if (dragging_) {
+      // Near or past the edges the list scrolls a row at a time.
+      long top = clientTop_ + 1 + headerHeight_ + topPadding_;
+      if (vScrollNeeded_ && y < top + itemHeight_ / 2 && firstVisibleRow_ > 0) SetFirstVisibleRow(firstVisibleRow_ - 1);
+      else if (vScrollNeeded_ && y > clientBottom_ - itemHeight_ / 2) SetFirstVisibleRow(firstVisibleRow_ + 1);
       long row = DropRowAt(y);
       if (row != dragTarget_) {
         dragTarget_ = row;

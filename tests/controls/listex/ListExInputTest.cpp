@@ -268,3 +268,15 @@ TEST_F(ListExTest, DraggingAnItemMovesItUnlessItIsPinned) {
   list.GetItemTexts(texts);
   EXPECT_EQ(texts[1], L"Item 2") << "Esc cancelled the drag";
 }
+
+TEST_F(ListExTest, DraggingPastTheBottomScrolls) {
+  Init();
+  Fill(50);
+  list.SetAllowMove(true);
+  POINT p = RowPoint(0);
+  ::SendMessageW(host_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  for (int i = 0; i < 5; ++i) ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, 400));
+  EXPECT_EQ(list.FirstVisibleRow(), 5);
+  ::SendMessageW(host_, WM_LBUTTONUP, 0, MAKELPARAM(p.x, 400));
+  EXPECT_EQ(list.ItemText(list.RowsPerPage() + 4), L"Item 0") << "dropped after the last row shown";
+}
