@@ -243,6 +243,12 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
       HostMouseMove((w & MK_LBUTTON) ? 1 : (w & MK_RBUTTON) ? 2 : (w & MK_MBUTTON) ? 4 : 0, static_cast<int>(ShiftState()),
                     static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
       return 0;
+    case WM_TIMER:
+      if (w == kSlowClickTimer) {
+        OnSlowClickTimer();
+        return 0;
+      }
+      break;
     case WM_MOUSELEAVE:
       tracking_ = false;
       EndHover();

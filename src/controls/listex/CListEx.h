@@ -309,6 +309,7 @@ private:
   void HostDblClick(int x, int y);
   void HostMouseMove(int button, int shift, int x, int y);
   void EndHover();
+  void OnSlowClickTimer();
   long HitTestItem(int x, int y, bool& onIcon) const;
   bool IsOnCheckBoxColumn(int x, int y) const;
   void ToggleCheck(long index);
@@ -444,6 +445,8 @@ private:
   bool hoverState2_ = false;
   bool tracking_ = false;
   bool pressed_ = false, dragging_ = false;
+  bool pressOnSelected_ = false, dblClickSeen_ = false;
+  static constexpr UINT_PTR kSlowClickTimer = 0x6E76;  // a second click on the selection edits
   long dragStartY_ = 0, dragTarget_ = -1;
   void MoveItemTo(long item, long row);
   long DropRowAt(int y) const;

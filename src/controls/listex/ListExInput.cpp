@@ -199,6 +199,8 @@ void CListEx::HostMouseDown(int button, int shift, int x, int y) {
     ToggleCheck(item);
     return;
   }
+  pressOnSelected_ = button == 1 && item == listIndex_ && hasFocus_;
+  dblClickSeen_ = false;
   SetListIndex(item);
   if (button == 1 && allowMove_) {
     // A press that may become a drag: follow the mouse outside the rows too.
@@ -268,6 +270,12 @@ void CListEx::HostMouseUp(int button, int shift, int x, int y) {
   }
   if (events.Click && button == 1) events.Click();
   if (button == 2 && rightClickMenu_) ShowContextMenu(-1, -1);
+  // A second, slow click on the selected item edits it, right of where its
+  // text starts; a double click in the meantime cancels that.
+  if (button == 1 && pressOnSelected_ && clickSelectedEdits_ && allowEdit_ && item == listIndex_ && item >= 0 &&
+      x >= clientLeft_ + leftIndent_ + textX_ + lineNumberWidth_)
+    ::SetTimer(host_, kSlowClickTimer, ::GetDoubleClickTime(), nullptr);
+  pressOnSelected_ = false;
 }
 
 void CListEx::HostMouseMove(int button, int shift, int x, int y) {
@@ -316,7 +324,14 @@ void CListEx::EndHover() {
   hoverState2_ = false;
 }
 
+void CListEx::OnSlowClickTimer() {
+  ::KillTimer(host_, kSlowClickTimer);
+  if (!dblClickSeen_ && !editing_) EditItem(true, kKeepValue, 1);
+}
+
 void CListEx::HostDblClick(int x, int y) {
+  dblClickSeen_ = true;
+  ::KillTimer(host_, kSlowClickTimer);
   bool onIcon = false;
   long item = HitTestItem(x, y, onIcon);
   if (!inputLocked_ && item >= 0 && checkBoxesShown_ && dblClickTogglesCheck_ && !IsOnCheckBoxColumn(x, y))

@@ -280,3 +280,24 @@ TEST_F(ListExTest, DraggingPastTheBottomScrolls) {
   ::SendMessageW(host_, WM_LBUTTONUP, 0, MAKELPARAM(p.x, 400));
   EXPECT_EQ(list.ItemText(list.RowsPerPage() + 4), L"Item 0") << "dropped after the last row shown";
 }
+
+TEST_F(ListExTest, ASlowSecondClickOnTheSelectionEdits) {
+  Init(true);
+  Fill(3);
+  list.SetBehaviour(true, false, false, true, false, false, false, false, false, false, true, false, true, true,
+                    false);
+  ::SendMessageW(host_, WM_SETFOCUS, 0, 0);  // whatever the desktop's activation, the list counts as focused
+  POINT p = RowPoint(1);
+  Click(host_, p.x, p.y);
+  EXPECT_FALSE(list.Editing()) << "the first click only selects";
+  ::SendMessageW(host_, WM_SETFOCUS, 0, 0);
+  Click(host_, p.x, p.y);
+  EXPECT_TRUE(PumpUntil([&] { return list.Editing(); }, std::chrono::milliseconds(3000)));
+  list.CancelEdit();
+  ::SendMessageW(host_, WM_SETFOCUS, 0, 0);
+  DoubleClick(host_, p.x, p.y);
+  // Wait as long as a slow click would take, handling the timer if one came.
+  EXPECT_FALSE(PumpUntil([&] { return list.Editing(); },
+                         std::chrono::milliseconds(::GetDoubleClickTime() + 200)))
+      << "a double click is not a slow click";
+}
