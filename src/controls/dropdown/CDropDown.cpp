@@ -346,8 +346,7 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
   list.SetMargins(4, 0, 3, 0, 0);
   long count = static_cast<long>(entries.size());
   long rows = std::clamp(separatorIndex_ > -1 ? count - 1 : count, 1L, maxRows_);
-  RECT editRect{}, field{};
-  ::GetWindowRect(edit_->hWnd(), &editRect);
+  RECT field{};
   ::GetWindowRect(owner_, &field);
   long width = std::max<long>(field.right - field.left, minListWidth_);
   long height = list.ItemHeight() * rows + 2 * ::GetSystemMetrics(SM_CYBORDER);
@@ -359,8 +358,7 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
   flippedUp_ = !noFlipUp_ && field.bottom + height > work.bottom && field.top - height >= work.top;
   long x = std::clamp<long>(field.left, work.left, std::max<long>(work.left, work.right - width));
   long y = flippedUp_ ? field.top - height : field.bottom;
-  ::SetWindowPos(popup_.get(), HWND_TOP, x, y, width, height, SWP_NOACTIVATE);
-  list.Move(x, y, width - 2 * ::GetSystemMetrics(SM_CXBORDER), height - 2 * ::GetSystemMetrics(SM_CYBORDER), false);
+  // The popup is the list's host; the list reads its client area when it paints.
   ::SetWindowPos(popup_.get(), HWND_TOP, x, y, width, height, SWP_NOACTIVATE);
   list.SetRedraw(true, false);
   for (long i = 0; i < count; ++i) {
