@@ -106,7 +106,9 @@ void CDropDown::PaintField(HDC dc) {
   RECT rc{};
   ::GetClientRect(owner_, &rc);
   Ux().FillRectColor(dc, rc, static_cast<Color>(::GetSysColor(listOnly_ ? COLOR_BTNFACE : COLOR_WINDOW)));
-  if (!Ux().DrawEditFrame(dc, rc)) Ux().FrameRectColor(dc, rc, static_cast<Color>(::GetSysColor(COLOR_3DSHADOW)));
+  // An editable field looks like an edit box; a selector gets a flat frame.
+  if (listOnly_ || !Ux().DrawEditFrame(dc, rc))
+    Ux().FrameRectColor(dc, rc, static_cast<Color>(::GetSysColor(COLOR_3DSHADOW)));
   RECT b = ButtonRect();
   if (showIcon_ && iconIndex_ >= 0 && systemImageList_) {
     long size = IconSize();

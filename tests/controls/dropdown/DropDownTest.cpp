@@ -181,6 +181,7 @@ TEST_F(DropDownTest, SelectorShowsItsTextAndStepsWithTheArrows) {
   SendKey(field_, VK_RETURN);
   EXPECT_FALSE(dd.IsOpen());
   EXPECT_EQ(dd.Text(), L"Small");
+  EXPECT_FALSE(SaveScreenshot(form_.get(), L"dropdown-selector").empty());
 }
 
 TEST_F(DropDownTest, LocationIconFollowsTheText) {
