@@ -167,7 +167,13 @@ public:
   }
   std::wstring ItemDisplayText(long index) const;
   std::wstring Text() const { return IsValidIndex(listIndex_) ? items_[listIndex_].Text : std::wstring(); }
-  std::wstring CellText(long index, long column) const;
+  // The cell as stored (raw), or the alternative value it shows.
+  std::wstring CellText(long index, long column, bool raw = true) const;
+  void SetCellValueIndex(long column, long index, long value);
+  long CellValueIndex(long column, long index) const;
+  void SetCellDotColor(long column, long index, Color c);
+  // Menu of a cell's alternative values at (x, y) in the host (-1, -1: under the row).
+  void ShowCellValueMenu(int x, int y, long index, long column);
   void SetCellText(long index, long column, const std::wstring& value);
   bool Checked(long index) const { return IsValidIndex(index) && items_[index].Checked; }
   void SetChecked(long index, bool v) { if (IsValidIndex(index)) items_[index].Checked = v; }

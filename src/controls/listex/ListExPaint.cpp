@@ -5,6 +5,7 @@
 #include "controls/listex/ListExDraw.h"
 #include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
+#include "controls/listex/ListExUtil.h"
 #include "platform/Scoped.h"
 #include <vssym32.h>
 #include <algorithm>
@@ -436,18 +437,18 @@ void CListEx::DrawItemText(HDC dc, long item, RECT TR) {
       if (c > 0) cr.left = TR.left - groupIndent_ + columnEdges_[c - 1] + cellPadding_;
       else cr.left = TR.left + cellPadding_ - checkBoxX_;
       if (c < columnCount_ - 1) cr.right = TR.left + columnEdges_[c];
-      std::wstring cell = CellText(item, c);
-      if (c < static_cast<long>(columnSubSeparators_.size()) && !columnSubSeparators_[c].empty()) {
-        // A cell of alternatives shows the chosen one.
-        const std::wstring& sub = columnSubSeparators_[c];
-        std::vector<std::wstring> values;
-        for (size_t start = 0;;) {
-          size_t p = cell.find(sub, start);
-          values.push_back(cell.substr(start, p == std::wstring::npos ? p : p - start));
-          if (p == std::wstring::npos) break;
-          start = p + sub.size();
-        }
-        cell = values[0];
+      // A cell of alternatives shows the chosen one (the first when that is empty).
+      std::wstring cell = CellText(item, c, false);
+      if (c < static_cast<long>(columnSubSeparators_.size()) && !columnSubSeparators_[c].empty() &&
+          CellOf(CellText(item, c), columnSubSeparators_[c], CellValueIndex(c, item)).empty())
+        SetCellValueIndex(c, item, 0);
+      if (c < static_cast<long>(it.CellDotColor.size()) && it.CellDotColor[c] > 0) {
+        long d = RoundEven(itemHeight_ / 3.0);
+        long dx = cr.left - 1, dy = RoundEven((lineHeight_ - d) / 2.0 + cr.top);
+        UniqueBrush brush(::CreateSolidBrush(ToRgb(it.CellDotColor[c])));
+        SelectGuard b(dc, brush.get());
+        SelectGuard p(dc, ::GetStockObject(NULL_PEN));
+        ::Ellipse(dc, dx, dy, dx + d + 1, dy + d + 1);
       }
       if (obfuscateTexts_) cell = Obfuscate(cell);
       // Column colours yield to the selection's text colour on a filled selection.
