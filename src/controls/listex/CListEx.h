@@ -278,6 +278,10 @@ public:
   void EditItem(bool delayed, long selStart, long column);
   bool EditBoxShown() const;
   bool Editing() const { return editing_; }
+  // Shell path autocomplete in the edit box; a repeated call with the same
+  // value does nothing.
+  void SetAutoCompletePath(bool enable);
+  bool AutoCompleteMode() const { return autoCompleteMode_; }
   void CommitEdit();
   void CancelEdit();
   std::wstring GetItemsText(long index, bool checkedOnly, bool visibleOnly, long column) const;
@@ -451,6 +455,7 @@ private:
   bool hoverState2_ = false;
   bool tracking_ = false;
   bool pressed_ = false, dragging_ = false;
+  bool autoCompleteMode_ = false;
   bool pressOnSelected_ = false, dblClickSeen_ = false;
   static constexpr UINT_PTR kSlowClickTimer = 0x6E76;  // a second click on the selection edits
   long dragStartY_ = 0, dragTarget_ = -1;

@@ -3,6 +3,7 @@
 #include "app/ErrorReport.h"
 #include "controls/listex/CListEx.h"
 #include "controls/listex/ListExClipboard.h"
+#include "controls/listex/ShellAutoComplete.h"
 #include "platform/Scoped.h"
 #include "util/text/Like.h"
 #include "util/text/TextCore.h"
@@ -493,6 +494,14 @@ void CListEx::EditItem(bool /*delayed*/, long selStart, long column) {
   editBox_->SetFocus();
   if (selStart == kKeepValue || selStart < 0) editBox_->SetSel(0, -1);
   else editBox_->SetSel(selStart, 0);
+}
+
+void CListEx::SetAutoCompletePath(bool enable) {
+  if (enable == autoCompleteMode_) {
+    ::OutputDebugStringW(L"ListEx: AutoCompletePath 2nd call blocked!\n");
+    return;
+  }
+  if (editEnabled_ && editBox_) autoCompleteMode_ = EnableShellAutoComplete(editBox_->hWnd(), enable, false);
 }
 
 void CListEx::CommitEdit() { EndEdit(true); }

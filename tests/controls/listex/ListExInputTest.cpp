@@ -3,6 +3,7 @@
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/Translate.h"
 #include "controls/forms/HostWindow.h"
+#include "controls/listex/ShellAutoComplete.h"
 
 using namespace nv;
 using namespace nvtest;
@@ -300,4 +301,16 @@ TEST_F(ListExTest, ASlowSecondClickOnTheSelectionEdits) {
   EXPECT_FALSE(PumpUntil([&] { return list.Editing(); },
                          std::chrono::milliseconds(::GetDoubleClickTime() + 200)))
       << "a double click is not a slow click";
+}
+
+TEST_F(ListExTest, ShellAutoCompleteFollowsTheSetting) {
+  Init(true);
+  AllowShellAutoComplete() = 0;
+  list.SetAutoCompletePath(true);
+  EXPECT_FALSE(list.AutoCompleteMode()) << "not allowed: stays off, and a later call tries again";
+  AllowShellAutoComplete() = 1;
+  list.SetAutoCompletePath(true);
+  EXPECT_TRUE(list.AutoCompleteMode());
+  list.SetAutoCompletePath(false);
+  EXPECT_FALSE(list.AutoCompleteMode());
 }
