@@ -97,6 +97,7 @@ bool CListEx::InitControl(HWND host, bool editable, bool showHScroll) {
       editBox_->events().KeyPress = [](int& ch) {
         if (ch == VK_RETURN || ch == VK_ESCAPE) ch = 0;  // handled at key-down; no beep
       };
+      editBox_->events().Change = [this] { EditBoxChange(); };
       editBox_->events().LostFocus = [this] {
         if (editing_ && !hidingEditor_) EndEdit(true);
       };

@@ -334,6 +334,7 @@ private:
   void SelectFont(HDC dc, bool bold);
   void EndEdit(bool commit);
   void EditBoxKeyDown(int& keyCode, int& shift);
+  void EditBoxChange();
   long CheckGlyphSize() const;
 
   // host and companions

@@ -496,6 +496,33 @@ void CListEx::EditItem(bool /*delayed*/, long selStart, long column) {
   else editBox_->SetSel(selStart, 0);
 }
 
+// The edit box grows with its text (never shrinks), up to the list's edge.
+void CListEx::EditBoxChange() {
+  if (!editing_ || !editBox_) return;
+  HWND ew = editBox_->hWnd();
+  std::wstring text = editBox_->Text();
+  SIZE sz{};
+  {
+    WindowDC dc(host_);
+    SelectGuard sel(dc, font_);
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &sz);
+  }
+  RECT er{};
+  ::GetWindowRect(ew, &er);
+  ::MapWindowPoints(nullptr, host_, reinterpret_cast<POINT*>(&er), 2);
+  long wanted = sz.cx + 2 * editBox_->LeftMargin() + 2 * cellPadding_ + 2;
+  RECT client{};
+  ::GetClientRect(host_, &client);
+  long room = client.right - er.left;
+  long width = std::max<long>(er.right - er.left, std::min(wanted, room));
+  if (width != er.right - er.left) {
+    ::SetWindowPos(ew, nullptr, 0, 0, width, er.bottom - er.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    int start = editBox_->SelStart();
+    editBox_->SetCaret(0);
+    editBox_->SetCaret(start);
+  }
+}
+
 void CListEx::SetAutoCompletePath(bool enable) {
   if (enable == autoCompleteMode_) {
     ::OutputDebugStringW(L"ListEx: AutoCompletePath 2nd call blocked!\n");

@@ -314,3 +314,26 @@ TEST_F(ListExTest, ShellAutoCompleteFollowsTheSetting) {
   list.SetAutoCompletePath(false);
   EXPECT_FALSE(list.AutoCompleteMode());
 }
+
+TEST_F(ListExTest, TheEditBoxGrowsWithItsTextUpToTheListsEdge) {
+  Init(true);
+  Fill({L"a|b|c"});
+  list.SetColumns(L"|", true, false, 30, 0, 3, false, false, false, 0);
+  list.SetAllowEdit(true);
+  list.SetListIndex(0);
+  list.EditItem(false, kKeepValue, 1);  // the first cell: a narrow box
+  ASSERT_TRUE(list.EditBoxShown());
+  RECT before{}, after{}, client{};
+  ::GetWindowRect(list.EditHwnd(), &before);
+  ::SetWindowTextW(list.EditHwnd(), std::wstring(60, L'W').c_str());
+  ::GetWindowRect(list.EditHwnd(), &after);
+  ::GetClientRect(host_, &client);
+  EXPECT_GT(after.right - after.left, before.right - before.left + 50);
+  ::MapWindowPoints(nullptr, host_, reinterpret_cast<POINT*>(&after), 2);
+  EXPECT_LE(after.right, client.right) << "never past the list's edge";
+  ::SetWindowTextW(list.EditHwnd(), L"b");
+  RECT shrunk{};
+  ::GetWindowRect(list.EditHwnd(), &shrunk);
+  EXPECT_EQ(shrunk.right - shrunk.left, after.right - after.left) << "never narrowed";
+  list.CancelEdit();
+}
