@@ -3,6 +3,14 @@
 
 #include "platform/Win.h"
 #include "util/paths/LocationTables.h"
+#include "util/locations/ItemIdLists.h"
+#include "util/locations/PathStrings.h"
+#include "util/locations/PathTests.h"
+#include "util/locations/SpecialPlaces.h"
+#include "util/locations/SpecialRoots.h"
+#include "util/locations/TypedLocations.h"
+
+#include <algorithm>
 
 namespace nv {
 
@@ -60,7 +68,9 @@ bool EndsWithChar(std::wstring_view s, wchar_t ch) { return !s.empty() && s.back
 std::wstring TailAfterLast(std::wstring_view s, std::wstring_view sep) {
   size_t p = s.rfind(sep);
   if (p == std::wstring_view::npos || sep.empty()) return std::wstring(s);
-  return std::wstring(s.substr(p + sep.size()));
+  // From one character after the start of the last occurrence: a longer
+  // separator keeps its remaining characters.
+  return std::wstring(s.substr(p + 1));
 }
 
 std::wstring HeadThruLast(std::wstring_view s, std::wstring_view sep) {
@@ -76,12 +86,12 @@ std::wstring TrimAtNull(std::wstring_view s) {
 
 std::wstring FixTrailingBackslash(std::wstring_view path, bool add) {
   if (add) return AddBackslash(path);
-  if (IsDriveRoot(path)) return std::wstring(path);
+  if (IsDriveRoot(path) || IsPathList(path)) return std::wstring(path);
   return StripTrailing(path, L'\\');
 }
 
 bool IsUNC(std::wstring_view p) {
-  if (StartsWith(p, L"\\\\?\\")) return TextStartsWith(p, L"\\\\?\\UNC\\");
+  if (StartsWith(p, L"\\\\?\\")) return StartsWith(p, L"\\\\?\\UNC\\");  // exact: "\\?\unc\" is no UNC path
   return p.size() > 2 && p[0] == L'\\' && p[1] == L'\\';
 }
 
@@ -132,43 +142,55 @@ std::wstring FirstPathPart(std::wstring_view p) {
   return std::wstring(s == std::wstring_view::npos ? p : p.substr(0, s));
 }
 
-std::wstring GetPathRoot(std::wstring_view p) {
-  if (p.size() >= 2 && IsAsciiLetter(p[0]) && p[1] == L':') {
-    std::wstring r(p.substr(0, 2));
-    r[0] = static_cast<wchar_t>(::towupper(r[0]));
-    return r + L"\\";
+std::wstring GetPathRoot(std::wstring_view path) {
+  std::wstring copy(path);
+  StripLongPathPrefix(copy);
+  copy = TrimAtNull(copy);
+  // How many backslashes the root spans: device and storage, server and
+  // share, or the drive.
+  int n;
+  if (IsInPortableDevice(copy, false)) {
+    n = 2;
+  } else if (IsDeviceIdPath(copy, true)) {
+    copy = GetDeviceDisplayPath(copy);
+    n = 2;
+  } else if (IsVolumeGuidPath(copy, false, false)) {
+    return copy.substr(0, copy.find(L'\\')) + L"\\";
+  } else if (!IsDriveOrUNC(copy)) {
+    return copy;
+  } else {
+    n = IsUNC(copy) ? 4 : 1;
   }
-  if (IsVolumeGuidPath(p)) {
-    size_t close = p.find(L'}');
-    return AddBackslash(p.substr(0, close + 1));
+  size_t pos = std::wstring::npos;
+  for (int i = 1; i <= n; ++i) {
+    pos = copy.find(L'\\', i == 1 ? 0 : pos + 1);
+    if (pos == std::wstring::npos) break;
   }
-  size_t b = UncBodyStart(p);
-  if (b != std::wstring_view::npos) {
-    size_t s1 = p.find(L'\\', b);
-    if (s1 == std::wstring_view::npos) return AddBackslash(p);
-    size_t s2 = p.find(L'\\', s1 + 1);
-    return AddBackslash(p.substr(0, s2 == std::wstring_view::npos ? p.size() : s2));
-  }
-  for (const auto& d : PortableDevices()) {
-    if (!d.displayPath.empty() && (IsSamePath(p, d.displayPath) || TextStartsWith(p, AddBackslash(d.displayPath))))
-      return AddBackslash(d.displayPath);
-  }
-  return L"";
+  std::wstring root = pos != std::wstring::npos ? copy.substr(0, pos + 1) : AddBackslash(copy);
+  if (IsDriveRoot(root)) root[0] = static_cast<wchar_t>(::towupper(root[0]));
+  return root;
 }
 
-bool IsViPath(std::wstring_view location) { return TextStartsWith(location, L"vi:"); }
+bool IsViPath(std::wstring_view location) {
+  const std::wstring mapped = MapSpecialFolderPath(location);
+  std::wstring_view m = mapped;
+  if (!StartsWith(m, L"vi:")) return false;  // exact: "VI:" is no virtual folder
+  return !StartsWith(m, L"vi:\\") || StartsWith(m, L"vi:\\\\");
+}
 
 bool IsPaperPath(std::wstring_view location, bool checkName) {
-  if (!TextStartsWith(location, L"paper:")) return false;
-  std::wstring_view rest = location.substr(6);
-  if (!rest.empty() && rest[0] == L'\\' && rest.size() > 1) return false;
-  if (checkName) return !Trim(rest).empty();
-  return true;
+  const std::wstring mapped = MapSpecialFolderPath(location);
+  std::wstring_view m = mapped;
+  if (!StartsWith(m, L"paper:") || StartsWith(m, L"paper:\\")) return false;
+  if (!checkName) return true;
+  const std::wstring name = GetPaperName(m);
+  return !name.empty() && CheckFileName(name, kPathForbidden, true);
 }
 
 std::wstring GetPaperName(std::wstring_view location) {
-  if (!TextStartsWith(location, L"paper:")) return std::wstring(location);
-  return Trim(location.substr(6));
+  if (StartsWith(location, L"paper:")) return Trim(location.substr(6));
+  if (StartsWith(location, L"vi:")) return Trim(location.substr(3));
+  return L"";
 }
 
 bool IsVolumeGuidPath(std::wstring_view p) {
@@ -178,17 +200,25 @@ bool IsVolumeGuidPath(std::wstring_view p) {
   return s.size() >= 7 + 37 && s[7 + 36] == L'}';
 }
 
-bool IsDeviceIdPath(std::wstring_view p, bool afterThisPC) {
-  if (TextStartsWith(p, L"\\\\?\\usb#")) return true;
-  if (afterThisPC) {
-    std::wstring pc = SpecialNs(kSfThisPC) + L"\\";
-    if (!SpecialNs(kSfThisPC).empty() && TextStartsWith(p, pc)) return TextStartsWith(p.substr(pc.size()), L"\\\\?\\usb#");
-  }
-  return false;
+bool IsDeviceIdPath(std::wstring_view p, bool anyDepth) {
+  // "\\?\usb#..." alone or after the This PC namespace form; the prefix is
+  // compared exactly (lower case).
+  constexpr std::wstring_view kUsb = L"\\\\?\\usb#";
+  constexpr std::wstring_view kThisPC = L"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\";
+  size_t body;
+  if (StartsWith(p, kUsb)) body = kUsb.size();
+  else if (StartsWith(p, kThisPC) && StartsWith(p.substr(kThisPC.size()), kUsb)) body = kThisPC.size() + kUsb.size();
+  else return false;
+  if (anyDepth || StorageNamesInPath()) return true;
+  // The device itself: "{...}" at the end, up to two trailing backslashes ignored.
+  if (p.find(L'{', body) == std::wstring_view::npos) return false;
+  std::wstring_view s = p.substr(0, std::min(p.size(), p.find(L'\0')));
+  for (int i = 0; i < 2 && !s.empty() && s.back() == L'\\'; ++i) s.remove_suffix(1);
+  return !s.empty() && s.back() == L'}';
 }
 
 void StripLongPathPrefix(std::wstring& path) {
-  if (TextStartsWith(path, L"\\\\?\\UNC\\")) path = L"\\\\" + path.substr(8);
+  if (StartsWith(path, L"\\\\?\\UNC\\")) path = L"\\\\" + path.substr(8);
   else if (StartsWith(path, L"\\\\?\\")) path.erase(0, 4);
 }
 
@@ -241,22 +271,12 @@ bool IsSpecialFolderPath(std::wstring_view location) {
   return false;
 }
 
-std::wstring MapSpecialRootPath(std::wstring_view location) {
-  auto& t = SpecialFolders();
-  for (int i = 1; i < static_cast<int>(t.size()); ++i) {
-    const auto& ns = t[i].nsForm;
-    if (ns.empty() || t[i].fsPath.empty() || !TextStartsWith(location, ns)) continue;
-    if (location.size() == ns.size() || location[ns.size()] == L'\\')
-      return t[i].fsPath + std::wstring(location.substr(ns.size()));
-  }
-  return std::wstring(location);
-}
-
 std::wstring ToFileSystemLocation(std::wstring_view location) {
   return FindSpecialFolder(location) ? MapSpecialRootPath(location) : std::wstring(location);
 }
 
-bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId) {
+bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId, bool excludeSpecialFolders) {
+  if (excludeSpecialFolders && IsSpecialFolderPath(path, false)) return false;
   if (acceptDeviceId && IsDeviceIdPath(path, true)) return true;
   for (const auto& d : PortableDevices()) {
     if (d.displayPath.empty()) continue;
@@ -267,44 +287,21 @@ bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId) {
   return false;
 }
 
-namespace {
-std::vector<std::wstring> SplitOn(std::wstring_view s, std::wstring_view sep) {
-  std::vector<std::wstring> parts;
-  size_t pos = 0;
-  for (;;) {
-    size_t hit = s.find(sep, pos);
-    if (hit == std::wstring_view::npos) { parts.emplace_back(s.substr(pos)); break; }
-    parts.emplace_back(s.substr(pos, hit - pos));
-    pos = hit + sep.size();
+bool SplitLocationList(std::wstring_view text, std::vector<std::wstring>* parts) {
+  std::wstring separator;
+  if (!SplitLocationList(text, separator, false)) return false;
+  if (parts) {
+    parts->clear();
+    size_t pos = 0;
+    for (;;) {
+      size_t hit = text.find(separator, pos);
+      std::wstring item = Trim(text.substr(pos, hit == std::wstring_view::npos ? std::wstring_view::npos : hit - pos));
+      if (!item.empty()) parts->push_back(std::move(item));
+      if (hit == std::wstring_view::npos) break;
+      pos = hit + separator.size();
+    }
   }
-  return parts;
-}
-
-bool LooksLikeLocation(const std::wstring& s) {
-  std::wstring t = Trim(s);
-  return IsDriveOrUNC(t) || IsSpecialFolderPath(t) || IsPaperPath(t) || IsViPath(t) || StartsWith(t, L"::{");
-}
-
-bool ListOf(std::wstring_view text, std::wstring_view sep, std::vector<std::wstring>* out) {
-  if (text.find(sep) == std::wstring_view::npos) return false;
-  std::vector<std::wstring> parts;
-  for (auto& p : SplitOn(text, sep)) {
-    std::wstring t = Trim(p);
-    if (t.empty()) continue;
-    if (!LooksLikeLocation(t)) return false;
-    parts.push_back(std::move(t));
-  }
-  if (parts.size() < 2) return false;
-  if (out) *out = std::move(parts);
   return true;
 }
-}  // namespace
-
-bool SplitLocationList(std::wstring_view text, std::vector<std::wstring>* parts) {
-  if (text.find(L"\r\n") != std::wstring_view::npos) return ListOf(text, L"\r\n", parts);
-  return ListOf(text, L"|", parts) || ListOf(text, L";", parts);
-}
-
-bool IsLocationList(std::wstring_view text, std::wstring_view sep) { return ListOf(text, sep, nullptr); }
 
 }  // namespace nv
