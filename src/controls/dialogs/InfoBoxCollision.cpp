@@ -79,7 +79,7 @@ struct GpImageOwner {
 SIZE FitSize(int w, int h, int boxW, int boxH) {
   if (w <= 0 || h <= 0) return {0, 0};
   double scale = std::min({static_cast<double>(boxW) / w, static_cast<double>(boxH) / h, 1.0});
-  return {std::max(1, RoundHalfEven(w * scale)), std::max(1, RoundHalfEven(h * scale))};
+  return {std::max(1, static_cast<int>(RoundHalfEven(w * scale))), std::max(1, static_cast<int>(RoundHalfEven(h * scale)))};
 }
 
 std::wstring FormatDuration(long long seconds) {

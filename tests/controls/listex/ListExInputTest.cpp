@@ -83,7 +83,11 @@ TEST_F(ListExTest, FindWrapsAndSaysWhenThereIsNoOtherMatch) {
   Init();
   Fill({L"xabcx", L"ABC", L"def"});
   std::vector<std::wstring> notices;
-  list.ShowNotice = [&](const std::wstring& t, const std::wstring& v) { notices.push_back(FillPlaceholders(t, v)); };
+  list.ShowNotice = [&](const std::wstring& t, const std::wstring& v) {
+    std::wstring m = t;
+    m.replace(m.find(L"<$e>"), 4, v);
+    notices.push_back(m);
+  };
   list.AskFindText = [](std::wstring& t) { t = L"abc"; return true; };
   list.SetCaretQuiet(0);
   Key(VK_F4);
