@@ -273,9 +273,14 @@ void CListEx::HostMouseUp(int button, int shift, int x, int y) {
   if (button == 2 && rightClickMenu_) ShowContextMenu(-1, -1);
   // A second, slow click on the selected item edits it, right of where its
   // text starts; a double click in the meantime cancels that.
-  if (button == 1 && pressOnSelected_ && clickSelectedEdits_ && allowEdit_ && item == listIndex_ && item >= 0 &&
-      x >= clientLeft_ + leftIndent_ + textX_ + lineNumberWidth_)
-    ::SetTimer(host_, kSlowClickTimer, ::GetDoubleClickTime(), nullptr);
+  if (button == 1 && pressOnSelected_ && !inputLocked_ && !mouseDownOnCheckBox_) {
+    if (clickSelectedEdits_ && allowEdit_) {
+      if (item == listIndex_ && item >= 0 && x >= clientLeft_ + leftIndent_ + textX_ + lineNumberWidth_)
+        ::SetTimer(host_, kSlowClickTimer, ::GetDoubleClickTime(), nullptr);
+    } else if (dblClickTogglesCheck_ && checkBoxesShown_) {
+      ToggleCheck(listIndex_);  // a click on the selected item toggles its box
+    }
+  }
   pressOnSelected_ = false;
 }
 
@@ -333,12 +338,11 @@ void CListEx::OnSlowClickTimer() {
 void CListEx::HostDblClick(int x, int y) {
   dblClickSeen_ = true;
   ::KillTimer(host_, kSlowClickTimer);
-  bool onIcon = false;
-  long item = HitTestItem(x, y, onIcon);
-  if (!inputLocked_ && item >= 0 && checkBoxesShown_ && dblClickTogglesCheck_ && !IsOnCheckBoxColumn(x, y))
-    ToggleCheck(item);
-  else if (!inputLocked_ && item >= 0 && IsOnCheckBoxColumn(x, y))
-    ToggleCheck(item);  // the second press of a double click on the box toggles again
+  (void)x;
+  (void)y;
+  // A double click on the box itself: its first press already toggled it.
+  if (!inputLocked_ && !mouseDownOnCheckBox_ && dblClickTogglesCheck_ && checkBoxesShown_ && listIndex_ >= 0)
+    ToggleCheck(listIndex_);
   if (events.DblClick) events.DblClick();
 }
 

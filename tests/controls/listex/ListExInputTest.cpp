@@ -341,3 +341,21 @@ TEST_F(ListExTest, TheEditBoxGrowsWithItsTextUpToTheListsEdge) {
   EXPECT_EQ(shrunk.right - shrunk.left, after.right - after.left) << "never narrowed";
   list.CancelEdit();
 }
+
+TEST_F(ListExTest, ClicksAndDoubleClicksToggleCheckBoxesAsOwnersExpect) {
+  Init();
+  Fill(3);
+  list.SetCheckBoxes(L"on", L"off", L"", 2, -1, 0, L"", false);
+  ::SendMessageW(host_, WM_SETFOCUS, 0, 0);
+  POINT text = RowPoint(1);
+  Click(host_, text.x, text.y);
+  EXPECT_FALSE(list.Checked(1)) << "the click that selects does not toggle";
+  ::SendMessageW(host_, WM_SETFOCUS, 0, 0);
+  Click(host_, text.x, text.y);
+  EXPECT_TRUE(list.Checked(1)) << "a click on the selected item toggles";
+  list.SetListIndex(2);
+  DoubleClick(host_, text.x, RowPoint(0).y);
+  EXPECT_TRUE(list.Checked(0)) << "a double click toggles the item it selected";
+  DoubleClick(host_, 6, RowPoint(2).y);
+  EXPECT_TRUE(list.Checked(2)) << "a double click on the box toggles it once";
+}
