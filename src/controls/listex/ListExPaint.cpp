@@ -89,7 +89,9 @@ void CListEx::Paint(bool recalc, const std::wstring& overrideText) {
     repaintRecalc_ = false;
     try {
       PaintOnce(recalc, text);
-    } catch (const std::exception&) {
+    } catch (...) {
+      // An owner's handler or a drawing call failed: report it and leave the
+      // list able to paint again.
       ReportError(L"Paint@", 1, L", ListCount=" + std::to_wstring(listCount_));
       break;
     }
