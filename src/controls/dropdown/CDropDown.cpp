@@ -37,6 +37,7 @@ bool CDropDown::InitDropDown(HWND owner, const std::wstring& text, bool listOnly
   edit_ = std::make_unique<CEdit>();
   edit_->CreateEdit(owner_, 8, 2, 4, 2, 10, 10, 0, true, text, nullptr, false, false, false, true);
   if (!edit_->hWnd()) {
+    SetError(static_cast<long>(::GetLastError()), L"The edit box cannot be created", L"CDropDown");
     ReportError(L"InitDropDown@", 2, L", Edit=create failed");
     edit_.reset();
     return false;

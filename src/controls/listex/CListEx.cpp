@@ -71,6 +71,7 @@ bool CListEx::InitControl(HWND host, bool editable, bool showHScroll) {
   if (host_ || !::IsWindow(host)) return false;
   host_ = host;
   if (!::SetWindowSubclass(host_, HostProc, kHostSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+    SetError(static_cast<long>(::GetLastError()), L"The host window cannot be subclassed", L"CListEx");
     ReportError(L"InitControl@", 1, L", Host=subclass failed");
     host_ = nullptr;
     return false;
@@ -102,6 +103,7 @@ bool CListEx::InitControl(HWND host, bool editable, bool showHScroll) {
         if (editing_ && !hidingEditor_) EndEdit(true);
       };
     } else {
+      SetError(static_cast<long>(::GetLastError()), L"The edit box cannot be created", L"CListEx");
       ReportError(L"InitControl@", 7, L", EditBox=create failed");
       editBox_.reset();
     }

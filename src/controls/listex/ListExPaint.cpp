@@ -87,11 +87,17 @@ void CListEx::Paint(bool recalc, const std::wstring& overrideText) {
   for (int pass = 0; pass < 3; ++pass) {
     repaintAsked_ = false;
     repaintRecalc_ = false;
+    // An owner's handler or a drawing call may fail: report it and leave the
+    // list able to paint again.
     try {
       PaintOnce(recalc, text);
+    } catch (const std::exception& e) {
+      std::string what = e.what();
+      SetError(1, std::wstring(what.begin(), what.end()), L"CListEx");
+      ReportError(L"Paint@", 1, L", ListCount=" + std::to_wstring(listCount_));
+      break;
     } catch (...) {
-      // An owner's handler or a drawing call failed: report it and leave the
-      // list able to paint again.
+      SetError(1, L"Unknown failure while painting", L"CListEx");
       ReportError(L"Paint@", 1, L", ListCount=" + std::to_wstring(listCount_));
       break;
     }
