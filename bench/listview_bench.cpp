@@ -1,10 +1,12 @@
 // Costs of the list pane's sort and paint on large lists.
 #include "harness/Bench.h"
 #include "panes/list/model/ListModel.h"
+#include "panes/list/paint/ListPainter.h"
 #include "panes/list/sort/ListSorter.h"
 #include "panes/list/sort/PartitionSort.h"
 #include "util/arrays/NaturalKey.h"
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -77,6 +79,43 @@ const std::vector<std::wstring>& Keys() {
 
 std::vector<std::int32_t> g_order;
 
+// A Details list of 100,000 items in a window of 1000 x 800 pixels.
+struct PaintBench : nv::PaintHost {
+  HWND window = nullptr;
+  nv::ListModel model;
+  std::unique_ptr<nv::ListPainter> painter;
+  PaintBench() {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = ::DefWindowProcW;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"NvListPaintBench";
+    ::RegisterClassW(&wc);
+    window = ::CreateWindowExW(0, wc.lpszClassName, L"bench", WS_OVERLAPPEDWINDOW, 0, 0, 1000, 800, nullptr,
+                               nullptr, wc.hInstance, nullptr);
+    model.Cols.InitBuiltin();
+    for (int id : {nv::kColExt, nv::kColSize, nv::kColModified, nv::kColType}) model.Cols.Columns[id].Visible = true;
+    model.Cols.Columns[nv::kColSize].ByteFormat = 1;
+    for (int i = 0; i < 100000; ++i) {
+      nv::ListItemRecord r;
+      r.ItemKind = nv::kItemFile;
+      r.ItemSize = 1234567ull * i;
+      r.Times[nv::kDateModified] = 133000000000000000ull + 10000000ull * 3600 * i;
+      model.Store.Add(r, Names()[i]);
+      model.Store.Cells.Set(nv::kColType, i, L"Text Document");
+    }
+    painter = std::make_unique<nv::ListPainter>(model, *this);
+    painter->pList(nv::kPaintRelayout, 0, 50);
+  }
+  HWND Surface() const override { return window; }
+  int FocusPos() const override { return 0; }
+  bool HasFocus() const override { return true; }
+};
+
+PaintBench& Paint() {
+  static PaintBench b;
+  return b;
+}
+
 void Scramble() {
   g_order.resize(kNames);
   std::iota(g_order.begin(), g_order.end(), 0);
@@ -109,6 +148,22 @@ struct Register {
       nv::ListSorter sorter(Model(), host);
       sorter.SortMain(0, kNames - 1, nv::kColName, 1, -1, 0);
       g_sink = Model().Store.ItemOrder[0];
+    }});
+    nvbench::Add({"paint after a one-row scroll x100 (Details, 100,000 items)", 5, [] { Paint(); }, [] {
+      auto& p = *Paint().painter;
+      for (int i = 0; i < 100; ++i) {
+        p.Layout.topPos += 1;
+        p.pList(0, 0, 50);
+      }
+      g_sink = p.RowsPaintedLast();
+    }});
+    nvbench::Add({"full page paint x100 (Details, 100,000 items)", 5, [] { Paint(); }, [] {
+      auto& p = *Paint().painter;
+      for (int i = 0; i < 100; ++i) {
+        p.Layout.topPos += 1;
+        p.pList(nv::kPaintFromTop, 0, 50);
+      }
+      g_sink = p.RowsPaintedLast();
     }});
   }
 } g_register;
