@@ -1,5 +1,7 @@
 #include "panes/list/paint/ListPainter.h"
 #include "app/ErrorReport.h"
+#include "panes/list/paint/CaptionPainter.h"
+#include "settings/keys/SettingVars.h"
 #include "platform/Scoped.h"
 #include <string>
 
@@ -148,18 +150,22 @@ void ListPainter::pRowDet(int row, int pos) {
           ::ImageList_Draw(SmallIcons, rec.IconIndex, dc, cell.left + 2, y, ILD_TRANSPARENT);
         cell.left += 2 + Layout.iconWidth + Layout.iconGap;
       }
-      if (selected && !fullRow) {
-        RECT sel = cell;
-        ::FillRect(dc, &sel, selBrush);
-      }
+      CaptionState cs;
+      cs.selected = selected;
+      cs.dropTarget = rec.DropTargetMark != 0;
+      cs.focused = pos == host_.FocusPos();
+      cs.listHasFocus = hasFocus;
+      cs.fullRowDetails = fullRow;
+      cs.cutMark = rec.CutMark;
+      cs.selectionStyle = SelectionStyle;
+      cs.focusRect = settings::FocusRect;
+      cs.focusedInMultiSelection = cs.focused && SelCount > 1 && settings::ListHighlightFocusedSelection == 1;
+      PaintCaption(dc, Colors, cell, Cache.Get(Format, c, item), cs, Layout.cellMargin, Layout.cellMargin);
+      continue;
     }
     pPtTx(dc, Cache.Get(Format, c, item), cell, col.RightAligned, textColour);
   }
-  if (pos == host_.FocusPos() && host_.HasFocus()) {
-    RECT focus = rowRect;
-    if (!fullRow && nameCol >= 0) focus = Layout.CellRect(m_.Cols, nameCol, row);
-    ::DrawFocusRect(dc, &focus);
-  }
+  if (fullRow && pos == host_.FocusPos() && hasFocus && settings::FocusRect != 2) ::DrawFocusRect(dc, &rowRect);
 }
 
 void ListPainter::pPtTx(HDC dc, const std::wstring& text, RECT cell, bool rightAligned, COLORREF colour) {

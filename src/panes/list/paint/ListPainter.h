@@ -70,6 +70,8 @@ class ListPainter {
   bool NoPaint = false;
   bool PaintPending = false;
   int HighlightedColumn = -1;
+  int SelectionStyle = 1;          // 1 plain, 2 rounded (the theme style paints as plain here)
+  int SelCount = 0;                // selected items, for the focused-in-selection shade
 
   // Rows painted by the last pList (what a one-row scroll costs).
   int RowsPaintedLast() const { return rowsPainted_; }

@@ -104,6 +104,17 @@ TEST_F(ListPainterTest, ScrolledPictureEqualsAFreshPaint) {
   EXPECT_EQ(scrolled, fresh);
 }
 
+TEST_F(ListPainterTest, SelectionFillsTheNameCaptionUnlessTheWholeRow) {
+  model.Store.Items[model.Store.ItemAt(1)].Selected = -1;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT name = painter->Layout.CellRect(model.Cols, kColName, 1);
+  const RECT size = painter->Layout.CellRect(model.Cols, kColSize, 1);
+  const int y = name.top + 2;
+  EXPECT_EQ(SurfacePixel(name.right - 3, y), painter->Colors.selectionFocus);
+  EXPECT_EQ(SurfacePixel(size.left + 3, y), painter->Colors.back);
+  nvtest::SaveScreenshot(window_.get(), L"list_selection");
+}
+
 TEST(ListLayout, CellsFollowTheDisplayOrderOfVisibleColumns) {
   ColumnSet cols;
   cols.InitBuiltin();
