@@ -3,6 +3,7 @@
 #include "panes/list/paint/CaptionPainter.h"
 #include "settings/keys/SettingVars.h"
 #include "platform/Scoped.h"
+#include <algorithm>
 #include <string>
 
 namespace nv {
@@ -60,7 +61,14 @@ void ListPainter::pList(std::uint32_t flags, int rowFirst, int /*timeBudget*/) {
   HDC dc = buffer_.dc();
   SelectGuard font(dc, Font ? static_cast<HGDIOBJ>(Font) : ::GetStockObject(DEFAULT_GUI_FONT));
 
+  if (m_.Sort.SortColumn != paintedSort_ || m_.Sort.SortColumn2 != paintedSort2_ ||
+      m_.Store.Count != lastCount_) {
+    bandPos_ = -1;  // the order changed: group bands are found again
+    paintedSort_ = m_.Sort.SortColumn;
+    paintedSort2_ = m_.Sort.SortColumn2;
+  }
   if (flags & kPaintRelayout) {
+    bandPos_ = -1;
     paintedTop_ = INT_MIN;  // everything again
     if (Shown) {
       const RECT band{0, 0, Layout.width, Layout.headerHeight};
@@ -109,6 +117,33 @@ void ListPainter::PaintRows(int rowFirst, int rowLast, bool fillGap) {
     }
     ++rowsPainted_;
   }
+  if (settings::VerticalGridLines == 1) {
+    const int first = Layout.RowRect(rowFirst < 0 ? 0 : rowFirst).top;
+    const int last = std::min<int>(Layout.height, Layout.RowRect(rowLast).bottom);
+    for (int c : m_.Cols.ColumnOrder) {
+      if (!m_.Cols.Columns[c].Visible) continue;
+      const RECT cell = Layout.CellRect(m_.Cols, c, 0);
+      if (cell.right <= 0 || cell.left >= Layout.width || cell.right == Layout.width) continue;
+      const RECT line{cell.right - 1, first, cell.right, last};
+      ::FillRect(dc, &line, Colors.shadingBrush.get());
+    }
+  }
+}
+
+// Band flag of modes 6 and 7: flips where the sort column's value changes.
+// Walks on from the last position asked, so a page costs a few steps.
+bool ListPainter::GroupBand(int pos) {
+  const int sortCol = HighlightedColumn >= 0 ? HighlightedColumn
+                      : (m_.Sort.SortColumn >= 0 ? SortCodeColumn(m_.Sort.SortColumn) : -1);
+  if (!m_.Cols.IsValidColumn(sortCol)) return false;
+  auto key = [&](int p) { return Cache.Get(Format, sortCol, m_.Store.ItemAt(p)); };
+  if (bandPos_ < 0 || bandPos_ > pos) {
+    bandPos_ = 0;
+    bandFlag_ = false;
+  }
+  for (; bandPos_ < pos; ++bandPos_)
+    if (key(bandPos_ + 1) != key(bandPos_)) bandFlag_ = !bandFlag_;
+  return bandFlag_;
 }
 
 void ListPainter::pRowDet(int row, int pos) {
@@ -127,6 +162,26 @@ void ListPainter::pRowDet(int row, int pos) {
     const RECT tint = Layout.CellRect(m_.Cols, HighlightedColumn, row);
     ::FillRect(dc, &tint, Colors.sortTintBrush.get());
   }
+  if (Layout.styleFlags & kStyleRowShading) {
+    if (ShadingMode == 0) {
+      const RECT line{rowRect.left, rowRect.bottom - 1, rowRect.right, rowRect.bottom};
+      ::FillRect(dc, &line, Colors.shadingBrush.get());
+    } else if ((ShadingMode <= 5 && (pos / ShadingMode) % 2 == 1) ||
+               ((ShadingMode == 6 || ShadingMode == 7) && GroupBand(pos))) {
+      ::FillRect(dc, &rowRect, Colors.shadingBrush.get());
+    }
+  }
+  if ((Layout.styleFlags & kStyleFocusedRowBack) && pos == host_.FocusPos()) {
+    RECT focusRow = rowRect;
+    focusRow.left += 2;
+    ::FillRect(dc, &focusRow, Colors.focusedRowBrush.get());
+  }
+  if (!fullRow && (Layout.styleFlags & kStyleSelectedRowMarker) && selected) {
+    RECT marker = rowRect;
+    if (settings::UnderlineSelectedRow == 1) marker.top = marker.bottom - 1;
+    else marker.bottom -= 1;
+    ::FillRect(dc, &marker, Colors.selectedMarkerBrush.get());
+  }
   if (selected && fullRow) ::FillRect(dc, &rowRect, selBrush);
 
   if (Layout.rowNumberWidth > 0) {
@@ -134,7 +189,8 @@ void ListPainter::pRowDet(int row, int pos) {
     pPtTx(dc, std::to_wstring(pos + 1), num, true, Colors.dimmedText);
   }
 
-  const COLORREF textColour = rec.CutMark == 1 ? Colors.dimmedText : Colors.text;
+  const COLORREF textColour =
+      rec.CutMark == 1 || settings::LighterTextInDetails == 1 ? Colors.dimmedText : Colors.text;
   for (int p = 0; p < static_cast<int>(m_.Cols.ColumnOrder.size()); ++p) {
     const int c = m_.Cols.ColumnOrder[p];
     const ListColumnRecord& col = m_.Cols.Columns[c];

@@ -58,7 +58,10 @@ class ListPainter {
 
   // Forget cached texts of an item / everything (values changed).
   void ItemChanged(int item) { Cache.InvalidateItem(item); }
-  void TextsChanged() { Cache.Clear(); }
+  void TextsChanged() {
+    Cache.Clear();
+    bandPos_ = -1;
+  }
 
   ListLayout Layout;
   ListColors Colors;
@@ -72,12 +75,16 @@ class ListPainter {
   int HighlightedColumn = -1;
   int SelectionStyle = 1;          // 1 plain, 2 rounded (the theme style paints as plain here)
   int SelCount = 0;                // selected items, for the focused-in-selection shade
+  // Row shading (list style flag 128): 0 a line under each row, 1..5 bands
+  // of that many rows, 6 and 7 bands of equal sort values.
+  int ShadingMode = 1;
 
   // Rows painted by the last pList (what a one-row scroll costs).
   int RowsPaintedLast() const { return rowsPainted_; }
 
  private:
   bool ScrollRowsByBlit(int& rowFirst, int& rowLast);
+  bool GroupBand(int pos);
   void UpdateHighlightedColumn();
 
   ListModel& m_;
@@ -87,6 +94,9 @@ class ListPainter {
   int paintedHScroll_ = 0;
   int rowsPainted_ = 0;
   int lastCount_ = -1;
+  int bandPos_ = -1;     // position whose band flag bandFlag_ holds
+  bool bandFlag_ = false;
+  std::int16_t paintedSort_ = kUnsorted, paintedSort2_ = kUnsorted;  // sort state at the last paint
 };
 
 }  // namespace nv

@@ -115,6 +115,25 @@ TEST_F(ListPainterTest, SelectionFillsTheNameCaptionUnlessTheWholeRow) {
   nvtest::SaveScreenshot(window_.get(), L"list_selection");
 }
 
+TEST_F(ListPainterTest, ShadingBandsFollowGroupsOfEqualSortValues) {
+  // Sizes 0, 1000, 1000, 3000 ...: rows 1 and 2 form one group.
+  model.Store.Items[2].ItemSize = 1000;
+  model.Store.Items[1].ItemKind = model.Store.Items[2].ItemKind = kItemFile;
+  model.Sort.SortColumn = MakeSortCode(kColSize, 1);
+  painter->Layout.styleFlags |= kStyleRowShading;
+  painter->ShadingMode = 6;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  auto shaded = [&](int row) {
+    const RECT r = painter->Layout.RowRect(row);
+    return SurfacePixel(painter->Layout.width - 3, r.top + 2) == painter->Colors.shading;
+  };
+  EXPECT_FALSE(shaded(0));
+  EXPECT_TRUE(shaded(1));
+  EXPECT_TRUE(shaded(2));
+  EXPECT_FALSE(shaded(3));
+  EXPECT_TRUE(shaded(4));
+}
+
 TEST(ListLayout, CellsFollowTheDisplayOrderOfVisibleColumns) {
   ColumnSet cols;
   cols.InitBuiltin();
