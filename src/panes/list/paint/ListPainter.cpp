@@ -2,11 +2,17 @@
 #include "app/ErrorReport.h"
 #include "panes/list/paint/CaptionPainter.h"
 #include "settings/keys/SettingVars.h"
+#include "util/paths/PathText.h"
+#include <cmath>
 #include "platform/Scoped.h"
 #include <algorithm>
 #include <string>
 
 namespace nv {
+
+namespace {
+std::wstring TruncateStartToWidth(HDC dc, std::wstring t, int width, const std::wstring& ellipsis);
+}  // namespace
 
 ListPainter::ListPainter(ListModel& model, PaintHost& host) : m_(model), host_(host) {
   Format.model = &model;
@@ -186,7 +192,13 @@ void ListPainter::pRowDet(int row, int pos) {
 
   if (Layout.rowNumberWidth > 0) {
     const RECT num{0, rowRect.top, Layout.rowNumberWidth, rowRect.bottom};
-    pPtTx(dc, std::to_wstring(pos + 1), num, true, Colors.dimmedText);
+    {
+      RECT numText = num;
+      numText.right -= 2;
+      ::SetTextColor(dc, Colors.dimmedText);
+      const std::wstring n = std::to_wstring(pos + 1);
+      ::DrawTextW(dc, n.c_str(), static_cast<int>(n.size()), &numText, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    }
   }
 
   const COLORREF textColour =
@@ -219,20 +231,58 @@ void ListPainter::pRowDet(int row, int pos) {
       PaintCaption(dc, Colors, cell, Cache.Get(Format, c, item), cs, Layout.cellMargin, Layout.cellMargin);
       continue;
     }
-    pPtTx(dc, Cache.Get(Format, c, item), cell, col.RightAligned, textColour);
+    pPtTx(dc, c, Cache.Get(Format, c, item), cell, textColour);
   }
   if (fullRow && pos == host_.FocusPos() && hasFocus && settings::FocusRect != 2) ::DrawFocusRect(dc, &rowRect);
 }
 
-void ListPainter::pPtTx(HDC dc, const std::wstring& text, RECT cell, bool rightAligned, COLORREF colour) {
-  if (text.empty()) return;
+namespace {
+std::wstring TruncateStartToWidth(HDC dc, std::wstring t, int width, const std::wstring& ellipsis) {
+  auto measure = [dc](const std::wstring& text) {
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  int m = measure(t);
+  if (m <= width) return t;
+  do {
+    const double cut = t.size() * (1.0 - static_cast<double>(width) / m) * 0.9;
+    const std::size_t k = std::max<std::size_t>(2, static_cast<std::size_t>(std::nearbyint(cut)));
+    t = k - 1 < t.size() ? t.substr(k - 1) : std::wstring();
+    m = measure(ellipsis + t);
+  } while (m > width && !t.empty());
+  return ellipsis + t;
+}
+}  // namespace
+
+void ListPainter::pPtTx(HDC dc, int column, std::wstring t, RECT cell, COLORREF colour) {
+  const ListColumnRecord& col = m_.Cols.Columns[column];
   cell.left += Layout.cellMargin;
   cell.right -= Layout.cellMargin;
-  if (cell.right <= cell.left) return;
+  const int width = cell.right - cell.left;
+  UINT flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+  if (col.RightAligned) {
+    flags |= DT_RIGHT;
+  } else if (col.ColumnId == kColPath) {
+    t = FixTrailingBackslash(t, false);
+    if (settings::TruncatePathsBeginning == 1) t = TruncateStartToWidth(dc, std::move(t), width, L"...");
+    else flags = (flags & ~DT_END_ELLIPSIS) | DT_PATH_ELLIPSIS;
+  }
+  if (t.empty() || width <= 0) return;
+  if (col.ValueKind != kValBytes || col.ColumnId == kColComment) {
+    if (settings::ListCellsFirstLinesOnly == 1) {
+      const wchar_t* separator = col.ColumnClass == kClassCustom || col.ColumnClass == kClassProperty ? L"\r\n" : L"\x00B6";
+      if (const std::size_t cut = t.find(separator); cut != t.npos) t.resize(cut);
+    } else {
+      for (std::size_t p = 0; (p = t.find(L"\r\n", p)) != t.npos;) t.replace(p, 2, L"\x00B6");
+    }
+    if (t.find(L'\t') != t.npos) flags |= DT_EXPANDTABS;
+  }
+  if (col.ColumnClass >= kClassExtraTag && t.size() > 512) t = t.substr(0, 512) + L"...";
+  if (width < 18) flags &= ~static_cast<UINT>(DT_RIGHT);
+  cell.right += 1;
   ::SetTextColor(dc, colour);
-  const UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
-                      (rightAligned ? DT_RIGHT : DT_LEFT);
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &cell, format);
+  ::DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &cell, flags);
 }
 
 void ListPainter::InvalidateList(bool refresh) {

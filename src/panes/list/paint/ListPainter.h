@@ -48,8 +48,9 @@ class ListPainter {
   void PaintRows(int rowFirst, int rowLast, bool fillGap);
   // Paints one Details row: `row` on screen, showing display position `pos`.
   void pRowDet(int row, int pos);
-  // One cell text, shortened with an ellipsis to fit.
-  void pPtTx(HDC dc, const std::wstring& text, RECT cell, bool rightAligned, COLORREF colour);
+  // One cell text of a column, fitted into the cell: end ellipsis, paths
+  // shortened in the middle or at their start, line breaks shown as marks.
+  void pPtTx(HDC dc, int column, std::wstring text, RECT cell, COLORREF colour);
   // Brings the surface to the screen: at once (refresh) or with the next
   // paint message.
   void InvalidateList(bool refresh);
