@@ -10,6 +10,11 @@
 #include "util/text/NumberFormat.h"
 #include "util/text/Templates.h"
 #include "util/arrays/NaturalKey.h"
+#include "panes/list/model/ItemPaths.h"
+#include "util/listing/CustomColumns.h"
+#include "util/paths/PathText.h"
+#include "util/props/ItemProperty.h"
+#include "util/props/ShellProperty.h"
 #include <cmath>
 
 namespace nv {
@@ -69,6 +74,43 @@ std::wstring NameForDisplay(const FormatContext& ctx, int item, std::wstring nam
 }
 
 }  // namespace
+
+std::wstring ResolveItemFolder(const ListModel& m, int item) {
+  std::wstring folder;
+  switch (m.ListType) {
+    case kListBrowse: folder = m.BranchView || m.FolderCells ? GetItemFolderPath(m, item) : m.Path; break;
+    case kListFind: case kListFindPD: folder = GetItemFolderPath(m, item); break;
+    case kListDrives: case kListRapidAccess: return {};
+    case kListNetwork: return L"\\\\";
+    case kListRecycler: {
+      const int c = m.Cols.ColIndexById(kColRecycledName);
+      return c < 0 ? std::wstring() : HeadThruLast(m.Store.RawCell(c, item), L"\\");
+    }
+    default: folder = m.Path; break;
+  }
+  return folder.empty() ? folder : AddBackslash(folder);
+}
+
+std::wstring ComputePropertyCellValue(const ListModel& m, int column, int item) {
+  const ListColumnRecord& c = m.Cols.Columns[column];
+  std::wstring folder = ResolveItemFolder(m, item);
+  const std::wstring name(m.Store.Name(item));
+  const bool isFolder = m.Store.Items[item].IsFolder();
+  std::int32_t status = 0;
+  if (c.ColumnClass == kClassCustom)
+    return CustomColumnValue(c.ColumnId - kColCustom1, folder, name, isFolder, 1, false, status, false, false);
+  switch (c.PropertyKind) {
+    case 1: return GetShellProperty(folder, name, c.PropertyNumber);
+    case 2: return GetShellProperty(folder, name, -2, c.PropertyName);
+    case 3: {
+      std::wstring error;
+      bool notApplicable = false;
+      return RPS(c.PropertyName, folder, name, error, notApplicable);
+    }
+    case 4: return CustomColumnValue(c.PropertyNumber, folder, name, isFolder, 1, false, status, false, false);
+    default: return {};
+  }
+}
 
 std::wstring FormatByteValue(double bytes, int code, bool sizeOnDisk, std::int32_t clusterSize,
                              bool fixedUnitWords) {
@@ -180,7 +222,14 @@ std::wstring FormatColumnValue(const FormatContext& ctx, int column, int item, F
 
   if (col.ColumnClass == kClassCustom || col.ColumnClass == kClassProperty) {
     if (text.empty()) return EmptyCellText(ctx, column, item, f);
-    if (text.starts_with(kPendingMarker)) return EmptyCellText(ctx, column, item, f);
+    if (text.starts_with(kPendingMarker)) {
+      if (!f.computePending) return EmptyCellText(ctx, column, item, f);
+      if (SortNumberValue(std::wstring_view(text).substr(2)) == 1) {  // compute on first use
+        text = ComputePropertyCellValue(m, column, item);
+        ctx.model->Store.Cells.Set(column, item, text);
+        if (text.empty()) return EmptyCellText(ctx, column, item, f);
+      }
+    }
     const bool ratio = FoldTextEquals(col.PropertyName, L"aspectratio") ||
                        FoldTextEquals(col.PropertyName, L"image.dimensions");
     if (ratio) {
@@ -271,7 +320,10 @@ const std::wstring& DisplayCache::Get(const FormatContext& ctx, int column, int 
     c.valid.resize(n);
   }
   if (!c.valid[item]) {
-    c.texts[item] = FormatColumnValue(ctx, column, item);
+    FormatFlags painting;
+    painting.computePending = true;
+    painting.allowObfuscation = true;
+    c.texts[item] = FormatColumnValue(ctx, column, item, painting);
     c.valid[item] = 1;
   }
   return c.texts[item];
