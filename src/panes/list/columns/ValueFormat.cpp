@@ -170,9 +170,9 @@ std::wstring FormatDateValue(const FormatContext& ctx, int column, int item, boo
           {525949.2, L"<#> <year;~s>"}, {43829.1, L"<#> <month;~s>"}, {1440, L"<#> <day;~s>"},
           {60, L"<#> <hr;~s>"}};
       for (const Unit& u : units)
-        if (a >= u.minutes) return PluralizeMulti(Tr(u.text), RoundNum(minutes / u.minutes, places));
-      if (a < 1) return PluralizeMulti(Tr(L"<#> <sec;~s>"), RoundNum(minutes * 60, places));
-      return PluralizeMulti(Tr(L"<#> <min;~s>"), RoundNum(minutes, places));
+        if (a >= u.minutes) return PluralizeMulti(Tr(u.text), RoundNum(minutes / u.minutes, places), -1, -1, places);
+      if (a < 1) return Pluralize(Tr(L"<#> <sec;~s>"), RoundNum(minutes * 60, places), 1, places);
+      return PluralizeMulti(Tr(L"<#> <min;~s>"), RoundNum(minutes, places), -1, -1, places);
     }
   }
   std::wstring text;
