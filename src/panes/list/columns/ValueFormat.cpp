@@ -210,7 +210,22 @@ std::wstring FormatDateValue(const FormatContext& ctx, int column, int item, boo
   return text + suffix;
 }
 
+namespace {
+std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFlags f);
+}  // namespace
+
 std::wstring FormatColumnValue(const FormatContext& ctx, int column, int item, FormatFlags f) {
+  try {
+    return FormatCell(ctx, column, item, f);
+  } catch (const std::exception& e) {
+    SetErrorFrom(e);
+    ReportError(L"FormatColumnValue@", 2, L", column=" + std::to_wstring(column) + L", item=" + std::to_wstring(item));
+    return {};
+  }
+}
+
+namespace {
+std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFlags f) {
   const ListModel& m = *ctx.model;
   if (!m.Cols.IsValidColumn(column) || item < 0 || item >= m.Store.CountAll) {
     ReportError(L"FormatColumnValue@", 1, L", column=" + std::to_wstring(column) + L", item=" + std::to_wstring(item));
@@ -310,6 +325,8 @@ std::wstring FormatColumnValue(const FormatContext& ctx, int column, int item, F
     default: return {};
   }
 }
+
+}  // namespace
 
 const std::wstring& DisplayCache::Get(const FormatContext& ctx, int column, int item) {
   if (column >= static_cast<int>(columns_.size())) columns_.resize(column + 1);

@@ -46,7 +46,17 @@ bool ListPainter::ScrollRowsByBlit(int& rowFirst, int& rowLast) {
   return true;
 }
 
-void ListPainter::pList(std::uint32_t flags, int rowFirst, int /*timeBudget*/) {
+void ListPainter::pList(std::uint32_t flags, int rowFirst, int timeBudget) {
+  // Painting goes on after a failure: it is reported, never passed up.
+  try {
+    PaintList(flags, rowFirst, timeBudget);
+  } catch (const std::exception& e) {
+    SetErrorFrom(e);
+    ReportError(L"pList@", 1, L", Flags=" + std::to_wstring(flags) + L", RowFirst=" + std::to_wstring(rowFirst));
+  }
+}
+
+void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int /*timeBudget*/) {
   if (NoPaint) {
     PaintPending = true;
     return;
@@ -57,13 +67,14 @@ void ListPainter::pList(std::uint32_t flags, int rowFirst, int /*timeBudget*/) {
   Layout.width = client.right;
   Layout.height = client.bottom;
   {
+    // A new surface holds no rows yet.
+    if (Layout.width != buffer_.width() || Layout.height != buffer_.height()) paintedTop_ = INT_MIN;
     WindowDC screen(surface);
     if (!buffer_.Ensure(screen, Layout.width, Layout.height)) {
       ReportError(L"pList@", 1, L", width=" + std::to_wstring(Layout.width));
       return;
     }
   }
-  if (Layout.width != buffer_.width() || Layout.height != buffer_.height()) paintedTop_ = INT_MIN;
   HDC dc = buffer_.dc();
   SelectGuard font(dc, Font ? static_cast<HGDIOBJ>(Font) : ::GetStockObject(DEFAULT_GUI_FONT));
 

@@ -84,6 +84,7 @@ class ListPainter {
   int RowsPaintedLast() const { return rowsPainted_; }
 
  private:
+  void PaintList(std::uint32_t flags, int rowFirst, int timeBudget);
   bool ScrollRowsByBlit(int& rowFirst, int& rowLast);
   bool GroupBand(int pos);
   void UpdateHighlightedColumn();
