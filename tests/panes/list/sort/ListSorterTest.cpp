@@ -129,6 +129,19 @@ TEST_F(ListSorterTest, EmptyCellsOfPropertyColumnsStayLastInBothDirections) {
   EXPECT_EQ(Shown(m), (V{L"c", L"b", L"a"}));
 }
 
+TEST_F(ListSorterTest, LabelsSortByTheirNamesAndCellsStayAsShown) {
+  Fill(m, {{L"a"}, {L"b"}, {L"c"}});
+  m.Store.Items[0].TagIndex = 7;  // label "Zebra"
+  m.Store.Items[1].TagIndex = 3;  // label "Apple"
+  m.Store.Cells.Set(kColLabel, 0, L"1");
+  m.Store.Cells.Set(kColLabel, 1, L"2");
+  m.Store.Cells.Set(kColLabel, 2, L"Mango");
+  sorter.SetLabelCaptionSource([](int record) { return std::wstring(record == 7 ? L"Zebra" : L"Apple"); });
+  SortBy(kColLabel, 1);
+  EXPECT_EQ(Shown(m), (V{L"b", L"c", L"a"}));
+  EXPECT_EQ(m.Store.Cells.Get(kColLabel, 0), L"1");
+}
+
 // Runs of equal keys sorted with the stable sort keep their order, as the
 // exchange sort this replaces did: cells b, a, b ascending give 1, 0, 2.
 TEST_F(ListSorterTest, StableRunSortKeepsEqualCellsInOrder) {
