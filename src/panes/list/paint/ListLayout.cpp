@@ -3,8 +3,14 @@
 namespace nv {
 
 int ListLayout::GetRowsPerPage() const {
-  const int rows = (height - RowsTop()) / (rowHeight > 0 ? rowHeight : 1);
-  return rows < 1 ? 1 : rows;
+  if (rowHeight <= 0) return 0;
+  return (height - RowsTop() - reservedBarHeight) / rowHeight;
+}
+
+int ListLayout::GetColumnsPerPage() const {
+  if (itemWidth <= 0) return 0;
+  const int columns = width / (firstGap + secondGap + itemWidth);
+  return columns < 1 ? 1 : columns;
 }
 
 int ListLayout::GetPageLineCount() const {

@@ -16,6 +16,8 @@ enum : std::uint32_t {
 
 struct ListLayout {
   int width = 0, height = 0;  // the drawing surface
+  int infoStripHeight = 0;    // message strip above the header, 0 when none
+  int reservedBarHeight = 0;  // horizontal scroll bar while it is needed
   int headerHeight = 20;      // column header band
   int headerGap = 2;          // blank band between the header and the first row
   int rowHeight = 18;
@@ -26,9 +28,17 @@ struct ListLayout {
   int cellMargin = 4;         // text inset at both cell edges
   std::uint32_t styleFlags = 7;
 
-  int RowsTop() const { return headerHeight + headerGap; }
-  // Whole rows in one page, at least 1.
+  // List view: one item cell and its two gaps; the first visible column.
+  int itemWidth = 0, firstGap = 0, secondGap = 0, hPosition = 0;
+  int rowsPerPage = 1;        // as last stored (List view: items in one column)
+
+  int RowsTop() const { return infoStripHeight + headerHeight + headerGap; }
+  // Whole rows under the header (0 or less when none fit; 0 for row height 0).
   int GetRowsPerPage() const;
+  // Whole List-view columns side by side (at least 1; 0 for item width 0).
+  int GetColumnsPerPage() const;
+  // Display position that starts a visible List-view column.
+  int GetColumnStartPos(int column) const { return (column + hPosition) * rowsPerPage; }
   // Rows that show at least partly (the last may be cut off).
   int GetPageLineCount() const;
   RECT RowRect(int row) const;  // row counted from the first visible row

@@ -88,12 +88,13 @@ void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int /*timeBudget*
     bandPos_ = -1;
     paintedTop_ = INT_MIN;  // everything again
     if (Shown) {
-      const RECT band{0, 0, Layout.width, Layout.headerHeight};
+      const RECT band{0, Layout.infoStripHeight, Layout.width, Layout.infoStripHeight + Layout.headerHeight};
       ::FillRect(dc, &band, Colors.buttonFaceBrush.get());
       host_.PaintColumnHeaders(dc, band, flags);
     }
   }
   UpdateHighlightedColumn();
+  Layout.rowsPerPage = std::max(1, Layout.GetRowsPerPage());
 
   rowsPainted_ = 0;
   int rowLast = Layout.GetPageLineCount();
@@ -119,7 +120,7 @@ void ListPainter::PaintRows(int rowFirst, int rowLast, bool fillGap) {
   HDC dc = buffer_.dc();
   if (!dc) return;
   if (fillGap) {
-    const RECT gap{0, Layout.headerHeight, Layout.width, Layout.RowsTop()};
+    const RECT gap{0, Layout.infoStripHeight + Layout.headerHeight, Layout.width, Layout.RowsTop()};
     ::FillRect(dc, &gap, Colors.backBrush.get());
   }
   ::SetBkMode(dc, TRANSPARENT);

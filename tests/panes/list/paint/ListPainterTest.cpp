@@ -134,6 +134,24 @@ TEST_F(ListPainterTest, ShadingBandsFollowGroupsOfEqualSortValues) {
   EXPECT_TRUE(shaded(4));
 }
 
+TEST(ListLayout, PageMetrics) {
+  ListLayout l;
+  l.height = 100;
+  l.headerHeight = 20;
+  l.rowHeight = 20;
+  EXPECT_EQ(l.GetRowsPerPage(), 3);
+  l.rowHeight = 0;
+  EXPECT_EQ(l.GetRowsPerPage(), 0);
+  EXPECT_EQ(l.GetColumnsPerPage(), 0);
+  l.width = 50;
+  l.itemWidth = 80;
+  EXPECT_EQ(l.GetColumnsPerPage(), 1);
+  l.rowsPerPage = 12;
+  l.hPosition = 3;
+  EXPECT_EQ(l.GetColumnStartPos(0), 36);
+  EXPECT_EQ(l.GetColumnStartPos(2), 60);
+}
+
 TEST(ListLayout, CellsFollowTheDisplayOrderOfVisibleColumns) {
   ColumnSet cols;
   cols.InitBuiltin();
