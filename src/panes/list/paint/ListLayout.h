@@ -12,6 +12,7 @@ namespace nv {
 enum : std::uint32_t {
   kStyleIcons = 1, kStyleFullRowSelect = 8, kStyleTintSortedColumn = 16, kStyleRowNumbers = 32,
   kStyleRowShading = 128, kStyleFocusedRowBack = 256, kStyleSelectedRowMarker = 512,
+  kStyleFolderRowColors = 0x20000,
 };
 
 struct ListLayout {
@@ -31,6 +32,9 @@ struct ListLayout {
   // List view: one item cell and its two gaps; the first visible column.
   int itemWidth = 0, firstGap = 0, secondGap = 0, hPosition = 0;
   int rowsPerPage = 1;        // as last stored (List view: items in one column)
+  // Scroll bars of the pane (their corner is filled when both show).
+  bool hBarShown = false, vBarShown = false;
+  int barWidth = 17, barHeight = 17;
 
   int RowsTop() const { return infoStripHeight + headerHeight + headerGap; }
   // Whole rows under the header (0 or less when none fit; 0 for row height 0).

@@ -12,6 +12,27 @@ namespace nv {
 
 namespace {
 std::wstring TruncateStartToWidth(HDC dc, std::wstring t, int width, const std::wstring& ellipsis);
+
+// "RRGGBB" as a colour; CLR_INVALID for anything else.
+COLORREF RgbText(std::wstring_view t) {
+  while (!t.empty() && t.front() == L' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == L' ') t.remove_suffix(1);
+  if (t.size() != 6) return CLR_INVALID;
+  unsigned v = 0;
+  for (wchar_t c : t) {
+    const int d = c >= L'0' && c <= L'9' ? c - L'0' : c >= L'a' && c <= L'f' ? c - L'a' + 10
+                : c >= L'A' && c <= L'F' ? c - L'A' + 10 : -1;
+    if (d < 0) return CLR_INVALID;
+    v = v * 16 + d;
+  }
+  return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+std::uint64_t NowFileTime() {
+  FILETIME ft{};
+  ::GetSystemTimeAsFileTime(&ft);
+  return (static_cast<std::uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+}
 }  // namespace
 
 ListPainter::ListPainter(ListModel& model, PaintHost& host) : m_(model), host_(host) {
@@ -108,6 +129,7 @@ void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int /*timeBudget*
     paintedHScroll_ = Layout.hScroll;
   }
 
+  if (Shown) PaintScrollCorner();
   if (!(flags & kPaintNoCountEvent) && m_.Store.Count != lastCount_) {
     lastCount_ = m_.Store.Count;
     host_.ListCountChanged(m_.Store.Count);
@@ -119,6 +141,17 @@ void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int /*timeBudget*
 void ListPainter::PaintRows(int rowFirst, int rowLast, bool fillGap) {
   HDC dc = buffer_.dc();
   if (!dc) return;
+  if (Format.dates.AgeMode || Format.dates.RelativeDayNames) Format.dates.ReferenceTime = NowFileTime();
+  folderText_ = folderFill_ = CLR_INVALID;
+  if (Layout.styleFlags & kStyleFolderRowColors) {
+    const std::wstring& colours = settings::FolderRowColors;
+    if (const std::size_t comma = colours.find(L','); comma != colours.npos) {
+      folderText_ = RgbText(std::wstring_view(colours).substr(0, comma));
+      folderFill_ = RgbText(std::wstring_view(colours).substr(comma + 1));
+    } else {
+      folderFill_ = RgbText(colours);
+    }
+  }
   if (fillGap) {
     const RECT gap{0, Layout.infoStripHeight + Layout.headerHeight, Layout.width, Layout.RowsTop()};
     ::FillRect(dc, &gap, Colors.backBrush.get());
@@ -180,6 +213,11 @@ void ListPainter::pRowDet(int row, int pos) {
     const RECT tint = Layout.CellRect(m_.Cols, HighlightedColumn, row);
     ::FillRect(dc, &tint, Colors.sortTintBrush.get());
   }
+  if (rec.IsFolder() && folderFill_ != CLR_INVALID) {
+    // Half-transparent fill over the background.
+    UniqueBrush fill(::CreateSolidBrush(ShadeColor(folderFill_, Colors.back, 128)));
+    ::FillRect(dc, &rowRect, fill.get());
+  }
   if (Layout.styleFlags & kStyleRowShading) {
     if (ShadingMode == 0) {
       const RECT line{rowRect.left, rowRect.bottom - 1, rowRect.right, rowRect.bottom};
@@ -213,8 +251,9 @@ void ListPainter::pRowDet(int row, int pos) {
     }
   }
 
-  const COLORREF textColour =
+  COLORREF textColour =
       rec.CutMark == 1 || settings::LighterTextInDetails == 1 ? Colors.dimmedText : Colors.text;
+  if (rec.IsFolder() && folderText_ != CLR_INVALID) textColour = folderText_;
   for (int p = 0; p < static_cast<int>(m_.Cols.ColumnOrder.size()); ++p) {
     const int c = m_.Cols.ColumnOrder[p];
     const ListColumnRecord& col = m_.Cols.Columns[c];
@@ -295,6 +334,12 @@ void ListPainter::pPtTx(HDC dc, int column, std::wstring t, RECT cell, COLORREF 
   cell.right += 1;
   ::SetTextColor(dc, colour);
   ::DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &cell, flags);
+}
+
+void ListPainter::PaintScrollCorner() {
+  if (!Layout.hBarShown || !Layout.vBarShown || !buffer_.dc()) return;
+  const RECT corner{Layout.width - Layout.barWidth, Layout.height - Layout.barHeight, Layout.width, Layout.height};
+  ::FillRect(buffer_.dc(), &corner, Colors.buttonFaceBrush.get());
 }
 
 void ListPainter::InvalidateList(bool refresh) {

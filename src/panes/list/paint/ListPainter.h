@@ -54,6 +54,8 @@ class ListPainter {
   // Brings the surface to the screen: at once (refresh) or with the next
   // paint message.
   void InvalidateList(bool refresh);
+  // Fills the corner between the two scroll bars when both are shown.
+  void PaintScrollCorner();
   // The pane's WM_PAINT: copies the surface to the window.
   void OnPaint(HDC target, const RECT& area) const { buffer_.Present(target, area); }
 
@@ -98,6 +100,7 @@ class ListPainter {
   int lastCount_ = -1;
   int bandPos_ = -1;     // position whose band flag bandFlag_ holds
   bool bandFlag_ = false;
+  COLORREF folderText_ = CLR_INVALID, folderFill_ = CLR_INVALID;  // FolderRowColors of this paint
   std::int16_t paintedSort_ = kUnsorted, paintedSort2_ = kUnsorted;  // sort state at the last paint
 };
 

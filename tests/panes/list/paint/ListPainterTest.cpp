@@ -1,5 +1,6 @@
 #include "panes/list/paint/ListPainter.h"
 #include "platform/Scoped.h"
+#include "settings/keys/SettingVars.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
 #include "testing/Harness.h"
@@ -132,6 +133,21 @@ TEST_F(ListPainterTest, ShadingBandsFollowGroupsOfEqualSortValues) {
   EXPECT_TRUE(shaded(2));
   EXPECT_FALSE(shaded(3));
   EXPECT_TRUE(shaded(4));
+}
+
+TEST_F(ListPainterTest, FolderRowsAndScrollCorner) {
+  const std::wstring saved = settings::FolderRowColors;
+  settings::FolderRowColors = L"FF0000,00FF00";
+  painter->Layout.styleFlags |= kStyleFolderRowColors;
+  painter->Layout.hBarShown = painter->Layout.vBarShown = true;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT folderRow = painter->Layout.RowRect(0), fileRow = painter->Layout.RowRect(3);
+  const int x = painter->Layout.width / 2;
+  EXPECT_EQ(SurfacePixel(x, folderRow.top + 1), ShadeColor(RGB(0, 255, 0), painter->Colors.back, 128));
+  EXPECT_EQ(SurfacePixel(x, fileRow.top + 1), painter->Colors.back);
+  EXPECT_EQ(SurfacePixel(painter->Layout.width - 2, painter->Layout.height - 2),
+            ::GetSysColor(COLOR_BTNFACE));
+  settings::FolderRowColors = saved;
 }
 
 TEST(ListLayout, PageMetrics) {
