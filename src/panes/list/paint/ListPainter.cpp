@@ -114,6 +114,21 @@ void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int /*timeBudget*
       host_.PaintColumnHeaders(dc, band, flags);
     }
   }
+  // Row numbers: the column grows with the digits of the count.
+  if (Layout.styleFlags & kStyleRowNumbers) {
+    const int digits = std::max<int>(RowNumberMinDigits, static_cast<int>(std::to_wstring(m_.Store.Count).size()));
+    if (digits != rowNumberDigits_ || Layout.rowNumberWidth == 0) {
+      rowNumberDigits_ = digits;
+      SIZE size{};
+      const std::wstring nines(digits, L'9');
+      ::GetTextExtentPoint32W(dc, nines.c_str(), digits, &size);
+      Layout.rowNumberWidth = size.cx + 8;
+      paintedTop_ = INT_MIN;
+    }
+  } else if (Layout.rowNumberWidth != 0) {
+    Layout.rowNumberWidth = 0;
+    paintedTop_ = INT_MIN;
+  }
   UpdateHighlightedColumn();
   Layout.rowsPerPage = std::max(1, Layout.GetRowsPerPage());
 
@@ -123,7 +138,12 @@ void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int /*timeBudget*
   if (!(flags & kPaintFromTop) && rowFirst == 0) blitted = ScrollRowsByBlit(rowFirst, rowLast);
   if (!blitted && paintedTop_ != Layout.topPos) rowFirst = 0;
   if (flags & kPaintFromTop) rowFirst = 0;
-  if (Shown && !(flags & kPaintNoRows)) {
+  if (Shown && m_.Store.Count <= 0) {
+    const RECT area{0, Layout.RowsTop() - Layout.headerGap, Layout.width, Layout.height};
+    ::FillRect(dc, &area, Colors.backBrush.get());
+    host_.PaintInfoBox(dc, area, (flags & 0x1000) == 0);
+    paintedTop_ = INT_MIN;
+  } else if (Shown && !(flags & kPaintNoRows)) {
     PaintRows(rowFirst, rowLast, rowFirst == 0);
     paintedTop_ = Layout.topPos;
     paintedHScroll_ = Layout.hScroll;

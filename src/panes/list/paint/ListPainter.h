@@ -33,6 +33,8 @@ class PaintHost {
   // The column header band (the pane's own header painting).
   virtual void PaintColumnHeaders(HDC, const RECT&, std::uint32_t) {}
   virtual void ListCountChanged(int) {}
+  // An empty list shows the pane's information box instead of rows.
+  virtual void PaintInfoBox(HDC, const RECT&, bool /*withMessage*/) {}
   virtual void UpdateStatusText(bool) {}
 };
 
@@ -81,6 +83,7 @@ class ListPainter {
   // Row shading (list style flag 128): 0 a line under each row, 1..5 bands
   // of that many rows, 6 and 7 bands of equal sort values.
   int ShadingMode = 1;
+  int RowNumberMinDigits = 2;
 
   // Rows painted by the last pList (what a one-row scroll costs).
   int RowsPaintedLast() const { return rowsPainted_; }
@@ -97,6 +100,7 @@ class ListPainter {
   int paintedTop_ = INT_MIN;
   int paintedHScroll_ = 0;
   int rowsPainted_ = 0;
+  int rowNumberDigits_ = 0;
   int lastCount_ = -1;
   int bandPos_ = -1;     // position whose band flag bandFlag_ holds
   bool bandFlag_ = false;

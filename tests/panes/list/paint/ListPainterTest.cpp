@@ -27,6 +27,8 @@ struct Host : PaintHost {
   HWND surface = nullptr;
   int focusPos = 0;
   int countEvents = 0;
+  int infoBoxes = 0;
+  void PaintInfoBox(HDC, const RECT&, bool) override { ++infoBoxes; }
   HWND Surface() const override { return surface; }
   int FocusPos() const override { return focusPos; }
   bool HasFocus() const override { return true; }
@@ -148,6 +150,22 @@ TEST_F(ListPainterTest, FolderRowsAndScrollCorner) {
   EXPECT_EQ(SurfacePixel(painter->Layout.width - 2, painter->Layout.height - 2),
             ::GetSysColor(COLOR_BTNFACE));
   settings::FolderRowColors = saved;
+}
+
+TEST_F(ListPainterTest, RowNumbersWidenWithTheCountAndEmptyListsShowTheInfoBox) {
+  painter->Layout.styleFlags |= kStyleRowNumbers;
+  painter->RowNumberMinDigits = 1;
+  painter->pList(kPaintRelayout, 0, 50);
+  const int threeDigits = painter->Layout.rowNumberWidth;
+  EXPECT_GT(threeDigits, 0);
+  EXPECT_EQ(painter->Layout.CellRect(model.Cols, kColName, 0).left, threeDigits);
+  model.Store.Count = 5;
+  painter->pList(0, 0, 50);
+  EXPECT_LT(painter->Layout.rowNumberWidth, threeDigits);
+  model.Store.Count = 0;
+  painter->pList(0, 0, 50);
+  EXPECT_EQ(host.infoBoxes, 1);
+  EXPECT_EQ(painter->RowsPaintedLast(), 0);
 }
 
 TEST(ListLayout, PageMetrics) {
