@@ -283,6 +283,14 @@ void ListPainter::pRowDet(int row, int pos) {
     if (cell.right <= 0) continue;
     if (cell.left >= Layout.width) break;
     if (c == nameCol) {
+      if (CheckBoxes) {
+        const int width = CheckBoxSize + 4;
+        RECT box{cell.left + 2, cell.top + (Layout.rowHeight - CheckBoxSize) / 2, 0, 0};
+        box.right = box.left + CheckBoxSize;
+        box.bottom = box.top + CheckBoxSize;
+        PaintCheckBox(dc, box, selected);
+        cell.left += width;
+      }
       if ((Layout.styleFlags & kStyleIcons) && SmallIcons) {
         const int y = cell.top + (Layout.rowHeight - Layout.iconWidth) / 2;
         if (rec.IconIndex >= 0)
@@ -300,6 +308,17 @@ void ListPainter::pRowDet(int row, int pos) {
       cs.focusRect = settings::FocusRect;
       cs.focusedInMultiSelection = cs.focused && SelCount > 1 && settings::ListHighlightFocusedSelection == 1;
       PaintCaption(dc, Colors, cell, Cache.Get(Format, c, item), cs, Layout.cellMargin, Layout.cellMargin);
+      continue;
+    }
+    if (col.ValueKind == kValYesNo) {
+      // Yes/no cells show a check box, centred when the column is narrow.
+      const int w = cell.right - cell.left;
+      RECT box{col.RightAligned ? std::max<int>(cell.left, cell.right - CheckBoxSize)
+                                : cell.left + (w < CheckBoxSize + 8 ? (w - CheckBoxSize) / 2 : 4),
+               cell.top + (Layout.rowHeight - CheckBoxSize) / 2, 0, 0};
+      box.right = box.left + CheckBoxSize;
+      box.bottom = box.top + CheckBoxSize;
+      PaintCheckBox(dc, box, !m_.Store.RawCell(c, item).empty());
       continue;
     }
     pPtTx(dc, c, Cache.Get(Format, c, item), cell, textColour);
@@ -354,6 +373,13 @@ void ListPainter::pPtTx(HDC dc, int column, std::wstring t, RECT cell, COLORREF 
   cell.right += 1;
   ::SetTextColor(dc, colour);
   ::DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &cell, flags);
+}
+
+// Drawn by the system's button glyph (the themed and image-pool glyphs of
+// the other subsystems take over once they exist).
+void ListPainter::PaintCheckBox(HDC dc, const RECT& box, bool checked) {
+  RECT r = box;
+  ::DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | (checked ? DFCS_CHECKED : 0));
 }
 
 void ListPainter::PaintScrollCorner() {

@@ -56,6 +56,9 @@ class ListPainter {
   // Brings the surface to the screen: at once (refresh) or with the next
   // paint message.
   void InvalidateList(bool refresh);
+  // A check box in a square (mode -2: checked when selected, -1 checked,
+  // else unchecked).
+  void PaintCheckBox(HDC dc, const RECT& box, bool checked);
   // Fills the corner between the two scroll bars when both are shown.
   void PaintScrollCorner();
   // The pane's WM_PAINT: copies the surface to the window.
@@ -84,6 +87,8 @@ class ListPainter {
   // of that many rows, 6 and 7 bands of equal sort values.
   int ShadingMode = 1;
   int RowNumberMinDigits = 2;
+  bool CheckBoxes = false;         // list option "Checkbox Selection": a box before each name
+  int CheckBoxSize = 13;
 
   // Rows painted by the last pList (what a one-row scroll costs).
   int RowsPaintedLast() const { return rowsPainted_; }

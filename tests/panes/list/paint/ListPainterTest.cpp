@@ -168,6 +168,31 @@ TEST_F(ListPainterTest, RowNumbersWidenWithTheCountAndEmptyListsShowTheInfoBox) 
   EXPECT_EQ(painter->RowsPaintedLast(), 0);
 }
 
+TEST_F(ListPainterTest, CheckBoxesBeforeNamesAndInYesNoCells) {
+  painter->CheckBoxes = true;
+  model.Store.Items[model.Store.ItemAt(0)].Selected = -1;
+  ColumnSet::ApplyTypeCode(model.Cols.Columns[kColStatus], L"y");
+  model.Cols.Columns[kColStatus].Visible = true;
+  model.Store.Cells.Set(kColStatus, 0, L"x");
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  nvtest::SaveScreenshot(window_.get(), L"list_checkboxes");
+  auto darkPixels = [&](RECT r) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        if (GetRValue(SurfacePixel(x, y)) < 80) ++n;
+    return n;
+  };
+  const RECT name0 = painter->Layout.CellRect(model.Cols, kColName, 0);
+  const RECT name1 = painter->Layout.CellRect(model.Cols, kColName, 1);
+  const RECT box0{name0.left + 4, name0.top + 4, name0.left + 13, name0.bottom - 4};
+  const RECT box1{name1.left + 4, name1.top + 4, name1.left + 13, name1.bottom - 4};
+  EXPECT_GT(darkPixels(box0), darkPixels(box1));  // the check mark of the selected item
+  const RECT yes = painter->Layout.CellRect(model.Cols, kColStatus, 0);
+  const RECT no = painter->Layout.CellRect(model.Cols, kColStatus, 1);
+  EXPECT_GT(darkPixels(yes), darkPixels(no));
+}
+
 TEST(ListLayout, PageMetrics) {
   ListLayout l;
   l.height = 100;
