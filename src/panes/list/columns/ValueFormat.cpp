@@ -62,9 +62,12 @@ std::wstring EmptyCellText(const FormatContext& ctx, int column, int item, Forma
 
 std::wstring NameForDisplay(const FormatContext& ctx, int item, std::wstring name) {
   const ListItemRecord& r = ctx.model->Store.Items[item];
-  if (ctx.hideExtensions && r.IsFile()) {
+  const bool hide = ctx.hideExtensions && r.IsFile() && (settings::ListHideExtInDetailsOnly != 1 || ctx.detailsView);
+  if (hide) {
     const std::size_t dot = name.rfind(L'.');
-    if (dot != name.npos && dot > 0) name.resize(dot);
+    const std::wstring ext = dot == name.npos ? std::wstring() : FoldTextKey(std::wstring_view(name).substr(dot + 1));
+    const bool shortcut = ext == FoldTextKey(L"lnk") || ext == FoldTextKey(L"url") || ext == FoldTextKey(L"pif");
+    if (dot != name.npos && dot > 0 && (settings::ListHideExtShortcutsOnly != 1 || shortcut)) name.resize(dot);
   }
   if (settings::DFCProtection) {
     for (wchar_t c : {L'\x200E', L'\x200F', L'\x202A', L'\x202B', L'\x202C', L'\x202D', L'\x202E'})
@@ -110,6 +113,28 @@ std::wstring ComputePropertyCellValue(const ListModel& m, int column, int item) 
     case 4: return CustomColumnValue(c.PropertyNumber, folder, name, isFolder, 1, false, status, false, false);
     default: return {};
   }
+}
+
+std::wstring ShortTagsText(const std::wstring& tags, const std::wstring& shortSep) {
+  const std::size_t first = tags.find(shortSep);
+  if (first == tags.npos || first == 0) return tags;
+  const std::wstring tagSep = L",";  // the tags database's separator
+  if (tags.find(tagSep) == tags.npos) return tags.substr(0, first);
+  std::wstring out;
+  std::size_t start = 0;
+  while (start <= tags.size()) {
+    std::size_t end = tags.find(tagSep, start);
+    if (end == tags.npos) end = tags.size();
+    std::wstring tag = tags.substr(start, end - start);
+    const std::size_t a = tag.find_first_not_of(L' '), b = tag.find_last_not_of(L' ');
+    tag = a == tag.npos ? std::wstring() : tag.substr(a, b - a + 1);
+    if (tag.size() >= 2 && tag.front() == L'"' && tag.back() == L'"') tag = tag.substr(1, tag.size() - 2);
+    if (const std::size_t cut = tag.find(shortSep); cut != tag.npos && cut > 0) tag.resize(cut);
+    if (!out.empty()) out += tagSep + L" ";
+    out += tag;
+    start = end + 1;
+  }
+  return out;
 }
 
 std::wstring FormatByteValue(double bytes, int code, bool sizeOnDisk, std::int32_t clusterSize,
@@ -261,6 +286,8 @@ std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFl
         return text;
       }
       if (col.ColumnId == kColName && f.forDisplay) text = NameForDisplay(ctx, item, std::move(text));
+      if (col.ColumnId == kColTags && f.forDisplay && !settings::TagsShortSep.empty())
+        text = ShortTagsText(text, settings::TagsShortSep);
       if (col.ColumnId == kColDupes && !text.empty()) text = FormatInvariant(SortNumberValue(text)) + L":";
       if (text.empty()) return EmptyCellText(ctx, column, item, f);
       if (f.plainText) text = Replace(std::move(text), L"\x00B6", L"\r\n");
@@ -275,6 +302,8 @@ std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFl
       const double bytes = col.ColumnId == kColSize && !m.Store.Cells.Has(column, item)
                                ? static_cast<double>(rec.ItemSize) : SortNumberValue(text);
       std::wstring out = FormatByteValue(bytes, col.ByteFormat, ctx.sizeOnDisk, ctx.clusterSize, f.fixedUnitWords);
+      if (m.FolderSizesShown && settings::ShowItemCount == 1 && rec.IsFolder())
+        out = L"[" + FormatNum(static_cast<double>(rec.FolderFiles) + rec.FolderFolders) + L"]  " + out;
       if (m.FolderSizesShown && settings::CacheFolderSizes == 1 && (rec.SizeFlags & 16)) out = L"~" + out;
       return out;
     }

@@ -50,6 +50,10 @@ std::wstring ResolveItemFolder(const ListModel& m, int item);
 // The value of a property or custom column for one item.
 std::wstring ComputePropertyCellValue(const ListModel& m, int column, int item);
 
+// The Tags cell in short form: each tag cut before the short separator
+// ("a/b/c" with "/" gives "a").
+std::wstring ShortTagsText(const std::wstring& tags, const std::wstring& shortSep);
+
 // A byte count in a byte format code 0 .. 11.
 std::wstring FormatByteValue(double bytes, int code, bool sizeOnDisk, std::int32_t clusterSize,
                              bool fixedUnitWords);
