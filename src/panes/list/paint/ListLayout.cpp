@@ -19,6 +19,23 @@ int ListLayout::GetPageLineCount() const {
   return lines < 1 ? 1 : lines;
 }
 
+void ListLayout::ApplyViewMetrics(const ViewMetrics& vm) {
+  rowHeight = vm.layoutView == kViewDetailsThumbs ? vm.cellHeight : vm.rowHeight;
+  headerHeight = vm.headerHeight;
+  iconWidth = vm.iconWidth;
+  cellMargin = vm.textPaddingLeft > vm.textPaddingRight ? vm.textPaddingLeft : vm.textPaddingRight;
+  itemWidth = vm.cellWidth;
+}
+
+void ListLayout::ApplyCreationDefaults(int airPixels, bool largeScreen) {
+  const int air = airPixels + (largeScreen ? 3 : 1);
+  rowHeight = 16 + 0 + air;
+  headerGap = 2;
+  iconWidth = 16;
+  iconGap = 1;
+  styleFlags = 7;
+}
+
 RECT ListLayout::RowRect(int row) const {
   const int top = RowsTop() + row * rowHeight;
   return RECT{0, top, width, top + rowHeight};

@@ -3,6 +3,7 @@
 // where the header band ends, how tall a row is, which rows are visible and
 // where each cell of a row lies.
 #include "panes/list/model/ListColumn.h"
+#include "panes/list/paint/ViewMetrics.h"
 #include "platform/Win.h"
 #include <cstdint>
 
@@ -45,6 +46,12 @@ struct ListLayout {
   int GetColumnStartPos(int column) const { return (column + hPosition) * rowsPerPage; }
   // Rows that show at least partly (the last may be cut off).
   int GetPageLineCount() const;
+  // Takes the row, header, icon and padding sizes of a view's metrics.
+  void ApplyViewMetrics(const ViewMetrics& vm);
+  // Row geometry of a new pane: content 16, air AirPixels plus the screen's
+  // unit (3 on large screens, else 1), header gap 2.
+  void ApplyCreationDefaults(int airPixels, bool largeScreen);
+
   RECT RowRect(int row) const;  // row counted from the first visible row
   // The cell of column index `column` in a row, by the display order of the
   // visible columns; an empty rectangle for a hidden column.

@@ -1,3 +1,4 @@
+#include "panes/list/paint/ListLayout.h"
 #include "panes/list/paint/ViewMetrics.h"
 #include <gtest/gtest.h>
 
@@ -36,6 +37,18 @@ TEST(ViewMetrics, RowsCellsAndHeaderByView) {
   EXPECT_EQ(LayoutList(kViewDetails, in).columnPaddingRight, 16);
   in.touchMode = in.touchBigIcons = true;
   EXPECT_GE(LayoutList(kViewDetails, in).rowHeight, 48);
+}
+
+TEST(ViewMetrics, PainterLayoutTakesTheMetrics) {
+  ViewInputs in;
+  in.textHeight = 20;
+  ListLayout l;
+  l.ApplyViewMetrics(LayoutList(kViewDetails, in));
+  EXPECT_EQ(l.rowHeight, 21);
+  EXPECT_EQ(l.headerHeight, 25);
+  in.imageHeight = 64;
+  l.ApplyViewMetrics(LayoutList(kViewDetailsThumbs, in));
+  EXPECT_EQ(l.rowHeight, 64 + 1);  // a row holds its thumbnail
 }
 
 }  // namespace
