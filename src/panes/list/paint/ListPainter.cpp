@@ -258,6 +258,15 @@ void ListPainter::pRowDet(int row, int pos) {
     else marker.bottom -= 1;
     ::FillRect(dc, &marker, Colors.selectedMarkerBrush.get());
   }
+  if (pos == host_.HoverPos() && !(selected && fullRow)) {
+    // The hovered row: a light box over the whole row.
+    UniqueBrush fill(::CreateSolidBrush(ShadeColor(Colors.selectionFocus, Colors.back, 200)));
+    UniqueBrush frame(::CreateSolidBrush(ShadeColor(Colors.selectionFocus, Colors.back, 100)));
+    RECT box = rowRect;
+    box.left += 2;
+    ::FillRect(dc, &box, fill.get());
+    ::FrameRect(dc, &box, frame.get());
+  }
   if (selected && fullRow) ::FillRect(dc, &rowRect, selBrush);
 
   if (Layout.rowNumberWidth > 0) {

@@ -28,6 +28,8 @@ struct Host : PaintHost {
   int focusPos = 0;
   int countEvents = 0;
   int infoBoxes = 0;
+  int hoverPos = -1;
+  int HoverPos() const override { return hoverPos; }
   void PaintInfoBox(HDC, const RECT&, bool) override { ++infoBoxes; }
   HWND Surface() const override { return surface; }
   int FocusPos() const override { return focusPos; }
@@ -191,6 +193,15 @@ TEST_F(ListPainterTest, CheckBoxesBeforeNamesAndInYesNoCells) {
   const RECT yes = painter->Layout.CellRect(model.Cols, kColStatus, 0);
   const RECT no = painter->Layout.CellRect(model.Cols, kColStatus, 1);
   EXPECT_GT(darkPixels(yes), darkPixels(no));
+}
+
+TEST_F(ListPainterTest, HoveredRowGetsABox) {
+  host.hoverPos = 4;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT hovered = painter->Layout.RowRect(4), plain = painter->Layout.RowRect(5);
+  const int x = painter->Layout.width / 2;
+  EXPECT_EQ(SurfacePixel(x, hovered.top + 3), ShadeColor(painter->Colors.selectionFocus, painter->Colors.back, 200));
+  EXPECT_EQ(SurfacePixel(x, plain.top + 3), painter->Colors.back);
 }
 
 TEST(ListLayout, PageMetrics) {
