@@ -1,6 +1,7 @@
 #include "panes/list/sort/SortRun.h"
 #include "panes/list/sort/FileTimeCompare.h"
 #include "panes/list/sort/PartitionSort.h"
+#include "panes/list/sort/SimilarityChain.h"
 #include "panes/list/sort/SortNumber.h"
 #include "settings/keys/SettingVars.h"
 #include "util/arrays/NaturalKey.h"
@@ -256,7 +257,7 @@ void SortRun::SortDispatch(int first, int last, bool& foldersApart, int tieColum
       // Nothing reordered until start-up is complete.
     } else {
       RunRoutine(first, last, apart, emptiesLast, kText);
-      // Chaining of similar image hashes is not done yet.
+      ChainBySimilarity(m.Store.ItemOrder.data(), first, last, dirSign == 1, BinaryKeys(sortColumn));
     }
   } else if (stable) {
     StableTextSort(first, last);
