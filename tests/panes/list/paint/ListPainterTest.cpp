@@ -204,6 +204,29 @@ TEST_F(ListPainterTest, HoveredRowGetsABox) {
   EXPECT_EQ(SurfacePixel(x, plain.top + 3), painter->Colors.back);
 }
 
+TEST(ListLayout, ItemPositionsInListAndGridViews) {
+  ListLayout l;
+  l.headerHeight = 0;
+  l.headerGap = 2;
+  l.rowHeight = 20;
+  l.itemWidth = 100;
+  l.firstGap = l.secondGap = 2;
+  l.view = kViewList;
+  l.rowsPerPage = 10;
+  EXPECT_EQ(l.GetItemX(25, 0), 3 + 2 * 104);  // third column
+  EXPECT_EQ(l.GetItemY(25, true), 2 + 5 * 20);
+  l.view = kViewLargeIcons;
+  l.itemsPerRow = 4;
+  l.rowHeight = 80;
+  l.topPos = 1;
+  l.imageHeight = 32;
+  EXPECT_EQ(l.GetItemX(6, 0), 2 * 100);
+  EXPECT_EQ(l.GetItemY(6, true), 2);            // second row, the first visible
+  EXPECT_EQ(l.GetItemY(6, false), 2 + 32 + 3);  // caption line under the image
+  const RECT r = l.GetItemRect(6, 0, false, true);
+  EXPECT_EQ(r.right - r.left, 100);
+}
+
 TEST(ListLayout, PageMetrics) {
   ListLayout l;
   l.height = 100;
