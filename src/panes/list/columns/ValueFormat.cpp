@@ -12,6 +12,7 @@
 #include "util/arrays/NaturalKey.h"
 #include "panes/list/model/ItemPaths.h"
 #include "util/listing/CustomColumns.h"
+#include "util/listing/TimeSpans.h"
 #include "util/paths/PathText.h"
 #include "util/props/ItemProperty.h"
 #include "util/props/ShellProperty.h"
@@ -190,7 +191,16 @@ std::wstring FormatDateValue(const FormatContext& ctx, int column, int item, boo
     const double minutes = (static_cast<double>(d.ReferenceTime) - static_cast<double>(t)) / 600000000.0;
     if (d.AgeMaxHours == 0 || std::fabs(minutes) <= d.AgeMaxHours * 60) {
       const double a = std::fabs(minutes);
-      const int places = settings::AgeDecimalPlaces > 0 ? settings::AgeDecimalPlaces : 0;
+      if (settings::AgeDecimalPlaces <= 0) {
+        // Whole units: "2 years  3 months" and the like.
+        const double ms = minutes * 60000.0;
+        switch (settings::AgeDecimalPlaces) {
+          case -1: return FormatTimeSpan(ms, L"  ", 2, false, d.ShowMilliseconds, true);
+          case -2: return FormatTimeSpan(ms, L" ", 2, true, d.ShowMilliseconds, true);
+          default: return FormatTimeSpan(ms, L" ", 1, false, d.ShowMilliseconds, true);
+        }
+      }
+      const int places = settings::AgeDecimalPlaces;
       struct Unit { double minutes; const wchar_t* text; } units[] = {
           {525949.2, L"<#> <year;~s>"}, {43829.1, L"<#> <month;~s>"}, {1440, L"<#> <day;~s>"},
           {60, L"<#> <hr;~s>"}};
@@ -345,7 +355,11 @@ std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFl
       std::wstring out = FormatDateTextValue(ctx.dates, text, true, ctx.dates.ShowMilliseconds);
       return f.plainText ? Replace(std::move(out), L"\x00B6", L"\r\n") : out;
     }
-    case kValAge: return FormatDateTextValue(ctx.dates, text, true, false);
+    case kValAge: {
+      int ticks = -1;
+      const Date date = ParseDateText(TrimSecondsFraction(text, ticks));
+      return date == 0 ? text : FormatAge(date);
+    }
     case kValImage: {
       const std::size_t tab = text.find(L'\t');
       return tab == text.npos ? text : text.substr(0, tab);

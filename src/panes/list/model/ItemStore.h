@@ -66,8 +66,5 @@ class ItemStore {
   TextArena arena_;
 };
 
-// The text after the last dot of a name ("" without a dot; ".profile" gives
-// "profile").
-std::wstring_view NameExtension(std::wstring_view name);
 
 }  // namespace nv

@@ -5,6 +5,7 @@
 #include "util/arrays/NaturalKey.h"
 #include "util/dates/DateCore.h"
 #include "util/dates/DateParse.h"
+#include "util/listing/TimeSpans.h"
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -75,11 +76,6 @@ std::wstring EnNumber(double v) {
   wchar_t buf[64];
   std::swprintf(buf, 64, L"%.17g", v);
   return buf;
-}
-
-std::wstring PadLeft(std::wstring text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), L' ');
-  return text;
 }
 
 bool IsClockText(std::wstring_view t) {  // "??:??:??"
@@ -190,7 +186,7 @@ void ListSorter::SortMain(int first, int last, int column, int direction, int se
         if (text.empty()) continue;
         text += L' ';
         if (extCol >= 0) text += m_.Store.RawCell(extCol, i);
-        else if (m_.Store.Items[i].IsFile()) text += NameExtension(m_.Store.Name(i));
+        else if (m_.Store.Items[i].IsFile()) text += GetNameExtension(m_.Store.Name(i), false);
         run.Override(column, i, std::move(text));
       }
       valuesChanged = true;
