@@ -372,30 +372,23 @@ std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFl
 }  // namespace
 
 const std::wstring& DisplayCache::Get(const FormatContext& ctx, int column, int item) {
-  if (column >= static_cast<int>(columns_.size())) columns_.resize(column + 1);
-  Column& c = columns_[column];
-  const std::size_t n = ctx.model->Store.CountAll;
-  if (c.texts.size() < n) {
-    c.texts.resize(n);
-    c.valid.resize(n);
-  }
-  if (!c.valid[item]) {
-    FormatFlags painting;
-    painting.computePending = true;
-    painting.allowObfuscation = true;
-    c.texts[item] = FormatColumnValue(ctx, column, item, painting);
-    c.valid[item] = 1;
-  }
-  return c.texts[item];
+  const std::uint64_t key = Key(column, item);
+  if (auto it = texts_.find(key); it != texts_.end()) return it->second;
+  if (texts_.size() >= kMaxTexts) texts_.clear();  // rows long scrolled away
+  if (column > maxColumn_) maxColumn_ = column;
+  FormatFlags painting;
+  painting.computePending = true;
+  painting.allowObfuscation = true;
+  return texts_.emplace(key, FormatColumnValue(ctx, column, item, painting)).first->second;
 }
 
 void DisplayCache::InvalidateItem(int item) {
-  for (Column& c : columns_)
-    if (item >= 0 && item < static_cast<int>(c.valid.size())) c.valid[item] = 0;
+  for (int c = 0; c <= maxColumn_; ++c) texts_.erase(Key(c, item));
 }
 
 void DisplayCache::InvalidateColumn(int column) {
-  if (column >= 0 && column < static_cast<int>(columns_.size())) columns_[column] = Column{};
+  for (auto it = texts_.begin(); it != texts_.end();)
+    it = static_cast<int>(it->first >> 32) == column ? texts_.erase(it) : std::next(it);
 }
 
 }  // namespace nv

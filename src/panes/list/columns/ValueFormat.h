@@ -5,6 +5,7 @@
 #include "panes/list/model/ListModel.h"
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace nv {
@@ -62,21 +63,24 @@ std::wstring FormatDateTextValue(const DateOptions& dates, std::wstring_view tex
                                  bool withMilliseconds);
 
 // Display texts of the rows that were painted; everything else is formatted
-// only when it is painted.
+// only when it is painted. Bounded: a list of a million items keeps only
+// the texts of what was recently on screen.
 class DisplayCache {
  public:
+  static constexpr std::size_t kMaxTexts = 16384;
   // The cached text, formatting it on first use.
   const std::wstring& Get(const FormatContext& ctx, int column, int item);
   void InvalidateItem(int item);
   void InvalidateColumn(int column);
-  void Clear() { columns_.clear(); }
+  void Clear() { texts_.clear(); }
+  std::size_t Size() const { return texts_.size(); }
 
  private:
-  struct Column {
-    std::vector<std::wstring> texts;
-    std::vector<std::uint8_t> valid;
-  };
-  std::vector<Column> columns_;
+  static std::uint64_t Key(int column, int item) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) | static_cast<std::uint32_t>(item);
+  }
+  std::unordered_map<std::uint64_t, std::wstring> texts_;
+  int maxColumn_ = -1;
 };
 
 }  // namespace nv

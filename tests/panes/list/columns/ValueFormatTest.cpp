@@ -100,6 +100,11 @@ TEST_F(CellFormatTest, DisplayCacheFormatsOnceUntilInvalidated) {
   EXPECT_EQ(cache.Get(ctx, kColSize, file), L"10");
   cache.InvalidateItem(file);
   EXPECT_EQ(cache.Get(ctx, kColSize, file), L"20");
+  m.Store.Items[file].ItemSize = 30;
+  cache.InvalidateColumn(kColSize);
+  EXPECT_EQ(cache.Get(ctx, kColSize, file), L"30");
+  EXPECT_EQ(cache.Get(ctx, kColName, file), L"a.txt");
+  EXPECT_EQ(cache.Size(), 2u);
 }
 
 }  // namespace
