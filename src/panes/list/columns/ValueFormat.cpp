@@ -372,23 +372,53 @@ std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFl
 }  // namespace
 
 const std::wstring& DisplayCache::Get(const FormatContext& ctx, int column, int item) {
-  const std::uint64_t key = Key(column, item);
-  if (auto it = texts_.find(key); it != texts_.end()) return it->second;
-  if (texts_.size() >= kMaxTexts) texts_.clear();  // rows long scrolled away
-  if (column > maxColumn_) maxColumn_ = column;
+  if (column >= static_cast<int>(index_.size())) index_.resize(column + 1);
+  std::vector<std::uint32_t>& index = index_[column];
+  if (index.size() < static_cast<std::size_t>(ctx.model->Store.CountAll)) index.resize(ctx.model->Store.CountAll);
+  if (const std::uint32_t s = index[item]; s != 0) return slots_[s - 1].text;
+  std::size_t slot;
+  if (slots_.size() < kMaxTexts) {
+    slot = slots_.size();
+    slots_.emplace_back();
+  } else {
+    slot = next_;
+    next_ = (next_ + 1) % kMaxTexts;
+    Slot& old = slots_[slot];  // the text formatted longest ago
+    if (old.column >= 0 && old.column < static_cast<int>(index_.size()) &&
+        old.item < static_cast<int>(index_[old.column].size()) && index_[old.column][old.item] == slot + 1)
+      index_[old.column][old.item] = 0;
+  }
   FormatFlags painting;
   painting.computePending = true;
   painting.allowObfuscation = true;
-  return texts_.emplace(key, FormatColumnValue(ctx, column, item, painting)).first->second;
+  Slot& s = slots_[slot];
+  s.column = column;
+  s.item = item;
+  s.text = FormatColumnValue(ctx, column, item, painting);
+  index[item] = static_cast<std::uint32_t>(slot + 1);
+  return s.text;
 }
 
 void DisplayCache::InvalidateItem(int item) {
-  for (int c = 0; c <= maxColumn_; ++c) texts_.erase(Key(c, item));
+  for (auto& index : index_)
+    if (item >= 0 && item < static_cast<int>(index.size())) index[item] = 0;
 }
 
 void DisplayCache::InvalidateColumn(int column) {
-  for (auto it = texts_.begin(); it != texts_.end();)
-    it = static_cast<int>(it->first >> 32) == column ? texts_.erase(it) : std::next(it);
+  if (column >= 0 && column < static_cast<int>(index_.size())) index_[column].clear();
+}
+
+void DisplayCache::Clear() {
+  index_.clear();
+  slots_.clear();
+  next_ = 0;
+}
+
+std::size_t DisplayCache::Size() const {
+  std::size_t n = 0;
+  for (const auto& index : index_)
+    for (std::uint32_t s : index) n += s != 0;
+  return n;
 }
 
 }  // namespace nv

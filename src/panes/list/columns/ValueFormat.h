@@ -5,7 +5,6 @@
 #include "panes/list/model/ListModel.h"
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace nv {
@@ -68,19 +67,24 @@ std::wstring FormatDateTextValue(const DateOptions& dates, std::wstring_view tex
 class DisplayCache {
  public:
   static constexpr std::size_t kMaxTexts = 16384;
-  // The cached text, formatting it on first use.
+  // The cached text, formatting it on first use. The reference stays valid
+  // until kMaxTexts further texts were formatted.
   const std::wstring& Get(const FormatContext& ctx, int column, int item);
   void InvalidateItem(int item);
   void InvalidateColumn(int column);
-  void Clear() { texts_.clear(); }
-  std::size_t Size() const { return texts_.size(); }
+  void Clear();
+  std::size_t Size() const;
 
  private:
-  static std::uint64_t Key(int column, int item) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) | static_cast<std::uint32_t>(item);
-  }
-  std::unordered_map<std::uint64_t, std::wstring> texts_;
-  int maxColumn_ = -1;
+  struct Slot {
+    int column = -1, item = -1;
+    std::wstring text;
+  };
+  // Per column and item the slot number + 1 (0: none); texts live in a
+  // ring of slots that reuse their memory.
+  std::vector<std::vector<std::uint32_t>> index_;
+  std::vector<Slot> slots_;
+  std::size_t next_ = 0;
 };
 
 }  // namespace nv
