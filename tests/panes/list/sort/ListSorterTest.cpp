@@ -232,6 +232,21 @@ TEST_F(ListSorterTest, RandomOrderKeepsFoldersInFrontByName) {
   EXPECT_EQ((V{shown[2], shown[3], shown[4]}), (V{L"f3", L"f1", L"f2"}));
 }
 
+TEST_F(ListSorterTest, ApplySortStateIgnoresBadCodesAndSelfSecondaries) {
+  Fill(m, {{L"b"}, {L"a"}});
+  m.Sort.SortColumn = 500;  // a column the list no longer has
+  sorter.ApplySortState();
+  EXPECT_EQ(host.sortChangedCount, 0);
+  EXPECT_EQ(Order(m), (std::vector<int>{0, 1}));
+
+  m.Sort.SortColumn = MakeSortCode(kColName, 1);
+  m.Sort.SortColumn2 = MakeSortCode(kColName, 2);
+  sorter.ApplySortState();
+  EXPECT_FALSE(m.Sort.ExplicitSecondary);
+  EXPECT_EQ(host.sortChangedCount, 1);
+  EXPECT_EQ(Shown(m), (V{L"a", L"b"}));
+}
+
 TEST_F(ListSorterTest, SwapPreviousSortTwiceReturnsToTheStart) {
   Fill(m, {{L"b", kItemFile, 1}, {L"a", kItemFile, 2}});
   sorter.SortByColumn(kColName, 1, false, 0);
