@@ -227,6 +227,23 @@ TEST(ListLayout, ItemPositionsInListAndGridViews) {
   EXPECT_EQ(r.right - r.left, 100);
 }
 
+TEST_F(ListPainterTest, RunsOfEqualSortValuesAreShaded) {
+  model.Store.Items[4].ItemSize = model.Store.Items[5].ItemSize = model.Store.Items[6].ItemSize = 4000;
+  model.Sort.SortColumn = MakeSortCode(kColSize, 1);
+  painter->Layout.styleFlags |= kStyleRowShading;
+  painter->ShadingMode = 8;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  auto pixel = [&](int row, int dy) {
+    const RECT r = painter->Layout.RowRect(row);
+    return SurfacePixel(painter->Layout.width - 3, dy < 0 ? r.bottom + dy : r.top + dy);
+  };
+  EXPECT_EQ(pixel(3, 2), painter->Colors.back);
+  EXPECT_EQ(pixel(4, 2), painter->Colors.shading);
+  EXPECT_EQ(pixel(6, 2), painter->Colors.shading);
+  EXPECT_EQ(pixel(6, -1), painter->Colors.back);  // the line under the run
+  EXPECT_EQ(pixel(7, 2), painter->Colors.back);
+}
+
 TEST(ListLayout, PageMetrics) {
   ListLayout l;
   l.height = 100;
