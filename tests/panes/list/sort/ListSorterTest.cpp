@@ -247,6 +247,18 @@ TEST_F(ListSorterTest, ApplySortStateIgnoresBadCodesAndSelfSecondaries) {
   EXPECT_EQ(Shown(m), (V{L"a", L"b"}));
 }
 
+TEST_F(ListSorterTest, FoldersKeepNameOrderBySizeUntilTheirSizesAreKnown) {
+  Fill(m, {{L"small", kItemFile, 1}, {L"Beta", kItemFolder}, {L"big", kItemFile, 9}, {L"Alpha", kItemFolder}});
+  m.Store.Cells.Set(kColSize, 1, L"100");  // Beta
+  m.Store.Cells.Set(kColSize, 3, L"5");    // Alpha
+  m.Options.FoldersApart = m.Options.FoldersAscending = true;
+  SortBy(kColSize, 2);
+  EXPECT_EQ(Shown(m), (V{L"big", L"small", L"Alpha", L"Beta"}));
+  m.FolderSizesShown = true;
+  SortBy(kColSize, 2);
+  EXPECT_EQ(Shown(m), (V{L"big", L"small", L"Beta", L"Alpha"}));
+}
+
 TEST_F(ListSorterTest, SwapPreviousSortTwiceReturnsToTheStart) {
   Fill(m, {{L"b", kItemFile, 1}, {L"a", kItemFile, 2}});
   sorter.SortByColumn(kColName, 1, false, 0);
