@@ -1,12 +1,12 @@
 #include "panes/list/paint/ListPainter.h"
 #include "app/ErrorReport.h"
 #include "panes/list/paint/CaptionPainter.h"
+#include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
 #include "util/arrays/NaturalKey.h"
 #include "util/paths/PathText.h"
-#include <cmath>
-#include "platform/Scoped.h"
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace nv {
