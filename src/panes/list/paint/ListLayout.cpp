@@ -1,4 +1,5 @@
 #include "panes/list/paint/ListLayout.h"
+#include "panes/list/columns/ColumnLayout.h"
 
 namespace nv {
 
@@ -25,6 +26,15 @@ void ListLayout::ApplyViewMetrics(const ViewMetrics& vm) {
   iconWidth = vm.iconWidth;
   cellMargin = vm.textPaddingLeft > vm.textPaddingRight ? vm.textPaddingLeft : vm.textPaddingRight;
   itemWidth = vm.cellWidth;
+}
+
+void ListLayout::SetColumnWidth(ColumnSet& cols, int column, int width, double scale, int maxWidth,
+                                int imageWidth) {
+  if (column != -1 && cols.IsValidColumn(column)) cols.Columns[column].Width = ClampColumnWidth(width, scale, maxWidth);
+  const int name = cols.ColIndexById(kColName);
+  if (name < 0) return;
+  if (view == kViewList || view == kViewSmallIcons) itemWidth = cols.Columns[name].Width;
+  else if (view == kViewSmallTiles || view == kViewLargeTiles) itemWidth = cols.Columns[name].Width + imageWidth - 2;
 }
 
 void ListLayout::ApplyCreationDefaults(int airPixels, bool largeScreen) {

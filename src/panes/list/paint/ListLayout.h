@@ -60,6 +60,10 @@ struct ListLayout {
   // unit (3 on large screens, else 1), header gap 2.
   void ApplyCreationDefaults(int airPixels, bool largeScreen);
 
+  // Sets a column's width through the width clamp; List and Small Icons
+  // cells follow the Name column, tiles the Name column plus the image.
+  void SetColumnWidth(ColumnSet& cols, int column, int width, double scale, int maxWidth, int imageWidth);
+
   RECT RowRect(int row) const;  // row counted from the first visible row
   // Left and top of the item at a display position (topPos is the first
   // visible row; in the grid views a row of items). nameLeft: the Name

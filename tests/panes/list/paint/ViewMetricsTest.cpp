@@ -54,6 +54,19 @@ TEST(ViewMetrics, FontMeasuresGrowWithTheFont) {
   EXPECT_GT(b.charWidth, a.charWidth);
 }
 
+TEST(ViewMetrics, ColumnWidthsSetListAndTileCells) {
+  ColumnSet cols;
+  cols.InitBuiltin();
+  ListLayout l;
+  l.view = kViewList;
+  l.SetColumnWidth(cols, kColName, 0, 1.0, 4000, 48);
+  EXPECT_EQ(cols.Columns[kColName].Width, 64);  // 0 means the default width
+  EXPECT_EQ(l.itemWidth, 64);
+  l.view = kViewSmallTiles;
+  l.SetColumnWidth(cols, kColName, 10, 1.0, 4000, 48);
+  EXPECT_EQ(l.itemWidth, 19 + 48 - 2);
+}
+
 TEST(ViewMetrics, PainterLayoutTakesTheMetrics) {
   ViewInputs in;
   in.textHeight = 20;
