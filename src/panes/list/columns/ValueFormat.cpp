@@ -21,7 +21,6 @@
 namespace nv {
 namespace {
 
-constexpr wchar_t kPendingMarker[] = L"\x0008\x0007";
 // 1980-01-01 12:00:00 UTC as FILETIME ticks.
 constexpr std::uint64_t k1980Noon = 119600496000000000ULL + 12ULL * 3600 * 10000000;
 
@@ -272,7 +271,7 @@ std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFl
 
   if (col.ColumnClass == kClassCustom || col.ColumnClass == kClassProperty) {
     if (text.empty()) return EmptyCellText(ctx, column, item, f);
-    if (text.starts_with(kPendingMarker)) {
+    if (IsPendingCell(text)) {
       if (!f.computePending) return EmptyCellText(ctx, column, item, f);
       if (SortNumberValue(std::wstring_view(text).substr(2)) == 1) {  // compute on first use
         text = ComputePropertyCellValue(m, column, item);

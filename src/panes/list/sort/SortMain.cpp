@@ -13,7 +13,6 @@
 namespace nv {
 namespace {
 
-constexpr wchar_t kSortKeyMarker[] = L"\x0008\x0007";
 constexpr wchar_t kLastText = 0x7FFF;
 
 std::wstring_view BaseName(std::wstring_view name) {
@@ -121,7 +120,7 @@ void ListSorter::SortMain(int first, int last, int column, int direction, int se
   const bool customOrProperty = col.ColumnClass == kClassCustom || col.ColumnClass == kClassProperty;
   if (col.ColumnClass == kClassCustom || (col.ColumnClass == kClassProperty && col.PropertyPrefix == 4)) {
     for (int i = 0; i < n; ++i) {
-      if (run.Cell(column, i, scratch).starts_with(kSortKeyMarker)) {
+      if (IsPendingCell(run.Cell(column, i, scratch))) {
         run.Override(column, i, std::wstring(1, kLastText));
         valuesChanged = true;
       }

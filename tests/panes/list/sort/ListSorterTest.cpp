@@ -167,6 +167,19 @@ TEST_F(ListSorterTest, FoldersApartByListTypeAndColumn) {
   s::SortMixedOnOptions[0] = 0;
 }
 
+TEST_F(ListSorterTest, PendingCustomValuesSortAfterComputedOnes) {
+  Fill(m, {{L"x"}, {L"y"}, {L"z"}, {L"w"}});
+  const int custom = kColCustom1;
+  m.Store.Cells.Set(custom, 0, L"b");
+  m.Store.Cells.Set(custom, 1, L"\x07\x08" L"1");  // as the item adder writes it
+  m.Store.Cells.Set(custom, 2, L"a");
+  m.Store.Cells.Set(custom, 3, L"\x08\x07" L"1");
+  SortBy(custom, 1);
+  const V shown = Shown(m);
+  EXPECT_EQ((V{shown[0], shown[1]}), (V{L"z", L"x"}));  // the two pending ones follow
+  EXPECT_EQ(m.Store.Cells.Get(custom, 1), L"\x07\x08" L"1");
+}
+
 // Runs of equal keys sorted with the stable sort keep their order, as the
 // exchange sort this replaces did: cells b, a, b ascending give 1, 0, 2.
 TEST_F(ListSorterTest, StableRunSortKeepsEqualCellsInOrder) {
