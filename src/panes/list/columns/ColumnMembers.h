@@ -19,7 +19,7 @@ void SetColumnCaption(ColumnSet& cols, int column, const std::wstring& caption);
 // `position` (-1: the end). Returns its index.
 int InsertBlankPropertyColumn(ListModel& m, int position, int captionWidth);
 
-// Columns that show user-defined custom columns take the definitions
+// Columns that show user-defined custom columns take their definitions'
 // captions again (those without a caption of their own, key ":...").
 void ApplyCustomColumnCaptions(ColumnSet& cols);
 
