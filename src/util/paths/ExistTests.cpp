@@ -1,6 +1,8 @@
 #include "util/paths/ExistTests.h"
 #include "settings/keys/SettingVars.h"
 
+#include "util/locations/ShellItems.h"
+
 #include "platform/Unique.h"
 #include "platform/Win.h"
 #include "util/paths/FileQueries.h"
@@ -15,14 +17,8 @@
 namespace nv {
 
 namespace {
-bool SystemShellItemExists(const std::wstring& path, int) {
-  PIDLIST_ABSOLUTE pidl = nullptr;
-  HRESULT hr = ::SHParseDisplayName(path.c_str(), nullptr, &pidl, 0, nullptr);
-  UniquePidl owner(pidl);
-  return SUCCEEDED(hr) && pidl;
-}
 ShellItemProbe& Probe() {
-  static ShellItemProbe probe = &SystemShellItemExists;
+  static ShellItemProbe probe;  // empty: the shell-only item test
   return probe;
 }
 
@@ -32,12 +28,15 @@ bool EntryIs(const std::wstring& location, int id) {
 }
 }  // namespace
 
-void SetShellItemProbe(ShellItemProbe probe) { Probe() = probe ? std::move(probe) : &SystemShellItemExists; }
+void SetShellItemProbe(ShellItemProbe probe) { Probe() = std::move(probe); }
 
-bool ShellItemExists(const std::wstring& path, int kind, bool) { return Probe()(path, kind); }
+bool ShellItemExists(const std::wstring& path, int kind, const std::wstring& displayPath) {
+  if (Probe()) return Probe()(path, kind);
+  return ShellOnlyItemExists(path, kind, displayPath);
+}
 
 bool FileExists(const std::wstring& path) {
-  if (IsPortableDevicePath(path)) return ShellItemExists(path, 1, false);
+  if (IsPortableDevicePath(path)) return ShellItemExists(path, 1);
   uint32_t error = 0;
   uint32_t a = GetAttributesW(path, &error);
   if (!(a & FILE_ATTRIBUTE_DIRECTORY)) return true;

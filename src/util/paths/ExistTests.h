@@ -13,10 +13,11 @@ bool PaperFolderExists(const std::wstring& location);
 bool IsCdromDrive(const std::wstring& path);
 bool IsSpecialRootFolder(const std::wstring& path);
 
-// Whether the shell finds an item (kind 1: a file). Portable devices are
-// only reachable through the shell; tests install a folder-backed device.
+// Whether the shell finds an item of a kind (1 file, 2 folder, 3 either):
+// paths on portable devices and device-id paths only (util/locations/ShellItems.h).
+// A probe, when installed, answers instead.
 using ShellItemProbe = std::function<bool(const std::wstring& path, int kind)>;
 void SetShellItemProbe(ShellItemProbe probe);
-bool ShellItemExists(const std::wstring& path, int kind, bool flag = false);
+bool ShellItemExists(const std::wstring& path, int kind, const std::wstring& displayPath = {});
 
 }  // namespace nv

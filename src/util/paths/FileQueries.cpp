@@ -2,13 +2,16 @@
 
 #include "platform/Win.h"
 #include "util/paths/PathText.h"
+#include "util/locations/LongPaths.h"
+#include "util/paths/ExistTests.h"
+#include "util/paths/LocationKinds.h"
 
 namespace nv {
 
 namespace {
 std::wstring QueryForm(std::wstring_view path) {
   std::wstring p(path);
-  if (p.size() >= MAX_PATH || HasDotOrBlankEnd(p)) AddLongPathPrefix(p);
+  AddLongPathPrefix(p, true);
   return p;
 }
 }  // namespace
@@ -19,19 +22,25 @@ uint32_t GetAttributesW(std::wstring_view path, uint32_t* lastError) {
     return INVALID_FILE_ATTRIBUTES;
   }
   DWORD a = ::GetFileAttributesW(QueryForm(path).c_str());
-  if (lastError) *lastError = a == INVALID_FILE_ATTRIBUTES ? ::GetLastError() : 0;
+  LastSystemError() = ::GetLastError();
+  if (lastError) *lastError = a == INVALID_FILE_ATTRIBUTES ? LastSystemError() : 0;
   return a;
 }
 
 bool FolderExists(std::wstring_view path) {
   if (path.empty()) return false;
+  // Device storage has no attributes: the shell answers.
+  if (IsPortableDevicePath(path)) return ShellItemExists(std::wstring(path), 2);
   DWORD a = GetAttributesW(path);
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool ItemExists(std::wstring_view path, bool& isFolder) {
-  DWORD a = GetAttributesW(path);
-  if (a == INVALID_FILE_ATTRIBUTES) return false;
+  isFolder = false;
+  if (IsPortableDevicePath(path)) return ShellItemExists(std::wstring(path), 3);
+  uint32_t error = 0;
+  DWORD a = GetAttributesW(path, &error);
+  if (a == INVALID_FILE_ATTRIBUTES) return error == ERROR_SHARING_VIOLATION;  // held open exclusively: exists
   isFolder = (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
   return true;
 }
@@ -42,18 +51,6 @@ double GetItemSize(std::wstring_view path) {
   return static_cast<double>(data.nFileSizeLow) + static_cast<double>(data.nFileSizeHigh) * 4294967296.0;
 }
 
-std::wstring GetFileSystemName(std::wstring_view path) {
-  std::wstring root = GetPathRoot(path);
-  if (root.empty()) return L"";
-  wchar_t fs[MAX_PATH + 1] = {};
-  if (!::GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, nullptr, nullptr, fs, MAX_PATH + 1)) return L"";
-  return fs;
-}
-
-unsigned GetDriveTypeOf(std::wstring_view path, bool) {
-  std::wstring root = GetPathRoot(path);
-  if (root.empty()) return DRIVE_UNKNOWN;
-  return ::GetDriveTypeW(root.c_str());
-}
+// GetFileSystemName and GetDriveTypeOf: util/locations/DriveInfo.cpp (cached, behind a seam).
 
 }  // namespace nv

@@ -3,6 +3,12 @@
 
 #include "platform/Win.h"
 #include "util/paths/LocationTables.h"
+#include "util/locations/PathStrings.h"
+#include "util/locations/SpecialPlaces.h"
+#include "util/locations/SpecialRoots.h"
+#include "util/locations/TypedLocations.h"
+
+#include <algorithm>
 
 namespace nv {
 
@@ -76,12 +82,12 @@ std::wstring TrimAtNull(std::wstring_view s) {
 
 std::wstring FixTrailingBackslash(std::wstring_view path, bool add) {
   if (add) return AddBackslash(path);
-  if (IsDriveRoot(path)) return std::wstring(path);
+  if (IsDriveRoot(path) || IsPathList(path)) return std::wstring(path);
   return StripTrailing(path, L'\\');
 }
 
 bool IsUNC(std::wstring_view p) {
-  if (StartsWith(p, L"\\\\?\\")) return TextStartsWith(p, L"\\\\?\\UNC\\");
+  if (StartsWith(p, L"\\\\?\\")) return StartsWith(p, L"\\\\?\\UNC\\");  // exact: "\\?\unc\" is no UNC path
   return p.size() > 2 && p[0] == L'\\' && p[1] == L'\\';
 }
 
@@ -156,19 +162,26 @@ std::wstring GetPathRoot(std::wstring_view p) {
   return L"";
 }
 
-bool IsViPath(std::wstring_view location) { return TextStartsWith(location, L"vi:"); }
+bool IsViPath(std::wstring_view location) {
+  const std::wstring mapped = MapSpecialFolderPath(location);
+  std::wstring_view m = mapped;
+  if (!StartsWith(m, L"vi:")) return false;  // exact: "VI:" is no virtual folder
+  return !StartsWith(m, L"vi:\\") || StartsWith(m, L"vi:\\\\");
+}
 
 bool IsPaperPath(std::wstring_view location, bool checkName) {
-  if (!TextStartsWith(location, L"paper:")) return false;
-  std::wstring_view rest = location.substr(6);
-  if (!rest.empty() && rest[0] == L'\\' && rest.size() > 1) return false;
-  if (checkName) return !Trim(rest).empty();
-  return true;
+  const std::wstring mapped = MapSpecialFolderPath(location);
+  std::wstring_view m = mapped;
+  if (!StartsWith(m, L"paper:") || StartsWith(m, L"paper:\\")) return false;
+  if (!checkName) return true;
+  const std::wstring name = GetPaperName(m);
+  return !name.empty() && CheckFileName(name, kPathForbidden, true);
 }
 
 std::wstring GetPaperName(std::wstring_view location) {
-  if (!TextStartsWith(location, L"paper:")) return std::wstring(location);
-  return Trim(location.substr(6));
+  if (StartsWith(location, L"paper:")) return Trim(location.substr(6));
+  if (StartsWith(location, L"vi:")) return Trim(location.substr(3));
+  return L"";
 }
 
 bool IsVolumeGuidPath(std::wstring_view p) {
@@ -178,17 +191,25 @@ bool IsVolumeGuidPath(std::wstring_view p) {
   return s.size() >= 7 + 37 && s[7 + 36] == L'}';
 }
 
-bool IsDeviceIdPath(std::wstring_view p, bool afterThisPC) {
-  if (TextStartsWith(p, L"\\\\?\\usb#")) return true;
-  if (afterThisPC) {
-    std::wstring pc = SpecialNs(kSfThisPC) + L"\\";
-    if (!SpecialNs(kSfThisPC).empty() && TextStartsWith(p, pc)) return TextStartsWith(p.substr(pc.size()), L"\\\\?\\usb#");
-  }
-  return false;
+bool IsDeviceIdPath(std::wstring_view p, bool anyDepth) {
+  // "\\?\usb#..." alone or after the This PC namespace form; the prefix is
+  // compared exactly (lower case).
+  constexpr std::wstring_view kUsb = L"\\\\?\\usb#";
+  constexpr std::wstring_view kThisPC = L"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\";
+  size_t body;
+  if (StartsWith(p, kUsb)) body = kUsb.size();
+  else if (StartsWith(p, kThisPC) && StartsWith(p.substr(kThisPC.size()), kUsb)) body = kThisPC.size() + kUsb.size();
+  else return false;
+  if (anyDepth || StorageNamesInPath()) return true;
+  // The device itself: "{...}" at the end, up to two trailing backslashes ignored.
+  if (p.find(L'{', body) == std::wstring_view::npos) return false;
+  std::wstring_view s = p.substr(0, std::min(p.size(), p.find(L'\0')));
+  for (int i = 0; i < 2 && !s.empty() && s.back() == L'\\'; ++i) s.remove_suffix(1);
+  return !s.empty() && s.back() == L'}';
 }
 
 void StripLongPathPrefix(std::wstring& path) {
-  if (TextStartsWith(path, L"\\\\?\\UNC\\")) path = L"\\\\" + path.substr(8);
+  if (StartsWith(path, L"\\\\?\\UNC\\")) path = L"\\\\" + path.substr(8);
   else if (StartsWith(path, L"\\\\?\\")) path.erase(0, 4);
 }
 
@@ -241,17 +262,6 @@ bool IsSpecialFolderPath(std::wstring_view location) {
   return false;
 }
 
-std::wstring MapSpecialRootPath(std::wstring_view location) {
-  auto& t = SpecialFolders();
-  for (int i = 1; i < static_cast<int>(t.size()); ++i) {
-    const auto& ns = t[i].nsForm;
-    if (ns.empty() || t[i].fsPath.empty() || !TextStartsWith(location, ns)) continue;
-    if (location.size() == ns.size() || location[ns.size()] == L'\\')
-      return t[i].fsPath + std::wstring(location.substr(ns.size()));
-  }
-  return std::wstring(location);
-}
-
 std::wstring ToFileSystemLocation(std::wstring_view location) {
   return FindSpecialFolder(location) ? MapSpecialRootPath(location) : std::wstring(location);
 }
@@ -267,44 +277,21 @@ bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId) {
   return false;
 }
 
-namespace {
-std::vector<std::wstring> SplitOn(std::wstring_view s, std::wstring_view sep) {
-  std::vector<std::wstring> parts;
-  size_t pos = 0;
-  for (;;) {
-    size_t hit = s.find(sep, pos);
-    if (hit == std::wstring_view::npos) { parts.emplace_back(s.substr(pos)); break; }
-    parts.emplace_back(s.substr(pos, hit - pos));
-    pos = hit + sep.size();
+bool SplitLocationList(std::wstring_view text, std::vector<std::wstring>* parts) {
+  std::wstring separator;
+  if (!SplitLocationList(text, separator, false)) return false;
+  if (parts) {
+    parts->clear();
+    size_t pos = 0;
+    for (;;) {
+      size_t hit = text.find(separator, pos);
+      std::wstring item = Trim(text.substr(pos, hit == std::wstring_view::npos ? std::wstring_view::npos : hit - pos));
+      if (!item.empty()) parts->push_back(std::move(item));
+      if (hit == std::wstring_view::npos) break;
+      pos = hit + separator.size();
+    }
   }
-  return parts;
-}
-
-bool LooksLikeLocation(const std::wstring& s) {
-  std::wstring t = Trim(s);
-  return IsDriveOrUNC(t) || IsSpecialFolderPath(t) || IsPaperPath(t) || IsViPath(t) || StartsWith(t, L"::{");
-}
-
-bool ListOf(std::wstring_view text, std::wstring_view sep, std::vector<std::wstring>* out) {
-  if (text.find(sep) == std::wstring_view::npos) return false;
-  std::vector<std::wstring> parts;
-  for (auto& p : SplitOn(text, sep)) {
-    std::wstring t = Trim(p);
-    if (t.empty()) continue;
-    if (!LooksLikeLocation(t)) return false;
-    parts.push_back(std::move(t));
-  }
-  if (parts.size() < 2) return false;
-  if (out) *out = std::move(parts);
   return true;
 }
-}  // namespace
-
-bool SplitLocationList(std::wstring_view text, std::vector<std::wstring>* parts) {
-  if (text.find(L"\r\n") != std::wstring_view::npos) return ListOf(text, L"\r\n", parts);
-  return ListOf(text, L"|", parts) || ListOf(text, L";", parts);
-}
-
-bool IsLocationList(std::wstring_view text, std::wstring_view sep) { return ListOf(text, sep, nullptr); }
 
 }  // namespace nv

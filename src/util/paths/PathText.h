@@ -36,11 +36,14 @@ bool IsUncServer(std::wstring_view path);
 bool IsUncShare(std::wstring_view path);
 std::wstring FirstPathPart(std::wstring_view path);
 std::wstring GetPathRoot(std::wstring_view path);
+// "vi:" (exact; "vi:\\" only as "vi:\\\\"), after added special folders are mapped.
 bool IsViPath(std::wstring_view location);
 bool IsPaperPath(std::wstring_view location, bool checkName = false);
 std::wstring GetPaperName(std::wstring_view location);
 bool IsVolumeGuidPath(std::wstring_view path);
-bool IsDeviceIdPath(std::wstring_view path, bool afterThisPC = true);
+// "\\?\usb#..." device parsing names, also after the This PC namespace
+// form. Unless anyDepth (or storage names are in use), only the device itself.
+bool IsDeviceIdPath(std::wstring_view path, bool anyDepth = true);
 void StripLongPathPrefix(std::wstring& path);
 void AddLongPathPrefix(std::wstring& path);
 // A component ends in a dot (not "." or "..") or a blank.
@@ -53,7 +56,10 @@ bool IsSamePath(std::wstring_view a, std::wstring_view b);
 // Entry whose namespace form or file-system path the location begins with; 0: none.
 int FindSpecialFolder(std::wstring_view location);
 bool IsSpecialFolderPath(std::wstring_view location);
-std::wstring MapSpecialRootPath(std::wstring_view location);
+// Namespace forms of the special folders to file-system paths (profile,
+// Links, OneDrive, Downloads, Documents, Desktop, then added folders);
+// drive and UNC paths and unmatched locations come back unchanged.
+std::wstring MapSpecialRootPath(std::wstring_view location, bool addBackslash = false);
 std::wstring ToFileSystemLocation(std::wstring_view location);
 bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId = false);
 
