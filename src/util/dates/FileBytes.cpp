@@ -1,5 +1,6 @@
 #include "util/dates/FileBytes.h"
 #include "platform/Unique.h"
+#include "util/text/Templates.h"
 #include "util/text/TextEnv.h"
 #include "util/text/Tokens.h"
 #include <climits>
@@ -29,7 +30,7 @@ bool ReadFileBytes(std::wstring_view path, ByteBuffer& bytes, int count, long lo
   }
   if (size < start) {
     bytesRead = 0;
-    errorText = Translate(L"Cannot read beyond end of file.");
+    errorText = TranslateText(L"Cannot read beyond end of file.");
     return false;
   }
   long long n;
@@ -39,7 +40,7 @@ bool ReadFileBytes(std::wstring_view path, ByteBuffer& bytes, int count, long lo
     long long remainder = size - (start - 1);
     if (remainder > INT_MAX) {
       bytesRead = 0;
-      errorText = Translate(start == 1 ? L"File too large." : L"Chunk too large.");
+      errorText = TranslateText(start == 1 ? L"File too large." : L"Chunk too large.");
       return false;
     }
     n = std::min<long long>(remainder, kDefaultReadLimit);
@@ -56,8 +57,7 @@ bool ReadFileBytes(std::wstring_view path, ByteBuffer& bytes, int count, long lo
   bytes.resize(got);
   bytesRead = static_cast<int>(got);
   if (got < n) {
-    errorText = Translate(L"Could read only ") + std::to_wstring(got) + L" / " + std::to_wstring(n) +
-                Translate(L" bytes.");
+    errorText = FormatCounts(L"Only <#> of <2:#> bytes could be read.", got, static_cast<double>(n));
     return false;
   }
   return true;

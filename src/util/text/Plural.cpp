@@ -133,7 +133,9 @@ std::wstring RenderPlaceholder(double count, std::wstring_view body, int rule, i
   if (EqualsText(body, L"#b")) return FormatFileSize(count, FileSizeOptions{false, false, 0, false});
   const auto& conditions = PluralRuleConditions(rule);
   int chosen = 0;
-  const std::wstring magnitude = FormatInvariant(std::fabs(count));
+  // A fractional count is written with the user's decimal separator, which
+  // is the one LeadingNumber reads.
+  const std::wstring magnitude = ReplaceAll(FormatInvariant(std::fabs(count)), L".", UserDecimalSeparator());
   for (size_t i = 0; i < conditions.size(); ++i) {
     if (conditions[i].empty() || EvalCondition(ReplaceAll(conditions[i], L"n", magnitude))) {
       chosen = static_cast<int>(i) + 1;

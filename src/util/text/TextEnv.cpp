@@ -1,4 +1,5 @@
 #include "util/text/TextEnv.h"
+#include "lang/Translate.h"
 #include "platform/Win.h"
 
 namespace nv {
@@ -8,10 +9,9 @@ TextEnv& GetTextEnv() {
   return env;
 }
 
-std::wstring Translate(std::wstring_view english) {
-  auto& env = GetTextEnv();
-  if (env.translate) return env.translate(english);
-  return std::wstring(english);
+std::wstring TranslateText(std::wstring_view english) {
+  bool done = false;
+  return Translate(std::wstring(english), 0, done);
 }
 
 namespace {

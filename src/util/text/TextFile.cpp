@@ -1,5 +1,6 @@
 #include "util/text/TextFile.h"
 #include "platform/Unique.h"
+#include "settings/keys/SettingVars.h"
 #include "util/text/ExtList.h"
 #include "util/text/TextEnv.h"
 #include "util/text/Tokens.h"
@@ -19,7 +20,7 @@ std::wstring ErrorCodeText(DWORD code) {
       text.pop_back();
   }
   if (msg) ::LocalFree(msg);
-  if (text.empty()) text = Translate(L"Unknown error.");
+  if (text.empty()) text = TranslateText(L"Unknown error.");
   return std::to_wstring(code) + L": " + text;
 }
 
@@ -120,9 +121,8 @@ bool DetectUtf8(const ByteBuffer& bytes, bool allowTruncatedEnd, bool checkBomle
                 bool& bomFound) {
   bool result = HasUtf8Bom(bytes, bomFound);
   if (!checkBomless) return result;
-  const TextEnv& env = GetTextEnv();
-  if (!result && (force || env.checkForBomlessUtf8 == 1)) {
-    int kb = std::clamp(env.checkForBomlessUtf8SizeKB, 0, 4096);
+  if (!result && (force || settings::CheckForBOMlessUTF8 == 1)) {
+    int kb = std::clamp<int>(settings::CheckForBOMlessUTF8SizeKB, 0, 4096);
     result = IsUtf8Bytes(bytes, kb * 1024, allowTruncatedEnd);
   }
   return result;
@@ -241,8 +241,19 @@ bool ReadTextFile(std::wstring_view path, ReadTextResult& out, const ReadTextOpt
   if (file == nullptr || file == INVALID_HANDLE_VALUE) {
     std::wstring p(path);
     DWORD share = FILE_SHARE_READ | (opt.shareReadWrite ? FILE_SHARE_WRITE : 0);
-    opened.reset(::CreateFileW(p.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(std::max(0, opt.openTimeoutMs));
+    for (;;) {
+      opened.reset(::CreateFileW(p.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (opened) break;
+      DWORD err = ::GetLastError();
+      // Only a file that another program holds is worth waiting for.
+      if ((err != ERROR_SHARING_VIOLATION && err != ERROR_LOCK_VIOLATION) || ::GetTickCount64() >= until) {
+        ::SetLastError(err);
+        break;
+      }
+      ::Sleep(50);
+    }
     if (!opened) {
       out.lastError = ::GetLastError();
       out.errorText = ErrorCodeText(out.lastError);
@@ -257,7 +268,7 @@ bool ReadTextFile(std::wstring_view path, ReadTextResult& out, const ReadTextOpt
     count = std::min<long long>(size, opt.maxBytes > 0 ? opt.maxBytes : kDefaultReadLimit);
     if (start < 0) start = std::max<long long>(1, size + start);
     if (start > 1) count = std::min(count, size - start + 1);
-    const int setting = GetTextEnv().maxBytesFileRead;
+    const int setting = settings::MaxBytesFileRead;
     if (setting == 0) count = std::min(count, kDefaultReadLimit);
     else if (setting > 0) count = std::min<long long>(count, setting);
   }

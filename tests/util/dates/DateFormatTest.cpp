@@ -1,3 +1,4 @@
+#include "settings/keys/SettingVars.h"
 #include "util/dates/DateFormat.h"
 #include "util/dates/DateLocale.h"
 #include <gtest/gtest.h>
@@ -88,11 +89,9 @@ TEST(IsoWeekText, WeekDates) {
       {2023, 1, 1, L"2022-W52-7"},
   };
   for (const auto& c : cases) EXPECT_EQ(nv::IsoWeekText(nv::MakeDate(c.y, c.m, c.d, 13)), c.expected);
-  nv::DateLocale sunday = nv::DateLocale::EnglishUS();
-  sunday.firstDayOfWeek = 1;
-  nv::SetDateLocale(sunday);
+  nv::settings::SundayFirst = 1;
   EXPECT_EQ(nv::IsoWeekText(nv::MakeDate(2024, 3, 3)), L"2024-W10-1");
-  nv::SetDateLocale(nv::DateLocale::EnglishUS());
+  nv::settings::SundayFirst = 0;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Every test in this program runs with the en-US number format and the
-// English interface words, whatever the machine's locale is.
+// English interface words and the settings' defaults, whatever the machine's
+// locale is.
+#include "settings/keys/SettingVars.h"
 #include "util/text/NumberFormat.h"
 #include "util/text/Operators.h"
 #include "util/text/TextEnv.h"
@@ -12,6 +14,9 @@ public:
     nv::SetNumberLocale(nv::NumberLocale::EnglishUS());
     nv::SetUserDecimalSeparator(L".");
     nv::GetTextEnv().warn = [](std::wstring_view) {};
+    nv::settings::MaxBytesFileRead = 0;
+    nv::settings::CheckForBOMlessUTF8 = 1;
+    nv::settings::CheckForBOMlessUTF8SizeKB = 256;
   }
 };
 const auto* const kPinned = ::testing::AddGlobalTestEnvironment(new PinnedLocale);

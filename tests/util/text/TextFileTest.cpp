@@ -1,9 +1,11 @@
 #include "platform/Unique.h"
+#include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "util/text/TextEnv.h"
 #include "util/text/TextFile.h"
 #include "util/text/TitleCase.h"
 #include <gtest/gtest.h>
+#include <thread>
 
 using nv::ByteBuffer;
 
@@ -107,10 +109,9 @@ TEST(ReadTextFile, BoundsAndStartPositions) {
   opt.start = 1;
   opt.maxBytes = 40;
   EXPECT_EQ(Read(path, opt).text.size(), 40u);
-  auto& env = nv::GetTextEnv();
-  env.maxBytesFileRead = 25;
+  nv::settings::MaxBytesFileRead = 25;
   EXPECT_EQ(Read(path, opt).text.size(), 25u);
-  env.maxBytesFileRead = 0;
+  nv::settings::MaxBytesFileRead = 0;
 
   // From a later position the mark test looks at the file's first two bytes.
   std::wstring le = WriteFixture(L"le2.txt", {0xFF, 0xFE, 0x41, 0x00, 0x42, 0x00});
@@ -223,6 +224,29 @@ TEST(SmallHelpers, PadLogFlagsAndBomKind) {
   EXPECT_EQ(kind, nv::BomKind::Utf16Le);
   EXPECT_FALSE(nv::GetFileBomKind(WriteFixture(L"bom8b.txt", {0xEF, 0xBB, 0xBF, 0x41}), kind));
   EXPECT_FALSE(nv::GetUserNameCached().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReadTextFile, WaitsForALockedFileOnlyWhenAsked) {
+  std::wstring path = WriteFixture(L"locked.txt", Ascii("abc"));
+  nv::UniqueFile lock(::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(lock);
+  nv::ReadTextResult r;
+  EXPECT_FALSE(nv::ReadTextFile(path, r));
+  EXPECT_EQ(r.lastError, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  // Released by another thread while the reader waits.
+  std::thread releaser([&lock] {
+    ::Sleep(150);
+    lock.reset();
+  });
+  nv::ReadTextOptions opt;
+  opt.openTimeoutMs = 5000;
+  EXPECT_TRUE(nv::ReadTextFile(path, r, opt)) << r.errorText;
+  EXPECT_EQ(r.text, L"abc");
+  releaser.join();
 }
 
 }  // namespace
