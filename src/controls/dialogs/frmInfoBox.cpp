@@ -47,6 +47,13 @@ constexpr ControlSpec kControls[] = {
     {L"chkWordWrap", Ctl::CheckBox, 0, 0, 90, 23, L"Word wrap"},
     {L"lblFooter", Ctl::Label, 0, 0, 100, 18, L""},
     {L"picMessage", Ctl::Host, 0, 0, 100, 49},
+    {L"picItems", Ctl::Host, 0, 0, 600, 220},
+    {L"lblAction", Ctl::Label, 0, 0, 60, 16, L"Action:"},
+    {L"cboAction", Ctl::ComboList, 0, 0, 320, 23},
+    {L"cmdChoice2", Ctl::Button, 0, 0, 90, 23, L"OK"},
+    {L"cmdChoice0", Ctl::Button, 0, 0, 120, 23, L"Overwrite"},
+    {L"cmdChoice1", Ctl::Button, 0, 0, 120, 23, L"Skip"},
+    {L"cmdRetry", Ctl::Button, 0, 0, 90, 23, L"Retry"},
     {L"picBody", Ctl::Host, 0, 0, 100, 100},
 };
 
@@ -107,7 +114,8 @@ void frmInfoBox::InitMargins() {
 void frmInfoBox::OnLoad() {
   AddAll(kControls);
   for (auto name : {L"cmdButton2", L"cmdButton3", L"chkOption0", L"chkOption1", L"chkWordWrap",
-                    L"lblFooter"})
+                    L"lblFooter", L"picItems", L"lblAction", L"cboAction", L"cmdChoice0",
+                    L"cmdChoice1", L"cmdChoice2", L"cmdRetry"})
     control(name).setVisible(false);
   button(L"cmdButton1").setText(Translate(L"OK"));
   button(L"cmdButton2").setText(Translate(L"Cancel"));
@@ -116,6 +124,28 @@ void frmInfoBox::OnLoad() {
   OnClick(L"cmdButton1", [this] { AcceptFirst(); });
   OnClick(L"cmdButton2", [this] { Finish(2); });
   OnClick(L"cmdButton3", [this] { ExtraButtonClick(); });
+  for (int i = 0; i < 3; ++i)
+    OnClick(L"cmdChoice" + std::to_wstring(i), [this, i] {
+      ChoiceIndex = i;
+      AcceptFirst();
+    });
+  OnClick(L"cmdRetry", [this] { AcceptThird(); });
+  OnClick(L"chkOption0", [this] { CollisionCheckClicked(); });
+  button(L"cmdChoice0").setText(Translate(L"Overwrite"));
+  button(L"cmdChoice1").setText(Translate(L"Skip"));
+  button(L"cmdRetry").setText(Translate(L"Retry"));
+  control(L"lblAction").setText(Translate(L"Action:"));
+  host(L"picItems")->events().paint = [this](HDC dc, const RECT& rc) { PaintItems(dc, rc); };
+  host(L"picItems")->events().mouseUp = [this](int button, unsigned, int, int y) {
+    if (button != 2 || !(Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick ||
+                         Mode == InfoMode::Retry))
+      return;
+    const int i = std::clamp(y / std::max(1, ItemPanelHeight()), 0, 1);
+    std::wstring menu = L"Copy Path|Copy Both Paths";
+    int r = ShowTextMenu(hwnd(), menu, L"|");
+    if (r == 1) TextToClipboard(CollisionItems[i].Path);
+    if (r == 2) TextToClipboard(CollisionItems[0].Path + L"\r\n" + CollisionItems[1].Path);
+  };
   OnClick(L"chkWordWrap", [this] {
     if (::IsWindowVisible(hwnd())) SetWordWrap(button(L"chkWordWrap").checked());
   });
@@ -127,6 +157,9 @@ void frmInfoBox::OnLoad() {
   lf.lfWeight = FW_BOLD;
   lf.lfHeight = lf.lfHeight * (IconKind == 10 ? 2 : 1) * 5 / 4;
   captionFont_.reset(::CreateFontIndirectW(&lf));
+  ::GetObjectW(font(), sizeof lf, &lf);
+  lf.lfWeight = FW_BOLD;
+  boldFont_.reset(::CreateFontIndirectW(&lf));
   auto* msg = host(L"picMessage");
   msg->SetFont(captionFont_.get());
   msg->events().paint = [this](HDC dc, const RECT& rc) { PaintMessage(dc, rc); };
@@ -369,6 +402,13 @@ void frmInfoBox::ApplyMetrics(bool captionPresent, int width, int height, const 
     button(L"cmdButton1").setText(Translate(L"No"));
   }
 
+  auto first = button(L"cmdButton1");
+  if (!FirstButtonCaption.empty()) {
+    first.setText(FirstButtonCaption);
+    if (FirstButtonWidth != -1) first.move(first.left(), first.top(), Scaled(FirstButtonWidth), btnH);
+    if (FirstButtonDefault) SetDefaultButton(L"cmdButton1");
+    first.setEnabled(!FirstButtonDisabled);
+  }
   const RECT area = WorkArea();
   if (width <= 0) width = Scaled(600);
   if (height <= 0) {
@@ -475,11 +515,16 @@ void frmInfoBox::PlaceControls() {
     auto footer = control(L"lblFooter");
     footer.move(Margins[2], btnTop + Scaled(4), std::max(0, clientW - 2 * Margins[2]), footer.height());
   }
+  else if (Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick ||
+           Mode == InfoMode::Retry) {
+    btnTop = PlaceCollisionControls();
+  }
   // Common tail: check boxes, extra button and word-wrap box on the button row.
   auto c0 = control(L"chkOption0"), c1 = control(L"chkOption1");
   if (c0.visible()) {
     HDC dc = host(L"picBody")->bufferDC();
     int left = Mode == InfoMode::Message ? SideSpacing : Margins[2];
+    if (Mode == InfoMode::Collision) left = control(L"cboAction").left();
     c0.move(left, btnTop, TextWidth(dc, font(), StripAccel(c0.text())) + Scaled(25), btnH);
     if (c1.visible())
       c1.move(left + c0.width() + 10, btnTop,
@@ -487,6 +532,8 @@ void frmInfoBox::PlaceControls() {
   }
   auto b1 = control(L"cmdButton1"), b3 = control(L"cmdButton3");
   if (b3.visible()) b3.moveTo(b1.left() - b3.width() - ExtraGap, btnTop);
+  auto retry = control(L"cmdRetry");
+  if (retry.visible()) retry.moveTo(b3.left() - retry.width() - Scaled(4), btnTop);
   auto wrap = control(L"chkWordWrap");
   if (wrap.visible()) {
     int anchor = b3.visible() ? b3.left() : b1.left();
@@ -668,6 +715,8 @@ void frmInfoBox::TimerTick() {
 
 void frmInfoBox::ResetFields() {
   Mode = InfoMode::None;
+  IsFolderCollision = QuickCollision = false;
+  FirstButtonWidth = -1;
   HelpTopic = TabStopWidth = LargeIconIndex = ImageListIndex = ShortcutCommand = 0;
   Button2Key = Button2Shift = 0;
   HideWordWrapOption = SingleLineEdit = ShowStatistics = ShowModeless = ReadOnlyView = false;
@@ -689,6 +738,15 @@ void frmInfoBox::OnUnload() {
   tmrClose_.Stop();
   if (WordBreakSet && txtBody_) SetEditWordBreak(txtBody_->hWnd(), false, false);
   WordBreakSet = false;
+  const bool collision = Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick;
+  if (collision && Accepted) {
+    ApplyToNext = button(L"chkOption0").checked() ? 1 : 0;
+    if (Mode == InfoMode::Collision) ActionIndex = combo(L"cboAction").selected();
+  }
+  for (auto& p : panels_) {
+    if (p.icon) ::DestroyIcon(p.icon);
+    p = ItemPanel{};
+  }
   if (shownCheck_[0]) CheckValue1 = button(L"chkOption0").checked();
   if (shownCheck_[1]) CheckValue2 = button(L"chkOption1").checked();
   shownCheck_[0] = shownCheck_[1] = false;

@@ -235,3 +235,58 @@ TEST(InfoBox, InfoTextStartsWithEmptyLineAndWrapsWithoutWordWrap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InfoBoxEvents, ShortcutAndSecondButtonKeysClose) {
+  auto& box = nv::InfoBox();
+  nv::frmInfoBox::ShortcutCommandOf = [](int key, int shift) { return key == VK_F9 && shift == 2 ? 4711 : 0; };
+  box.ShortcutCommand = 4711;
+  int r = WithBox([](nv::frmInfoBox& b) { Key(b, VK_F9, nvtest::kCtrl); },
+                  [] { return nv::ShowInfoBox(L"Opened by Ctrl+F9", L"", L"", 6, 3); });
+  EXPECT_EQ(r, 1) << "the shortcut that opened the box closes it with the first accept";
+  nv::frmInfoBox::ShortcutCommandOf = nullptr;
+
+  box.Button2Key = 'D';
+  box.Button2Shift = 0;
+  bool second = false;
+  WithBox([&](nv::frmInfoBox& b) { Key(b, 'D'); }, [&] {
+    nv::ShowInfoBox(L"Delete?", L"", L"", 6, 3);
+    second = nv::InfoBox().Accepted2;
+    return 0;
+  });
+  EXPECT_TRUE(second);
+}
+
+TEST(InfoBoxEvents, WordWrapSwitchKeepsTextAndWaitingTaskClosesTheBox) {
+  auto& box = nv::InfoBox();
+  std::wstring before, after;
+  int styleAfter = 0;
+  std::wstring unused;
+  WithBox([&](nv::frmInfoBox& b) {
+    before = b.body()->Text();
+    ::SendMessageW(b.Control(L"chkWordWrap"), BM_CLICK, 0, 0);  // off
+    after = b.body()->Text();
+    styleAfter = b.EditStyle;
+    Key(b, VK_ESCAPE);
+  }, [&] {
+    box.ShowTextBox(L"one two three", L"", 0, -1, -1, L"Norvanta", false, true, L"", L"", L"", 0, nullptr, unused);
+    return 0;
+  });
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(styleAfter, 1);
+  EXPECT_FALSE(box.WordWrapResult);
+
+  wchar_t sys[MAX_PATH]{};
+  ::GetSystemDirectoryW(sys, MAX_PATH);
+  box.SetTask(2, std::wstring(sys) + L"\\cmd.exe", L"/c exit 0", 0);
+  box.ShowMessageBox(L"Please wait...", L"", L"", 2, 2, -1, -1, L"Norvanta", true, nullptr);
+  EXPECT_TRUE(box.Accepted) << "the box closes as accepted when the program ends";
+
+  box.SetTask(2, L"C:\\no\\such\\program.exe", L"", 0);
+  box.ShowMessageBox(L"Please wait...", L"", L"", 2, 2, -1, -1, L"Norvanta", true, nullptr);
+  EXPECT_FALSE(box.Accepted);
+  EXPECT_FALSE(box.TaskError.empty());
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "controls/edit/CEdit.h"
 #include "controls/edit/EditSupport.h"
+#include "controls/edit/EditWordBreak.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "testing/Harness.h"
@@ -238,6 +239,36 @@ TEST_F(CEditTest, HostedFieldFollowsHostAndRaisesFocusAndKeyEvents) {
   EXPECT_EQ(r.right - r.left, 300);
   ::GetWindowRect(e.hWnd(), &r);
   EXPECT_EQ(r.right - r.left, 296);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EditWordBreak, OffRestoresDefaultAndFontNeedsAName) {
+  HWND edit = ::CreateWindowExW(0, L"EDIT", L"a\\b c", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
+  nv::SetEditWordBreak(edit, true, true);
+  EXPECT_EQ(::SendMessageW(edit, EM_GETWORDBREAKPROC, 0, 0), reinterpret_cast<LRESULT>(&nv::PathWordBreakProc));
+  nv::SetEditWordBreak(edit, false, true);
+  EXPECT_EQ(::SendMessageW(edit, EM_GETWORDBREAKPROC, 0, 0), 0);
+
+  HFONT before = reinterpret_cast<HFONT>(::SendMessageW(edit, WM_GETFONT, 0, 0));
+  std::wstring name;
+  float size = 20;
+  nv::SetControlFont(edit, name, true, true, size);
+  EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(edit, WM_GETFONT, 0, 0)), before) << "an empty name changes nothing";
+  name = L"Tahoma";
+  size = 0;
+  nv::SetControlFont(edit, name, true, true, size);
+  LOGFONTW lf{};
+  ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(edit, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+  EXPECT_EQ(std::wstring(lf.lfFaceName), L"Tahoma");
+  EXPECT_EQ(lf.lfHeight, -12) << "the default size, 9 points at 96 DPI";
+  ::DestroyWindow(edit);
+
+  wchar_t text[] = L"C:\\dir\\file.txt";
+  EXPECT_EQ(nv::PathWordBreakProc(text, 15, 15, WB_LEFT), 7);
+  EXPECT_EQ(nv::GeneralWordBreakProc(text, 15, 15, WB_LEFT), 12);
 }
 
 }  // namespace
