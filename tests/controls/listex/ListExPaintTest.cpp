@@ -1,0 +1,107 @@
+// Painting: the back buffer, the re-entry guard and what a picture shows.
+#include "ListExFixture.h"
+#include "platform/Scoped.h"
+#include <stdexcept>
+
+using namespace nv;
+using namespace nvtest;
+
+TEST_F(ListExTest, PaintAskedForDuringAPaintIsNotLost) {
+  Init();
+  Fill(3);
+  int afterPaints = 0;
+  list.events.AfterPaint = [&] {
+    if (++afterPaints == 1) list.Paint(true);  // e.g. an owner that re-colours items
+  };
+  int before = list.paintCount();
+  list.Paint(true);
+  EXPECT_EQ(list.paintCount() - before, 2);
+  EXPECT_EQ(afterPaints, 2);
+}
+
+TEST_F(ListExTest, AFailedPaintDoesNotStopLaterPaints) {
+  Init();
+  Fill(3);
+  bool fail = true;
+  list.events.AfterPaint = [&] {
+    if (fail) throw std::runtime_error("owner failed");
+  };
+  list.Paint(true);
+  fail = false;
+  int before = list.paintCount();
+  list.Paint(true);
+  EXPECT_EQ(list.paintCount() - before, 1);
+}
+
+TEST_F(ListExTest, SuspendedRedrawPaintsOnceWhenResumed) {
+  Init();
+  list.SetRedraw(true, false);
+  int before = list.paintCount();
+  for (int i = 0; i < 50; ++i) list.AddItem(L"x");
+  EXPECT_EQ(list.paintCount(), before);
+  list.SetRedraw(false, false);
+  EXPECT_EQ(list.paintCount(), before + 1);
+}
+
+namespace {
+COLORREF Pixel(HWND host, int x, int y) {
+  nv::WindowDC dc(host);
+  return ::GetPixel(dc, x, y);
+}
+}  // namespace
+
+TEST_F(ListExTest, SelectedRowIsFilledAndEmptyListShowsItsText) {
+  Init();
+  list.SetEmptyText(1, L"Nothing here");
+  list.Paint(true);
+  PumpUntilIdle();
+  EXPECT_EQ(Pixel(host_, 150, 3), RGB(0xCC, 0, 0)) << "warning look: a red band one row high";
+  Fill(30);
+  list.SetListIndex(2);
+  PumpUntilIdle();
+  EXPECT_EQ(Pixel(host_, 250, RowPoint(2).y), ::GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(Pixel(host_, 250, RowPoint(3).y), ::GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(ListExTest, Screenshot) {
+  Init();
+  list.SetCheckBoxes(L"on", L"off", L"", 2, -1, 0, L"", false);
+  list.SetLineNumbers(0, false, false, L"99");
+  list.SetColumns(L"|", {120, 80, 60}, {L"Name", L"Size", L"Kind"});
+  list.SetAlternateRows(true, 0xF4F4F4, false);
+  Fill({L"report.txt|12 KB|Text", L"photo.jpg|2.1 MB|Image", L"notes.md|3 KB|Text", L"archive.zip|88 MB|Zip",
+        L"song.mp3|4 MB|Audio", L"a very long file name that needs an ellipsis.txt|1 KB|Text"});
+  list.SetChecked(1, true);
+  list.SetItemSeparator(3, false);
+  list.SetListIndex(2);
+  PumpUntilIdle();
+  EXPECT_FALSE(SaveScreenshot(form_.get(), L"listex").empty());
+}
+
+TEST_F(ListExTest, OnlyRowsOnThePageAreDrawnAndOwnersDrawBacksAndIcons) {
+  Init();
+  list.SetIcons(true, 16, nullptr, false, false);
+  Fill(1000);
+  for (long i = 0; i < 1000; ++i) list.SetItemBackColor(i, true, 0, 0, 0x00FFFF);
+  list.SetOwnerDrawnIcon(5);
+  list.SetItemTag(5, L"k");
+  list.SetBackDrawEvents(true, true);
+  std::vector<long> backs;
+  std::vector<std::wstring> iconKeys;
+  list.events.DrawItemBack = [&](HDC&, long&, long& top, long, long, Color& c) {
+    backs.push_back(top);
+    EXPECT_EQ(c, 0x00FFFF);
+  };
+  list.events.DrawItemIcon = [&](long& i, std::wstring& key, HDC, long, long&) {
+    EXPECT_EQ(i, 5);
+    iconKeys.push_back(key);
+  };
+  list.Paint(true);
+  EXPECT_LE(static_cast<long>(backs.size()), list.RowsPerPage() + 2);
+  EXPECT_GE(static_cast<long>(backs.size()), list.RowsPerPage());
+  EXPECT_EQ(iconKeys, std::vector<std::wstring>{L"k"});
+  list.SelectByTag(L"K");
+  EXPECT_EQ(list.ListIndex(), -1) << "tags compare exactly";
+  list.SelectByTag(L"k");
+  EXPECT_EQ(list.ListIndex(), 5);
+}
