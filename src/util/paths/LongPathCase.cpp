@@ -1,38 +1,60 @@
 #include "util/paths/LongPathCase.h"
 
-#include "platform/Unique.h"
 #include "platform/Win.h"
+#include "util/locations/LongPaths.h"
+#include "util/locations/Primitives.h"
+#include "util/locations/TypedLocations.h"
+#include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
 
 namespace nv {
 
-std::wstring GetLongPathCase(std::wstring_view path, bool addBackslash, bool shortNames, bool) {
-  std::wstring in(path);
-  std::wstring root = GetPathRoot(in);
-  if (root.empty() || !IsDriveOrUNC(in)) return addBackslash ? AddBackslash(in) : in;
-  std::wstring out = root;
-  size_t pos = root.size();
-  bool first = true;
-  while (pos < in.size()) {
-    size_t end = in.find(L'\\', pos);
-    if (end == std::wstring::npos) end = in.size();
-    std::wstring part = in.substr(pos, end - pos);
-    if (!part.empty()) {
-      std::wstring probe = out + (first ? L"" : L"\\") + part;
-      std::wstring query = probe;
-      if (query.size() >= MAX_PATH) AddLongPathPrefix(query);
-      WIN32_FIND_DATAW fd{};
-      UniqueFind find(::FindFirstFileExW(query.c_str(), FindExInfoStandard, &fd, FindExSearchNameMatch, nullptr, 0));
-      std::wstring name = part;
-      if (find && part.find_first_of(L"*?") == std::wstring::npos) {
-        name = (shortNames && fd.cAlternateFileName[0]) ? fd.cAlternateFileName : fd.cFileName;
+// One directory entry per component; "*" components take the first match
+// and later components are looked up under the real name.
+std::wstring GetLongPathCase(std::wstring_view pathIn, bool addBackslash, bool shortNames, bool keepUnresolvedRest) {
+  std::wstring path = NormalizePath(std::wstring(pathIn));
+  if (!IsDriveOrUNC(path)) return path;
+  const bool endedInBackslash = EndsWithChar(path, L'\\');
+  std::wstring root = StripTrailing(GetPathRoot(path), L'\\');
+  path = AddBackslash(path);
+  std::wstring acc, rest;
+  size_t sep = path.find(L'\\', root.size() + 1);
+  WIN32_FIND_DATAW entry{};
+  bool lastIsFile = false;
+  const AppPlaces& places = Places();
+  while (sep != std::wstring::npos) {
+    const std::wstring partial = path.substr(0, sep);
+    uint32_t error = 0;
+    if (!GetItemFindData(partial, entry, error, shortNames)) {
+      if (keepUnresolvedRest) {
+        const size_t before = partial.rfind(L'\\');
+        rest = path.substr(before == std::wstring::npos ? 0 : before);
+      } else {
+        rest = L"\\";
       }
-      out += (first ? L"" : L"\\") + name;
-      first = false;
+      lastIsFile = false;
+      break;
     }
-    pos = end + 1;
+    std::wstring name;
+    if (shortNames) name = entry.cAlternateFileName[0] ? std::wstring(entry.cAlternateFileName) : UpperText(entry.cFileName);
+    else name = entry.cFileName;
+    // Under redirection the entry read for System32 describes the redirected folder.
+    if (places.system32Redirected && !places.system32Path.empty() && IsSamePath(partial, places.system32Path)) {
+      name = shortNames ? UpperText(TailAfterLast(places.system32AliasPath, L"\\")) : TailAfterLast(places.system32Path, L"\\");
+    }
+    if (!IsDotName(name)) acc += L"\\" + name;
+    lastIsFile = entry.dwFileAttributes != 0 && !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (partial.find(L'*') != std::wstring::npos) {
+      path = ReplaceAll(path, partial, root + acc);
+      sep = (root + acc).size();
+    }
+    sep = path.find(L'\\', sep + 1);
   }
-  return addBackslash ? AddBackslash(out) : out;
+  if (addBackslash) rest = AddBackslash(rest);
+  else if (lastIsFile && rest.empty()) rest = StripTrailing(rest, L'\\');
+  else if (endedInBackslash) rest = AddBackslash(rest);
+  else rest = StripTrailing(rest, L'\\');
+  return root + acc + rest;
 }
 
 }  // namespace nv

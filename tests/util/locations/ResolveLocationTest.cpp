@@ -1,0 +1,91 @@
+#include "util/locations/ResolveLocation.h"
+#include "util/paths/LocationTables.h"
+#include "util/paths/LongPathCase.h"
+
+#include "testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+// Program Files\Common Files\readme.txt and Users\Ann in the scratch folder.
+class LongPathCaseTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    root_ = nvtest::ScratchDir() + L"\\Case";
+    for (const wchar_t* d : {L"", L"\\Program Files", L"\\Program Files\\Common Files", L"\\Users", L"\\Users\\Ann"})
+      ::CreateDirectoryW((root_ + d).c_str(), nullptr);
+    ::CloseHandle(::CreateFileW((root_ + L"\\Program Files\\Common Files\\readme.txt").c_str(), GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, 0, nullptr));
+  }
+  static std::wstring Lower(std::wstring s) {
+    for (auto& c : s) c = static_cast<wchar_t>(::towlower(c));
+    return s;
+  }
+  static std::wstring root_;
+};
+std::wstring LongPathCaseTest::root_;
+
+TEST_F(LongPathCaseTest, StoredSpellingAndWildcards) {
+  struct Case {
+    std::wstring in;
+    bool addBackslash, keepRest;
+    std::wstring out;
+  };
+  const std::wstring r = root_;
+  const Case cases[] = {
+      {Lower(r) + L"\\program files\\COMMON FILES", false, true, r + L"\\Program Files\\Common Files"},
+      {Lower(r) + L"\\program files\\common files\\", false, true, r + L"\\Program Files\\Common Files\\"},
+      {Lower(r) + L"\\program files", true, true, r + L"\\Program Files\\"},
+      {r + L"\\Progra*\\Comm*", false, true, r + L"\\Program Files\\Common Files"},
+      {r + L"\\Progra*\\Comm*\\READ*", false, true, r + L"\\Program Files\\Common Files\\readme.txt"},
+      {r + L"\\program files\\common files\\README.TXT\\", false, true, r + L"\\Program Files\\Common Files\\readme.txt"},
+      {Lower(r) + L"\\users\\ann\\missing\\x.txt", false, true, r + L"\\Users\\Ann\\missing\\x.txt"},
+      {Lower(r) + L"\\users\\ann\\missing\\x.txt", false, false, r + L"\\Users\\Ann"},
+      {Lower(r) + L"\\users\\ann\\missing\\", false, false, r + L"\\Users\\Ann\\"},
+      {L"relative\\path", false, true, L"relative\\path"},
+      {L"https://example.org/a", false, true, L"https:\\example.org\\a"},
+      {L"", false, true, L""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetLongPathCase(c.in, c.addBackslash, false, c.keepRest), c.out) << c.in;
+}
+
+TEST_F(LongPathCaseTest, ResolveLocationLayers) {
+  ResolveOptions o;
+  o.starValue = L"D:\\Work\\";
+  EXPECT_EQ(ResolveLocation(L"*", o), L"D:\\Work\\");
+  EXPECT_EQ(ResolveLocation(L"\xFF0A", o), L"D:\\Work\\");  // full-width asterisk
+  ResolveOptions empty;
+  empty.emptyStaysEmpty = true;
+  EXPECT_EQ(ResolveLocation(L"*", empty), L"");
+  ResolveOptions all;
+  all.mapSpecialRoots = all.stripTrailingBackslash = all.keepPattern = true;
+  EXPECT_EQ(ResolveLocation(L"vi:Music\\", all), L"vi:Music\\");
+
+  ResolveOptions strip;
+  strip.stripTrailingBackslash = true;
+  EXPECT_EQ(ResolveLocation(root_ + L"\\Users\\", strip), root_ + L"\\Users");
+  ResolveOptions base;
+  base.baseFolder = root_ + L"\\Users";
+  EXPECT_EQ(ResolveLocation(L"..\\Program Files", base), root_ + L"\\Program Files");
+  ResolveOptions wild;
+  wild.resolveWildcards = true;
+  EXPECT_EQ(ResolveLocation(root_ + L"\\Us*\\A*", wild), root_ + L"\\Users\\Ann");
+  EXPECT_EQ(ResolveLocation(root_ + L"\\Us?rs", wild), root_ + L"\\Us?rs");  // "?" alone does not resolve
+
+  ResolveOptions keep;
+  keep.keepPattern = keep.emptyStaysEmpty = true;
+  EXPECT_EQ(ResolveLocation(L"?*.txt", keep), L"?*.txt");
+  EXPECT_EQ(ResolveLocation(root_ + L"\\Users?*.txt", keep), root_ + L"\\Users?*.txt");
+
+  ResetSpecialFolders();
+  SpecialFolders()[kSfDesktop].fsPath = root_ + L"\\Users\\Ann";
+  ResolveOptions map;
+  map.mapSpecialRoots = true;
+  EXPECT_EQ(ResolveLocation(SpecialNs(kSfDesktop) + L"\\x", map), root_ + L"\\Users\\Ann\\x");
+  ResetSpecialFolders();
+}
+
+}  // namespace
+}  // namespace nv
