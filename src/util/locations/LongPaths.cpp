@@ -91,7 +91,7 @@ HANDLE FindFirstW(const std::wstring& path, WIN32_FIND_DATAW& entry, const std::
   const FINDEX_INFO_LEVELS level = Win7OrLater() && !standardInformation ? FindExInfoBasic : FindExInfoStandard;
   DWORD flags = 0;
   if (Win7OrLater() && largeFetch && settings::FileEnumNoLargeFetch == 0) flags |= FIND_FIRST_EX_LARGE_FETCH;
-  if (PathSettings().FilenamesCaseSensitive == 1 && !IsSamePath(prepared, places.system32AliasPath))
+  if (settings::FilenamesCaseSensitive == 1 && !IsSamePath(prepared, places.system32AliasPath))
     flags |= FIND_FIRST_EX_CASE_SENSITIVE;
   // The System32 folder's own entry is read under its own name, unmapped.
   if (places.system32Redirected && pattern.empty() && !places.system32Path.empty() &&

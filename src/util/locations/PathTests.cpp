@@ -1,5 +1,6 @@
 #include "util/locations/PathTests.h"
 
+#include "settings/keys/SettingVars.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
 
@@ -29,7 +30,7 @@ bool IsVolumeGuidPath(std::wstring_view path, bool exact, bool prefixRequired) {
 bool IsSameName(std::wstring_view a, std::wstring_view b) {
   if (a.size() != b.size()) return false;
   if (a.empty()) return true;
-  if (PathSettings().FilenamesCaseSensitive == 1) return a == b;
+  if (settings::FilenamesCaseSensitive == 1) return a == b;
   return EqualsText(a, b);
 }
 

@@ -1,4 +1,5 @@
 #include "util/locations/PathTests.h"
+#include "settings/keys/SettingVars.h"
 #include "util/locations/SpecialPlaces.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
@@ -34,18 +35,18 @@ TEST(PathTests, KindsOfPathText) {
 }
 
 TEST(PathTests, SameNameAndPath) {
-  PathSettings().FilenamesCaseSensitive = 0;
+  settings::FilenamesCaseSensitive = 0;
   EXPECT_TRUE(IsSamePath(L"C:\\Dir", L"c:\\dir\\"));
   EXPECT_FALSE(IsSamePath(L"C:\\Dir", L"C:\\Di"));
   EXPECT_FALSE(IsSamePath(L"C:\\Dir", L"C:\\Dir\\\\"));
   EXPECT_TRUE(IsSamePath(L"", L"\\"));
   EXPECT_TRUE(IsSameName(L"a", L"A"));
-  PathSettings().FilenamesCaseSensitive = 2;
+  settings::FilenamesCaseSensitive = 2;
   EXPECT_TRUE(IsSameName(L"a", L"A"));
-  PathSettings().FilenamesCaseSensitive = 1;
+  settings::FilenamesCaseSensitive = 1;
   EXPECT_FALSE(IsSameName(L"a", L"A"));
   EXPECT_FALSE(IsSamePath(L"C:\\Dir", L"c:\\dir\\"));
-  PathSettings().FilenamesCaseSensitive = 0;
+  settings::FilenamesCaseSensitive = 0;
 
   std::wstring p = L"\\\\?\\UNC\\srv\\share";
   StripLongPathPrefix(p);
