@@ -19,7 +19,6 @@ double ScreenScale() { return gOverride > 0 ? gOverride : MeasuredScale(); }
 void SetScreenScaleForTesting(double scale) { gOverride = scale; }
 int TwipsPerPixel() { return RoundHalfEven(15.0 / ScreenScale()); }
 
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 int Scaled(double v) { return RoundHalfEven(v * ScreenScale()); }
 
 }  // namespace nv
