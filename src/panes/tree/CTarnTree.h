@@ -1,0 +1,326 @@
+#pragma once
+// CTarnTree: the owner-drawn folder tree of the main window. All nodes live
+// in one flat table; a node's id is its index. The tree draws itself on a
+// host window (its back buffer) and reports to the main window through
+// TreeEvents. Everything runs on the user-interface thread.
+#include "controls/forms/HostWindow.h"
+#include "controls/scroll/CScrollBars.h"
+#include "panes/tree/TreeEvents.h"
+#include "panes/tree/TreeNode.h"
+#include "platform/Win.h"
+#include "util/paths/FolderNodes.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace nv {
+
+// Tree style bits (TreeStyle / Options).
+enum TreeOption : int32_t {
+  kOptIcons = 0x1, kOptGlyphs = 0x2, kOptLines = 0x4, kOptSolidLines = 0x8, kOptBoldFavorites = 0x10,
+  kOptNarrow = 0x20, kOptRenameOnSlowClick = 0x40, kOptHighlights = 0x80, kOptFullRow = 0x100,
+  kOptPathTracing = 0x200, kOptPins = 0x400, kOptLockExpansion = 0x800, kOptLockScroll = 0x1000,
+  kOptLockTree = 0x2000, kOptSections = 0x4000, kOptGlider = 0x8000,
+};
+
+// Redraw flag bits.
+enum TreeRedrawFlag : int32_t { kRedrawNow = 2, kRedrawBackPainted = 4, kRedrawKeepOffset = 8, kRedrawClipMarks = 16 };
+
+// Drive change kinds of DriveChanged.
+enum DriveChange : int32_t { kDriveResync = 0, kDriveRemoved = 1, kDriveArrived = 2 };
+
+class CTarnTree : public FolderTree {
+public:
+  CTarnTree();
+  ~CTarnTree() override;
+  CTarnTree(const CTarnTree&) = delete;
+  CTarnTree& operator=(const CTarnTree&) = delete;
+
+  TreeEvents Events;
+
+  // --- host (attaching, size) ---
+  bool AttachHost(HWND parent, int x, int y, int w, int h);
+  HWND hWnd() const { return Host.hwnd(); }
+  void Move(int left, int top, int width, int height, bool redraw, bool skipIfSame);
+  HostWindow& HostPicture() { return Host; }
+
+  // --- node table ---
+  int32_t addChildNode(int32_t parent, int32_t kind, int32_t driveType, const std::wstring& pathText,
+                       const std::wstring& caption, int32_t icon, int32_t openIcon, int32_t overlayFlags,
+                       uint32_t attributes, int32_t customIcon);
+  void RemoveNode(int32_t id);
+  void RemoveChildren(int32_t id, bool unused = false);
+  void Clear();
+  void SetChildrenPending(int32_t id, bool flag);
+  void SetNeedsSort(int32_t id, bool value);
+  int32_t NodeCount() const { return static_cast<int32_t>(Nodes.size()); }
+  int32_t NodeKind(int32_t id) const;
+  int32_t NodeChildCount(int32_t id) const;
+  bool IsValidNodeIndex(int32_t id) const { return id >= 0 && id < NodeCount(); }
+  bool IsValidNode(int32_t id) const { return IsValidNodeIndex(id) && Nodes[id].Self == id; }
+  const TreeNodeRecord& Node(int32_t id) const { return Nodes[id]; }
+  TreeNodeRecord& NodeRef(int32_t id) { return Nodes[id]; }
+  void aFT(const std::wstring& path, bool refresh);
+
+  // FolderTree (the shared folder-node builder adds through these)
+  int addChildNode(int parent, int kind, int reserved, const std::wstring& name, const std::wstring& caption,
+                   int closedIcon, int openIcon, long stateBits, unsigned long attributes, int customImage) override;
+  void SetNodeFileTimes(int index, const FILETIME& created, const FILETIME& written,
+                        const FILETIME& accessed) override;
+  void SetNodeOverlay(int index, long overlay) override;
+  void RemoveChildNodes(int index, bool flag) override { RemoveChildren(index, flag); }
+  bool NodeNeedsChildren(int index) override { return NodeChildrenPending(index); }
+  void SetNodeNeedsChildren(int index, bool value) override { SetChildrenPending(index, value); }
+
+  // --- colours and style ---
+  void InitColors();
+  int32_t PaneBackColor() const { return BackColorRaw; }
+  void SetPaneBackColor(bool refresh, int32_t color);
+  void SetForeColor(bool redraw, int32_t color);
+  void TreeStyle(int32_t value);
+  int32_t Options() const { return OptionsBits; }
+  void NodeIndent(int32_t value);
+  void SetRowSpacing(int32_t value, bool recalc);
+  int32_t RowSpacingValue() const { return RowSpacing; }
+  void TreeFont(HFONT font, bool redraw);
+  void ResortAll(bool redraw, bool keepOffset);
+  void SetSortMode(int32_t mode) { SortMode = mode; }
+  void ExpandOnBrowse(bool v) { BrowseReadMode = v; }
+  void ExpandOnClick(bool v) { ClickToggles = v; }
+  void AutoOptimizeTree(bool v) { AutoOptimize = v; }
+  void SetAddRedrawEvery(int32_t n) { AddRedrawEvery = n; }
+  void SetNoPaint(bool v) { NoPaint = v; }
+  void SetLayoutReady(bool v) { LayoutReady = v; }
+  void SetQuietBrowse(bool v) { QuietBrowse = v; }
+  void SetBulkLoading(bool v) { BulkLoading = v; }
+  bool GetBulkLoading() const { return BulkLoading; }
+  void SetNoAutoScroll(bool v) { NoAutoScroll = v; }
+  void SetImageList(HIMAGELIST list) { ImageList = list; }
+  void SetLocked(bool v) { Locked = v; }
+
+  // --- sorting ---
+  void SortChildren(std::vector<int32_t>& children);
+  void SortDriveChildren(std::vector<int32_t>& children);
+  int CompareCaptions(int32_t a, int32_t b) const;
+
+  // --- paths and lookup ---
+  std::wstring NodePath(int32_t id, bool resolve = false) const;
+  int32_t FindNodeByPath(const std::wstring& path, std::wstring& matched, bool& hasChildren, int32_t start) const;
+  bool NodeIDFromPath(const std::wstring& path, int32_t& id) const;
+  bool HasShownNode(const std::wstring& path) const;
+  bool IsPathNodeShown(const std::wstring& path, int32_t& id) const;
+  bool IsNodeShown(int32_t id) const;
+  bool IsNodeBelow(int32_t id, int32_t ancestor) const;
+  std::wstring ParentLocation(const std::wstring& path, bool mustExist);
+  int32_t IDbyFolder(const std::wstring& path, std::wstring& foundPath, bool& hasChildren);
+  void SelectPath(const std::wstring& path);
+
+  // --- roots and drives ---
+  void InitTree(bool miniTree);
+  void BuildTreeRoots();
+  bool InDetachedBranch(int32_t id) const;
+  void NodeDetached(int32_t id, bool value);
+  bool DriveChanged(bool redraw, bool force, int32_t change, const std::wstring& drive);
+  int32_t AddDrive(const std::wstring& drive);
+  void DrivesToArray();
+  int32_t FirstDriveNode = -1, LastDriveNode = -1;
+
+  // --- path nodes and children ---
+  int32_t AddPathNode(int32_t parent, const std::wstring& path, bool checkNetwork, bool allowZombies);
+  int32_t AddShareNode(int32_t parent, const std::wstring& path);
+  int32_t addPathVirtual(const std::wstring& path, int32_t startNode, bool& added);
+  // Reads a folder's subfolders as children of the node. False when the
+  // listing was stopped part-way (the node then stays pending).
+  bool LoadFolderChildren(int32_t node, const std::wstring& path, int32_t flags);
+  void BrowseFrom(int32_t node, const std::wstring& path, bool probe);
+
+  // --- expanding ---
+  bool NodeExpanded(int32_t id) const { return id >= 0 && IsValidNodeIndex(id) && Nodes[id].Expanded; }
+  void SetNodeExpanded(int32_t id, bool value);
+  bool NodeChildrenPending(int32_t id) const;
+  void SetNodeChildrenPending(int32_t id, bool value);
+  void MarkSelNodeUnread();
+  bool ToggleNode(int32_t node, bool skipOptimize, bool force);
+  void ExpandNode(bool expand, int32_t node, const std::wstring& path, bool redraw, bool loadOnly, bool force,
+                  bool toggle);
+  void SetSubtreeExpanded(int32_t node, bool expanded, bool force);
+  void OptimizeTree(int32_t unused, bool redraw, bool keepOffset, bool force);
+  void CheckSubfoldersLate(bool redraw);
+  bool IsBusy() const { return Busy; }
+
+  // --- branch visibility ---
+  void UnlinkNode(int32_t node);
+  void ExpandAncestors(int32_t node, bool redraw);
+  int32_t RowOfNode(int32_t node) const;
+  int32_t LastBranchRow(int32_t node) const;
+  void ScrollBranchIntoView(int32_t node);
+
+  // --- selecting and browsing ---
+  int32_t SelectRow(int32_t row, bool announce, bool commit, int32_t scrollOption, bool ensureVisible, bool force,
+                    bool noScroll);
+  void SelectNodeByID(int32_t node);
+  // activate: an explicit click, Enter or double click (items may run).
+  void doSelectPath(bool commit, int button, int shift, bool activate = false);
+  bool ensureGoodPath(const std::wstring& path);
+  bool BrowseTo(const std::wstring& path, bool redraw, int32_t expandMode, bool force, bool select, bool scroll,
+                bool browseScroll, bool* failed = nullptr, bool* detached = nullptr, int32_t* nodeId = nullptr);
+  int32_t SelNodeId() const { return SelNode; }
+  int32_t PrevSelNodeId() const { return PrevSelNode; }
+  const std::wstring& CurrentLocation() const { return CurrentPath; }
+  bool SelIsCommitted() const { return SelNode == PrevSelNode; }
+  std::wstring SelectedPath(bool force) const;
+
+  // --- metrics, scrolling, painting, hit testing ---
+  void CalcMetrics();
+  void ApplyIconSize(bool redraw);
+  void ApplyIndentStyle(bool narrow);
+  void SetTopRow(int32_t row);
+  void ScrollNodeIntoView(int32_t node, bool centre, int32_t offset, int32_t key, bool noMargin);
+  void ScrollSelectionIntoView(bool centre, int32_t offset);
+  void Redraw(int32_t flags);
+  void Refresh(bool immediate = false, bool focusOnly = false, bool hoverOnly = false);
+  void RebuildRowMap();
+  void RepaintNode(int32_t node);
+  int32_t HitTest(float x, float y, int32_t part, bool* onText, bool textOnly) const;
+  void HitTestPath(float x, float y, bool realPath, int32_t& row, int32_t& node, std::wstring& path) const;
+  int32_t RowCount() const { return static_cast<int32_t>(RowNode.size()); }
+  int32_t NodeAtRow(int32_t row) const { return IsValidRow(row) ? RowNode[row] : -1; }
+  bool IsValidRow(int32_t row) const { return row >= 0 && row < RowCount(); }
+  bool IsRowVisible(int32_t row) const;
+  int32_t TopRow() const { return TopIndex; }
+  int32_t VisibleRowCountValue() const { return VisibleRows; }
+  int32_t RowHeightValue() const { return RowHeight; }
+  // Geometry of a node's row (host client coordinates).
+  int32_t LevelX(int32_t level) const;
+  int32_t NodeX(int32_t node) const;
+  int32_t RowTop(int32_t node) const;
+  RECT RowRect(int32_t node) const;
+  RECT CaptionRect(int32_t node) const;
+  RECT GlyphRect(int32_t node) const;
+
+  // --- mouse and keys ---
+  void OnMouseDown(int button, int shift, float x, float y);
+  void OnMouseUp(int button, int shift, float x, float y);
+  void OnDblClick();
+  bool OnKeyDown(UINT key, int shift);
+  void OnKeyUp(UINT key, int shift);
+  int32_t ExpanderHitTest(float x, float y) const;
+  bool CanRenameOnClick() const;
+
+  // Locations the main window sets.
+  std::wstring BrowsedLocation;
+  std::wstring OtherLocation;
+
+private:
+  friend struct TreePainter;
+  int32_t NextNodeID();
+  void NoteNodeAdded();
+  void HideNode(int32_t node, bool children, bool update);
+  int32_t InsertDriveNode(const std::wstring& drive);
+  void FixHiddenSelection(int32_t node);
+  bool ExpandLocked() const { return (OptionsBits & kOptLockExpansion) != 0; }
+  void SetSyncLook(bool inSync);
+  int32_t VisibleRowCount() const;
+  void UpdateScrollBars(int32_t flags);
+  void SetVScrollShown(bool shown);
+  void SetHScrollShown(bool wanted);
+  void PaintNode(HDC dc, int32_t node, int32_t& row, bool countOnly);
+  void PaintPass(HDC dc, bool countOnly);
+  void PaintRow(HDC dc, int32_t node);
+  void DrawNodeIcon(HDC dc, int32_t node, int32_t x, int32_t y);
+  void DrawTreeLines(HDC dc, int32_t node);
+  void DrawVLine(HDC dc, int32_t x, int32_t y1, int32_t y2);
+  void DrawHLine(HDC dc, int32_t y, int32_t x, int32_t length);
+  void DrawExpansionGlyphs(HDC dc);
+  void UpdateContentWidth(int32_t node);
+  int32_t MeasureCaption(const std::wstring& caption);
+  void ReadClientRect();
+  void OnHostResize();
+  void OnVScroll(int value);
+  void OnHScroll(int value);
+  void ProbeNewChildren(int32_t node, const std::vector<int32_t>& fresh);
+
+  HostWindow Host;
+  CScrollBars Bars;
+  bool HostAttached = false;
+
+  std::vector<TreeNodeRecord> Nodes;
+  std::vector<int32_t> RowNode;
+  std::vector<int32_t> NodeRow;
+  int32_t FreeSlotHint = 0;
+  int32_t SelNode = 0;
+  int32_t PrevSelNode = 0;
+  int32_t HotRowPlus1 = 0;
+
+  int32_t BackColorRaw = 0, BackColor = 0, ForeColorRaw = 0, ForeColor = 0, LineColor = 0;
+  bool Locked = false;
+  int32_t UnlockedBackColor = 0;
+  bool LockColorApplied = false;
+  bool InSync = true;
+  bool SyncColorSaved = false;
+  int32_t SyncSavedBackColor = 0;
+
+  int32_t AddRedrawEvery = 0;
+  int32_t AddedSinceRedraw = 0;
+  bool BulkLoading = false;
+  int32_t SortMode = 0;
+  bool SortOnAdd = true;
+  int32_t OptionsBits = 0x17;
+  int32_t NodeIndentSetting = 0;
+
+  bool LayoutReady = false;
+  bool NoPaint = false;
+  bool QuietBrowse = false;
+  bool BrowseScrollMode = false;
+  bool BrowseReadMode = false;
+  bool ClickToggles = false;
+  bool AutoOptimize = false;
+  bool NoAutoScroll = false;
+  bool ShowSelection = true;
+  bool Busy = false;
+  bool InitTreeBusy = false;
+  bool Focused = false;
+
+  HIMAGELIST ImageList = nullptr;
+  HFONT Font = nullptr;
+
+  // metrics
+  int32_t ClientLeft = 0, ClientTop = 0, ClientRight = 0, ClientBottomEdge = 0;
+  int32_t ClientWidth = 0, ClientBottom = 0;
+  int32_t HScrollPos = 0;
+  int32_t TopIndex = 0;
+  int32_t TopMargin = 2;
+  int32_t ContentHeight = 16;
+  int32_t RowSpacing = 0;
+  int32_t ExtraRowHeight = 0;
+  int32_t RowHeight = 16;
+  int32_t VisibleRows = 0;
+  int32_t IconWidth = 16, IconHeight = 16, IconGap = 2;
+  int32_t TextTop = 0, TextPadLeft = 3, TextPadRight = 6, IconTop = 0;
+  int32_t Indent = 19, IndentExtra = 0;
+  int32_t CaptionTail = 7;
+  double ScrollUnit = 1.0;
+  int32_t ContentWidth = 0;
+  bool HScrollVisible = false, VScrollVisible = false;
+  int32_t GlyphCenterX = 8, GlyphCenterY = 8, GlyphArm = 10, GlyphWidth = 9, GlyphHeight = 9;
+  bool LargeGlyphs = false;
+  int32_t TextFormat = 0x920;
+
+  // mouse
+  bool MouseDownInTree = false;
+  float DownX = 0, DownY = 0;
+  int32_t PressedRow = -1;
+  bool ExpanderPressed = false;
+  bool NodePressed = false;
+  bool FirstClick = false;
+  bool SkipNextClickUp = false;
+  bool PointerOverActive = true;
+  UINT KeyDownCode = 0;
+
+  std::wstring CurrentPath;
+};
+
+// The tree the root and drive builders reach (the one the main window made).
+CTarnTree*& TreeObject();
+
+}  // namespace nv

@@ -1,0 +1,192 @@
+// The tree on a real host window: roots, browsing, clicks, glyphs, keys.
+#include "TreeFixture.h"
+#include "settings/keys/SettingVars.h"
+#include "testing/Harness.h"
+#include "util/paths/LocationTables.h"
+#include "util/paths/PathText.h"
+#include "util/shell/MessagePump.h"
+
+namespace nvtest {
+namespace {
+
+using nv::SpecialFolders;
+
+int32_t EntryNode(int e) { return SpecialFolders()[e].nodeIndex; }
+
+TEST_F(TreeTest, RootsAppearInTheirFixedOrder) {
+  BuildTree({L"C:\\"});
+  const auto& sf = SpecialFolders();
+  std::vector<std::wstring> expected = {sf[nv::kSfQuickRoot].caption, sf[nv::kSfThisPC].caption};
+  if (!sf[nv::kSfLinks].fsPath.empty()) expected.push_back(sf[nv::kSfLinks].caption);
+  for (int e : {nv::kSfDesktop, nv::kSfDocuments, nv::kSfDownloads}) expected.push_back(sf[e].caption);
+  if (!sf[nv::kSfOneDrive].fsPath.empty()) expected.push_back(sf[nv::kSfOneDrive].caption);
+  expected.push_back(sf[nv::kSfUserFolder].caption);
+  expected.push_back(tree_->Node(tree_->FirstDriveNode).Caption);
+  expected.push_back(sf[nv::kSfRecycleBin].caption);
+  expected.push_back(sf[nv::kSfNetwork].caption);
+  EXPECT_EQ(RowCaptions(), expected);
+  EXPECT_EQ(tree_->Node(tree_->FirstDriveNode).Path, L"C:");
+  // Roots that the settings switch off stay in the table but get no row.
+  nv::settings::ShowSpecFolderOptions[nv::kSfRecycleBin] = 0;
+  nv::settings::ShowSpecFolderOptions[nv::kSfQuickRoot] = 0;
+  tree_->InitTree(false);
+  tree_->Redraw(0);
+  expected.erase(std::find(expected.begin(), expected.end(), sf[nv::kSfRecycleBin].caption));
+  expected.erase(expected.begin());
+  EXPECT_EQ(RowCaptions(), expected);
+  EXPECT_TRUE(tree_->Node(EntryNode(nv::kSfRecycleBin)).Detached);
+}
+
+TEST_F(TreeTest, BrowsingToADeepPathReadsTheWayAndShowsTheNode) {
+  const std::wstring root = nv::AddBackslash(ScratchDir()) + L"browse";
+  std::vector<std::wstring> folders = {L"one\\two\\three\\four"};
+  for (int i = 0; i < 30; ++i) folders.push_back(L"one\\sib" + std::to_wstring(i));
+  MakeFolders(root, folders);
+  BuildTree({nv::AddBackslash(root.substr(0, 2))});
+  const std::wstring target = root + L"\\one\\two\\three";
+  int32_t id = -1;
+  ASSERT_TRUE(tree_->BrowseTo(target, true, 2, false, true, true, true, nullptr, nullptr, &id));
+  EXPECT_EQ(tree_->SelNodeId(), id);
+  EXPECT_EQ(tree_->NodePath(id), nv::AddBackslash(target));
+  for (int32_t n = tree_->Node(id).Parent; n != EntryNode(nv::kSfThisPC); n = tree_->Node(n).Parent)
+    EXPECT_TRUE(tree_->Node(n).Expanded) << tree_->Node(n).Caption;
+  EXPECT_TRUE(tree_->IsNodeShown(id));
+  EXPECT_TRUE(tree_->IsRowVisible(tree_->RowOfNode(id)));
+  // Siblings on the way were read; the final folder was expanded with its child.
+  const int32_t one = tree_->Node(tree_->Node(id).Parent).Parent;
+  EXPECT_EQ(tree_->Node(one).ChildCount, 31);
+  EXPECT_EQ(tree_->Node(id).ChildCount, 1);
+  ASSERT_FALSE(announced_.empty());
+  EXPECT_TRUE(nv::IsSamePath(announced_.back().location, target));
+  SaveScreenshot(parent_, L"tree_browse");
+}
+
+TEST_F(TreeTest, PressOnANodeAndReleaseOutsideLeavesTheLocation) {
+  BuildTree({L"C:\\"});
+  const int32_t pc = EntryNode(nv::kSfThisPC);
+  tree_->SelectNodeByID(pc);
+  PumpUntilIdle();
+  announced_.clear();
+  const int32_t drive = tree_->FirstDriveNode;
+  const POINT p = CaptionPoint(drive);
+  tree_->OnMouseDown(1, 0, static_cast<float>(p.x), static_cast<float>(p.y));
+  EXPECT_EQ(tree_->SelNodeId(), drive);  // the press selects at once
+  tree_->OnMouseUp(1, 0, -20.0f, static_cast<float>(p.y));
+  EXPECT_EQ(tree_->SelNodeId(), pc);
+  EXPECT_TRUE(announced_.empty());
+  // Released on the same node, the click announces the drive.
+  tree_->OnMouseDown(1, 0, static_cast<float>(p.x), static_cast<float>(p.y));
+  tree_->OnMouseUp(1, 0, static_cast<float>(p.x), static_cast<float>(p.y));
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].location, L"C:\\");
+  EXPECT_EQ(tree_->PrevSelNodeId(), drive);
+}
+
+TEST_F(TreeTest, GlyphClicksToggleWithoutMovingTheSelection) {
+  const std::wstring root = nv::AddBackslash(ScratchDir()) + L"glyph";
+  MakeFolders(root, {L"a\\inner", L"b", L"empty"});
+  BuildTree({nv::AddBackslash(root.substr(0, 2))});
+  int32_t id = -1;
+  ASSERT_TRUE(tree_->BrowseTo(root, true, 1, false, true, true, false, nullptr, nullptr, &id));
+  PumpUntilIdle();
+  const int32_t selected = tree_->SelNodeId();
+  announced_.clear();
+  ASSERT_TRUE(tree_->NodeChildrenPending(id));
+  EXPECT_FALSE(tree_->NodeExpanded(id));
+  // Real clicks through the host window.
+  POINT g = GlyphPoint(id);
+  Click(tree_->hWnd(), g.x, g.y);
+  PumpUntilIdle();
+  EXPECT_TRUE(tree_->NodeExpanded(id));
+  EXPECT_EQ(tree_->Node(id).ChildCount, 3);
+  EXPECT_EQ(tree_->SelNodeId(), selected);
+  EXPECT_TRUE(announced_.empty());
+  // Children were probed: "a" may be expanded, "empty" and "b" show no glyph.
+  int32_t a = -1, empty = -1;
+  ASSERT_TRUE(tree_->NodeIDFromPath(root + L"\\a", a));
+  ASSERT_TRUE(tree_->NodeIDFromPath(root + L"\\empty", empty));
+  EXPECT_TRUE(tree_->Node(a).ChildrenPending);
+  EXPECT_FALSE(tree_->Node(empty).ChildrenPending);
+  SaveScreenshot(parent_, L"tree_glyph_open");
+  g = GlyphPoint(id);
+  Click(tree_->hWnd(), g.x, g.y);
+  PumpUntilIdle();
+  EXPECT_FALSE(tree_->NodeExpanded(id));
+  EXPECT_EQ(tree_->SelNodeId(), selected);
+}
+
+TEST_F(TreeTest, ProgramItemsRunOnlyOnAnExplicitActivation) {
+  const std::wstring root = nv::AddBackslash(ScratchDir()) + L"items";
+  MakeFolders(root, {L"x"});
+  const std::wstring program = root + L"\\tool.exe";
+  ::CloseHandle(::CreateFileW(program.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  BuildTree({L"C:\\"});
+  const int32_t pc = EntryNode(nv::kSfThisPC);
+  const int32_t item = tree_->addChildNode(pc, nv::kTreeItem, 0, program, L"tool", 0, 0, 0, 0u, 0);
+  tree_->Redraw(0);
+  int runs = 0;
+  tree_->Events.RunItemTarget = [&](const std::wstring&, const std::wstring&) { ++runs; };
+  tree_->SelectNodeByID(tree_->FirstDriveNode);
+  ::SetFocus(tree_->hWnd());
+  // Walk down with the keyboard onto the item and past it.
+  while (tree_->SelNodeId() != item) {
+    const int32_t before = tree_->SelNodeId();
+    SendKey(tree_->hWnd(), VK_DOWN);
+    PumpUntilIdle();
+    ASSERT_NE(tree_->SelNodeId(), before);
+  }
+  EXPECT_EQ(runs, 0);
+  SendKey(tree_->hWnd(), VK_RETURN);
+  PumpUntilIdle();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(TreeTest, AListingStoppedPartWayLeavesTheNodePending) {
+  const std::wstring root = nv::AddBackslash(ScratchDir()) + L"stop";
+  MakeFolders(root, {L"a", L"b", L"c", L"d"});
+  BuildTree({nv::AddBackslash(root.substr(0, 2))});
+  int32_t id = -1;
+  ASSERT_TRUE(tree_->BrowseTo(root, true, 1, false, true, true, false, nullptr, nullptr, &id));
+  static uint32_t tick = 0;
+  nv::SetPumpSources([]() -> uint32_t { return tick += 1000; }, []() { return false; });
+  int added = 0;
+  tree_->Events.NodeAdded = [&](const std::wstring&, int32_t) {
+    if (++added == 2) nv::TreeStopRequested() = true;
+  };
+  tree_->ToggleNode(id, true, false);
+  nv::SetPumpSources(nullptr, nullptr);
+  EXPECT_LT(tree_->Node(id).ChildCount, 4);
+  EXPECT_TRUE(tree_->Node(id).ChildrenPending);
+  EXPECT_FALSE(tree_->IsBusy());
+  // The next expansion completes the listing.
+  tree_->Events.NodeAdded = nullptr;
+  tree_->NodeRef(id).Expanded = false;
+  tree_->ToggleNode(id, true, false);
+  EXPECT_EQ(tree_->Node(id).ChildCount, 4);
+  EXPECT_FALSE(tree_->Node(id).ChildrenPending);
+}
+
+TEST_F(TreeTest, DrivesArriveInLetterOrderAndGo) {
+  BuildTree({L"C:\\", L"Z:\\"});
+  const int32_t pc = EntryNode(nv::kSfThisPC);
+  auto drivePaths = [&] {
+    std::vector<std::wstring> out;
+    const auto& n = tree_->Node(pc);
+    for (int32_t i = 1; i <= n.ChildCount; ++i)
+      if (tree_->Node(n.Children[i]).Kind == nv::kTreeDrive) out.push_back(tree_->Node(n.Children[i]).Path);
+    return out;
+  };
+  EXPECT_EQ(drivePaths(), (std::vector<std::wstring>{L"C:", L"Z:"}));
+  nv::SetDriveListSource([] { return std::vector<std::wstring>{L"C:\\", L"D:\\", L"Z:\\"}; });
+  EXPECT_TRUE(tree_->DriveChanged(true, false, nv::kDriveArrived, L"D:\\"));
+  EXPECT_EQ(drivePaths(), (std::vector<std::wstring>{L"C:", L"D:", L"Z:"}));
+  // The last child (Recycle Bin) stays after the drives.
+  const auto& n = tree_->Node(pc);
+  EXPECT_EQ(n.Children[n.ChildCount], EntryNode(nv::kSfRecycleBin));
+  nv::SetDriveListSource([] { return std::vector<std::wstring>{L"C:\\", L"Z:\\"}; });
+  EXPECT_TRUE(tree_->DriveChanged(true, false, nv::kDriveResync, L""));
+  EXPECT_EQ(drivePaths(), (std::vector<std::wstring>{L"C:", L"Z:"}));
+}
+
+}  // namespace
+}  // namespace nvtest
