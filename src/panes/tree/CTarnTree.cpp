@@ -49,8 +49,9 @@ CTarnTree::CTarnTree() {
   GlyphCenterX = IconWidth / 2;
   GlyphArm = Indent - GlyphCenterX - 1;
   ExtraRowHeight = RoundEven(settings::AirPixels + 1);
-  if (!TreeObject()) TreeObject() = this;
-  if (!TreeNodes()) TreeNodes() = this;
+  // The newest tree is the one the shared node builders add to.
+  TreeObject() = this;
+  TreeNodes() = this;
 }
 
 CTarnTree::~CTarnTree() {

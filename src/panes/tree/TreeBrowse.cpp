@@ -77,7 +77,6 @@ bool CTarnTree::BrowseTo(const std::wstring& pathIn, bool redraw, int32_t expand
     }
     statement = 3;
     const bool expansion = expandMode == 0 ? BrowseReadMode : expandMode == 2;
-    DoEventsThrottled(250, false, true);
     Busy = true;
     if (!IsEntryForm(path)) path = AddBackslash(path);
     bool refreshedRoots = false, addedShare = false;

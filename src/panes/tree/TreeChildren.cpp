@@ -178,7 +178,6 @@ bool CTarnTree::LoadFolderChildren(int32_t node, const std::wstring& pathIn, int
   bool complete = true;
   if (h != INVALID_HANDLE_VALUE && h != nullptr) {
     UniqueFind search(h);
-    DoEventsThrottled(250, false, true);
     const bool wasBulk = BulkLoading;
     BulkLoading = true;
     do {
@@ -226,7 +225,6 @@ void CTarnTree::ProbeNewChildren(int32_t node, const std::vector<int32_t>& fresh
   const size_t visible = order.size();
   for (int32_t id : fresh)
     if (!(IsNodeShown(id) && IsRowVisible(NodeRow[id]))) order.push_back(id);
-  DoEventsThrottled(250, false, true);
   for (size_t i = 0; i < order.size(); ++i) {
     const int32_t id = order[i];
     if (!IsValidNode(id)) continue;

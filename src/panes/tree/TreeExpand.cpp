@@ -187,7 +187,6 @@ void CTarnTree::OptimizeTree(int32_t, bool redraw, bool keepOffset, bool force) 
 void CTarnTree::CheckSubfoldersLate(bool redraw) {
   {
     FlagScope busy(Busy);
-    DoEventsThrottled(250, false, true);
     for (int32_t id = 1; id < NodeCount(); ++id) {
       if (Nodes[id].Self != id || !Nodes[id].ChildrenPending) continue;
       const std::wstring path = NodePath(id);

@@ -99,8 +99,8 @@ void CTarnTree::InitTree(bool miniTree) {
 }
 
 void CTarnTree::BuildTreeRoots() {
-  CompleteSpecialFolderTable();
   RegisterFixedTreeIcons();
+  CompleteSpecialFolderTable();
   auto& t = SpecialFolders();
   for (int e = 1; e <= kSfQuickRoot && e < static_cast<int>(t.size()); ++e) t[e].nodeIndex = -1;
   auto addRoot = [this](int parentEntry, int kind, int entry) {

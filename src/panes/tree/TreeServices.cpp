@@ -6,6 +6,7 @@
 #include "util/paths/FileQueries.h"
 #include "util/paths/IconIndexes.h"
 #include "util/paths/LocationKinds.h"
+#include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
 #include <algorithm>
 #include <cwctype>
@@ -184,6 +185,16 @@ void RegisterFixedTreeIcons() {
   FixedIcon(0) = StockIcon(SIID_DRIVEFIXED, 8);
   FixedIcon(1) = StockIcon(SIID_DRIVENET, 9);
   FixedIcon(2) = StockIcon(SIID_DRIVENETDISABLED, 10);
+  // Folder nodes take the generic folder icons; start-up may have asked already.
+  auto& places = Places();
+  if (places.folderIcon == 0) {
+    SHFILEINFOW info{};
+    const UINT flags = SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES;
+    ::SHGetFileInfoW(L"folder", FILE_ATTRIBUTE_DIRECTORY, &info, sizeof info, flags);
+    places.folderIcon = places.genericFolderIcon = info.iIcon;
+    ::SHGetFileInfoW(L"folder", FILE_ATTRIBUTE_DIRECTORY, &info, sizeof info, flags | SHGFI_OPENICON);
+    places.openFolderIcon = info.iIcon;
+  }
 }
 
 int32_t FixedTreeIcon(int32_t fixedIndex) {
