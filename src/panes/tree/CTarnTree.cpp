@@ -19,11 +19,14 @@ double DisplayScale() {
 }
 int32_t RoundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-// The host reports key downs only; releases announce keyboard moves.
+// The host reports key downs only: releases (which announce keyboard
+// moves) and the wheel are taken here.
 LRESULT CALLBACK KeyUpProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
-  if (msg == WM_KEYUP || msg == WM_SYSKEYUP) {
-    auto* tree = reinterpret_cast<CTarnTree*>(data);
-    tree->OnKeyUp(static_cast<UINT>(wp), static_cast<int>(ShiftState()));
+  auto* tree = reinterpret_cast<CTarnTree*>(data);
+  if (msg == WM_KEYUP || msg == WM_SYSKEYUP) tree->OnKeyUp(static_cast<UINT>(wp), static_cast<int>(ShiftState()));
+  if (msg == WM_MOUSEWHEEL) {
+    tree->OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wp));
+    return 0;
   }
   return ::DefSubclassProc(hwnd, msg, wp, lp);
 }
@@ -93,6 +96,10 @@ bool CTarnTree::AttachHost(HWND parent, int x, int y, int w, int h) {
   CalcMetrics();
   LayoutReady = true;
   return true;
+}
+
+void CTarnTree::OnMouseWheel(int delta) {
+  Bars.HandleVScroll(delta / static_cast<double>(WHEEL_DELTA), false, WheelRemainder);
 }
 
 void CTarnTree::ReadClientRect() {

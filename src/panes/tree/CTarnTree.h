@@ -202,6 +202,7 @@ public:
   void OnMouseDown(int button, int shift, float x, float y);
   void OnMouseUp(int button, int shift, float x, float y);
   void OnDblClick();
+  void OnMouseWheel(int delta);
   bool OnKeyDown(UINT key, int shift);
   void OnKeyUp(UINT key, int shift);
   int32_t ExpanderHitTest(float x, float y) const;
@@ -316,6 +317,7 @@ private:
   bool SkipNextClickUp = false;
   bool PointerOverActive = true;
   UINT KeyDownCode = 0;
+  double WheelRemainder = 0;
 
   std::wstring CurrentPath;
 };

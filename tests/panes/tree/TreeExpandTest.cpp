@@ -1,0 +1,133 @@
+// Expanding, collapsing and the mini tree, on a real host window.
+#include "TreeFixture.h"
+#include "settings/keys/SettingVars.h"
+#include "testing/Harness.h"
+#include "util/paths/LocationTables.h"
+#include "util/paths/PathText.h"
+
+namespace nvtest {
+namespace {
+
+int32_t EntryNode(int e) { return nv::SpecialFolders()[e].nodeIndex; }
+
+class TreeExpandTest : public TreeTest {
+protected:
+  void SetUp() override {
+    TreeTest::SetUp();
+    root_ = nv::AddBackslash(ScratchDir()) + L"expand";
+    MakeFolders(root_, {L"a\\inner\\deeper", L"b", L"c\\sub", L"empty"});
+    BuildTree({nv::AddBackslash(root_.substr(0, 2))});
+  }
+  int32_t Browse(const std::wstring& rel, int32_t mode = 1) {
+    int32_t id = -1;
+    EXPECT_TRUE(tree_->BrowseTo(rel.empty() ? root_ : root_ + L"\\" + rel, true, mode, false, true, true, false,
+                                nullptr, nullptr, &id));
+    return id;
+  }
+  std::wstring root_;
+};
+
+TEST_F(TreeExpandTest, AnEmptyFolderEndsCollapsedWithoutExpansionSign) {
+  const int32_t empty = Browse(L"empty");
+  tree_->SetChildrenPending(empty, true);
+  tree_->ToggleNode(empty, true, false);
+  EXPECT_EQ(tree_->Node(empty).ChildCount, 0);
+  EXPECT_FALSE(tree_->Node(empty).Expanded);
+  EXPECT_FALSE(tree_->Node(empty).ChildrenPending);
+}
+
+TEST_F(TreeExpandTest, CollapsingTheSelectedBranchSelectsAndAnnouncesTheCollapsedNode) {
+  const int32_t inner = Browse(L"a\\inner");
+  const int32_t a = tree_->Node(inner).Parent;
+  const int32_t c = Browse(L"c");
+  tree_->SelectNodeByID(inner);
+  announced_.clear();
+  tree_->ToggleNode(c, false, false);  // another branch: the selection stays
+  EXPECT_TRUE(tree_->NodeExpanded(c));
+  tree_->ToggleNode(c, false, false);
+  EXPECT_FALSE(tree_->NodeExpanded(c));
+  EXPECT_EQ(tree_->SelNodeId(), inner);
+  EXPECT_TRUE(announced_.empty());
+  ASSERT_TRUE(tree_->NodeExpanded(a));
+  tree_->ToggleNode(a, false, false);
+  EXPECT_EQ(tree_->SelNodeId(), a);
+  ASSERT_FALSE(announced_.empty());
+  EXPECT_TRUE(nv::IsSamePath(announced_.back().location, root_ + L"\\a"));
+}
+
+TEST_F(TreeExpandTest, LockedExpansionRefusesTogglesButNotForcedExpansion) {
+  const int32_t a = Browse(L"a");
+  tree_->TreeStyle(tree_->Options() | nv::kOptLockExpansion);
+  EXPECT_FALSE(tree_->ToggleNode(a, false, false));
+  EXPECT_FALSE(tree_->NodeExpanded(a));
+  tree_->ExpandNode(true, a, L"", true, false, true, false);
+  EXPECT_TRUE(tree_->NodeExpanded(a));
+  EXPECT_EQ(tree_->Node(a).ChildCount, 1);
+}
+
+TEST_F(TreeExpandTest, OptimizeKeepsOnlyThePathToTheSelection) {
+  const int32_t inner = Browse(L"a\\inner", 2);
+  const int32_t b = Browse(L"b", 2);
+  EXPECT_TRUE(tree_->NodeExpanded(tree_->Node(inner).Parent));
+  tree_->SelectNodeByID(b);
+  tree_->OptimizeTree(-1, true, false, false);
+  EXPECT_FALSE(tree_->NodeExpanded(tree_->Node(inner).Parent));  // "a" collapsed
+  for (int32_t n = tree_->Node(b).Parent; n != EntryNode(nv::kSfThisPC); n = tree_->Node(n).Parent)
+    EXPECT_TRUE(tree_->NodeExpanded(n));
+}
+
+TEST_F(TreeExpandTest, DeepChainsAreBuiltWithoutReadingSiblings) {
+  const std::wstring deep = root_ + L"\\a\\inner\\deeper";
+  bool added = false;
+  EXPECT_EQ(tree_->addPathVirtual(root_ + L"\\a|b", EntryNode(nv::kSfThisPC), added), -1);
+  EXPECT_FALSE(added);
+  const int32_t id = tree_->addPathVirtual(deep, EntryNode(nv::kSfThisPC), added);
+  EXPECT_TRUE(added);
+  EXPECT_EQ(tree_->NodePath(id), nv::AddBackslash(deep));
+  const int32_t a = tree_->Node(tree_->Node(id).Parent).Parent;
+  EXPECT_EQ(tree_->Node(a).ChildCount, 1);  // "inner" only: the chain reads no siblings
+  EXPECT_TRUE(tree_->Node(a).Expanded);
+  // A second walk reuses every node.
+  EXPECT_EQ(tree_->addPathVirtual(deep, EntryNode(nv::kSfThisPC), added), id);
+  EXPECT_FALSE(added);
+}
+
+TEST_F(TreeExpandTest, MiniTreeHoldsOnlyTheLocationsVisited) {
+  nv::settings::MiniTree = 1;
+  tree_->InitTree(true);
+  tree_->Redraw(0);
+  // This PC stays; its children are detached.
+  EXPECT_EQ(tree_->RowCount(), 3);  // container, This PC, Network
+  int32_t id = -1;
+  tree_->BrowseTo(root_ + L"\\b", true, 0, false, true, true, false, nullptr, nullptr, &id);
+  EXPECT_TRUE(nv::IsSamePath(tree_->CurrentLocation(), root_ + L"\\b"));
+  const int32_t b = tree_->SelNodeId();
+  EXPECT_EQ(tree_->Node(b).Caption, L"b");
+  EXPECT_EQ(tree_->Node(tree_->Node(b).Parent).ChildCount, 1);  // no siblings read
+  nv::settings::MiniTree = 0;
+}
+
+TEST(TreeStyleTest, NodeIndentIsClamped) {
+  nv::CTarnTree t;
+  struct Case {
+    int32_t given, width;
+  };
+  const int32_t base = [] {
+    nv::CTarnTree probe;
+    probe.NodeIndent(1);
+    probe.NodeIndent(0);
+    return probe.LevelX(0);
+  }();
+  for (const Case c : {Case{50, 20}, Case{-10, -3}, Case{5, 5}}) {
+    t.NodeIndent(c.given);
+    EXPECT_EQ(t.LevelX(0) - base, c.width) << c.given;
+  }
+  // The narrow style keeps its own indent until it is left.
+  t.TreeStyle(t.Options() | nv::kOptNarrow);
+  const int32_t narrow = t.LevelX(1) - t.LevelX(0);
+  t.NodeIndent(10);
+  EXPECT_EQ(t.LevelX(1) - t.LevelX(0), narrow);
+}
+
+}  // namespace
+}  // namespace nvtest
