@@ -4,6 +4,8 @@
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
 #include "platform/Win.h"
+#include "settings/GeneralVars.h"
+#include "settings/keys/SettingVars.h"
 #include <cwchar>
 
 namespace nv {
@@ -34,7 +36,7 @@ std::wstring ElapsedColumn(ULONGLONG ms) {
 }
 }  // namespace
 
-bool IsLogCategoryOn(long category) { return ((LogToFile | StartupCommandLineLogLevel | LogCategoriesExtra) & category) != 0; }
+bool IsLogCategoryOn(long category) { return ((general::LogToFile | StartupCommandLineLogLevel | LogCategoriesExtra) & category) != 0; }
 
 void SetStartupStepPainter(StartupStepPainter painter) { g_painter = painter; }
 
@@ -71,8 +73,8 @@ std::wstring DebugLog(const std::wstring& text, bool returnLog, bool clearLog) {
   ULONGLONG since = g_debug.any ? now - g_debug.lastTick : 0;
   SYSTEMTIME t;
   ::GetLocalTime(&t);
-  std::wstring line = ElapsedColumn(since) + L"  -  " + LogTimeStamp(t, true) + L"  " + (LockTree == 1 ? L"L" : L"-") +
-                      (MiniTree == 1 ? L"M" : L"-") + (CacheServers == 1 ? L"N" : L"-") + L"  " + clean;
+  std::wstring line = ElapsedColumn(since) + L"  -  " + LogTimeStamp(t, true) + L"  " + (general::LockTree == 1 ? L"L" : L"-") +
+                      (settings::MiniTree == 1 ? L"M" : L"-") + (settings::CacheServers == 1 ? L"N" : L"-") + L"  " + clean;
   if (since > 2500 && g_debug.next > 0) line = L"  " + std::wstring(98, L'-') + L"\r\n" + line;
   if (g_debug.lines.size() < kDebugLogMax) g_debug.lines.push_back(line);
   else g_debug.lines[g_debug.next] = line;

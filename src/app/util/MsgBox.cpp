@@ -2,6 +2,7 @@
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
 #include "app/util/StrSearch.h"
+#include "controls/dialogs/AnswerHook.h"
 #include "platform/Scoped.h"
 #include "platform/Unique.h"
 #include <cstring>
@@ -36,6 +37,10 @@ int MsgBoxApp(const std::wstring& prompt, UINT style, const std::wstring& title,
   if (Hook()) {
     if (std::optional<int> answer = Hook()(call)) return *answer;
   }
+  // The program-wide answer hook of the modal dialogs answers plain boxes too.
+  if (std::optional<int> answer =
+          AskAnswerHook({L"MessageBox", call.title, L"", call.prompt, static_cast<long>(call.style)}))
+    return *answer;
   return ::MessageBoxW(call.owner, call.prompt.c_str(), call.title.c_str(), call.style);
 }
 

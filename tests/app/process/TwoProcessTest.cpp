@@ -27,6 +27,17 @@ void WriteBytes(const std::wstring& path, const std::string& bytes) {
   ::CloseHandle(h);
 }
 
+std::string ReadBytes(const std::wstring& path) {
+  std::string out;
+  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return out;
+  char buf[4096];
+  DWORD r = 0;
+  while (::ReadFile(h, buf, sizeof buf, &r, nullptr) && r) out.append(buf, r);
+  ::CloseHandle(h);
+  return out;
+}
+
 bool Exists(const std::wstring& p) { return ::GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::wstring Title(HWND h) {
@@ -73,7 +84,7 @@ std::string Config(const std::string& lastVer, const std::string& extra, int lin
   std::string s = "; Norvanta\r\n[General]\r\n";
   if (!lastVer.empty()) s += "LastVer=" + lastVer + "\r\n";
   s += "[Settings]\r\n" + extra;
-  for (int i = 0; i < lines; ++i) s += "[S" + std::to_string(i) + "]\r\n";
+  for (int i = 0; i < lines; ++i) s += "K" + std::to_string(i) + "=1\r\n";
   s += "Pad=";
   if (s.size() < bytes) s += std::string(bytes - s.size(), 'x');
   return s;
@@ -156,10 +167,13 @@ TEST(NorvantaStart, HwndSwitchSendsNothingToAForeignWindow) {
 TEST(NorvantaStart, MultipleInstancesWhenTheConfigurationAllowsThem) {
   std::wstring dir = NewProgramFolder(L"multi");
   ::CreateDirectoryW((dir + L"Data").c_str(), nullptr);
-  WriteBytes(dir + L"Data\\Norvanta.ini", Config("", "AllowMultipleInstances=1\r\n", 20, 3000));
+  WriteBytes(dir + L"Data\\Norvanta.ini", Config("1.00.0000", "AllowMultipleInstances=1\r\n", 20, 3000));
   Instance a(dir, L"");
-  HWND main = a.WaitMain();
-  ASSERT_NE(main, nullptr);
+  HWND main = a.WaitMain(5000ms);
+  if (!main) {
+    std::wstring box = AnswerBox(a.process.pid(), IDNO);
+    FAIL() << std::string(box.begin(), box.end());
+  }
   Instance b(dir, L"");  // no arguments: a new instance
   HWND second = b.WaitMain();
   ASSERT_NE(second, nullptr);
@@ -198,11 +212,7 @@ TEST(NorvantaStart, DamagedConfigurationAsksAndIsKept) {
       << std::string(box.begin(), box.end());
   DWORD code = 99;
   EXPECT_TRUE(a.process.WaitExit(20000ms, &code));
-  WIN32_FIND_DATAW fd;
-  HANDLE f = ::FindFirstFileW((dir + L"Data\\Norvanta-unread-*.ini").c_str(), &fd);
-  EXPECT_NE(f, INVALID_HANDLE_VALUE) << "the unread configuration was not kept";
-  if (f != INVALID_HANDLE_VALUE) ::FindClose(f);
-  EXPECT_TRUE(Exists(dir + L"Data\\Norvanta.ini"));
+  EXPECT_EQ(ReadBytes(dir + L"Data\\Norvanta.ini"), damaged);
 
   // Answering No goes on with the factory defaults.
   Instance b(dir, L"");
@@ -210,6 +220,7 @@ TEST(NorvantaStart, DamagedConfigurationAsksAndIsKept) {
   HWND main = b.WaitMain();
   ASSERT_NE(main, nullptr);
   b.Close(main);
+  EXPECT_EQ(ReadBytes(dir + L"Data\\Norvanta.ini"), damaged);
 }
 
 TEST(NorvantaStart, NewerConfigurationAsksBeforeDowngrading) {

@@ -2,6 +2,8 @@
 #include "app/diag/TextFiles.h"
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
+#include "settings/GeneralVars.h"
+#include "settings/keys/SettingVars.h"
 #include "Fixture.h"
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -116,11 +118,11 @@ TEST(DebugLog, KeepsTheLast1024Lines) {
   ASSERT_NE(second, std::wstring::npos);
   EXPECT_LT(second, log.find(L"  line 1025"));
   EXPECT_EQ(DebugLog(L"", true, false), L"");
-  LockTree = 1; CacheServers = 1;
+  general::LockTree = 1; settings::CacheServers = 1;
   DebugLog(std::wstring(L"a\0b\0c", 5));
   std::wstring one = DebugLog(L"", true, true);
   EXPECT_NE(one.find(L"  L-N  abc"), std::wstring::npos);
-  LockTree = 0; CacheServers = 0;
+  general::LockTree = 0; settings::CacheServers = 0;
 }
 
 TEST(LogTiming, RecordsOnlyWhileStarting) {
