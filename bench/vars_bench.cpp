@@ -29,8 +29,8 @@ BenchPane pane;
 volatile size_t sink = 0;
 
 void Setup() {
-  nv::Places().appPath = L"C:\\Tools\\Norvanta\\";
-  nv::Places().dataPath = L"C:\\Tools\\Norvanta\\Data\\";
+  nv::AppPath = L"C:\\Tools\\Norvanta\\";
+  nv::DataPath = L"C:\\Tools\\Norvanta\\Data\\";
   nv::VarHost().getListPane = [](std::wstring_view) -> nv::ListPaneView* { return &pane; };
 }
 

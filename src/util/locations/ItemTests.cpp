@@ -1,6 +1,7 @@
 #include "util/locations/ItemTests.h"
 
 #include "app/ErrorReport.h"
+#include "app/startup/WinVersion.h"
 #include "util/paths/FileQueries.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
@@ -29,6 +30,6 @@ bool IsDotEntry(const wchar_t* name) {
 
 bool IsDotEntry(const WIN32_FIND_DATAW& entry) { return IsDotEntry(entry.cFileName); }
 
-bool IsWin8OrLater() { return Places().win8OrLater; }
+bool IsWin8OrLater() { return OsIsWin8OrLater; }
 
 }  // namespace nv

@@ -3,6 +3,7 @@
 #include "settings/keys/SettingVars.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
+#include "settings/keys/SettingVars.h"
 
 namespace nv {
 

@@ -2,6 +2,7 @@
 
 #include "app/ErrorReport.h"
 #include "platform/Win.h"
+#include "util/paths/LocationSwitches.h"
 #include "util/text/TextCore.h"
 
 #include <cmath>
@@ -35,14 +36,7 @@ constexpr size_t npos = std::wstring_view::npos;
 
 // First separator at or after the 0-based from; quoted parts skipped on request.
 size_t NextSeparator(std::wstring_view text, std::wstring_view sep, size_t from, bool skipQuoted) {
-  if (!skipQuoted) return text.find(sep, from);
-  bool inDouble = false, inSingle = false;
-  for (size_t i = 0; i + sep.size() <= text.size(); ++i) {
-    if (i >= from && !inDouble && !inSingle && text.compare(i, sep.size(), sep) == 0) return i;
-    if (text[i] == L'"' && !inSingle) inDouble = !inDouble;
-    else if (text[i] == L'\'' && !inDouble) inSingle = !inSingle;
-  }
-  return npos;
+  return skipQuoted ? FindNotQuoted(text, sep, from) : text.find(sep, from);
 }
 
 std::wstring Finish(std::wstring s, bool trim) { return trim ? Trim(s) : s; }

@@ -66,10 +66,10 @@ void BuildTable(EnvTable& t) {
       {L"winsysnative", GetNativeSystemDir(), true},
       {L"net", SpecialNs(kSfNetwork), true},
       {L"recycler", SpecialNs(kSfRecycleBin), true},
-      {L"winver", Places().winVer, true},
+      {L"winver", OsVersionText, true},
       {L"commonappdata", commonAppData, !commonAppData.empty()},
       {L"commondesktop", commonDesktop, !commonDesktop.empty()},
-      {L"osbitness", Places().runsOnWow64 ? L"64" : L"32", true},
+      {L"osbitness", OsIsWow64 ? L"64" : L"32", true},
   };
   for (const auto& n : named)
     if (n.present) Append(t, std::wstring(L"%") + n.word + L"%", StripTrailing(n.value, L'\\'));
@@ -149,8 +149,8 @@ std::wstring deEnv(std::wstring_view text, bool expandShortNames, bool reset, bo
   try {
     return Convert(text, expandShortNames, reset, list);
   } catch (const std::exception& e) {
-    std::string what = e.what();
-    ReportError(L"deEnv@", 1, L", Text=" + std::wstring(text) + L", Error=" + std::wstring(what.begin(), what.end()));
+    SetErrorFrom(e);
+    ReportError(L"deEnv@", 1, L", Text=" + std::wstring(text));
     return L"";
   }
 }

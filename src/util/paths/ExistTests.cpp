@@ -66,7 +66,7 @@ bool IsSpecialRootFolder(const std::wstring& path) {
 
 bool LocationExists(std::wstring location, bool shareRoots, bool assumeNetwork, bool listOnly, bool skipEnumeration) {
   if (location.empty()) return false;
-  if (!Places().startupComplete && settings::NoNetworkOnStartup == 1) assumeNetwork = true;
+  if (!StartupFinished && settings::NoNetworkOnStartup == 1) assumeNetwork = true;
   if (IsUNC(location)) {
     if (assumeNetwork) return true;
     if (!skipEnumeration) EnumNetworkServers(false, false, L"", listOnly);

@@ -61,7 +61,7 @@ int GetFolderIconIndex(const std::wstring& path, unsigned long attributes, bool&
     GetShellFileInfo(path, attributes, info, kSysIconByAttributes);
     return info.iIcon;
   }
-  if (!Places().win8OrLater) {
+  if (!OsIsWin8OrLater) {
     const auto& t = SpecialFolders();
     const bool profile = static_cast<int>(t.size()) > kSfUserFolder &&
                          ((!t[kSfUserFolder].nsForm.empty() && EqualsText(path, t[kSfUserFolder].nsForm)) ||
@@ -102,7 +102,7 @@ int AddFolderNode(int parentIndex, const std::wstring& path, WIN32_FIND_DATAW& e
   } else if (IsUNC(path)) {
     statement = 3;
     const bool generic = settings::GenericIcons == 1 || settings::GenericIconsForNetworkLocations == 1 ||
-                         (settings::NoNetworkOnStartup == 1 && !places.startupComplete);
+                         (settings::NoNetworkOnStartup == 1 && !StartupFinished);
     if (IsUncServer(path)) {
       kind = kNodeServer;
       icon = GetServerIconIndex(path);
@@ -193,7 +193,7 @@ int AddFolderNode(int parentIndex, const std::wstring& path, WIN32_FIND_DATAW& e
   if ((entry.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) && settings::GhostHiddenIcons == 1) state += kNodeStateGhosted;
   statement = 9;
   if (!captionFromEntry && settings::IconOverlayOptions[0] == 1 && settings::IconOverlayOptions[1] == 1 &&
-      (places.startupComplete || settings::TreeIconsEarlyLoad == 1))
+      (StartupFinished || settings::TreeIconsEarlyLoad == 1))
     overlay = GetItemOverlayMask(path, entry.dwFileAttributes);
 
   statement = 10;
@@ -237,7 +237,8 @@ int addFolder(int parentIndex, const std::wstring& path, WIN32_FIND_DATAW& entry
   int statement = 1;
   try {
     return AddFolderNode(parentIndex, path, entry, captionFromEntry, readAttributes, statement);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    SetErrorFrom(e);
     ReportError(L"addFolder@", statement, L", Path=" + path + L", idxParent=" + std::to_wstring(parentIndex));
     return -1;  // no node was added
   }

@@ -1,6 +1,9 @@
 #include "util/paths/IconIndexes.h"
 #include "settings/keys/SettingVars.h"
 
+#include "util/locations/DriveState.h"
+#include "util/locations/Shortcuts.h"
+
 #include "platform/Unique.h"
 #include "util/paths/Extensions.h"
 #include "util/paths/FileQueries.h"
@@ -32,7 +35,7 @@ std::vector<ExtIcon>& ExtCache() {
 }
 
 std::wstring ExtQueryName(const std::wstring& ext) {
-  return (Places().isWin10 ? L"C:\\foo\\foo." : L"*.") + ext;
+  return (OsIsWin10OrLater ? L"C:\\foo\\foo." : L"*.") + ext;
 }
 }  // namespace
 
@@ -43,8 +46,18 @@ DWORD& ShellLastError() {
 
 void SetShellFileInfoQuery(ShellFileInfoQuery query) { Query() = std::move(query); }
 
+bool& SHGetFileInfoBusy() {
+  static bool busy = false;
+  return busy;
+}
+
 DWORD_PTR GetShellFileInfo(const std::wstring& path, DWORD attributes, SHFILEINFOW& info, UINT flags) {
   info = SHFILEINFOW{};
+  // Messages dispatched during the shell call can see that a query is running.
+  struct Busy {
+    Busy() { SHGetFileInfoBusy() = true; }
+    ~Busy() { SHGetFileInfoBusy() = false; }
+  } busy;
   if (Query()) return Query()(path, attributes, info, flags);
   DWORD_PTR r = ::SHGetFileInfoW(path.c_str(), attributes, &info, sizeof info, flags);
   ShellLastError() = ::GetLastError();
@@ -95,11 +108,14 @@ int QueryIconIndexByExt(const std::wstring& ext) {
 int ExtensionIconCacheCount() { return static_cast<int>(ExtCache().size()); }
 
 bool IsNetworkLocation(std::wstring_view location, bool followShortcuts, bool enabled) {
-  (void)followShortcuts;
-  if (!enabled || location.empty() || IsPaperPath(location)) return false;
+  if (!enabled) return false;
   if (IsUNC(location)) return true;
-  if (IsDriveLetterPath(location)) return GetDriveTypeOf(location) == DRIVE_REMOTE;
-  return false;
+  if (IsPaperPath(location)) return false;
+  std::wstring loc(location);
+  if (!IsDriveOrUNC(loc)) loc = MapSpecialRootPath(loc, false);
+  if (IsNetworkPath(loc, false)) return true;
+  std::wstring target;
+  return followShortcuts && IsNetworkShortcut(loc, false, target);
 }
 
 bool MatchesPatternList(std::wstring_view text, std::wstring_view patterns, int) {

@@ -16,6 +16,8 @@ using ShellFileInfoQuery = std::function<DWORD_PTR(const std::wstring& path, DWO
                                                    UINT flags)>;
 void SetShellFileInfoQuery(ShellFileInfoQuery query);
 DWORD_PTR GetShellFileInfo(const std::wstring& path, DWORD attributes, SHFILEINFOW& info, UINT flags);
+// True only while GetShellFileInfo is inside the shell call.
+bool& SHGetFileInfoBusy();
 // The system's last error right after the last real shell query.
 DWORD& ShellLastError();
 

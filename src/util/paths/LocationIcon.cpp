@@ -142,7 +142,7 @@ int GetLocationIconIndex(std::wstring location, const LocationIconOptions& o, bo
     if (!IsNetworkLocation(location, false) && FolderExists(location)) return Finish(places.folderIcon, cacheKey);
     if (!isFolder) {
       int index = GetCachedExtensionIcon(GetExtension(location, true));
-      if (index == -1 && !places.startupComplete) index = GetIconIndexForFile(location);
+      if (index == -1 && !StartupFinished) index = GetIconIndexForFile(location);
       if (index != -1) return Finish(index, cacheKey);
     }
   }
@@ -162,7 +162,7 @@ int GetLocationIconIndex(std::wstring location, const LocationIconOptions& o, bo
       generic = IsNetworkLocation(location, (settings::GenericIconsForNetworkLocations == 1 || settings::GenericIcons == 1) && !isFolder);
     }
   } else if (settings::GenericIcons != 1 && settings::GenericIconsForNetworkLocations != 1) {
-    if (!places.startupComplete && settings::NoNetworkOnStartup == 1 && !IsDriveRoot(location))
+    if (!StartupFinished && settings::NoNetworkOnStartup == 1 && !IsDriveRoot(location))
       generic = IsNetworkLocation(location, false);
   }
   if (generic) {
@@ -212,8 +212,8 @@ int GetLocationIconIndex(std::wstring location, const LocationIconOptions& o, bo
         isFolder = false;
       }
     }
-    if (index == 0 && !ok) index = -1;
-    if (index > 0) index = WithCustomIcon(index, location, isFolder, o);
+    if (index == 0 && !ok) return Finish(-1, cacheKey);
+    index = WithCustomIcon(index, location, isFolder, o);
   }
   return Finish(index, cacheKey);
 }

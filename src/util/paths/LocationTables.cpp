@@ -55,23 +55,22 @@ AppPlaces& Places() {
 }
 
 std::wstring AppFolder() {
-  auto& p = Places();
-  if (p.appPath.empty()) {
+  if (!AppPath.empty()) return AppPath;
+  static const std::wstring moduleFolder = [] {
     std::wstring buf(512, L'\0');
     for (;;) {
       DWORD n = ::GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
-      if (n == 0) return L"";
+      if (n == 0) return std::wstring();
       if (n < buf.size()) { buf.resize(n); break; }
       buf.resize(buf.size() * 2);
     }
-    p.appPath = HeadThruLast(buf, L"\\");
-  }
-  return p.appPath;
+    return HeadThruLast(buf, L"\\");
+  }();
+  return moduleFolder;
 }
 
 std::wstring PaperFolderHome() {
-  auto& p = Places();
-  std::wstring data = p.dataPath.empty() ? AppFolder() : p.dataPath;
+  std::wstring data = DataPath.empty() ? AppFolder() : DataPath;
   return AddBackslash(data) + L"Paper\\";
 }
 

@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+// Start-up's own globals (program, data and admin-set folders, Windows facts).
+#include "app/startup/AdminFile.h"
+#include "app/startup/AppGlobals.h"
+#include "app/startup/DataPath.h"
+#include "app/startup/WinVersion.h"
+
 namespace nv {
 
 // Entry numbers of the special-folder table (entries start at 1).
@@ -41,33 +47,23 @@ struct PortableDeviceEntry {
 };
 std::vector<PortableDeviceEntry>& PortableDevices();
 
-// The program's own places, filled at start-up.
+// Places the location services keep beside start-up's own globals
+// (app/startup/AppGlobals.h, AdminFile.h, DataPath.h, WinVersion.h hold the
+// program, data, scripts, paper, new-items and catalogs folders, the tags
+// database, the configuration name, the version and the Windows facts).
 struct AppPlaces {
-  std::wstring appPath;        // program folder, trailing backslash
-  std::wstring dataPath;       // data folder, trailing backslash
-  std::wstring scriptsPath, iconsPath, paperPath, newItemsPath, catalogsPath;
-  std::wstring paneData[2];
+  std::wstring iconsPath;      // icons folder
+  std::wstring paneData[2];    // per-pane data folders
   int activePane = 0;          // 0: pane 1, 1: pane 2
-  std::wstring tagDat, tagDatDef;
-  std::wstring iniBase = L"Norvanta";
-  std::wstring exeBase = L"Norvanta";
-  std::wstring adminFile;
   std::wstring thumbsPath;     // thumbnail cache folder as resolved at start-up
-  std::wstring winVer;         // Windows version text
-  std::wstring version = L"0.0.0.0";   // four-part program version
-  std::wstring versionMM = L"0.0.0";   // without the revision
-  bool runsOnWow64 = false;
-  bool isWin10 = true;
-  bool win8OrLater = true;
   // System32 and its alias as a 32-bit program sees them.
   std::wstring system32Path, system32AliasPath;   // no trailing backslash
   bool system32Redirected = false;
   // System image-list indexes asked once at start-up.
   int folderIcon = 0, openFolderIcon = 0, genericFolderIcon = 0;
-  bool startupComplete = false;
 };
 AppPlaces& Places();
-// Program folder; falls back to the folder of the running module.
+// Program folder (start-up's AppPath); the running module's folder before it is set.
 std::wstring AppFolder();
 // The data folder's "Paper\" subfolder.
 std::wstring PaperFolderHome();

@@ -126,7 +126,7 @@ std::wstring GetWindowsDir() { return FolderFromCall(&::GetWindowsDirectoryW); }
 std::wstring GetSystemDir() { return FolderFromCall(&::GetSystemDirectoryW); }
 
 std::wstring GetNativeSystemDir() {
-  if (Places().runsOnWow64) return GetWindowsDir() + L"Sysnative\\";
+  if (OsIsWow64) return GetWindowsDir() + L"Sysnative\\";
   return GetSystemDir();
 }
 

@@ -1,4 +1,5 @@
 // Custom-column, program-folder and script-context variables.
+#include "app/util/MsgBox.h"
 #include "util/paths/Extensions.h"
 #include "util/paths/IconIndexes.h"
 #include "util/paths/LocationCaption.h"
@@ -43,28 +44,28 @@ void ResolveProgramFolderVariables(std::wstring& text) {
   const auto& p = Places();
   const std::wstring app = AppFolder();
   ReplaceVar(text, L"<zqpath>", Stripped(app));
-  ReplaceVar(text, L"<zqdata>", Stripped(p.dataPath));
-  ReplaceVar(text, L"<zqscripts>", Stripped(p.scriptsPath));
+  ReplaceVar(text, L"<zqdata>", Stripped(DataPath));
+  ReplaceVar(text, L"<zqscripts>", Stripped(ScriptsPath));
   ReplaceVar(text, L"<zqicons>", Stripped(p.iconsPath));
   if (!Contains(text, L"<zq")) return;
   const struct { const wchar_t* name; std::wstring value; } rest[] = {
-      {L"<zqpaper>", Stripped(p.paperPath)},
+      {L"<zqpaper>", Stripped(PaperPath)},
       {L"<zqpane>", Stripped(p.paneData[p.activePane == 1 ? 1 : 0])},
       {L"<zqpane1>", Stripped(p.paneData[0])},
       {L"<zqpane2>", Stripped(p.paneData[1])},
-      {L"<zqnewitems>", Stripped(p.newItemsPath)},
-      {L"<zqtagdat>", p.tagDat},
-      {L"<zqtagdatdef>", p.tagDatDef},
-      {L"<zqtagdatfile>", TailAfterLast(p.tagDat, L"\\")},
-      {L"<zqcatalogs>", Stripped(p.catalogsPath)},
-      {L"<zqini>", p.iniBase + L".ini"},
+      {L"<zqnewitems>", Stripped(NewItemsFolder)},
+      {L"<zqtagdat>", TagsDbFile},
+      {L"<zqtagdatdef>", TagsDbDefaultFile},
+      {L"<zqtagdatfile>", TailAfterLast(TagsDbFile, L"\\")},
+      {L"<zqcatalogs>", Stripped(CatalogsFolder)},
+      {L"<zqini>", IniName + L".ini"},
       {L"<zqdrive>", Stripped(GetPathRoot(app))},
-      {L"<zq>", app + p.exeBase + L".exe"},
-      {L"<zqexe>", p.exeBase + L".exe"},
+      {L"<zq>", app + AppExeName + L".exe"},
+      {L"<zqexe>", AppExeName + L".exe"},
       {L"<zqparent>", Stripped(HeadThruLast(Stripped(app), L"\\"))},
-      {L"<zqver>", p.version},
-      {L"<zqvermm>", p.versionMM},
-      {L"<zqac>", p.adminFile},
+      {L"<zqver>", AppVersionString(false, false)},
+      {L"<zqvermm>", AppVersionString(false, true)},
+      {L"<zqac>", AdminIniPath},
   };
   for (const auto& v : rest) ReplaceVar(text, v.name, v.value);
 }

@@ -25,7 +25,7 @@ std::wstring ExpandTags(const std::wstring& text, std::vector<std::wstring>& cha
     std::wstring argument;
     if (!FindVarTag(text, L"file", position, end, argument)) break;
     const size_t tag = static_cast<size_t>(position - 1), tagEnd = static_cast<size_t>(end);  // one past ">"
-    std::wstring path = ResolvePath(argument, Places().scriptsPath.empty() ? std::wstring() : Places().scriptsPath);
+    std::wstring path = ResolvePath(argument, ScriptsPath.empty() ? std::wstring() : ScriptsPath);
     std::wstring contents;
     bool included = false;
     for (const auto& p : chain) included = included || EqualsText(p, path);

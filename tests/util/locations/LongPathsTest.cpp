@@ -90,6 +90,35 @@ TEST(LongPaths, FindFirstReadsDotEndingNamesAndLongPaths) {
   EXPECT_EQ(err, static_cast<uint32_t>(ERROR_FILE_NOT_FOUND));
 }
 
+TEST(LongPaths, RemovableFat32EntriesCarryShortNames) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\fat";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  const std::wstring name = dir + L"\\A rather long file name.txt";
+  ::CloseHandle(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  Win7OrLater() = true;
+  WIN32_FIND_DATAW basic{};
+  uint32_t err = 0;
+  ASSERT_TRUE(GetItemFindData(name, basic, err));
+  // The basic level never fills the 8.3 name; the standard level may.
+  EXPECT_EQ(basic.cAlternateFileName[0], L'\0');
+  VolumeApi fake = SystemVolumeApi();
+  fake.driveType = [](const std::wstring&) { return UINT(DRIVE_REMOVABLE); };
+  fake.fileSystemName = [](const std::wstring&, std::wstring& fs) {
+    fs = L"FAT32";
+    return true;
+  };
+  Volumes() = fake;
+  ResetDriveCaches();
+  WIN32_FIND_DATAW fat{};
+  ASSERT_TRUE(GetItemFindData(name, fat, err));
+  WIN32_FIND_DATAW standard{};
+  ASSERT_TRUE(FindOneEntry(name, standard, true, true));
+  EXPECT_NE(standard.cAlternateFileName[0], L'\0');  // Wine makes 8.3 names at the standard level
+  EXPECT_EQ(std::wstring(fat.cAlternateFileName), std::wstring(standard.cAlternateFileName));
+  Volumes() = SystemVolumeApi();
+  ResetDriveCaches();
+}
+
 TEST(LongPaths, System32AliasReadsTheRealFolder) {
   AppPlaces& places = Places();
   const AppPlaces saved = places;

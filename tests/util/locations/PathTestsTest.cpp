@@ -3,6 +3,7 @@
 #include "util/locations/SpecialPlaces.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
+#include "settings/keys/SettingVars.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,33 @@ TEST(PathTests, KindsOfPathText) {
   EXPECT_TRUE(IsVolumeGuidPath(L"\\\\?\\" + guid, true, true));
   EXPECT_FALSE(IsVolumeGuidPath(L"\\\\?\\" + guid + L"\\", true, true));
   EXPECT_FALSE(IsVolumeGuidPath(L"Volume{1234}", false, false));
+}
+
+TEST(PathTests, RootsOfEveryKind) {
+  PortableDevices().clear();
+  const std::wstring guid = L"Volume{12345678-abcd-ef01-2345-6789abcdef01}";
+  struct Case {
+    std::wstring path, root;
+  };
+  const Case cases[] = {
+      {L"c:\\dir\\file", L"C:\\"},
+      {L"d:", L"D:\\"},
+      {L"\\\\srv\\share\\a\\b", L"\\\\srv\\share\\"},
+      {L"\\\\srv\\share", L"\\\\srv\\share\\"},
+      {L"\\\\srv", L"\\\\srv\\"},
+      {L"\\\\?\\UNC\\srv\\share\\a", L"\\\\srv\\share\\"},
+      {L"\\\\?\\C:\\long", L"C:\\"},
+      {L"\\\\?\\" + guid + L"\\dir", guid + L"\\"},
+      {L"paper:Work", L"paper:Work"},
+      {std::wstring(L"C:\\a\0junk", 9), L"C:\\"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetPathRoot(c.path), c.root) << c.path;
+  PortableDeviceEntry phone;
+  phone.displayPath = L"Phone";
+  PortableDevices() = {phone};
+  EXPECT_EQ(GetPathRoot(L"Phone\\Card\\DCIM"), L"Phone\\Card\\");  // device and storage
+  EXPECT_EQ(GetPathRoot(L"Phone"), L"Phone\\");
+  PortableDevices().clear();
 }
 
 TEST(PathTests, SameNameAndPath) {

@@ -120,6 +120,15 @@ TEST(Primitives, ExtractNumberAsTyped) {
   DecimalSeparator() = L".";
 }
 
+TEST(Primitives, HalvesAroundTheLastSeparator) {
+  EXPECT_EQ(TailAfterLast(L"C:\\dir\\file.txt", L"\\"), L"file.txt");
+  EXPECT_EQ(TailAfterLast(L"name", L"\\"), L"name");
+  EXPECT_EQ(TailAfterLast(L"C:\\", L"\\"), L"");
+  EXPECT_EQ(TailAfterLast(L"a::b", L"::"), L":b");  // keeps the separator's remaining characters
+  EXPECT_EQ(HeadThruLast(L"C:\\dir\\file.txt", L"\\"), L"C:\\dir\\");
+  EXPECT_EQ(HeadThruLast(L"name", L"\\"), L"name");
+}
+
 TEST(Primitives, FirstCharBelow) {
   EXPECT_TRUE(FirstCharBelow(L"\tx", 32));
   EXPECT_FALSE(FirstCharBelow(L" x", 32));

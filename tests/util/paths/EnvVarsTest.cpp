@@ -27,7 +27,7 @@ TEST(EnvVars, AppDataFallbackWhenEnvironmentLacksIt) {
 
 TEST(EnvVars, ReplacesEnvironmentAndNamedEntries) {
   ResetSpecialFolders();
-  Places().runsOnWow64 = true;
+  OsIsWow64 = true;
   SetEnv(L"NVTESTDIR", L"D:\\Tools");
   SetEnv(L"NVWORD", L"value");
   EXPECT_EQ(deEnv(L"no references"), L"no references");
@@ -41,7 +41,7 @@ TEST(EnvVars, ReplacesEnvironmentAndNamedEntries) {
   ASSERT_FALSE(sys.empty());
   EXPECT_EQ(deEnv(L"%winsysdir%"), sys.substr(0, sys.size() - 1));
   EXPECT_EQ(deEnv(L"%unknownnv%\\a"), L"%unknownnv%\\a");
-  Places().runsOnWow64 = false;
+  OsIsWow64 = false;
   deEnv(L"", true, true);
   EXPECT_EQ(deEnv(L"%osbitness%"), L"32");
 }

@@ -9,6 +9,7 @@
 #include "util/paths/PathText.h"
 #include "util/shell/ControlText.h"
 
+#include "app/ErrorReport.h"
 #include "platform/Win.h"
 #include "testing/Harness.h"
 
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 namespace nv {
 namespace {
@@ -66,12 +68,13 @@ protected:
     PortableDevices().clear();
     test::ResetLocationSettings();
     Places() = AppPlaces{};
-    Places().appPath = L"C:\\App\\";
-    Places().dataPath = nvtest::ScratchDir() + L"\\";
+    OsIsWin10OrLater = true;
+    AppPath = L"C:\\App\\";
+    DataPath = nvtest::ScratchDir() + L"\\";
     Places().folderIcon = 3;
     Places().openFolderIcon = 4;
     Places().genericFolderIcon = 5;
-    Places().startupComplete = true;
+    StartupFinished = true;
     TreeNodes() = &tree;
     NetObject() = nullptr;
     ResetServerEnumeration();
@@ -201,6 +204,29 @@ TEST_F(LocationServices, FolderNodesByKind) {
   EXPECT_EQ(tree.nodes.size(), before);
 }
 
+// A failing tree call is reported with the procedure's tag and gives -1
+// (no node), never an index.
+class ThrowingTree : public FakeTree {
+public:
+  int addChildNode(int, int, int, const std::wstring&, const std::wstring&, int, int, long, unsigned long,
+                   int) override {
+    throw std::runtime_error("tree is gone");
+  }
+};
+std::wstring g_reported;
+void CaptureReport(const std::wstring&, const std::wstring& report) { g_reported = report; }
+
+TEST_F(LocationServices, FailureIsReportedAndGivesNoNode) {
+  ThrowingTree broken;
+  TreeNodes() = &broken;
+  SetInfoBoxPresenter(&CaptureReport);
+  WIN32_FIND_DATAW e{};
+  wcscpy(e.cFileName, L"x");
+  EXPECT_EQ(addFolder(12, L"C:\\x", e), -1);
+  EXPECT_NE(g_reported.find(L"addFolder@13, Path=C:\\x, idxParent=12"), std::wstring::npos) << g_reported;
+  SetInfoBoxPresenter(nullptr);
+}
+
 TEST_F(LocationServices, IconsByTypeAndOverlays) {
   shell.icons[L"c:\\foo\\foo.txt"] = 11;
   EXPECT_EQ(GetIconIndexByExt(L"txt"), 11);
@@ -209,7 +235,7 @@ TEST_F(LocationServices, IconsByTypeAndOverlays) {
   EXPECT_EQ(shell.asked.size(), 1u);
   EXPECT_EQ(GetIconIndexByExt(L"", false, true), 0);
   EXPECT_EQ(ExtensionIconCacheCount(), 0);
-  Places().isWin10 = false;
+  OsIsWin10OrLater = false;
   GetIconIndexByExt(L"doc");
   EXPECT_EQ(shell.asked.back().first, L"*.doc");
   GetIconIndexByExt(L"C:\\dir\\", true);
@@ -321,10 +347,10 @@ TEST_F(LocationServices, Existence) {
   EXPECT_TRUE(LocationExists(L"\\\\alpha"));
   EXPECT_TRUE(LocationExists(L"\\\\alpha\\share"));
   EXPECT_EQ(net.existCalls, 0);
-  Places().startupComplete = false;
+  StartupFinished = false;
   settings::NoNetworkOnStartup = 1;
   EXPECT_TRUE(LocationExists(L"\\\\nowhere\\x"));
-  Places().startupComplete = true;
+  StartupFinished = true;
   EXPECT_FALSE(LocationExists(SpecialNs(kSfNetwork)));
   SpecialFolders()[kSfRecycleBin].nodeIndex = -1;
   EXPECT_TRUE(LocationExists(SpecialNs(kSfRecycleBin)));

@@ -17,8 +17,8 @@ protected:
     ResetSpecialFolders();
     PortableDevices().clear();
     test::ResetLocationSettings();
-    Places().appPath = L"C:\\App\\";
-    Places().dataPath = L"C:\\AppData\\";
+    AppPath = L"C:\\App\\";
+    DataPath = L"C:\\AppData\\";
   }
 };
 

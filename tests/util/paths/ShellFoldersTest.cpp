@@ -36,11 +36,11 @@ TEST(ShellFolders, SystemFolders) {
   ASSERT_FALSE(win.empty());
   EXPECT_TRUE(EndsWith(win, L"\\"));
   EXPECT_TRUE(TextStartsWith(sys, win));
-  Places().runsOnWow64 = false;
+  OsIsWow64 = false;
   EXPECT_EQ(GetNativeSystemDir(), sys);
-  Places().runsOnWow64 = true;
+  OsIsWow64 = true;
   EXPECT_EQ(GetNativeSystemDir(), win + L"Sysnative\\");
-  Places().runsOnWow64 = false;
+  OsIsWow64 = false;
   EXPECT_FALSE(GetCsidlPath(nullptr, 0x1A).empty());
   EXPECT_EQ(GetCsidlPath(nullptr, 0x7F), L"");
 }
@@ -64,6 +64,28 @@ TEST(ShellFolders, PortableDeviceByPath) {
   EXPECT_EQ(FindPortableDeviceByPath(L"PHONE").deviceForm, L"dev1");
   EXPECT_EQ(FindPortableDeviceByPath(L"Phone\\DCIM").deviceForm, L"");
   PortableDevices().clear();
+}
+
+}  // namespace
+}  // namespace nv
+
+#include "util/paths/LongPathCase.h"
+#include "testing/Harness.h"
+
+namespace nv {
+namespace {
+
+TEST(LongPathCase, StoredSpellingAndShortNames) {
+  const std::wstring base = nvtest::ScratchDir();
+  ASSERT_TRUE(::CreateDirectoryW((base + L"\\MixedCase Folder Name").c_str(), nullptr) ||
+              ::GetLastError() == ERROR_ALREADY_EXISTS);
+  const std::wstring lower = LowerText(base + L"\\mixedcase folder name");
+  EXPECT_EQ(GetLongPathCase(lower, false, false), GetLongPathCase(base, false, false) + L"\\MixedCase Folder Name");
+  EXPECT_TRUE(EndsWith(GetLongPathCase(lower, true, false), L"\\MixedCase Folder Name\\"));
+  std::wstring shortForm = GetLongPathCase(lower, false, true);
+  EXPECT_EQ(shortForm.find(L' '), std::wstring::npos);  // 8.3 components have no blanks
+  // A missing tail keeps its spelling.
+  EXPECT_TRUE(EndsWith(GetLongPathCase(lower + L"\\NoSuch", false, false), L"\\MixedCase Folder Name\\NoSuch"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/Win.h"
 #include "util/paths/EnvVars.h"
 #include "util/paths/LocationTables.h"
+#include "app/util/MsgBox.h"
 
 #include "util/paths/SettingsReset.h"
 
@@ -41,13 +42,15 @@ protected:
     test::ResetLocationSettings();
     auto& p = Places();
     p = AppPlaces{};
-    p.appPath = L"D:\\Tools\\";
-    p.dataPath = L"D:\\Tools\\Data\\";
-    p.scriptsPath = L"D:\\Tools\\Scripts\\";
+    AppPath = L"D:\\Tools\\";
+    AppExeName = IniName = L"Norvanta";
+    DataPath = L"D:\\Tools\\Data\\";
+    ScriptsPath = L"D:\\Tools\\Scripts\\";
     p.paneData[0] = L"D:\\Tools\\Data\\Pane1\\";
     p.paneData[1] = L"D:\\Tools\\Data\\Pane2\\";
-    p.tagDat = L"D:\\Tools\\Data\\tag.dat";
-    p.version = L"1.02.0003.0004";
+    TagsDbFile = L"D:\\Tools\\Data\\tag.dat";
+    AppVerMajor = 1, AppVerMinor = 2, AppVerRevision = 3;
+    ResetAppVersionCache();
   }
   void TearDown() override { VarServices() = DefaultResolverServices(); }
 };
@@ -98,7 +101,7 @@ TEST_F(Resolver, CustomColumnVariables) {
 TEST_F(Resolver, ProgramFolderAndScriptContextVariables) {
   struct { const wchar_t* in; const wchar_t* out; } cases[] = {
       {L"<zqpath>", L"D:\\Tools"},       {L"<zqdrive>", L"D:"},          {L"<zqparent>", L"D:"},
-      {L"<zqini>", L"Norvanta.ini"},     {L"<zq>", L"D:\\Tools\\Norvanta.exe"}, {L"<zqver>", L"1.02.0003.0004"},
+      {L"<zqini>", L"Norvanta.ini"},     {L"<zq>", L"D:\\Tools\\Norvanta.exe"}, {L"<zqver>", L"1.02.0003"},
       {L"<zqtagdatfile>", L"tag.dat"},   {L"<zqpane>", L"D:\\Tools\\Data\\Pane1"},
   };
   for (auto& c : cases) EXPECT_EQ(ResolveVariables(c.in), c.out) << c.in;
@@ -257,7 +260,7 @@ TEST(ResolverFiles, RealFilesIncludeEachOther) {
   };
   write(L"outer.txt", "O(<file inner.txt>)");
   write(L"inner.txt", "I<file outer.txt>");
-  Places().scriptsPath = dir + L"\\";
+  ScriptsPath = dir + L"\\";
   EXPECT_EQ(ResolveVariables(L"<file outer.txt>"), L"O(I<file outer.txt>)");
 }
 
