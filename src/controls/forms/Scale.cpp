@@ -17,8 +17,9 @@ double MeasuredScale() {
 
 double ScreenScale() { return gOverride > 0 ? gOverride : MeasuredScale(); }
 void SetScreenScaleForTesting(double scale) { gOverride = scale; }
-int TwipsPerPixel() { return RoundHalfEven(15.0 / ScreenScale()); }
+int TwipsPerPixel() { return RoundToInt(15.0 / ScreenScale()); }
 
-int Scaled(double v) { return RoundHalfEven(v * ScreenScale()); }
+int RoundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }
+int Scaled(double v) { return RoundToInt(v * ScreenScale()); }
 
 }  // namespace nv

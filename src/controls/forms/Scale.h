@@ -1,7 +1,6 @@
 #pragma once
 // Display scale: design sizes are pixels at 96 dots per inch.
 #include "platform/Win.h"
-#include <cmath>
 
 namespace nv {
 
@@ -12,9 +11,8 @@ void SetScreenScaleForTesting(double scale);  // 0 restores the measured value
 int TwipsPerPixel();
 
 // Rounds to the nearest integer, halves to even (4.5 -> 4, 7.5 -> 8).
-// Inline: other modules export a same-named helper with another result type.
-inline int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
-// A design value at 96 DPI scaled to the screen: RoundHalfEven(v * ScreenScale()).
+int RoundToInt(double v);
+// A design value at 96 DPI scaled to the screen: RoundToInt(v * ScreenScale()).
 int Scaled(double v);
 
 }  // namespace nv

@@ -9,7 +9,7 @@ namespace nv {
 
 // Numbers as written into variables: "." as decimal point, no grouping.
 std::wstring NumberTextEnUs(double value);
-long RoundHalfEven(double value);
+long RoundHalfEvenLong(double value);
 // Replaces name when the text holds it; the value is computed only then.
 template <typename ValueFn>
 void ReplaceIfPresent(std::wstring& text, std::wstring_view name, ValueFn value);
