@@ -35,7 +35,8 @@ struct Fixture {
     list->SetRedraw(true, false);
     for (int i = 0; i < rows; ++i) list->AddItem(L"C:\\Folder\\Sub\\file number " + std::to_wstring(i) + L".txt", -1,
                                                  false, false, false);
-    list->SetRedraw(false, true);
+    list->SetRedraw(false, false);
+    list->Paint(true);
     list->SetListIndex(rows / 2);
   }
 };

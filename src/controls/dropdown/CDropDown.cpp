@@ -316,7 +316,8 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
   list.events.ItemClick = [this](int& button, int&, float&, float&, long& index, long&, bool&) {
     if (button == 1) ChooseEntry(index, false);
   };
-  list.SetRedraw(false, true);
+  list.SetRedraw(false, false);
+  list.Paint(true);
   ::ShowWindow(popup_.get(), SW_SHOWNA);
   // Select the entry that matches the text, if any.
   std::wstring current = Text();

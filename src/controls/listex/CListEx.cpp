@@ -212,6 +212,7 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
       int key = static_cast<int>(w), shift = static_cast<int>(ShiftState());
       long li = listIndex_;
       if (events.KeyUp) events.KeyUp(key, shift, li);
+      if (key == VK_APPS && rightClickMenu_) ShowContextMenu(-1, -1);
       return 0;
     }
     case WM_LBUTTONDOWN:
@@ -358,23 +359,6 @@ long CListEx::CheckGlyphSize() const {
     if (int w = Ux().GetButtonPartSize(dc)) return w;
   }
   return 13;
-}
-
-void CListEx::SetColumns(const std::wstring& separator, const std::vector<long>& widths,
-                         const std::vector<std::wstring>& captions, long editableColumns) {
-  columnSeparator_ = separator;
-  columnCount_ = static_cast<long>(widths.size());
-  columnsOn_ = columnCount_ > 0 && !separator.empty();
-  textModeOwn_ = textModeOwn_ || columnsOn_;
-  columnEdges_.clear();
-  long x = 0;
-  for (long w : widths) columnEdges_.push_back(x += w);
-  headerCaptions_ = captions;
-  headerOn_ = !captions.empty();
-  headerHeight_ = headerOn_ ? itemHeight_ : 0;
-  cellPadding_ = columnsOn_ ? 2 : 0;
-  editableColumns_ = editableColumns;
-  Paint(true);
 }
 
 // ---- geometry ----
@@ -592,28 +576,37 @@ void CListEx::OnScroll() {
 
 long CListEx::AddItem(const std::wstring& text, Color foreColor, bool atCaret, bool select, bool repaint,
                       long position) {
-  ListExItem it;
+  if (position == -1 && atCaret) position = caretIndex_;
+  long at;
+  if (position < 0 || position > listCount_) {
+    at = listCount_;
+    items_.emplace_back();
+  } else {
+    // An inserted item starts from the template; an appended one from zero.
+    at = position;
+    items_.insert(items_.begin() + at, newItemTemplate_);
+    if (listIndex_ >= at) ++listIndex_;
+  }
+  ListExItem& it = items_[at];
   it.Text = text;
   it.ItemForeColor = foreColor;
-  long at = listCount_;
-  if (position >= 0 && position < listCount_) at = position;
-  else if (atCaret && IsValidIndex(caretIndex_)) at = caretIndex_ + 1;
-  items_.insert(items_.begin() + at, std::move(it));
+  it.ItemBackColor = -1;
+  it.IconIndex = defaultIconIndex_;
   ++listCount_;
+  if (select) listIndex_ = at;
+  userValue_ = at;
   if (!widthDirty_ && textModeOwn_ && host_ && !IsFiltered() && !exclusionsActive_) {
     WindowDC dc(host_);
     SelectGuard sel(dc, font_);
     bool tabs = false;
     measuredTextWidth_ = std::max(measuredTextWidth_, MeasureItemText(dc, items_[at], tabs));
   }
-  if (listIndex_ != -1 && at <= listIndex_) ++listIndex_;
   if (IsFiltered() || exclusionsActive_) {
     ApplyFilter(false);
     RebuildVisibleMap(true, false);
   } else {
     visibleCount_ = listCount_;
   }
-  if (select) SetListIndex(at);
   if (repaint) Paint(true);
   return at;
 }
@@ -621,6 +614,7 @@ long CListEx::AddItem(const std::wstring& text, Color foreColor, bool atCaret, b
 long CListEx::AddItemText(const std::wstring& text, const std::wstring& imageKey) {
   long i = AddItem(text, -1, false, false, false);
   items_[i].ImageKey = imageKey;
+  items_[i].IconIndex = 0;
   return i;
 }
 
@@ -659,6 +653,7 @@ void CListEx::RemoveItem(long index, bool keepCaret) {
 }
 
 void CListEx::Clear(bool repaint, const std::wstring& emptyText) {
+  if (listCount_ == 0) return;
   if (editing_) EndEdit(false);
   for (auto& it : items_)
     if (it.IconHandle) ::DestroyIcon(it.IconHandle);
@@ -668,11 +663,18 @@ void CListEx::Clear(bool repaint, const std::wstring& emptyText) {
   listIndex_ = -1;
   caretIndex_ = 0;
   hotItemPlus1_ = 0;
+  userValue_ = -1;
   firstVisibleRow_ = 0;
   rowToItem_.clear();
   itemToRow_.clear();
+  if (filterColorsSwapped_) {
+    std::swap(lineNumberBackColor_, lineNumberTextColor_);
+    filterColorsSwapped_ = false;
+  }
+  filterActive_ = false;
   exclusionsActive_ = false;
-  if (repaint) Paint(true, emptyText);
+  checkFilter_ = 0;
+  if (repaint) Paint(vScrollNeeded_ || hScrollNeeded_, emptyText);
 }
 
 std::wstring CListEx::ItemDisplayText(long index) const {
@@ -851,12 +853,12 @@ std::wstring CListEx::GetItemsText(long index, bool checkedOnly, bool visibleOnl
 }
 
 void CListEx::SetRedraw(bool suspend, bool paintNow) {
-  redrawSuspended_ = suspend;
-  if (!suspend) {
-    bool pending = paintPending_, full = pendingFullPaint_;
-    paintPending_ = pendingFullPaint_ = false;
-    if (paintNow || pending) Paint(full || paintNow);
+  if (paintPending_ && paintNow) {
+    redrawSuspended_ = false;
+    Paint(pendingFullPaint_);
   }
+  redrawSuspended_ = suspend;
+  paintPending_ = pendingFullPaint_ = false;
 }
 
 }  // namespace nv

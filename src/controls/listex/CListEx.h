@@ -5,6 +5,7 @@
 // reports to its owner through the callbacks in `events`.
 #include "controls/listex/ListExItem.h"
 #include "controls/edit/CEdit.h"
+#include "controls/menus/PopupMenu.h"
 #include "controls/scroll/CScrollBars.h"
 #include "controls/ux/Colors.h"
 #include "platform/Unique.h"
@@ -103,10 +104,29 @@ public:
   void SetFilterIgnoreAccel(bool v) { filterIgnoreAccel_ = v; }
   void SetFilterQuotedExact(bool v) { filterQuotedExact_ = v; }
   void SetFilterDelimiter(const std::wstring& d) { filterDelimiter_ = d; }
-  // Cell layout: texts split at `separator` into columns of the given widths.
-  void SetColumns(const std::wstring& separator, const std::vector<long>& widths,
-                  const std::vector<std::wstring>& captions = {}, long editableColumns = 0);
+  // Cells: item texts split at `separator`; the columns are measured from
+  // the items (add the items first).
+  void SetColumns(const std::wstring& separator, bool columnsOn, bool headerOn, long minWidth, long padding,
+                  long editableColumns, bool stretch, bool remeasureAfterEdit, bool cellClicks, long option);
   long ColumnCount() const { return columnCount_; }
+  void SetColumnCount(long n);
+  void SetColumnStyle(long column, const std::wstring& caption, const std::wstring& subSeparator, Color textColor);
+  std::wstring HeaderCaption(long column) const { return headerCaptions_[column]; }
+  void SetColumnOffset(long column, long value) { columnOffsets_[column] = value; }
+  long ColumnEdge(long column) const { return columnEdges_[column]; }
+  void ScrollTo(long x, long y);
+  void CenterRow(long index);
+  // Adding, sorting.
+  void DuplicateCaretItem();
+  void SortItems();
+  long UserValue() const { return userValue_; }
+  void SetUserValue(long v) { userValue_ = v; }
+  void SetDefaultIconIndex(long v) { defaultIconIndex_ = v; }
+  ListExItem& NewItemTemplate() { return newItemTemplate_; }
+  // Appearance.
+  void SetListFont(bool repaint, float size, const std::wstring& face);
+  void SetFocus();
+  void RefreshHost();
 
   // --- icons, check boxes, loading and export ---
   void SetIcons(bool show, long size, HIMAGELIST imageList, bool option1, bool markerPolygons);
@@ -248,6 +268,14 @@ public:
   void CancelEdit();
   std::wstring GetItemsText(long index, bool checkedOnly, bool visibleOnly, long column) const;
 
+  // --- context menu ---
+  // The menu for the current state (sort, copy, cells, check, edit, delete,
+  // paste, find); entries that do not apply are hidden.
+  std::vector<PopupItem> ContextMenuItems() const;
+  void RunMenuCommand(int id);
+  void ShowContextMenu(int x = -1, int y = -1);
+  void PasteAsList();
+
   // --- painting ---
   void SetRedraw(bool suspend, bool paintNow);
   void Paint(bool recalc = false, const std::wstring& overrideText = {});
@@ -336,8 +364,16 @@ private:
   std::wstring columnSeparator_;
   bool columnsOn_ = false, headerOn_ = false;
   long columnCount_ = 0, headerHeight_ = 0, cellPadding_ = 0, editableColumns_ = 0, editColumn_ = 0;
-  std::vector<long> columnEdges_;
-  std::vector<std::wstring> headerCaptions_;
+  std::vector<long> columnEdges_, columnWidths_, columnOffsets_;
+  std::vector<std::wstring> headerCaptions_, columnSubSeparators_;
+  std::vector<Color> columnTextColors_;
+  bool tabStopsOn_ = false, cellClicks_ = false, autoSizeAfterEdit_ = false;
+  long columnOption_ = 0, columnsTotalWidth_ = 0;
+  long userValue_ = -1, defaultIconIndex_ = -1;
+  ListExItem newItemTemplate_;
+  UniqueFont ownFont_;
+  void SelectQuiet(bool redraw, long index);
+  void SortRange(long first, long last);
 
   // icons and check boxes
   bool iconsShown_ = false, iconsFromImageKeys_ = false, drawProgramIcon_ = false, markerPolygons_ = false;
@@ -388,6 +424,7 @@ private:
   long hotItemPlus1_ = 0;
   bool hoverState2_ = false;
   bool tracking_ = false;
+  std::vector<std::wstring> MenuCells() const;  // the cells the menu offers to copy
   long typeAheadOffset_ = 0;
   bool editing_ = false, hidingEditor_ = false;
   long editIndex_ = 0;

@@ -2,6 +2,7 @@
 // the in-place edit box.
 #include "app/ErrorReport.h"
 #include "controls/listex/CListEx.h"
+#include "controls/listex/ListExClipboard.h"
 #include "platform/Scoped.h"
 #include <algorithm>
 #include <cwctype>
@@ -99,20 +100,7 @@ void CListEx::HandleKeyDown(int& keyCode, int& shift) {
   if (events.KeyDown) events.KeyDown(keyCode, shift);
   if (inputLocked_ || !enabled_ || keyCode == 0) return;
   if (visibleCount_ > 0 && keyCode == 'C' && shift == 2) {
-    std::wstring text = GetItemsText(listIndex_, false, false, -1);
-    if (ClipboardGuard clip(host_); clip.isOpen()) {
-      ::EmptyClipboard();
-      size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-      if (HGLOBAL mem = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        if (void* p = ::GlobalLock(mem)) {
-          memcpy(p, text.c_str(), bytes);
-          ::GlobalUnlock(mem);
-          if (!::SetClipboardData(CF_UNICODETEXT, mem)) ::GlobalFree(mem);
-        } else {
-          ::GlobalFree(mem);
-        }
-      }
-    }
+    PutTextOnClipboard(host_, GetItemsText(listIndex_, false, false, -1));
     keyCode = 0;
     return;
   }
@@ -285,6 +273,7 @@ void CListEx::HostMouseUp(int button, int shift, int x, int y) {
     if (events.ItemClick) events.ItemClick(button, shift, fx, fy, item, column, cancel);
   }
   if (events.Click && button == 1) events.Click();
+  if (button == 2 && rightClickMenu_) ShowContextMenu(-1, -1);
 }
 
 void CListEx::HostMouseMove(int button, int shift, int x, int y) {
@@ -460,11 +449,12 @@ void CListEx::EditItem(bool /*delayed*/, long selStart, long column) {
   std::wstring text = (editableColumns_ > 0 && columnsOn_) ? CellText(editIndex_, editColumn_) : items_[editIndex_].Text;
   long top = clientTop_ + 1 + headerHeight_ + topPadding_ + (row - firstVisibleRow_) * itemHeight_;
   long left = clientLeft_ + leftIndent_ + textX_ + lineNumberWidth_ - hScrollValue_ +
-              (iconsShown_ && columnCount_ == 0 ? iconSize_ + iconGap_ : 0);
+              (columnOption_ == 0 ? iconSize_ + iconGap_ : 0);
   long right = clientRight_ - 2;
-  if (columnsOn_) {
-    if (editColumn_ > 0) left += columnEdges_[editColumn_ - 1];
-    if (editColumn_ < columnCount_ - 1) right = left + columnEdges_[editColumn_] - (editColumn_ > 0 ? columnEdges_[editColumn_ - 1] : 0);
+  if (columnsOn_ && !columnEdges_.empty()) {
+    long base = left;
+    if (editColumn_ > 0) left = base + columnEdges_[editColumn_ - 1] + cellPadding_;
+    if (editColumn_ < columnCount_ - 1) right = base + columnEdges_[editColumn_];
   }
   long editHeight = std::max(itemHeight_, lineHeight_ + 6);
   top -= (editHeight - itemHeight_) / 2;
@@ -497,6 +487,8 @@ void CListEx::EndEdit(bool commit) {
     // With several editable cells only the edited cell changes.
     if (editableColumns_ > 0 && columnsOn_) SetCellText(editIndex_, editColumn_, text);
     else SetItemText(editIndex_, text);
+    if (autoSizeAfterEdit_ && columnsOn_)
+      SetColumns(columnSeparator_, true, headerOn_, 0, 0, editableColumns_, false, true, cellClicks_, columnOption_);
   }
   if (editBox_) {
     bool hadFocus = ::GetFocus() == editBox_->hWnd();

@@ -59,8 +59,8 @@ long CListEx::MeasureMaxItemWidth(bool recalc, bool ignoreTabStops, bool& hasTab
   hasTabs = false;
   if (!recalc) return contentWidth_;
   long width = 0;
-  if (columnsOn_ && !ignoreTabStops && !columnEdges_.empty()) {
-    width = columnEdges_.back();
+  if (tabStopsOn_ && !ignoreTabStops) {
+    width = columnsTotalWidth_;
   } else {
     if (widthDirty_) {
       WindowDC dc(host_);

@@ -121,7 +121,7 @@ void CListEx::PaintOnce(bool recalc, const std::wstring& overrideText) {
   const long hScroll = hScrollValue_;
   RECT client{clientLeft_, clientTop_, clientRight_, clientBottom_};
   RECT TR = client, SR = client, GR = client;
-  TR.left = clientLeft_ + leftIndent_ + textX_ - hScroll + (iconsShown_ && columnCount_ == 0 ? iconSize_ + iconGap_ : 0);
+  TR.left = clientLeft_ + leftIndent_ + textX_ - hScroll + (columnOption_ == 0 ? iconSize_ + iconGap_ : 0);
   TR.right = clientRight_ - scaledGap4_ - vScrollBarWidth_;
   SR.left = clientLeft_ + rowFillLeft_ - hScroll;
   SR.right = clientRight_ - vScrollBarWidth_;
@@ -134,7 +134,8 @@ void CListEx::PaintOnce(bool recalc, const std::wstring& overrideText) {
   SR.left += leftIndent_;
   if (hScroll == 0) SR.left = std::max(SR.left, clientLeft_ + 1);
   long rowLeft = lineNumberWidth_ > 0 ? GR.right + lineNumberPad3_ : clientLeft_ - hScroll;
-  long iconX = TR.left - (iconGap_ + iconSize_);
+  long iconX = columnOption_ == 0 ? TR.left - (iconGap_ + iconSize_)
+                                  : textX_ + cellPadding_ + columnEdges_[columnOption_ - 1] - hScroll;
   Color face = static_cast<Color>(::GetSysColor(COLOR_BTNFACE));
 
   // Background.
@@ -156,7 +157,9 @@ void CListEx::PaintOnce(bool recalc, const std::wstring& overrideText) {
       if (c == 0 && lineNumberWidth_) ir.left -= iconGap_ + lineNumberPad1_;
       if (DarkModeOn()) Ux().FillRectColor(dc, ir, face, -1, true);
       else Ux().DrawHeaderItem(dc, ir, 1, 1);
+      lineHeight_ = TextLineHeight();
       RECT tr{ir.left + cellPadding_, ir.top + (headerHeight_ - lineHeight_) / 2, ir.right, ir.bottom};
+      if (c == 0 && lineNumberWidth_) ::OffsetRect(&tr, iconGap_ + lineNumberPad1_, 0);
       if (c < static_cast<long>(headerCaptions_.size())) DrawTextStr(dc, headerCaptions_[c], tr, 0x820);
     }
   }
@@ -405,11 +408,37 @@ void CListEx::DrawItemText(HDC dc, long item, RECT TR) {
       else cr.left = TR.left + cellPadding_ - checkBoxX_;
       if (c < columnCount_ - 1) cr.right = TR.left + columnEdges_[c];
       std::wstring cell = CellText(item, c);
+      if (c < static_cast<long>(columnSubSeparators_.size()) && !columnSubSeparators_[c].empty()) {
+        // A cell of alternatives shows the chosen one.
+        const std::wstring& sub = columnSubSeparators_[c];
+        std::vector<std::wstring> values;
+        for (size_t start = 0;;) {
+          size_t p = cell.find(sub, start);
+          values.push_back(cell.substr(start, p == std::wstring::npos ? p : p - start));
+          if (p == std::wstring::npos) break;
+          start = p + sub.size();
+        }
+        cell = values[0];
+      }
       if (obfuscateTexts_) cell = Obfuscate(cell);
+      // Column colours yield to the selection's text colour on a filled selection.
+      if (c < static_cast<long>(columnTextColors_.size()) && columnTextColors_[c] > 0 &&
+          !(item == listIndex_ && selLook1_ && enabled_))
+        ::SetTextColor(dc, ToRgb(columnTextColors_[c]));
+      if (cell.empty()) continue;
+      if (c < static_cast<long>(columnOffsets_.size())) cr.left += columnOffsets_[c];
+      if (c == columnOption_ && columnOption_ > 0) cr.left += iconGap_ + iconSize_;
       // Cells are clipped to their column so that a long cell never runs
       // into the next one.
-      if (!cell.empty()) DrawTextStr(dc, cell, cr, ellipsis | (drawTextFlags_ & ~DT_NOCLIP));
+      DrawTextStr(dc, cell, cr, ellipsis | (drawTextFlags_ & ~DT_NOCLIP));
     }
+    return;
+  }
+  if (tabStopsOn_ && !columnEdges_.empty()) {
+    std::vector<INT> stops(columnEdges_.begin(), columnEdges_.end());
+    long x = leftIndent_ > 0 ? TR.left : TR.left + cellPadding_ - checkBoxX_;
+    ::TabbedTextOutW(dc, x, TR.top, text.c_str(), static_cast<int>(text.size()), static_cast<int>(stops.size()),
+                     stops.data(), TR.left);
     return;
   }
   DrawTextStr(dc, text, TR, drawTextFlags_);

@@ -42,9 +42,8 @@ protected:
     PumpUntilIdle();
   }
   void Fill(int n, const wchar_t* prefix = L"Item ") {
-    list.SetRedraw(true, false);
     for (int i = 0; i < n; ++i) list.AddItem(prefix + std::to_wstring(i), -1, false, false, false);
-    list.SetRedraw(false, true);
+    list.Paint(true);
   }
   void Fill(const std::vector<std::wstring>& texts) {
     for (const auto& t : texts) list.AddItem(t, -1, false, false, false);
@@ -54,10 +53,10 @@ protected:
   POINT RowPoint(long row, int x = 60) const {
     return POINT{x, static_cast<int>(1 + (row - list.FirstVisibleRow()) * list.ItemHeight() + list.ItemHeight() / 2)};
   }
-  void Key(UINT vk, unsigned mods = kNone) {
-    SendKey(host_, vk, mods);
-    PumpUntilIdle(std::chrono::milliseconds(5));
-  }
+  // Keys go straight to the host without pumping: other test programs on
+  // the same desktop may take the activation (and so the focus) at any time
+  // while messages are pumped.
+  void Key(UINT vk, unsigned mods = kNone) { SendKey(host_, vk, mods); }
 
   nv::UniqueWindow form_;
   HWND host_ = nullptr;

@@ -166,8 +166,8 @@ TEST_F(ListExTest, InPlaceEditCommitsWithEnterAndCancelsWithEsc) {
 
 TEST_F(ListExTest, EditingOneOfSeveralCellsWritesOnlyThatCell) {
   Init(true);
-  list.SetColumns(L"\t", {90, 90, 90}, {}, 2);
   Fill({L"name\tvalue\tnote"});
+  list.SetColumns(L"\t", true, false, 60, 0, 2, false, false, false, 0);
   list.SetAllowEdit(true);
   list.SetListIndex(0);
   list.EditItem(false, kKeepValue, 2);

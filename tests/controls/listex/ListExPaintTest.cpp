@@ -39,38 +39,45 @@ TEST_F(ListExTest, SuspendedRedrawPaintsOnceWhenResumed) {
   int before = list.paintCount();
   for (int i = 0; i < 50; ++i) list.AddItem(L"x");
   EXPECT_EQ(list.paintCount(), before);
-  list.SetRedraw(false, false);
+  list.SetRedraw(false, true);
   EXPECT_EQ(list.paintCount(), before + 1);
+  list.SetRedraw(true, false);
+  list.AddItem(L"y");
+  list.SetRedraw(false, false);
+  EXPECT_EQ(list.paintCount(), before + 1) << "resuming without paint-now forgets the suppressed paints";
 }
 
 namespace {
-COLORREF Pixel(HWND host, int x, int y) {
-  nv::WindowDC dc(host);
-  return ::GetPixel(dc, x, y);
-}
+// What the list painted, read from its back buffer (the screen may be
+// covered by other test programs' windows).
+COLORREF Pixel(const CListEx& list, int x, int y) { return ::GetPixel(list.BackBufferDC(), x, y); }
 }  // namespace
 
 TEST_F(ListExTest, SelectedRowIsFilledAndEmptyListShowsItsText) {
   Init();
+  // Drawn as focused whether or not the window has the focus.
+  list.SetSelectionLook(true, true, false, false, true, false, true, false, false, true);
   list.SetEmptyText(1, L"Nothing here");
   list.Paint(true);
-  PumpUntilIdle();
-  EXPECT_EQ(Pixel(host_, 150, 3), RGB(0xCC, 0, 0)) << "warning look: a red band one row high";
+  EXPECT_EQ(Pixel(list, 150, 3), RGB(0xCC, 0, 0)) << "warning look: a red band one row high";
+  EXPECT_EQ(Pixel(list, 150, 3 + list.ItemHeight()), ::GetSysColor(COLOR_WINDOW));
   Fill(30);
   list.SetListIndex(2);
-  PumpUntilIdle();
-  EXPECT_EQ(Pixel(host_, 250, RowPoint(2).y), ::GetSysColor(COLOR_HIGHLIGHT));
-  EXPECT_EQ(Pixel(host_, 250, RowPoint(3).y), ::GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(Pixel(list, 250, RowPoint(2).y), ::GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(Pixel(list, 250, RowPoint(3).y), ::GetSysColor(COLOR_WINDOW));
 }
 
 TEST_F(ListExTest, Screenshot) {
   Init();
   list.SetCheckBoxes(L"on", L"off", L"", 2, -1, 0, L"", false);
   list.SetLineNumbers(0, false, false, L"99");
-  list.SetColumns(L"|", {120, 80, 60}, {L"Name", L"Size", L"Kind"});
   list.SetAlternateRows(true, 0xF4F4F4, false);
   Fill({L"report.txt|12 KB|Text", L"photo.jpg|2.1 MB|Image", L"notes.md|3 KB|Text", L"archive.zip|88 MB|Zip",
-        L"song.mp3|4 MB|Audio", L"a very long file name that needs an ellipsis.txt|1 KB|Text"});
+        L"song.mp3|4 MB|Audio", L"a long file name.txt|1 KB|Text"});
+  list.SetColumnStyle(0, L"Name", L"", 0);
+  list.SetColumnStyle(1, L"Size", L"", 0);
+  list.SetColumnStyle(2, L"Kind", L"", 0x808080);
+  list.SetColumns(L"|", true, true, 30, 4, 0, true, false, false, 0);
   list.SetChecked(1, true);
   list.SetItemSeparator(3, false);
   list.SetListIndex(2);

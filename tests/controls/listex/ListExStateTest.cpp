@@ -117,7 +117,7 @@ TEST_F(ListExTest, BehaviourFlagsAreSetTogether) {
 
 TEST_F(ListExTest, CellTextReplacesOnlyItsCell) {
   Init();
-  list.SetColumns(L"|", {80, 80, 80});
+  list.SetColumns(L"|", true, false, 0, 0, 0, false, false, false, 0);
   list.AddItem(L"a|b");
   list.SetCellText(0, 1, L"B");
   list.SetCellText(0, 3, L"d");
@@ -210,9 +210,9 @@ TEST_F(ListExTest, RemovingTheSelectionSelectsItsRowAgainOrKeepsTheCaret) {
 
 TEST_F(ListExTest, SelectByPatternAndCopyTexts) {
   Init();
-  list.SetColumns(L"|", {80, 80});
   list.SetCheckBoxes(L"on", L"off", L"", 2, -1, 0, L"", false);
   Fill({L"Alpha|1", L"beta|2", L"Gamma|"});
+  list.SetColumns(L"|", true, false, 0, 0, 0, false, false, false, 0);
   EXPECT_TRUE(list.SelectByPattern(L"G*", 1, true, true, false));
   EXPECT_EQ(list.ListIndex(), 2);
   EXPECT_FALSE(list.SelectByPattern(L"G*", 0, true, true, false)) << "texts are lower-cased, the pattern only with compare 1";
@@ -241,4 +241,59 @@ TEST_F(ListExTest, OwnTextModeScrollsSidewaysOnlyWhileAWideItemIsThere) {
   list.SetItemText(0, std::wstring(200, L'W'));
   list.Paint(true);
   EXPECT_TRUE(list.HasScrollBars());
+}
+
+TEST_F(ListExTest, ColumnsAreMeasuredFromTheirCells) {
+  Init();
+  Fill({L"a|bb|c", L"x|yy", L"aaaaaaaaaaaaaaaaaaaa|b|c"});
+  list.SetColumnStyle(1, L"", L";", 0);
+  list.SetColumns(L"", true, false, 0, 0, 0, false, false, false, 0);
+  EXPECT_EQ(list.ColumnCount(), 0) << "an empty separator only stores the options";
+  list.SetColumns(L"|", true, false, 0, 0, 0, false, false, false, 0);
+  EXPECT_EQ(list.ColumnCount(), 3) << "counted from the first item";
+  long wide = list.ColumnEdge(0);
+  list.SetItemText(2, L"a|b|c");
+  list.SetItemText(1, L"x|yy;zzzzzzzzzzzzzzzzzzzz|c");
+  list.SetColumns(L"|", true, false, 0, 0, 0, false, false, false, 0);
+  EXPECT_LT(list.ColumnEdge(0), wide) << "the wide first cell is gone";
+  EXPECT_GT(list.ColumnEdge(1) - list.ColumnEdge(0), wide / 2) << "the widest alternative counts";
+  EXPECT_EQ(list.CellText(1, 1), L"yy;zzzzzzzzzzzzzzzzzzzz");
+  list.SetColumns(L"|", true, false, 0, 0, 0, true, false, false, 0);
+  RECT rc{};
+  ::GetClientRect(host_, &rc);
+  EXPECT_GT(list.ColumnEdge(1), rc.right / 2) << "stretched: the first column takes the spare room";
+}
+
+TEST_F(ListExTest, SortingIgnoresCaseAndTrailingBackslashesAndKeepsTheCurrentEntry) {
+  Init();
+  Fill({L"b", L"A\\", L"a", L"C"});
+  list.SortItems();
+  EXPECT_EQ(list.ItemText(3), L"C");
+  EXPECT_EQ(list.ItemText(2), L"b");
+  list.Clear(false);
+  list.SetCurrentEntry(L"z", 0xFF, 0xFF00);
+  list.SetItemsFromArray({L"y", L"z", L"b", L"a"}, 0, false, L"", false);
+  list.SortItems();
+  std::vector<std::wstring> texts;
+  list.GetItemTexts(texts);
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"y", L"z", L"a", L"b"}));
+}
+
+TEST_F(ListExTest, AddingAtThePositionKeepsTheSelectedItem) {
+  Init();
+  Fill(3);
+  list.SetListIndex(0);
+  list.NewItemTemplate().Bold = true;
+  list.AddItem(L"top", -1, false, false, false, 0);
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_TRUE(list.ItemBold(0)) << "an inserted item starts from the template";
+  long appended = list.AddItem(L"end");
+  EXPECT_FALSE(list.ItemBold(appended));
+  EXPECT_EQ(list.UserValue(), appended);
+  list.SetListIndex(2);  // the caret follows the selection
+  list.DuplicateCaretItem();
+  EXPECT_EQ(list.ItemText(3), list.ItemText(2));
+  EXPECT_EQ(list.ListIndex(), 2);
+  list.Clear(false);
+  EXPECT_EQ(list.UserValue(), -1);
 }
