@@ -24,6 +24,7 @@ int32_t RoundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 LRESULT CALLBACK KeyUpProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
   auto* tree = reinterpret_cast<CTarnTree*>(data);
   if (msg == WM_KEYUP || msg == WM_SYSKEYUP) tree->OnKeyUp(static_cast<UINT>(wp), static_cast<int>(ShiftState()));
+  if (msg == WM_MOUSELEAVE) tree->OnMouseLeave();
   if (msg == WM_MOUSEWHEEL) {
     tree->OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wp));
     return 0;
@@ -78,6 +79,9 @@ bool CTarnTree::AttachHost(HWND parent, int x, int y, int w, int h) {
     OnMouseUp(b, static_cast<int>(s), static_cast<float>(mx), static_cast<float>(my));
   };
   ev.dblClick = [this] { OnDblClick(); };
+  ev.mouseMove = [this](unsigned buttons, unsigned, int mx, int my) {
+    OnMouseMove(static_cast<int>(buttons), static_cast<float>(mx), static_cast<float>(my));
+  };
   ev.keyDown = [this](UINT vk, unsigned s) { return OnKeyDown(vk, static_cast<int>(s)); };
   ev.gotFocus = [this] {
     Focused = true;
@@ -134,6 +138,21 @@ void CTarnTree::Move(int left, int top, int width, int height, bool redraw, bool
   ReadClientRect();
   VisibleRows = VisibleRowCount();
   if (redraw) Redraw(kRedrawBackPainted);
+}
+
+RECT CTarnTree::HostRect() const {
+  RECT wr{};
+  if (!Host.hwnd()) return wr;
+  ::GetWindowRect(Host.hwnd(), &wr);
+  ::MapWindowPoints(nullptr, ::GetParent(Host.hwnd()), reinterpret_cast<POINT*>(&wr), 2);
+  return wr;
+}
+
+bool CTarnTree::SetBounds(int left, int top, int width, int height) {
+  const RECT r = HostRect();
+  if (r.left == left && r.top == top && r.right - r.left == width && r.bottom - r.top == height) return false;
+  Move(left, top, width, height, true, false);
+  return true;
 }
 
 void CTarnTree::InitColors() {

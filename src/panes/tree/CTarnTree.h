@@ -43,6 +43,16 @@ public:
   HWND hWnd() const { return Host.hwnd(); }
   void Move(int left, int top, int width, int height, bool redraw, bool skipIfSame);
   HostWindow& HostPicture() { return Host; }
+  int Left() const { return HostRect().left; }
+  int Top() const { return HostRect().top; }
+  int Width() const { return HostRect().right - HostRect().left; }
+  int Height() const { return HostRect().bottom - HostRect().top; }
+  bool Visible() const { return Host.hwnd() && ::IsWindowVisible(Host.hwnd()); }
+  void SetVisible(bool v) {
+    if (Host.hwnd()) ::ShowWindow(Host.hwnd(), v ? SW_SHOWNA : SW_HIDE);
+  }
+  // Moves and sizes the host unless it is already there; true when moved.
+  bool SetBounds(int left, int top, int width, int height);
 
   // --- node table ---
   int32_t addChildNode(int32_t parent, int32_t kind, int32_t driveType, const std::wstring& pathText,
@@ -97,6 +107,8 @@ public:
   void SetNoAutoScroll(bool v) { NoAutoScroll = v; }
   void SetImageList(HIMAGELIST list) { ImageList = list; }
   void SetLocked(bool v) { Locked = v; }
+  void SetHiliteColor(int32_t c) { HiliteColor = c; }
+  void SetBoxColor(int32_t c) { BoxColor = c; }
 
   // --- sorting ---
   void SortChildren(std::vector<int32_t>& children);
@@ -133,6 +145,10 @@ public:
   // listing was stopped part-way (the node then stays pending).
   bool LoadFolderChildren(int32_t node, const std::wstring& path, int32_t flags);
   void BrowseFrom(int32_t node, const std::wstring& path, bool probe);
+  // Reconciles a folder node's children with the subfolders on disk. A call
+  // while another (not nested) one runs is dropped.
+  void RefreshFolder2(const std::wstring& path, bool reselect = false, bool redraw = true, bool deep = false,
+                      bool trusted = false, int32_t node = -1, bool nested = false, bool allowNetwork = false);
 
   // --- expanding ---
   bool NodeExpanded(int32_t id) const { return id >= 0 && IsValidNodeIndex(id) && Nodes[id].Expanded; }
@@ -203,6 +219,9 @@ public:
   void OnMouseUp(int button, int shift, float x, float y);
   void OnDblClick();
   void OnMouseWheel(int delta);
+  // Hover tracking: the row under the pointer gets the hover mark.
+  void OnMouseMove(int buttons, float x, float y);
+  void OnMouseLeave();
   bool OnKeyDown(UINT key, int shift);
   void OnKeyUp(UINT key, int shift);
   int32_t ExpanderHitTest(float x, float y) const;
@@ -236,6 +255,7 @@ private:
   void UpdateContentWidth(int32_t node);
   int32_t MeasureCaption(const std::wstring& caption);
   void ReadClientRect();
+  RECT HostRect() const;
   void OnHostResize();
   void OnVScroll(int value);
   void OnHScroll(int value);
@@ -254,6 +274,7 @@ private:
   int32_t HotRowPlus1 = 0;
 
   int32_t BackColorRaw = 0, BackColor = 0, ForeColorRaw = 0, ForeColor = 0, LineColor = 0;
+  int32_t HiliteColor = 0xC0FFFF, BoxColor = 0xC0C0C0;
   bool Locked = false;
   int32_t UnlockedBackColor = 0;
   bool LockColorApplied = false;
@@ -280,6 +301,7 @@ private:
   bool ShowSelection = true;
   bool Busy = false;
   bool InitTreeBusy = false;
+  bool RefreshBusy = false;
   bool Focused = false;
 
   HIMAGELIST ImageList = nullptr;
@@ -316,6 +338,7 @@ private:
   bool FirstClick = false;
   bool SkipNextClickUp = false;
   bool PointerOverActive = true;
+  bool HoverTracked = false;
   UINT KeyDownCode = 0;
   double WheelRemainder = 0;
 

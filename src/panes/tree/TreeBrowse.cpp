@@ -107,9 +107,7 @@ bool CTarnTree::BrowseTo(const std::wstring& pathIn, bool redraw, int32_t expand
             } else if (!IsUncServer(foundPath) && IsValidNode(node)) {
               // A folder that exists on disk but has no node: read its parent again once.
               statement = 5;
-              RemoveChildren(node);
-              LoadFolderChildren(node, foundPath, 0);
-              Nodes[node].Expanded = Nodes[node].ChildCount > 0;
+              RefreshFolder2(foundPath, false, false, false, false, node, false, false);
               node = IDbyFolder(path, foundPath, hasChildren);
               reached = IsSamePath(path, foundPath);
             }

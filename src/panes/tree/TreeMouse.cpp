@@ -123,6 +123,29 @@ void CTarnTree::OnMouseUp(int button, int shift, float x, float y) {
   doSelectPath(false, button, shift, true);
 }
 
+void CTarnTree::OnMouseMove(int buttons, float x, float y) {
+  if (!HoverTracked && Host.hwnd()) {
+    TRACKMOUSEEVENT tme{};
+    tme.cbSize = sizeof tme;
+    tme.dwFlags = TME_LEAVE;
+    tme.hwndTrack = Host.hwnd();
+    HoverTracked = ::TrackMouseEvent(&tme) != 0;
+  }
+  if (buttons & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) return;
+  const int32_t row = HitTest(x, y, 1, nullptr, false);
+  const int32_t hot = IsValidRow(row) ? RowNode[row] + 1 : 0;
+  if (hot == HotRowPlus1) return;
+  HotRowPlus1 = hot;
+  if (settings::HighlightHoveredItems == 1) Refresh(false, false, true);
+}
+
+void CTarnTree::OnMouseLeave() {
+  HoverTracked = false;
+  if (HotRowPlus1 == 0) return;
+  HotRowPlus1 = 0;
+  if (settings::HighlightHoveredItems == 1) Refresh(false, false, true);
+}
+
 void CTarnTree::OnDblClick() {
   SkipNextClickUp = true;
   if (PressedRow == -1 || !IsValidRow(PressedRow)) {

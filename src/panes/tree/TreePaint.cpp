@@ -1,5 +1,6 @@
 // The paint pass: rows numbered in pre-order over the shown nodes, the
 // visible ones drawn into the host's back buffer; row geometry and hit tests.
+#include "controls/listex/ListExDraw.h"
 #include "controls/ux/Colors.h"
 #include "panes/tree/CTarnTree.h"
 #include "settings/keys/SettingVars.h"
@@ -156,27 +157,81 @@ void CTarnTree::RepaintNode(int32_t node) {
 // --- rows ---
 
 void CTarnTree::PaintRow(HDC dc, int32_t node) {
-  const auto& n = Nodes[node];
-  RECT cap = CaptionRect(node);
-  const bool selected = node == SelNode && ShowSelection;
-  COLORREF text = static_cast<COLORREF>(ToRgb(ForeColor));
-  if (selected) {
-    RECT box = (OptionsBits & kOptFullRow) ? RowRect(node) : cap;
-    const bool focused = Focused || ::GetFocus() == Host.hwnd();
-    FillSolid(dc, box, ::GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
-    if (focused) text = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
-  } else if (node == PrevSelNode && !SelIsCommitted()) {
-    RECT box = cap;
-    HBRUSH frame = ::CreateSolidBrush(::GetSysColor(COLOR_HIGHLIGHT));
-    ::FrameRect(dc, &box, frame);
-    ::DeleteObject(frame);
+  auto& n = Nodes[node];
+  // Bold favourites are measured in bold while their row is painted.
+  HFONT bold = nullptr;
+  HGDIOBJ oldFont = nullptr;
+  if ((OptionsBits & kOptBoldFavorites) && n.Favorite) {
+    LOGFONTW lf{};
+    ::GetObjectW(::GetCurrentObject(dc, OBJ_FONT), sizeof lf, &lf);
+    lf.lfWeight = FW_BOLD;
+    bold = ::CreateFontIndirectW(&lf);
+    oldFont = ::SelectObject(dc, bold);
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, n.Caption.c_str(), static_cast<int>(n.Caption.size()), &size);
+    n.CaptionWidth = size.cx;
   }
-  if (n.Missing) text = ::GetSysColor(COLOR_GRAYTEXT);
+  const RECT cap = CaptionRect(node);
+  // Hover mark.
+  RECT hot{};
+  const bool hovered = settings::HighlightHoveredItems == 1 && HotRowPlus1 - 1 == node;
+  if (hovered) {
+    hot = (OptionsBits & kOptFullRow) ? RowRect(node) : cap;
+    if (!(OptionsBits & kOptFullRow)) hot.right += CaptionTail + 2;
+    hot.left -= 2;
+    if ((OptionsBits & kOptIcons) && !(OptionsBits & kOptFullRow)) hot.left -= IconWidth + IconGap;
+    DrawSelectionBox(dc, hot, BackColor, true, true, false, false);
+  }
+  COLORREF text = static_cast<COLORREF>(ToRgb(ForeColor));
+  // Highlighted captions.
+  if ((OptionsBits & kOptHighlights) && n.Highlighted) {
+    int32_t back = n.HasHiliteColors ? (n.HiliteBackOwn ? n.HiliteBackOwn : -1) : HiliteColor;
+    if (n.HasHiliteColors && n.HiliteTextOwn) text = static_cast<COLORREF>(ToRgb(n.HiliteTextOwn));
+    else text = static_cast<COLORREF>(ToRgb(ForeColorRaw));
+    if (back != -1) {
+      RECT rc{cap.left, cap.top, cap.right + 3, cap.bottom};
+      FillSolid(dc, rc, static_cast<COLORREF>(ToRgb(ThemeColor(back, ColorRole::Back))));
+    }
+  }
+  // Selection looks.
+  RECT sel = cap;
+  if ((OptionsBits & kOptFullRow) && (node == SelNode || node == PrevSelNode)) sel = RowRect(node);
+  const bool focused = Focused || (Host.hwnd() && ::GetFocus() == Host.hwnd());
+  auto inactiveLook = [&] {
+    FillSolid(dc, sel, static_cast<COLORREF>(ToRgb(ThemeColor(static_cast<int32_t>(::GetSysColor(COLOR_BTNFACE)),
+                                                               ColorRole::Back))));
+    text = ::GetSysColor(COLOR_BTNTEXT);
+  };
+  if (node == SelNode && ShowSelection) {
+    if (focused) {
+      FillSolid(dc, sel, static_cast<COLORREF>(ToRgb(SelectionBackColor(true, false))));
+      text = static_cast<COLORREF>(ToRgb(SelectionTextColor(true, false)));
+    } else {
+      inactiveLook();
+    }
+  }
+  if (n.Missing && node != SelNode) text = ::GetSysColor(COLOR_GRAYTEXT);
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, text);
-  RECT tr{cap.left + TextPadLeft, cap.top, cap.right, cap.bottom};
-  ::DrawTextW(dc, n.Caption.c_str(), static_cast<int>(n.Caption.size()), &tr,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_LEFT);
+  RECT tr{cap.left + TextPadLeft, cap.top + TextTop, cap.right, cap.bottom};
+  if (!n.Caption.empty())
+    ::DrawTextW(dc, n.Caption.c_str(), static_cast<int>(n.Caption.size()), &tr, static_cast<UINT>(TextFormat));
+  // Focus mark on the committed selection while the cursor is elsewhere.
+  if (SelNode != PrevSelNode && node == PrevSelNode && focused) {
+    if (settings::FocusRect == 1) {
+      ::DrawFocusRect(dc, &sel);
+    } else if (settings::FocusRect == 0) {
+      HBRUSH frame = ::CreateSolidBrush(static_cast<COLORREF>(ToRgb(SelectionBackColor(true, false))));
+      ::FrameRect(dc, &cap, frame);
+      ::DeleteObject(frame);
+    }
+  }
+  if (hovered) DrawSelectionBox(dc, hot, BackColor, false, true, false, false);
+  ::SetTextColor(dc, static_cast<COLORREF>(ToRgb(ForeColor)));
+  if (bold) {
+    ::SelectObject(dc, oldFont);
+    ::DeleteObject(bold);
+  }
 }
 
 void CTarnTree::DrawNodeIcon(HDC dc, int32_t node, int32_t x, int32_t y) {

@@ -107,6 +107,27 @@ TEST_F(TreeExpandTest, MiniTreeHoldsOnlyTheLocationsVisited) {
   nv::settings::MiniTree = 0;
 }
 
+TEST_F(TreeExpandTest, RefreshFollowsFoldersMadeAndRemovedOnDisk) {
+  const int32_t b = Browse(L"b", 2);
+  const int32_t rootNode = tree_->Node(b).Parent;
+  const int32_t empty = Browse(L"empty");
+  ::CreateDirectoryW((root_ + L"\\new").c_str(), nullptr);
+  ::RemoveDirectoryW((root_ + L"\\empty").c_str());
+  announced_.clear();
+  tree_->RefreshFolder2(root_, false, true);
+  int32_t id = -1;
+  EXPECT_TRUE(tree_->NodeIDFromPath(root_ + L"\\new", id));
+  EXPECT_EQ(tree_->Node(id).Parent, rootNode);
+  EXPECT_FALSE(tree_->NodeIDFromPath(root_ + L"\\empty", id));
+  EXPECT_EQ(tree_->Node(rootNode).ChildCount, 4);  // a, b, c, new
+  // The selected folder went away: a neighbour is selected and announced.
+  EXPECT_NE(tree_->SelNodeId(), empty);
+  ASSERT_FALSE(announced_.empty());
+  EXPECT_EQ(announced_.back().location, tree_->NodePath(tree_->SelNodeId()));
+  ::CreateDirectoryW((root_ + L"\\empty").c_str(), nullptr);
+  ::RemoveDirectoryW((root_ + L"\\new").c_str());
+}
+
 TEST(TreeStyleTest, NodeIndentIsClamped) {
   nv::CTarnTree t;
   struct Case {
