@@ -79,7 +79,7 @@ struct GpImageOwner {
 SIZE FitSize(int w, int h, int boxW, int boxH) {
   if (w <= 0 || h <= 0) return {0, 0};
   double scale = std::min({static_cast<double>(boxW) / w, static_cast<double>(boxH) / h, 1.0});
-  return {std::max(1, RoundHalfEven(w * scale)), std::max(1, RoundHalfEven(h * scale))};
+  return {std::max(1, RoundToInt(w * scale)), std::max(1, RoundToInt(h * scale))};
 }
 
 std::wstring FormatDuration(long long seconds) {
@@ -417,9 +417,9 @@ bool frmInfoBox::ShowCollisionPrompt(const std::wstring& target, const std::wstr
     return Accepted;
   }
   Load(nullptr);
-  PromptHeight = FrameHeight + RoundHalfEven((Mode == InfoMode::Collision ? 422 : 350) * s);
+  PromptHeight = FrameHeight + RoundToInt((Mode == InfoMode::Collision ? 422 : 350) * s);
   PrepareCollisionLook(title);
-  PromptWidth = RoundHalfEven(750 * s);
+  PromptWidth = RoundToInt(750 * s);
   messageMinHeight_ = Scaled(49);
   ApplyMetrics(true, rememberedWidth > 0 ? rememberedWidth : PromptWidth, PromptHeight, L"");
   shownCheck_[0] = SetupCheckBox(0, Translate(L"Do this also for the &next collisions"), CheckValue1, true);
@@ -481,8 +481,8 @@ bool frmInfoBox::ShowRetryPrompt(const std::wstring& caption, const std::wstring
   PrepareCollisionLook(title);
   control(L"cmdRetry").setVisible(true);
   SetToolTip(Control(L"cmdRetry"), Translate(L"Try the same file again."));
-  PromptWidth = RoundHalfEven(632 * s);
-  PromptHeight = FrameHeight + RoundHalfEven(349 * s);
+  PromptWidth = RoundToInt(632 * s);
+  PromptHeight = FrameHeight + RoundToInt(349 * s);
   messageMinHeight_ = Scaled(49);
   ApplyMetrics(true, rememberedWidth > 0 ? rememberedWidth : PromptWidth, PromptHeight, L"");
   SetCollisionItems(Translate(L"Target file:"), target, Translate(L"Source file:"), source, false, false);

@@ -1,4 +1,5 @@
 #include "util/listing/AddItemToList.h"
+#include "app/startup/WinVersion.h"
 
 #include "settings/keys/SettingVars.h"
 #include "util/listing/CustomColumns.h"
@@ -33,7 +34,7 @@ AddItemServices DefaultServices() {
     return GetShellProperty(f, name, kShellByName, kCloudStateProperty);
   };
   s.escPressed = [] { return false; };
-  s.windows10OrLater = Places().isWin10;
+  s.windows10OrLater = OsIsWin10;
   return s;
 }
 
