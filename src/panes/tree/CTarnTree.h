@@ -177,7 +177,12 @@ public:
   void SelectNodeByID(int32_t node);
   // activate: an explicit click, Enter or double click (items may run).
   void doSelectPath(bool commit, int button, int shift, bool activate = false);
+  // True unless the folder is gone while its drive is there; then the
+  // nearest existing parent is selected and announced instead.
   bool ensureGoodPath(const std::wstring& path);
+  void RefreshDriveNode(const std::wstring& path, bool updateIcon, bool skipExistCheck);
+  std::wstring NodeCaption(int32_t node) const;
+  void SetNodeCaption(int32_t node, const std::wstring& path, const std::wstring& caption);
   bool BrowseTo(const std::wstring& path, bool redraw, int32_t expandMode, bool force, bool select, bool scroll,
                 bool browseScroll, bool* failed = nullptr, bool* detached = nullptr, int32_t* nodeId = nullptr);
   int32_t SelNodeId() const { return SelNode; }

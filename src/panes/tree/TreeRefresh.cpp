@@ -82,22 +82,37 @@ void CTarnTree::RefreshFolder2(const std::wstring& pathIn, bool reselect, bool r
   for (const auto& n : names) onDisk.insert(NameKey(n));
   const bool wasOpen = Locked ? Nodes[node].Expanded : (Nodes[node].ChildCount == 0 || Nodes[node].Expanded);
 
-  // Removals, from the last child to the first.
+  // Removals, from the last child to the first. The gone children are cut
+  // from the list in one pass, so that removing many stays linear.
   bool selectionRemoved = false;
   int32_t reselectRow = -1;
-  const std::vector<int32_t> children(Nodes[node].Children.begin() + 1, Nodes[node].Children.end());
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    const int32_t c = *it;
+  auto& kids = Nodes[node].Children;
+  std::vector<int32_t> goneIds;
+  for (int32_t i = Nodes[node].ChildCount; i >= 1; --i) {
+    const int32_t c = kids[i];
     if (!IsValidNode(c) || onDisk.count(NameKey(Nodes[c].Path))) continue;
     if (c == SelNode) {
       selectionRemoved = true;
-      const bool lastChild = Nodes[node].Children[Nodes[node].ChildCount] == c;
+      const bool lastChild = i == Nodes[node].ChildCount;
       reselectRow = (lastChild || settings::TreeSelectParentOfDeleted == 1) ? NodeRow[node] : NodeRow[c];
     } else if (IsNodeBelow(SelNode, c)) {
       selectionRemoved = true;
       reselectRow = NodeRow[node];
     }
-    RemoveNode(c);
+    goneIds.push_back(c);
+  }
+  if (!goneIds.empty()) {
+    std::unordered_set<int32_t> gone(goneIds.begin(), goneIds.end());
+    std::vector<int32_t> kept(1, 0);
+    kept.reserve(kids.size());
+    for (size_t i = 1; i < kids.size(); ++i)
+      if (!gone.count(kids[i])) kept.push_back(kids[i]);
+    Nodes[node].Children = std::move(kept);
+    Nodes[node].ChildCount = static_cast<int32_t>(Nodes[node].Children.size()) - 1;
+    for (int32_t c : goneIds) {
+      Nodes[c].Parent = -1;  // already unlinked
+      RemoveNode(c);
+    }
     FreeSlotHint = 2;
   }
 

@@ -77,21 +77,6 @@ void CTarnTree::SelectNodeByID(int32_t node) {
   }
 }
 
-bool CTarnTree::ensureGoodPath(const std::wstring& path) {
-  if (IsSpecialForm(path) || LocationExists(path)) {
-    if (IsValidNode(SelNode)) Nodes[SelNode].Missing = false;
-    return true;
-  }
-  if (IsValidNode(SelNode)) Nodes[SelNode].Missing = true;
-  // Fall back to the nearest location that exists and announce that one.
-  const std::wstring parent = ParentLocation(path, true);
-  std::wstring found;
-  bool hasChildren = false;
-  const int32_t id = IDbyFolder(parent, found, hasChildren);
-  if (id != -1 && id != SelNode && IsSamePath(found, parent)) SelectNodeByID(id);
-  return false;
-}
-
 void CTarnTree::doSelectPath(bool commit, int button, int shift, bool activate) {
   if (!IsValidNode(SelNode)) return;
   std::wstring path;

@@ -128,6 +128,20 @@ TEST_F(TreeExpandTest, RefreshFollowsFoldersMadeAndRemovedOnDisk) {
   ::RemoveDirectoryW((root_ + L"\\new").c_str());
 }
 
+TEST_F(TreeExpandTest, ASelectedFolderThatIsGoneFallsBackToItsParent) {
+  const int32_t sub = Browse(L"c\\sub");
+  const int32_t c = tree_->Node(sub).Parent;
+  ::RemoveDirectoryW((root_ + L"\\c\\sub").c_str());
+  announced_.clear();
+  tree_->SelectNodeByID(sub);
+  EXPECT_EQ(tree_->SelNodeId(), c);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_TRUE(nv::IsSamePath(announced_[0].location, root_ + L"\\c"));
+  int32_t id = -1;
+  EXPECT_FALSE(tree_->NodeIDFromPath(root_ + L"\\c\\sub", id));
+  ::CreateDirectoryW((root_ + L"\\c\\sub").c_str(), nullptr);
+}
+
 TEST(TreeStyleTest, NodeIndentIsClamped) {
   nv::CTarnTree t;
   struct Case {
