@@ -66,7 +66,8 @@ CTarnTree::~CTarnTree() {
 }
 
 bool CTarnTree::AttachHost(HWND parent, int x, int y, int w, int h) {
-  if (!Host.Create(parent, x, y, w, h, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP)) return false;
+  // The scroll bars appear only when the rows need them (UpdateScrollBars).
+  if (!Host.Create(parent, x, y, w, h, WS_CHILD | WS_VISIBLE | WS_TABSTOP)) return false;
   HostAttached = true;
   auto& ev = Host.events();
   ev.paint = [this](HDC dc, const RECT&) {

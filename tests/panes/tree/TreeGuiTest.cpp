@@ -26,6 +26,7 @@ TEST_F(TreeTest, RootsAppearInTheirFixedOrder) {
   expected.push_back(sf[nv::kSfNetwork].caption);
   EXPECT_EQ(RowCaptions(), expected);
   EXPECT_EQ(tree_->Node(tree_->FirstDriveNode).Path, L"C:");
+  SaveScreenshot(parent_, L"tree_roots");
   // Roots that the settings switch off stay in the table but get no row.
   nv::settings::ShowSpecFolderOptions[nv::kSfRecycleBin] = 0;
   nv::settings::ShowSpecFolderOptions[nv::kSfQuickRoot] = 0;
