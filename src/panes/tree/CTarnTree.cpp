@@ -65,7 +65,7 @@ CTarnTree::~CTarnTree() {
   if (TreeNodes() == this) TreeNodes() = nullptr;
 }
 
-bool CTarnTree::AttachHost(HWND parent, int x, int y, int w, int h) {
+bool CTarnTree::AttachHost(HWND parent, int x, int y, int w, int h, bool sortOnAdd) {
   // The scroll bars appear only when the rows need them (UpdateScrollBars).
   if (!Host.Create(parent, x, y, w, h, WS_CHILD | WS_VISIBLE | WS_TABSTOP)) return false;
   HostAttached = true;
@@ -97,8 +97,14 @@ bool CTarnTree::AttachHost(HWND parent, int x, int y, int w, int h) {
   Bars.SetHVisible(false);
   ::SetWindowSubclass(Host.hwnd(), &KeyUpProc, kKeyUpSubclass, reinterpret_cast<DWORD_PTR>(this));
   if (!ImageList) ImageList = SystemSmallImageList();
+  Host.SetBackColor(static_cast<COLORREF>(BackColor));
   ReadClientRect();
-  CalcMetrics();
+  ApplyIconSize(false);
+  SortOnAdd = sortOnAdd;
+  Bars.SetHSmallChange(10);
+  GlyphCenterX = IconWidth / 2;
+  GlyphArm = Indent - GlyphCenterX - 1;
+  GlyphWidth = GlyphHeight = 9;
   LayoutReady = true;
   return true;
 }

@@ -39,7 +39,8 @@ public:
   TreeEvents Events;
 
   // --- host (attaching, size) ---
-  bool AttachHost(HWND parent, int x, int y, int w, int h);
+  // Creates the host window (with its scroll bars) the tree draws on.
+  bool AttachHost(HWND parent, int x, int y, int w, int h, bool sortOnAdd = true);
   HWND hWnd() const { return Host.hwnd(); }
   void Move(int left, int top, int width, int height, bool redraw, bool skipIfSame);
   HostWindow& HostPicture() { return Host; }

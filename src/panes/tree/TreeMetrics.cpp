@@ -101,7 +101,6 @@ void CTarnTree::UpdateScrollBars(int32_t flags) {
   if (HScrollVisible) {
     Bars.SetHMax(std::max(0, ContentWidth - 1));
     Bars.SetHLargeChange(std::max(1, ClientWidth));
-    Bars.SetHSmallChange(RowHeight);
   } else {
     HScrollPos = 0;
   }
