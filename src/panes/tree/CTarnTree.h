@@ -72,6 +72,23 @@ public:
   const TreeNodeRecord& Node(int32_t id) const { return Nodes[id]; }
   TreeNodeRecord& NodeRef(int32_t id) { return Nodes[id]; }
   void aFT(const std::wstring& path, bool refresh);
+  // Simple node properties (-1 = the selected node where noted).
+  std::wstring NodeName(int32_t id) const { return IsValidNodeIndex(id) ? Nodes[id].TargetPath : L""; }
+  void SetNodeName(int32_t id, const std::wstring& target) {
+    if (IsValidNodeIndex(id)) Nodes[id].TargetPath = target;
+  }
+  void SetNodeMissing(int32_t id, bool value) {
+    if (IsValidNodeIndex(id)) Nodes[id].Missing = value;
+  }
+  bool SelMissing() const { return IsValidNode(SelNode) && Nodes[SelNode].Missing; }
+  bool NodeDetachedValue(int32_t id) const { return IsValidNode(id) && Nodes[id].Detached; }
+  int32_t NodeOverlay(int32_t id) const { return IsValidNodeIndex(id) ? Nodes[id].ShellOverlay : 0; }
+  void SetNodeDates(int32_t id, const FILETIME& created, const FILETIME& modified, const FILETIME& accessed) {
+    SetNodeFileTimes(id, created, modified, accessed);
+  }
+  // The Path texts of a node's children.
+  std::vector<std::wstring> GetChildPaths(int32_t id, bool skipDetached) const;
+  void ShowDetachedChildren(int32_t id);
 
   // FolderTree (the shared folder-node builder adds through these)
   int addChildNode(int parent, int kind, int reserved, const std::wstring& name, const std::wstring& caption,
@@ -190,6 +207,18 @@ public:
   int32_t PrevSelNodeId() const { return PrevSelNode; }
   const std::wstring& CurrentLocation() const { return CurrentPath; }
   bool SelIsCommitted() const { return SelNode == PrevSelNode; }
+  bool ShowSelectionValue() const { return ShowSelection; }
+  bool IsFocused() const { return Focused; }
+  void SetFocused(bool v) {
+    Focused = v;
+    RepaintNode(SelNode);
+  }
+  // The selected node's target form, else its location in file-system form.
+  std::wstring SelLocation() const;
+  // First row from the vertical scroll bar (0 without one).
+  int32_t ScrollTopRow() const;
+  int32_t SavedScrollPos() const { return SavedScrollPosValue; }
+  void SetSavedScrollPos(int32_t v);
   std::wstring SelectedPath(bool force) const;
 
   // --- metrics, scrolling, painting, hit testing ---
@@ -345,6 +374,7 @@ private:
   bool SkipNextClickUp = false;
   bool PointerOverActive = true;
   bool HoverTracked = false;
+  int32_t SavedScrollPosValue = 0;
   UINT KeyDownCode = 0;
   double WheelRemainder = 0;
 

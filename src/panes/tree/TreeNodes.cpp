@@ -6,6 +6,7 @@
 #include "util/paths/FileQueries.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
+#include <cmath>
 
 namespace nv {
 
@@ -226,6 +227,36 @@ int32_t CTarnTree::NodeKind(int32_t id) const {
 int32_t CTarnTree::NodeChildCount(int32_t id) const {
   if (id == -1) id = SelNode;
   return IsValidNodeIndex(id) ? Nodes[id].ChildCount : 0;
+}
+
+std::vector<std::wstring> CTarnTree::GetChildPaths(int32_t id, bool skipDetached) const {
+  std::vector<std::wstring> out;
+  if (!IsValidNode(id)) return out;
+  for (int32_t i = 1; i <= Nodes[id].ChildCount; ++i) {
+    const auto& c = Nodes[Nodes[id].Children[i]];
+    if (!(skipDetached && c.Detached)) out.push_back(c.Path);
+  }
+  return out;
+}
+
+void CTarnTree::ShowDetachedChildren(int32_t id) {
+  if (!IsValidNode(id)) return;
+  for (int32_t i = 1; i <= Nodes[id].ChildCount; ++i) Nodes[Nodes[id].Children[i]].Detached = false;
+}
+
+std::wstring CTarnTree::SelLocation() const {
+  if (!IsValidNode(SelNode)) return L"";
+  if (!Nodes[SelNode].TargetPath.empty()) return Nodes[SelNode].TargetPath;
+  return MapSpecialRootPath(NodePath(SelNode));
+}
+
+int32_t CTarnTree::ScrollTopRow() const {
+  if (!VScrollVisible || !HostAttached) return 0;
+  return static_cast<int32_t>(std::lround(Bars.VValue() * ScrollUnit));
+}
+
+void CTarnTree::SetSavedScrollPos(int32_t v) {
+  if (settings::TabRememberTreeScrollPosition == 1) SavedScrollPosValue = v;
 }
 
 void CTarnTree::aFT(const std::wstring& path, bool refresh) {

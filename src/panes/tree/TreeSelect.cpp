@@ -69,12 +69,16 @@ void CTarnTree::SelectNodeByID(int32_t node) {
   if (!IsNodeShown(node)) RebuildRowMap();
   const bool toTop = settings::TreeScrollOptions[1] == 1;
   const int32_t row = NodeRow[node];
+  const bool remembered = SavedScrollPosValue > 0;
   if (OptionsBits & kOptLockScroll) {
-    SelectRow(row, true, false, 0, true, false, true);
+    SelectRow(row, true, false, 0, true, false, true);  // the view does not move
+  } else if (settings::KeyScrollMargins > 0) {
+    SelectRow(row, true, false, 0, true, toTop, remembered);
   } else {
-    if (!toTop && !IsRowVisible(row) && Nodes[node].Expanded) ScrollBranchIntoView(node);
-    SelectRow(row, true, false, 0, true, toTop, false);
+    if (!toTop && !remembered && !IsRowVisible(row) && Nodes[node].Expanded) ScrollBranchIntoView(node);
+    SelectRow(row, true, false, 0, true, toTop, remembered);
   }
+  if (remembered) SetTopRow(SavedScrollPosValue - 1);
 }
 
 void CTarnTree::doSelectPath(bool commit, int button, int shift, bool activate) {
