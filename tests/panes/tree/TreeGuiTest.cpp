@@ -116,6 +116,62 @@ TEST_F(TreeTest, GlyphClicksToggleWithoutMovingTheSelection) {
   EXPECT_EQ(tree_->SelNodeId(), selected);
 }
 
+TEST_F(TreeTest, ButtonsRaiseTheirEvents) {
+  const std::wstring root = nv::AddBackslash(ScratchDir()) + L"buttons";
+  MakeFolders(root, {L"a\\b\\c", L"d"});
+  BuildTree({nv::AddBackslash(root.substr(0, 2))});
+  int32_t id = -1;
+  ASSERT_TRUE(tree_->BrowseTo(root, true, 1, false, true, true, false, nullptr, nullptr, &id));
+  int menus = 0, whiteMiddle = 0;
+  bool menuOnNode = false;
+  std::vector<int> clickButtons;
+  bool handle = false;
+  tree_->Events.ContextMenuRequest = [&](bool onNode, int, bool, bool) {
+    ++menus;
+    menuOnNode = onNode;
+  };
+  tree_->Events.MiddleClickOnWhite = [&](int, int, float, float) { ++whiteMiddle; };
+  tree_->Events.NodeClick = [&](const std::wstring&, int button, int, bool& handled) {
+    clickButtons.push_back(button);
+    handled = handle;
+  };
+  const POINT p = CaptionPoint(id);
+  const float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
+  tree_->OnMouseDown(2, 0, x, y);
+  tree_->OnMouseUp(2, 0, x, y);
+  EXPECT_EQ(menus, 1);
+  EXPECT_TRUE(menuOnNode);
+  // Middle clicks act as Ctrl+left clicks when the custom action says so.
+  nv::settings::CEAActions[13] = 1;
+  tree_->OnMouseDown(4, 0, x, y);
+  tree_->OnMouseUp(4, 0, x, y);
+  const float white = static_cast<float>(tree_->RowHeightValue() * (tree_->RowCount() + 2));
+  tree_->OnMouseDown(4, 0, 5.0f, white);
+  tree_->OnMouseUp(4, 0, 5.0f, white);
+  EXPECT_EQ(whiteMiddle, 1);
+  nv::settings::CEAActions[13] = 0;
+  // A handled click announces nothing.
+  handle = true;
+  announced_.clear();
+  tree_->OnMouseDown(1, 0, x, y);
+  tree_->OnMouseUp(1, 0, x, y);
+  EXPECT_TRUE(announced_.empty());
+  EXPECT_EQ(clickButtons, (std::vector<int>{1, 1}));
+  // Ctrl on a glyph closes the whole branch.
+  handle = false;
+  if (!tree_->NodeExpanded(id)) tree_->ToggleNode(id, true, false);
+  int32_t a = -1;
+  ASSERT_TRUE(tree_->NodeIDFromPath(root + L"\\a", a));
+  tree_->ToggleNode(a, true, false);
+  ASSERT_TRUE(tree_->NodeExpanded(a));
+  tree_->Redraw(0);
+  const POINT g = GlyphPoint(id);
+  tree_->OnMouseDown(1, 2, static_cast<float>(g.x), static_cast<float>(g.y));
+  tree_->OnMouseUp(1, 2, static_cast<float>(g.x), static_cast<float>(g.y));
+  EXPECT_FALSE(tree_->NodeExpanded(id));
+  EXPECT_FALSE(tree_->NodeExpanded(a));
+}
+
 TEST_F(TreeTest, ProgramItemsRunOnlyOnAnExplicitActivation) {
   const std::wstring root = nv::AddBackslash(ScratchDir()) + L"items";
   MakeFolders(root, {L"x"});
