@@ -1,6 +1,7 @@
 // Full locations of nodes, and finding the node of a location.
 #include "app/ErrorReport.h"
 #include "panes/tree/CTarnTree.h"
+#include "panes/tree/TreeServices.h"
 #include "settings/keys/SettingVars.h"
 #include "util/locations/PathTests.h"
 #include "util/paths/ExistTests.h"
@@ -76,7 +77,8 @@ std::wstring CTarnTree::NodePath(int32_t id, bool resolve) const {
     const TreeNodeRecord& rn = Nodes[r];
     if (rn.Parent == r) break;
     if (rn.Kind == kTreeItem) {
-      result = resolve ? rn.Path : rn.Path;  // item targets resolve where they are opened
+      std::wstring second;
+      result = resolve ? ResolveItemTarget(rn.Path, second) : rn.Path;
       break;
     }
     result = rn.Path + L"\\" + result;

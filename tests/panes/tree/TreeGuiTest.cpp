@@ -27,6 +27,18 @@ TEST_F(TreeTest, RootsAppearInTheirFixedOrder) {
   EXPECT_EQ(RowCaptions(), expected);
   EXPECT_EQ(tree_->Node(tree_->FirstDriveNode).Path, L"C:");
   SaveScreenshot(parent_, L"tree_roots");
+  // A special folder's children are named below its namespace form.
+  const auto& docs = sf[nv::kSfDocuments];
+  ASSERT_FALSE(docs.fsPath.empty());
+  const std::wstring made = nv::AddBackslash(docs.fsPath) + L"nvTreeTest";
+  ::CreateDirectoryW(made.c_str(), nullptr);
+  const int32_t docsNode = EntryNode(nv::kSfDocuments);
+  tree_->ToggleNode(docsNode, true, false);
+  int32_t child = -1;
+  EXPECT_TRUE(tree_->NodeIDFromPath(docs.nsForm + L"\\nvTreeTest", child));
+  EXPECT_EQ(tree_->Node(child).Parent, docsNode);
+  EXPECT_EQ(nv::MapSpecialRootPath(tree_->NodePath(child)), nv::AddBackslash(made));
+  ::RemoveDirectoryW(made.c_str());
   // Roots that the settings switch off stay in the table but get no row.
   nv::settings::ShowSpecFolderOptions[nv::kSfRecycleBin] = 0;
   nv::settings::ShowSpecFolderOptions[nv::kSfQuickRoot] = 0;
