@@ -6,7 +6,9 @@
 #include <algorithm>
 #include "settings/keys/SettingVars.h"
 #include "util/paths/LocationTables.h"
+#include "util/paths/FileQueries.h"
 #include "util/paths/PathText.h"
+#include "util/shell/MessagePump.h"
 #include <cmath>
 
 namespace nv {
@@ -202,18 +204,38 @@ bool CTarnTree::OnKeyDown(UINT key, int shift) {
 }
 
 void CTarnTree::OnKeyUp(UINT key, int shift) {
-  const UINT down = KeyDownCode;
+  if (key == 0 || key != KeyDownCode) return;  // pressed elsewhere, released here
   KeyDownCode = 0;
-  if (key == 0 || down != key) return;
-  switch (key) {
-    case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END: case VK_LEFT: case VK_RIGHT:
-      // The keyboard only passes over nodes: their location is shown, items never run.
-      if (SelNode != PrevSelNode) doSelectPath(true, 0, shift, false);
-      break;
-    default:
-      break;
+  const bool menuKey = key == VK_APPS || (key == VK_F10 && (shift == 1 || shift == 3));
+  const bool moveKey = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT || key == VK_SPACE ||
+                       key == VK_HOME || key == VK_END;
+  if (!menuKey && !moveKey && ((shift & 2) || (shift & 4) || shift == 3)) return;
+  const std::wstring selPath = NodePath(SelNode);
+  bool browse;
+  if (key == VK_BACK) browse = true;
+  else if (key <= 27) browse = false;
+  else if ((key >= VK_F1 && key <= VK_F12) || (key >= VK_MULTIPLY && key <= VK_DIVIDE) || key == VK_DELETE ||
+           key == VK_RETURN)
+    browse = false;
+  else if (shift == 1) browse = selPath != CurrentPath;
+  else browse = !menuKey;
+  if (menuKey) {
+    if (Events.ContextMenuRequest) Events.ContextMenuRequest(true, shift, true, false);
+    key = 0;
   }
-  if (Events.TreeKeyUp) Events.TreeKeyUp(static_cast<int>(key), shift);
+  if (browse && IsValidNode(SelNode) && selPath != CurrentPath) {
+    // Removable and network roots are slow: give the user a moment to move on.
+    if ((IsDriveRoot(selPath) && GetDriveTypeOf(selPath) != DRIVE_FIXED) || IsUncServer(selPath) ||
+        IsUncShare(selPath)) {
+      const DWORD until = ::GetTickCount() + 200;
+      while (static_cast<int32_t>(until - ::GetTickCount()) > 0) {
+        DoEventsSleep(true);
+      }
+    }
+    // The keyboard only passes over nodes: their location is shown, items never run.
+    if (NodePath(SelNode) == selPath) doSelectPath(false, 0, static_cast<int>(ShiftState()), false);
+  }
+  if (key != 0 && Events.TreeKeyUp) Events.TreeKeyUp(static_cast<int>(key), shift);
 }
 
 }  // namespace nv

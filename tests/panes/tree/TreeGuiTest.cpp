@@ -184,6 +184,23 @@ TEST_F(TreeTest, ButtonsRaiseTheirEvents) {
   EXPECT_FALSE(tree_->NodeExpanded(a));
 }
 
+TEST_F(TreeTest, HoldingAKeyAnnouncesOnlyWhereItIsReleased) {
+  BuildTree({L"C:\\"});
+  tree_->SelectNodeByID(EntryNode(nv::kSfThisPC));
+  ::SetFocus(tree_->hWnd());
+  PumpUntilIdle();
+  announced_.clear();
+  const int32_t start = tree_->RowOfNode(tree_->SelNodeId());
+  for (int i = 0; i < 3; ++i) ::SendMessageW(tree_->hWnd(), WM_KEYDOWN, VK_DOWN, 0x00500001);
+  EXPECT_TRUE(announced_.empty());
+  ::SendMessageW(tree_->hWnd(), WM_KEYUP, VK_DOWN, static_cast<LPARAM>(0xC0500001u));
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].location, tree_->NodePath(tree_->NodeAtRow(start + 3)));
+  // A release without its press on the tree is ignored.
+  ::SendMessageW(tree_->hWnd(), WM_KEYUP, VK_UP, static_cast<LPARAM>(0xC0480001u));
+  EXPECT_EQ(announced_.size(), 1u);
+}
+
 TEST_F(TreeTest, ProgramItemsRunOnlyOnAnExplicitActivation) {
   const std::wstring root = nv::AddBackslash(ScratchDir()) + L"items";
   MakeFolders(root, {L"x"});
