@@ -169,9 +169,6 @@ void CTarnTree::InitColors() {
 }
 
 namespace {
-// The locked tree's back colour (a pale yellow unless set).
-int32_t LockedBackColor() { return 0xE0FFFF; }
-
 // Colour b moved in lightness until it differs from a by at least `distance`.
 int32_t WithContrast(int32_t a, int32_t distance, int32_t b) {
   const int la = Luminance(a) * 100 / 255;
@@ -189,7 +186,7 @@ void CTarnTree::SetPaneBackColor(bool refresh, int32_t color) {
     if (!LockColorApplied) {
       UnlockedBackColor = color;
       LockColorApplied = true;
-      BackColorRaw = LockedBackColor();
+      BackColorRaw = TreeLockedColor();
     } else if (color != UnlockedBackColor) {
       BackColorRaw = color;
     }

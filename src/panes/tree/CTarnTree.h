@@ -221,6 +221,22 @@ public:
   void SetSavedScrollPos(int32_t v);
   std::wstring SelectedPath(bool force) const;
 
+  // --- the list's location and the locked tree ---
+  void SelectNode(const std::wstring& path, bool redraw, bool scrollIntoView);
+  void SyncToPath(const std::wstring& path, bool keepOther, bool selectDirectly);
+  void TrackLocation(bool locked, const std::wstring& location);
+  void SetBrowsedLocation(const std::wstring& location) { BrowsedLocation = location; }
+  void SetUnlockedBackColor(int32_t color) {
+    UnlockedBackColor = color;
+    LockColorApplied = true;
+  }
+  void RestoreBackColor();
+  bool ShowPath(const std::wstring& path, bool browse);
+  std::wstring DriveCaption(const std::wstring& path);
+  std::wstring NearestNodePath(const std::wstring& path) const;
+  POINT GetSelMenuPoint() const;
+  bool IsLocked() const { return Locked; }
+
   // --- metrics, scrolling, painting, hit testing ---
   void CalcMetrics();
   void ApplyIconSize(bool redraw);

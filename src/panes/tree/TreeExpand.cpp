@@ -280,7 +280,7 @@ void CTarnTree::SetSyncLook(bool inSync) {
       SyncSavedBackColor = BackColorRaw;
       SyncColorSaved = true;
     }
-    SetPaneBackColor(true, 0xE0FFFF);
+    SetPaneBackColor(true, TreeLockedColor());
   } else if (SyncColorSaved && (OtherLocation.empty() || OtherLocation == CurrentPath)) {
     SetPaneBackColor(true, SyncSavedBackColor);
     SyncColorSaved = false;

@@ -218,6 +218,11 @@ HIMAGELIST SystemSmallImageList() {
 
 namespace nv {
 
+int32_t& TreeLockedColor() {
+  static int32_t color = 0xE0FFFF;  // a pale yellow
+  return color;
+}
+
 std::wstring ResolveItemTarget(const std::wstring& location, std::wstring& second) {
   second.clear();
   const std::wstring path = StripTrailing(location, L'\\');

@@ -67,6 +67,10 @@ HIMAGELIST SystemSmallImageList();
 }  // namespace nv
 
 namespace nv {
+// The back colour of a locked tree or of a tree out of step with the list
+// (setting clrTreeLocked); the main window sets it when settings load.
+int32_t& TreeLockedColor();
+
 // The target of an item node's location: a shortcut's target (its
 // arguments in `second`), any other item itself.
 std::wstring ResolveItemTarget(const std::wstring& location, std::wstring& second);

@@ -142,6 +142,32 @@ TEST_F(TreeExpandTest, ASelectedFolderThatIsGoneFallsBackToItsParent) {
   ::CreateDirectoryW((root_ + L"\\c\\sub").c_str(), nullptr);
 }
 
+TEST_F(TreeExpandTest, TheLockedTreeKeepsItsSelectionAndColour) {
+  const int32_t b = Browse(L"b");
+  const int32_t before = tree_->PaneBackColor();
+  tree_->TrackLocation(true, tree_->NodePath(b));
+  const int32_t lockedColor = tree_->PaneBackColor();
+  EXPECT_NE(lockedColor, before);
+  tree_->TrackLocation(true, tree_->NodePath(b));  // locking twice keeps the first saved colour
+  // The list moves to a folder the tree does not show: the selection stays.
+  tree_->TrackLocation(true, root_ + L"\\a\\inner\\");
+  EXPECT_EQ(tree_->SelNodeId(), b);
+  EXPECT_FALSE(tree_->ShowSelectionValue());
+  // Back in step, then unlocked: the old colour returns.
+  tree_->TrackLocation(true, tree_->NodePath(b));
+  EXPECT_TRUE(tree_->ShowSelectionValue());
+  tree_->TrackLocation(false, L"");
+  EXPECT_EQ(tree_->PaneBackColor(), before);
+}
+
+TEST_F(TreeExpandTest, NearestNodesAndDriveCaptions) {
+  Browse(L"a");
+  EXPECT_TRUE(nv::IsSamePath(tree_->NearestNodePath(root_ + L"\\a\\x\\y"), root_ + L"\\a"));
+  EXPECT_EQ(tree_->NearestNodePath(L"Q:\\nowhere\\"), L"");
+  EXPECT_EQ(tree_->DriveCaption(L"\\\\server\\share"), L"");
+  EXPECT_EQ(tree_->DriveCaption(root_), tree_->Node(tree_->FirstDriveNode).Caption);
+}
+
 TEST(TreeStyleTest, NodeIndentIsClamped) {
   nv::CTarnTree t;
   struct Case {
