@@ -221,6 +221,16 @@ public:
   void SetSavedScrollPos(int32_t v);
   std::wstring SelectedPath(bool force) const;
 
+  // --- renames, moves and removals done elsewhere ---
+  bool RenameFolderNode(const std::wstring& oldPath, const std::wstring& newName, bool redraw);
+  // The folder source was moved into target (with newName when not empty).
+  // A move into itself or below it changes nothing.
+  int32_t MoveFolderNode(const std::wstring& source, const std::wstring& target, const std::wstring& newName,
+                         bool& created);
+  bool RemovePathNode(const std::wstring& path, bool onlyWhenGone, bool redraw);
+  bool CheckRootAvailable(const std::wstring& path);
+  void HideFromTree(const std::wstring& path, bool update, bool siblings);
+
   // --- the list's location and the locked tree ---
   void SelectNode(const std::wstring& path, bool redraw, bool scrollIntoView);
   void SyncToPath(const std::wstring& path, bool keepOther, bool selectDirectly);
@@ -287,6 +297,8 @@ private:
   int32_t NextNodeID();
   void NoteNodeAdded();
   void HideNode(int32_t node, bool children, bool update);
+  bool HasChildNamed(int32_t parent, const std::wstring& name) const;
+  void UpdateLevels(int32_t node);
   int32_t InsertDriveNode(const std::wstring& drive);
   void FixHiddenSelection(int32_t node);
   bool ExpandLocked() const { return (OptionsBits & kOptLockExpansion) != 0; }

@@ -9,11 +9,6 @@
 namespace nv {
 
 namespace {
-int32_t EntryNode(int e) {
-  auto& t = SpecialFolders();
-  return e < static_cast<int>(t.size()) ? t[e].nodeIndex : -1;
-}
-
 // The parent location as the tree shows it; servers sit below Network.
 std::wstring ParentOf(const std::wstring& path) {
   const std::wstring p = StripTrailing(path, L'\\');

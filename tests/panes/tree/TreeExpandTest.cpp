@@ -168,6 +168,35 @@ TEST_F(TreeExpandTest, NearestNodesAndDriveCaptions) {
   EXPECT_EQ(tree_->DriveCaption(root_), tree_->Node(tree_->FirstDriveNode).Caption);
 }
 
+TEST_F(TreeExpandTest, RenamesAndMovesDoneElsewhereAreReflected) {
+  const int32_t inner = Browse(L"a\\inner", 2);
+  const int32_t a = tree_->Node(inner).Parent;
+  const int32_t c = Browse(L"c", 2);
+  // A new name; a sibling's name changes nothing; a change of case does.
+  EXPECT_TRUE(tree_->RenameFolderNode(root_ + L"\\a\\inner", L"renamed", false));
+  EXPECT_EQ(tree_->NodePath(inner), root_ + L"\\a\\renamed\\");
+  EXPECT_FALSE(tree_->RenameFolderNode(root_ + L"\\b", L"C", false));
+  EXPECT_TRUE(tree_->RenameFolderNode(root_ + L"\\c", L"C", false));
+  EXPECT_EQ(tree_->Node(c).Caption, L"C");
+  // A folder never moves into itself or below it, whatever the letter case.
+  bool created = false;
+  for (const std::wstring& into : {root_ + L"\\a", root_ + L"\\A\\RENAMED", root_ + L"\\a\\renamed\\deeper"})
+    EXPECT_EQ(tree_->MoveFolderNode(root_ + L"\\a", into, L"", created), -1) << into;
+  EXPECT_EQ(tree_->Node(a).Parent, tree_->Node(c).Parent);
+  // Moving "renamed" into C links the same node there, a level deeper.
+  const int32_t level = tree_->Node(inner).Level;
+  EXPECT_EQ(tree_->MoveFolderNode(root_ + L"\\a\\renamed", root_ + L"\\C", L"", created), inner);
+  EXPECT_EQ(tree_->Node(inner).Parent, c);
+  EXPECT_EQ(tree_->Node(inner).Level, level);
+  EXPECT_EQ(tree_->NodePath(inner), root_ + L"\\C\\renamed\\");
+  EXPECT_EQ(tree_->Node(a).ChildCount, 0);
+  // Removing: a folder that still exists stays with onlyWhenGone.
+  EXPECT_FALSE(tree_->RemovePathNode(root_ + L"\\b", true, false));
+  EXPECT_TRUE(tree_->RemovePathNode(root_ + L"\\b", false, false));
+  int32_t id = -1;
+  EXPECT_FALSE(tree_->NodeIDFromPath(root_ + L"\\b", id));
+}
+
 TEST(TreeStyleTest, NodeIndentIsClamped) {
   nv::CTarnTree t;
   struct Case {
