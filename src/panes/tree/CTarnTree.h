@@ -221,6 +221,17 @@ public:
   void SetSavedScrollPos(int32_t v);
   std::wstring SelectedPath(bool force) const;
 
+  // --- the tree's shape as lists of locations ---
+  // Rebuilds the open folders from a list of locations.
+  void LoadPaths(const std::wstring& list, const std::wstring& separator, bool rebuild, bool skipNetwork,
+                 int32_t mode);
+  // The deepest open folders among the shown rows.
+  int32_t GetExpandedPaths(std::vector<std::wstring>& paths, bool skipSelected);
+  // Locations ending a shown branch (the mini tree's list).
+  int32_t GetLeafPaths(std::vector<std::wstring>& paths, bool selectedFirst, bool fromSelection, bool wholeTree);
+  // Every location below a node; "> " marks a closed folder whose children were read.
+  void CollectBranchPaths(int32_t node, std::vector<std::wstring>& paths);
+
   // --- renames, moves and removals done elsewhere ---
   bool RenameFolderNode(const std::wstring& oldPath, const std::wstring& newName, bool redraw);
   // The folder source was moved into target (with newName when not empty).

@@ -197,6 +197,30 @@ TEST_F(TreeExpandTest, RenamesAndMovesDoneElsewhereAreReflected) {
   EXPECT_FALSE(tree_->NodeIDFromPath(root_ + L"\\b", id));
 }
 
+TEST_F(TreeExpandTest, TheShapeIsSavedAndRebuiltAsLocations) {
+  Browse(L"a\\inner", 2);
+  Browse(L"c", 2);
+  tree_->ToggleNode(tree_->SelNodeId(), true, false);  // c closed again, its child read
+  std::vector<std::wstring> open;
+  tree_->GetExpandedPaths(open, false);
+  ASSERT_FALSE(open.empty());
+  EXPECT_EQ(open.back(), root_ + L"\\a\\inner\\");  // only the deepest of a chain
+  std::vector<std::wstring> branch;
+  int32_t rootNode = -1;
+  ASSERT_TRUE(tree_->NodeIDFromPath(root_, rootNode));
+  tree_->CollectBranchPaths(rootNode, branch);
+  EXPECT_NE(std::find(branch.begin(), branch.end(), L"> " + root_ + L"\\c\\"), branch.end());
+  EXPECT_NE(std::find(branch.begin(), branch.end(), root_ + L"\\b\\"), branch.end());
+  // Rebuilt from the list: the folders are open again.
+  std::wstring list;
+  for (const auto& p : open) list += p + L"|";
+  tree_->LoadPaths(list, L"|", true, false, 0);
+  int32_t inner = -1;
+  ASSERT_TRUE(tree_->NodeIDFromPath(root_ + L"\\a\\inner", inner));
+  EXPECT_TRUE(tree_->NodeExpanded(tree_->Node(inner).Parent));
+  EXPECT_EQ(tree_->Node(inner).ChildCount, 1);  // its subfolders were read
+}
+
 TEST(TreeStyleTest, NodeIndentIsClamped) {
   nv::CTarnTree t;
   struct Case {
