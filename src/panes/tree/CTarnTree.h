@@ -297,6 +297,9 @@ public:
   bool OnKeyDown(UINT key, int shift);
   void OnKeyUp(UINT key, int shift);
   int32_t ExpanderHitTest(float x, float y) const;
+  // The top node of a node's section (just below the root, This PC,
+  // Network or the container).
+  int32_t SectionTopNode(int32_t node) const;
   bool CanRenameOnClick() const;
 
   // Locations the main window sets.
@@ -309,6 +312,7 @@ private:
   void NoteNodeAdded();
   void HideNode(int32_t node, bool children, bool update);
   bool HasChildNamed(int32_t parent, const std::wstring& name) const;
+  int32_t SiblingRow(int32_t node, bool forward) const;
   void UpdateLevels(int32_t node);
   int32_t InsertDriveNode(const std::wstring& drive);
   void FixHiddenSelection(int32_t node);

@@ -149,57 +149,98 @@ void CTarnTree::OnMouseLeave() {
 }
 
 void CTarnTree::OnDblClick() {
-  SkipNextClickUp = true;
-  if (PressedRow == -1 || !IsValidRow(PressedRow)) {
-    bool handled = false;
-    if (Events.DblClickOnWhite) Events.DblClickOnWhite(handled);
-    if (!handled) ScrollSelectionIntoView(false, 0);
+  if (Busy || Nodes.empty()) return;
+  if (PressedRow != -1) {
+    if (!IsValidRow(PressedRow)) PressedRow = IsValidNode(SelNode) ? NodeRow[SelNode] : -1;
+    if (IsValidRow(PressedRow)) {
+      const int32_t node = RowNode[PressedRow];
+      // A double click runs an item; on a folder it opens or closes it.
+      if (Nodes[node].Kind == kTreeItem) doSelectPath(true, 1, 0, true);
+      else ToggleNode(node, false, false);
+    }
+    SkipNextClickUp = true;
     return;
   }
-  if (ExpanderPressed) return;
-  const int32_t node = RowNode[PressedRow];
-  if (Nodes[node].Kind == kTreeItem) doSelectPath(true, 1, 0, true);
-  else ToggleNode(node, false, false);
+  bool handled = false;
+  if (Events.DblClickOnWhite) Events.DblClickOnWhite(handled);
+  if (!handled) ScrollNodeIntoView(SelNode, true, -1, VK_UP, false);
+}
+
+namespace {
+bool HasOrMayHaveChildren(const TreeNodeRecord& n) { return n.ChildCount > 0 || n.ChildrenPending; }
+}  // namespace
+
+int32_t CTarnTree::SiblingRow(int32_t node, bool forward) const {
+  const int32_t p = Nodes[node].Parent;
+  if (p == -1) return NodeRow[node] + (forward ? 1 : -1);
+  const auto& kids = Nodes[p].Children;
+  const int32_t count = Nodes[p].ChildCount;
+  int32_t i = 1;
+  while (i <= count && kids[i] != node) ++i;
+  if (i > count) return NodeRow[node];
+  const int32_t sibling = forward ? kids[i == count ? 1 : i + 1] : kids[i == 1 ? count : i - 1];
+  return NodeRow[sibling];
+}
+
+int32_t CTarnTree::SectionTopNode(int32_t node) const {
+  const int32_t tops[] = {EntryNode(0), EntryNode(kSfThisPC), EntryNode(kSfNetwork), EntryNode(kSfQuickRoot)};
+  int32_t n = node;
+  for (int guard = 0; IsValidNode(n) && guard < 100000; ++guard) {
+    const int32_t p = Nodes[n].Parent;
+    if (p == -1) return n;
+    for (int32_t t : tops)
+      if (p == t) return n;
+    n = p;
+  }
+  return node;
 }
 
 bool CTarnTree::OnKeyDown(UINT key, int shift) {
-  if (Nodes.empty() || Busy) return false;
+  if (Nodes.empty() || Busy || !IsValidNode(SelNode)) return false;
   KeyDownCode = key;
-  int32_t row = IsValidNodeIndex(SelNode) && IsNodeShown(SelNode) ? NodeRow[SelNode] : 0;
-  const int32_t last = RowCount() - 1;
-  const int32_t page = std::max(1, VisibleRows - 1);
-  int32_t target = row;
+  const bool ctrl = (shift & 2) != 0;
+  const int32_t r = NodeRow[SelNode];
+  const auto& sel = Nodes[SelNode];
+  const bool open = HasOrMayHaveChildren(sel) && sel.Expanded;
+  const bool closed = HasOrMayHaveChildren(sel) && !sel.Expanded;
+  const int32_t parentRow = sel.Parent != -1 && IsValidNode(sel.Parent) && IsNodeShown(sel.Parent) ? NodeRow[sel.Parent] : 0;
+  int32_t target = -1;
   switch (key) {
-    case VK_UP: target = row - 1; break;
-    case VK_DOWN: target = row + 1; break;
-    case VK_PRIOR: target = row - page; break;
-    case VK_NEXT: target = row + page; break;
-    case VK_HOME: target = 0; break;
-    case VK_END: target = last; break;
+    case VK_DOWN: target = ctrl ? SiblingRow(SelNode, true) : r + 1; break;
+    case VK_UP: target = ctrl ? SiblingRow(SelNode, false) : r - 1; break;
+    case VK_RETURN:
+      if (shift != 0) break;
+      // An item runs or opens on Enter; a folder opens or closes.
+      if (sel.Kind == kTreeItem) doSelectPath(true, 0, shift, true);
+      else ToggleNode(SelNode, false, false);
+      break;
     case VK_LEFT:
-      if (IsValidNode(SelNode) && Nodes[SelNode].Expanded && Nodes[SelNode].ChildCount > 0) {
+    case VK_SUBTRACT:
+      if (open && (key == VK_LEFT || shift == 0)) {
+        ScrollNodeIntoView(SelNode, false, 0, static_cast<int32_t>(key), false);
         ToggleNode(SelNode, false, false);
-        return true;
+      } else if (key == VK_LEFT) {
+        target = parentRow;
       }
-      if (IsValidNode(SelNode) && Nodes[SelNode].Parent > EntryNode(0) && IsNodeShown(Nodes[SelNode].Parent))
-        target = NodeRow[Nodes[SelNode].Parent];
       break;
     case VK_RIGHT:
-      if (IsValidNode(SelNode) && !Nodes[SelNode].Expanded &&
-          (Nodes[SelNode].ChildCount > 0 || Nodes[SelNode].ChildrenPending)) {
-        ToggleNode(SelNode, false, false);
-        return true;
-      }
-      if (IsValidNode(SelNode) && Nodes[SelNode].Expanded) target = row + 1;
+    case VK_ADD:
+      if (closed && (key == VK_RIGHT || shift == 0)) ToggleNode(SelNode, false, false);
+      else if (key == VK_RIGHT) target = sel.ChildCount > 0 ? RowOfNode(sel.Children[1]) : r;
       break;
-    case VK_RETURN:
-      doSelectPath(true, 0, shift, true);
-      return true;
+    case VK_HOME: target = ctrl ? RowOfNode(SectionTopNode(SelNode)) : 0; break;
+    case VK_END: target = RowCount() - 1; break;
+    case VK_PRIOR:
+      if (!ctrl) target = std::max(0, r - (VisibleRows - 1) + settings::KeyScrollMargins);
+      break;
+    case VK_NEXT:
+      if (!ctrl) target = std::min(RowCount() - 1, r + (VisibleRows - 1) - settings::KeyScrollMargins);
+      break;
+    case VK_BACK: target = parentRow; break;
     default:
       return false;
   }
-  target = std::max(0, std::min(target, last));
-  if (target != row) SelectRow(target, false, false, 0, true, false, false);
+  if (target != -1 && target != r) SelectRow(target, false, true, static_cast<int32_t>(key), true, false, false);
   return true;
 }
 

@@ -201,6 +201,45 @@ TEST_F(TreeTest, HoldingAKeyAnnouncesOnlyWhereItIsReleased) {
   EXPECT_EQ(announced_.size(), 1u);
 }
 
+TEST_F(TreeTest, KeysMoveBetweenSiblingsParentsAndChildren) {
+  const std::wstring root = nv::AddBackslash(ScratchDir()) + L"keys";
+  MakeFolders(root, {L"a\\a1", L"b", L"c"});
+  BuildTree({nv::AddBackslash(root.substr(0, 2))});
+  int32_t c = -1;
+  ASSERT_TRUE(tree_->BrowseTo(root + L"\\c", true, 1, false, true, true, false, nullptr, nullptr, &c));
+  int32_t a = -1, b = -1;
+  ASSERT_TRUE(tree_->NodeIDFromPath(root + L"\\a", a));
+  ASSERT_TRUE(tree_->NodeIDFromPath(root + L"\\b", b));
+  const int32_t parent = tree_->Node(c).Parent;
+  struct Step {
+    UINT key;
+    int shift;
+    int32_t expected;
+  };
+  const Step steps[] = {
+      {VK_DOWN, 2, a},        // Ctrl+Down on the last child wraps to the first
+      {VK_UP, 2, c},          // and back
+      {VK_UP, 0, b},
+      {VK_BACK, 0, parent},
+      {VK_RIGHT, 0, a},       // an open folder: to its first child
+      {VK_RIGHT, 0, a},       // a closed folder with children opens, the selection stays
+      {VK_LEFT, 0, a},        // and closes again
+      {VK_LEFT, 0, parent},
+  };
+  for (const auto& s : steps) {
+    tree_->OnKeyDown(s.key, s.shift);
+    EXPECT_EQ(tree_->SelNodeId(), s.expected) << "key " << s.key << " shift " << s.shift;
+  }
+  // A double click on a row toggles its node and skips the following click.
+  tree_->SelectNodeByID(a);
+  const POINT p = CaptionPoint(a);
+  const bool before = tree_->NodeExpanded(a);
+  tree_->OnMouseDown(1, 0, static_cast<float>(p.x), static_cast<float>(p.y));
+  tree_->OnMouseUp(1, 0, static_cast<float>(p.x), static_cast<float>(p.y));
+  tree_->OnDblClick();
+  EXPECT_NE(tree_->NodeExpanded(a), before);
+}
+
 TEST_F(TreeTest, ProgramItemsRunOnlyOnAnExplicitActivation) {
   const std::wstring root = nv::AddBackslash(ScratchDir()) + L"items";
   MakeFolders(root, {L"x"});
