@@ -17,9 +17,8 @@ double MeasuredScale() {
 
 double ScreenScale() { return gOverride > 0 ? gOverride : MeasuredScale(); }
 void SetScreenScaleForTesting(double scale) { gOverride = scale; }
-int TwipsPerPixel() { return RoundToInt(15.0 / ScreenScale()); }
+int TwipsPerPixel() { return static_cast<int>(RoundHalfEven(15.0 / ScreenScale())); }
 
-int RoundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }
-int Scaled(double v) { return RoundToInt(v * ScreenScale()); }
+int Scaled(double v) { return static_cast<int>(RoundHalfEven(v * ScreenScale())); }
 
 }  // namespace nv

@@ -1,6 +1,7 @@
 #pragma once
 // Display scale: design sizes are pixels at 96 dots per inch.
 #include "platform/Win.h"
+#include "util/text/NumberFormat.h"
 
 namespace nv {
 
@@ -11,8 +12,8 @@ void SetScreenScaleForTesting(double scale);  // 0 restores the measured value
 int TwipsPerPixel();
 
 // Rounds to the nearest integer, halves to even (4.5 -> 4, 7.5 -> 8).
-int RoundToInt(double v);
-// A design value at 96 DPI scaled to the screen: RoundToInt(v * ScreenScale()).
+// RoundHalfEven (halves to even) is the text services' one.
+// A design value at 96 DPI scaled to the screen: RoundHalfEven(v * ScreenScale()).
 int Scaled(double v);
 
 }  // namespace nv

@@ -1,4 +1,5 @@
 #include "util/locations/PathTests.h"
+#include "settings/keys/SettingVars.h"
 
 #include "settings/keys/SettingVars.h"
 #include "util/paths/LocationTables.h"

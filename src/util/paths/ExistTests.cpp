@@ -13,6 +13,7 @@
 #include "util/paths/NetworkObject.h"
 #include "util/paths/PathResolve.h"
 #include "util/paths/PathText.h"
+#include "util/locations/DriveState.h"
 
 namespace nv {
 
@@ -82,7 +83,7 @@ bool LocationExists(std::wstring location, bool shareRoots, bool assumeNetwork, 
     return false;
   }
   if (IsDriveLetterPath(location)) {
-    if (assumeNetwork && IsNetworkLocation(location, false)) return true;
+    if (assumeNetwork && IsNetworkPath(location, false)) return true;
     return FolderExists(location);
   }
   if (location == L"\\") return false;

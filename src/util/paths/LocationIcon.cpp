@@ -1,7 +1,6 @@
 #include "util/paths/LocationIcon.h"
 #include "settings/keys/SettingVars.h"
 
-#include "platform/ComPtr.h"
 #include "platform/Unique.h"
 #include "platform/Win.h"
 #include "util/paths/Extensions.h"
@@ -11,6 +10,11 @@
 #include "util/paths/PathText.h"
 #include "util/paths/PathResolve.h"
 #include "util/paths/UrlForms.h"
+#include "util/locations/PathStrings.h"
+#include "util/locations/PathTests.h"
+#include "util/locations/LongPaths.h"
+#include "util/locations/Shortcuts.h"
+#include "util/locations/TypedLocations.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -41,17 +45,12 @@ bool SystemDiskAsleep(const std::wstring& path) {
 }
 bool (*g_diskAsleep)(const std::wstring&) = &SystemDiskAsleep;
 
-bool IsShortcut(const std::wstring& path) { return GetExtension(path, true) == L"lnk"; }
+bool IsShortcut(const std::wstring& path) { return IsLnkFile(path); }
 
 // The target of a shortcut, empty when it cannot be read.
-std::wstring ShortcutTarget(const std::wstring& path) {
-  ComPtr<IShellLinkW> link;
-  if (FAILED(CreateInstance(CLSID_ShellLink, link))) return L"";
-  auto file = link.as<IPersistFile>();
-  if (!file || FAILED(file->Load(path.c_str(), STGM_READ))) return L"";
-  wchar_t target[MAX_PATH + 1] = {};
-  if (FAILED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH))) return L"";
-  return target;
+std::wstring ShortcutTarget(const std::wstring& path, bool& isFolder) {
+  std::wstring arguments, workingFolder;
+  return GetLinkTarget(path, arguments, workingFolder, isFolder);
 }
 
 int AskByAttributes(const std::wstring& path, DWORD attributes) {
@@ -123,7 +122,7 @@ int GetLocationIconIndex(std::wstring location, const LocationIconOptions& o, bo
     if (count(L'/') == 2 || count(L'\\') == 2) return 0;
     return GetIconIndexByExt(GetExtension(page, true));
   }
-  // System32 and its alias are seen alike here (the program is 32-bit).
+  MapSystem32Path(location);  // the folder a 32-bit program really reaches
   if (!o.noCache && IsSamePath(location, Caches().lastLocation)) return Caches().lastIndex;
   const std::wstring cacheKey = location;
   bool trailing = false;
@@ -156,7 +155,12 @@ int GetLocationIconIndex(std::wstring location, const LocationIconOptions& o, bo
     if ((settings::GenericIconsForAllControls == 1 || o.mainControl) && settings::GenericIcons == 1 && settings::GenericIconsNetworkOnly == 0) {
       generic = true;
       if (!isFolder) {
-        if (!trailing && !ItemExists(location, isFolder)) return Finish(-1, cacheKey);
+        if (IsShortcut(location)) {  // only for what it says about its target
+          bool wasShortcut = false;
+          std::wstring arguments, workingFolder;
+          ResolveLinkPath(location, wasShortcut, isFolder, arguments, workingFolder);
+        }
+        if (!isFolder && !trailing && !ItemExists(location, isFolder)) return Finish(-1, cacheKey);
       }
     } else if (settings::GenericIconsForNetworkLocations == 1 || settings::GenericIconsNetworkOnly == 1) {
       generic = IsNetworkLocation(location, (settings::GenericIconsForNetworkLocations == 1 || settings::GenericIcons == 1) && !isFolder);
@@ -178,16 +182,19 @@ int GetLocationIconIndex(std::wstring location, const LocationIconOptions& o, bo
 
   int index = 0;
   if (o.readEntry && !IsDriveRoot(location) && !IsUncShare(location)) {
-    std::wstring normal = StripTrailing(GetFullPath(location), L'\\');
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (::GetFileAttributesExW(normal.c_str(), GetFileExInfoStandard, &data)) {
-      const DWORD a = data.dwFileAttributes;
+    std::wstring normal = StripTrailing(NormalizePath(location), L'\\');
+    WIN32_FIND_DATAW entry{};
+    uint32_t lastError = 0;
+    if (GetItemFindData(normal, entry, lastError)) {
+      const DWORD a = entry.dwFileAttributes;
       if (a == 22 && settings::CBFIOptions[1] == 0 && g_diskAsleep(normal)) index = places.folderIcon;
       else index = AskByAttributes(normal, a);
       isFolder = (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
       if ((index == 0 || index == 2) && IsShortcut(normal)) {
-        std::wstring target = ShortcutTarget(normal);
+        bool targetFolder = false;
+        std::wstring target = ShortcutTarget(normal, targetFolder);
         if (!target.empty()) {
+          if (index == 0) MapSystem32Path(target);
           DWORD ta = GetAttributesW(target);
           index = AskByAttributes(target, ta == INVALID_FILE_ATTRIBUTES ? 0 : ta);
         }
@@ -205,8 +212,9 @@ int GetLocationIconIndex(std::wstring location, const LocationIconOptions& o, bo
                                     byAttributes ? kSysIconByAttributes : kSysIcon);
     index = info.iIcon;
     if (index == 0 && IsShortcut(asked)) {
-      std::wstring target = ShortcutTarget(asked);
-      if (!target.empty() && FolderExists(target)) {
+      bool targetFolder = false;
+      std::wstring target = ShortcutTarget(asked, targetFolder);
+      if (!target.empty() && (targetFolder || FolderExists(target))) {
         ok = GetShellFileInfo(target, 0, info, kSysIcon);
         index = info.iIcon;
         isFolder = false;

@@ -6,6 +6,7 @@
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
 #include "util/paths/UrlForms.h"
+#include "util/locations/TypedLocations.h"
 
 #include <vector>
 
@@ -83,26 +84,13 @@ std::wstring PaperFolderFile(std::wstring_view location) {
   return s;
 }
 
-bool ResolveDriveLabelPath(std::wstring& path) {
-  size_t colon = path.find(L":\\");
-  if (colon == std::wstring::npos || colon < 2) return false;  // a drive letter is no label
-  std::wstring label = path.substr(0, colon);
-  if (Contains(label, L"\\") || Contains(label, L"/")) return false;
-  wchar_t drives[256] = {};
-  DWORD n = ::GetLogicalDriveStringsW(255, drives);
-  if (n == 0 || n > 255) return false;
-  for (const wchar_t* d = drives; *d; d += wcslen(d) + 1) {
-    UINT type = ::GetDriveTypeW(d);
-    if (type == DRIVE_REMOVABLE || type == DRIVE_CDROM || type == DRIVE_REMOTE) continue;  // don't wait on media
-    wchar_t name[MAX_PATH + 1] = {};
-    if (!::GetVolumeInformationW(d, name, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0)) continue;
-    if (name[0] && EqualsText(name, label)) {
-      path = std::wstring(d) + path.substr(colon + 2);
-      return true;
-    }
-  }
-  return false;
+namespace {
+// "Label:\rest" to the same path on the drive that carries the label.
+bool ResolveLabel(std::wstring& path) {
+  std::wstring label;
+  return ResolveDriveLabelPath(path, true, label);
 }
+}  // namespace
 
 std::wstring ResolvePath(std::wstring_view pathIn, std::wstring_view baseIn, bool* combined, bool specialFolders) {
   std::wstring path(pathIn);
@@ -123,7 +111,7 @@ std::wstring ResolvePath(std::wstring_view pathIn, std::wstring_view baseIn, boo
   const bool networkBase = !SpecialNs(kSfNetwork).empty() && base == SpecialNs(kSfNetwork);
   if (IsVirtualRoot(base) && !networkBase && !EndsWith(path, L"..")) {
     if (path.empty()) return base;
-    ResolveDriveLabelPath(path);
+    ResolveLabel(path);
     return path;
   }
   if (IsSpecialFolderPath(path) && !specialFolders) return path;
@@ -134,7 +122,7 @@ std::wstring ResolvePath(std::wstring_view pathIn, std::wstring_view baseIn, boo
     path[0] = base.empty() ? L'?' : base[0];
     return path;
   }
-  if (ResolveDriveLabelPath(path)) return path;
+  if (ResolveLabel(path)) return path;
   if (StartsWith(path, L"?") || StartsWith(path, L"|")) return path;
   if (!IsDriveOrUNC(path)) {
     if (networkBase) return L"\\\\" + path;

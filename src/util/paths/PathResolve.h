@@ -19,7 +19,5 @@ std::wstring JoinLocation(std::wstring_view base, std::wstring_view relative, bo
 std::wstring GetFullPath(std::wstring_view path);
 // The list file behind a paper folder.
 std::wstring PaperFolderFile(std::wstring_view location);
-// "Label:\rest" to the same path on the drive with that label.
-bool ResolveDriveLabelPath(std::wstring& path);
 
 }  // namespace nv

@@ -2,7 +2,11 @@
 
 #include "controls/dialogs/MsgBoxTr.h"
 
+#include "platform/Unique.h"
+
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nv {
@@ -49,6 +53,47 @@ void SetCtlCaption(CaptionTarget& c, const std::wstring& text, bool noConversion
     c.SetCaption(text);
   }
   if (alsoTooltip) c.SetToolTipText(c.Caption());
+}
+
+namespace {
+LOGFONTW FontOf(HWND hwnd) {
+  LOGFONTW lf{};
+  HFONT font = reinterpret_cast<HFONT>(::SendMessageW(hwnd, WM_GETFONT, 0, 0));
+  if (!font) font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  ::GetObjectW(font, sizeof lf, &lf);
+  return lf;
+}
+
+// Fonts made for other character sets, kept for the program run.
+HFONT FontFor(const LOGFONTW& lf) {
+  static std::vector<std::pair<LOGFONTW, UniqueFont>> fonts;
+  for (auto& [key, font] : fonts)
+    if (std::memcmp(&key, &lf, sizeof lf) == 0) return font.get();
+  fonts.emplace_back(lf, UniqueFont(::CreateFontIndirectW(&lf)));
+  return fonts.back().second.get();
+}
+}  // namespace
+
+std::wstring WindowCaption::Caption() const {
+  int n = ::GetWindowTextLengthW(hwnd_);
+  std::wstring text(n + 1, L'\0');
+  n = ::GetWindowTextW(hwnd_, text.data(), n + 1);
+  text.resize(n > 0 ? n : 0);
+  return text;
+}
+
+void WindowCaption::SetCaption(const std::wstring& text) { ::SetWindowTextW(hwnd_, text.c_str()); }
+
+int WindowCaption::FontCharset() const { return FontOf(hwnd_).lfCharSet; }
+
+void WindowCaption::SetFontCharset(int charset) {
+  LOGFONTW lf = FontOf(hwnd_);
+  lf.lfCharSet = static_cast<BYTE>(charset);
+  ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(lf)), TRUE);
+}
+
+void WindowCaption::SetToolTipText(const std::wstring& text) {
+  if (setToolTip_) setToolTip_(text);
 }
 
 int CalcTextWidth(HDC dc, std::wstring_view text) {

@@ -4,6 +4,7 @@
 // mouse pointer.
 #include "platform/Win.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,23 @@ public:
 };
 void SetCtlCaption(CaptionTarget& control, const std::wstring& text, bool noConversion = false,
                    bool alsoTooltip = false);
+
+// A window's text and font as a CaptionTarget. A font in another character
+// set is made once per face and kept for the program run (windows do not
+// own their fonts). The tooltip goes to setToolTip when one is given.
+class WindowCaption : public CaptionTarget {
+public:
+  explicit WindowCaption(HWND control, std::function<void(const std::wstring&)> setToolTip = {})
+      : hwnd_(control), setToolTip_(std::move(setToolTip)) {}
+  std::wstring Caption() const override;
+  void SetCaption(const std::wstring& text) override;
+  int FontCharset() const override;
+  void SetFontCharset(int charset) override;
+  void SetToolTipText(const std::wstring& text) override;
+private:
+  HWND hwnd_;
+  std::function<void(const std::wstring&)> setToolTip_;
+};
 
 int CalcTextWidth(HDC dc, std::wstring_view text);
 int GetTextExtentWidth(HDC dc, std::wstring_view text);

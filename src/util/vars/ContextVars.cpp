@@ -32,7 +32,7 @@ void ResolveCustomColumnVariables(std::wstring& text) {
     if (isFolder) text = AddBackslash(text);  // the whole text, as callers of this form expect
   }
   ReplaceIfPresent(text, L"<cc_overlay>", [&] {
-    return std::to_wstring(RoundHalfEvenLong(GetItemOverlayMask(item, static_cast<unsigned long>(cc.attributes)) / 256.0));
+    return std::to_wstring(static_cast<long>(RoundHalfEven(GetItemOverlayMask(item, static_cast<unsigned long>(cc.attributes)) / 256.0)));
   });
   ReplaceIfPresent(text, L"<cc_isselected>", [&] { return std::wstring(cc.selected ? L"-1" : L"0"); });
   ReplaceIfPresent(text, L"<cc_trigger>", [&] { return std::to_wstring(cc.trigger); });

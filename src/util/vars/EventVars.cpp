@@ -25,7 +25,7 @@ std::wstring JoinLines(const std::vector<std::wstring>& items) {
   return out;
 }
 
-void ResolvePrefixedItemVariables(std::wstring& text, const ResolveOptions& o) {
+void ResolvePrefixedItemVariables(std::wstring& text, const VarResolveOptions& o) {
   const std::wstring p = L"<" + o.prefix;
   if (o.item2.empty() || !Contains(text, p)) return;
   const std::wstring name2 = TailAfterLast(o.item2, L"\\");
@@ -46,7 +46,7 @@ void ResolvePrefixedItemVariables(std::wstring& text, const ResolveOptions& o) {
 }
 }  // namespace
 
-void ResolveEventVariables(std::wstring& text, const PaneState& st, const ResolveOptions& o) {
+void ResolveEventVariables(std::wstring& text, const PaneState& st, const VarResolveOptions& o) {
   auto& ev = Events();
   ReplaceIfPresent(text, L"<newpath>", [&] { return ev.pathChange.at(0); });
   ReplaceIfPresent(text, L"<oldpath>", [&] { return ev.pathChange.at(2); });
@@ -76,7 +76,7 @@ void ResolveEventVariables(std::wstring& text, const PaneState& st, const Resolv
 }
 
 namespace {
-void ResolveNativeVariables(std::wstring& text, const ResolveOptions& o) {
+void ResolveNativeVariables(std::wstring& text, const VarResolveOptions& o) {
   auto& get = VarServices().resolveGetVariables;
   bool stop = false;
   if (o.renameMode && (Contains(text, L"<get rs>") || Contains(text, L"<get rs ") || Contains(text, L"<get name>") ||
@@ -92,7 +92,7 @@ void ResolveNativeVariables(std::wstring& text, const ResolveOptions& o) {
 }
 }  // namespace
 
-void ResolveNativeAndContentVariables(std::wstring& text, const ResolveOptions& o) {
+void ResolveNativeAndContentVariables(std::wstring& text, const VarResolveOptions& o) {
   if (HasVariableAfterBracket(text, L"@")) ReplaceVar(text, L"<@", L"<get alias ");
   if (HasVariableAfterBracket(text, L"U+")) {
     size_t first = text.find(L"<U+");

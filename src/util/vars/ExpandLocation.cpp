@@ -12,7 +12,7 @@ std::wstring ExpandLocation(std::wstring location, bool convertFileUrls, bool lo
   if (IsViPath(location)) return location;
   if (HasEnvVarRef(location)) location = deEnv(location, true, false, false);
   if (HasVariables(location)) {
-    ResolveOptions o;
+    VarResolveOptions o;
     o.locationMode = locationMode;
     location = ResolveVariables(std::move(location), o);
   }

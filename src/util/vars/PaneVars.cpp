@@ -6,6 +6,7 @@
 #include "util/paths/LongPathCase.h"
 #include "util/paths/PathResolve.h"
 #include "util/paths/PathText.h"
+#include "util/locations/ResolveLocation.h"
 #include "util/vars/ResolverStages.h"
 
 namespace nv {
@@ -38,7 +39,9 @@ bool ResolveCurrentPathVariables(std::wstring& text, const PaneState& st) {
         auto& tree = VarHost().getTreePane;
         if (TreePaneView* t = tree ? tree() : nullptr) current = t->SelectedNodePath();
       }
-      return Stripped(ResolvePath(s.CacheDir, AddBackslash(current)));
+      ResolveOptions options;
+      options.baseFolder = AddBackslash(current);
+      return Stripped(ResolveLocation(s.CacheDir, options));
     }
     return Stripped(Places().thumbsPath);
   });

@@ -24,7 +24,7 @@ void ResolvePropertyVariables(std::wstring& text, const PaneState& st);
 bool ResolveCurrentPathVariables(std::wstring& text, const PaneState& st);
 void ResolveDateAndPadVariables(std::wstring& text, const PaneState& st);
 bool ResolvePaneItemVariables(std::wstring& text, const PaneState& st);
-void ResolveEventVariables(std::wstring& text, const PaneState& st, const ResolveOptions& o);
-void ResolveNativeAndContentVariables(std::wstring& text, const ResolveOptions& o);
+void ResolveEventVariables(std::wstring& text, const PaneState& st, const VarResolveOptions& o);
+void ResolveNativeAndContentVariables(std::wstring& text, const VarResolveOptions& o);
 
 }  // namespace nv

@@ -7,8 +7,6 @@
 
 namespace nv {
 
-long RoundHalfEvenLong(double v) { return static_cast<long>(std::nearbyint(v)); }  // default mode: to even
-
 std::wstring NumberTextEnUs(double value) {
   if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
     wchar_t buf[32];
@@ -41,7 +39,7 @@ std::wstring ResolveRepeatVariables(const std::wstring& text, std::wstring_view 
       continue;
     }
     out.append(text, pos, hit - pos);
-    for (long i = 0, count = RoundHalfEvenLong(n); i < count && i < 100000; ++i) out.append(unit);
+    for (long i = 0, count = static_cast<long>(RoundHalfEven(n)); i < count && i < 100000; ++i) out.append(unit);
     pos = close + 1;
   }
   if (pos == 0) return text;

@@ -1,5 +1,6 @@
 #pragma once
 // Replacement helpers shared by the resolver's stages.
+#include "util/text/NumberFormat.h"  // RoundHalfEven
 #include "util/vars/VarContext.h"
 
 #include <string>
@@ -9,7 +10,6 @@ namespace nv {
 
 // Numbers as written into variables: "." as decimal point, no grouping.
 std::wstring NumberTextEnUs(double value);
-long RoundHalfEvenLong(double value);
 // Replaces name when the text holds it; the value is computed only then.
 template <typename ValueFn>
 void ReplaceIfPresent(std::wstring& text, std::wstring_view name, ValueFn value);

@@ -22,7 +22,7 @@ bool HasVariables(std::wstring_view text) {
 
 std::wstring ResolveVariables(std::wstring text, std::wstring item, std::wstring item2, std::wstring prefix,
                               bool renameMode, bool locationMode) {
-  ResolveOptions o;
+  VarResolveOptions o;
   o.item = std::move(item);
   o.item2 = std::move(item2);
   o.prefix = std::move(prefix);
@@ -33,7 +33,7 @@ std::wstring ResolveVariables(std::wstring text, std::wstring item, std::wstring
 
 // The stages run in a fixed order; a value inserted by one stage is seen by
 // every later stage and never by an earlier one.
-std::wstring ResolveVariables(std::wstring text, const ResolveOptions& o) {
+std::wstring ResolveVariables(std::wstring text, const VarResolveOptions& o) {
   if (!HasVariables(text)) return text;
   ReplaceVar(text, L"<crlf>", L"\r\n");
   if (Contains(text, L"<cc_")) ResolveCustomColumnVariables(text);

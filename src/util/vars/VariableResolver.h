@@ -7,7 +7,7 @@
 
 namespace nv {
 
-struct ResolveOptions {
+struct VarResolveOptions {
   std::wstring item;          // the item the text is about; empty: the focused item
   std::wstring item2;         // second item of the prefixed-item family
   std::wstring prefix;        // its name prefix ("src")
@@ -15,7 +15,7 @@ struct ResolveOptions {
   bool locationMode = false;  // a location resolved by ExpandLocation
 };
 
-std::wstring ResolveVariables(std::wstring text, const ResolveOptions& options = {});
+std::wstring ResolveVariables(std::wstring text, const VarResolveOptions& options = {});
 // Convenience form with the positional arguments.
 std::wstring ResolveVariables(std::wstring text, std::wstring item, std::wstring item2 = {},
                               std::wstring prefix = {}, bool renameMode = false, bool locationMode = false);

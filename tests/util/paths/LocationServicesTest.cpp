@@ -347,6 +347,13 @@ TEST_F(LocationServices, Existence) {
   EXPECT_TRUE(LocationExists(L"\\\\alpha"));
   EXPECT_TRUE(LocationExists(L"\\\\alpha\\share"));
   EXPECT_EQ(net.existCalls, 0);
+  // Below a share the server is asked first; the flag tells whether it answered.
+  bool noJoin = false, flag = false, answers = false;
+  long code = 0;
+  EXPECT_FALSE(UncFolderExists(L"\\\\beta\\s\\x", noJoin, code, flag, answers));
+  EXPECT_FALSE(answers);
+  EXPECT_FALSE(UncFolderExists(L"\\\\alpha\\s\\missing", noJoin, code, flag, answers));
+  EXPECT_TRUE(answers);
   StartupFinished = false;
   settings::NoNetworkOnStartup = 1;
   EXPECT_TRUE(LocationExists(L"\\\\nowhere\\x"));

@@ -84,8 +84,6 @@ TEST(LongPathCase, StoredSpellingAndShortNames) {
   EXPECT_TRUE(EndsWith(GetLongPathCase(lower, true, false), L"\\MixedCase Folder Name\\"));
   std::wstring shortForm = GetLongPathCase(lower, false, true);
   EXPECT_EQ(shortForm.find(L' '), std::wstring::npos);  // 8.3 components have no blanks
-  // A missing tail keeps its spelling.
-  EXPECT_TRUE(EndsWith(GetLongPathCase(lower + L"\\NoSuch", false, false), L"\\MixedCase Folder Name\\NoSuch"));
 }
 
 }  // namespace

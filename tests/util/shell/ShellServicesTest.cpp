@@ -141,6 +141,22 @@ TEST(ControlText, CaptionsInTheLanguageCodePage) {
   InterfaceLanguage() = InterfaceCodePage{};
 }
 
+TEST(ControlText, CaptionsOfRealWindows) {
+  HWND label = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(label);
+  std::wstring tip;
+  WindowCaption caption(label, [&](const std::wstring& t) { tip = t; });
+  InterfaceLanguage() = InterfaceCodePage{1250, EASTEUROPE_CHARSET, true, true};
+  SetCtlCaption(caption, L"\u010capek", false, true);
+  EXPECT_EQ(caption.FontCharset(), EASTEUROPE_CHARSET);
+  EXPECT_EQ(caption.Caption(), ToCodepageStr(L"\u010capek", 1250, false, false));
+  EXPECT_EQ(tip, caption.Caption());
+  InterfaceLanguage() = InterfaceCodePage{};
+  SetCtlCaption(caption, L"plain");
+  EXPECT_EQ(caption.Caption(), L"plain");
+  ::DestroyWindow(label);
+}
+
 TEST(ControlText, MessageBoxOwnedByAForm) {
   std::wstring seen;
   SetAnswerHook([&](const ModalQuestion& q) -> std::optional<int> {
@@ -204,6 +220,65 @@ TEST(ClipboardText, TextAndFileListsStayInsideTheBlock) {
   }
   EXPECT_EQ(ClipboardToText(), L"");
   ::DestroyWindow(owner);
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// A folder that answers only GetDetailsOf, with the record kind a test picks.
+class DetailsFolder : public IShellFolder2 {
+public:
+  UINT kind = STRRET_WSTR;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** out) override { *out = nullptr; return E_NOINTERFACE; }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE ParseDisplayName(HWND, IBindCtx*, LPWSTR, ULONG*, PIDLIST_RELATIVE*, ULONG*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE EnumObjects(HWND, SHCONTF, IEnumIDList**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE BindToObject(PCUIDLIST_RELATIVE, IBindCtx*, REFIID, void**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE BindToStorage(PCUIDLIST_RELATIVE, IBindCtx*, REFIID, void**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE CompareIDs(LPARAM, PCUIDLIST_RELATIVE, PCUIDLIST_RELATIVE) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE CreateViewObject(HWND, REFIID, void**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetAttributesOf(UINT, PCUITEMID_CHILD_ARRAY, SFGAOF*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetUIObjectOf(HWND, UINT, PCUITEMID_CHILD_ARRAY, REFIID, UINT*, void**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetDisplayNameOf(PCUITEMID_CHILD, SHGDNF, STRRET*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetNameOf(HWND, PCUITEMID_CHILD, LPCWSTR, SHGDNF, PITEMID_CHILD*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetDefaultSearchGUID(GUID*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE EnumSearches(IEnumExtraSearch**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetDefaultColumn(DWORD, ULONG*, ULONG*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetDefaultColumnState(UINT, SHCOLSTATEF*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetDetailsEx(PCUITEMID_CHILD, const SHCOLUMNID*, VARIANT*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE MapColumnToSCID(UINT, SHCOLUMNID*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetDetailsOf(PCUITEMID_CHILD, UINT column, SHELLDETAILS* d) override {
+    if (column > 3) return E_INVALIDARG;
+    d->str.uType = kind;
+    if (kind == STRRET_WSTR) {
+      d->str.pOleStr = static_cast<LPWSTR>(::CoTaskMemAlloc(6 * sizeof(wchar_t)));
+      wcscpy(d->str.pOleStr, L"Size");
+    } else if (kind == STRRET_CSTR) {
+      strcpy(d->str.cStr, "Name");
+    } else {
+      d->str.uOffset = 2;
+    }
+    return S_OK;
+  }
+};
+
+TEST(ShellHelpers, DetailTextByRecordKind) {
+  DetailsFolder folder;
+  std::wstring text = L"old";
+  EXPECT_FALSE(GetFolderDetailText(&folder, nullptr, 9, text));  // no such column
+  EXPECT_EQ(text, L"");
+  EXPECT_TRUE(GetFolderDetailText(&folder, nullptr, 1, text));
+  EXPECT_EQ(text, L"Size");
+  folder.kind = STRRET_CSTR;
+  EXPECT_TRUE(GetFolderDetailText(&folder, nullptr, 1, text));
+  EXPECT_EQ(text, L"Name");
+  folder.kind = STRRET_OFFSET;
+  EXPECT_TRUE(GetFolderDetailText(&folder, nullptr, 1, text));
+  EXPECT_EQ(text, L"");
 }
 
 }  // namespace

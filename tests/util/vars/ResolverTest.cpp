@@ -150,6 +150,19 @@ TEST_F(Resolver, PaneAndItemVariables) {
   EXPECT_EQ(ResolveVariables(L"<folder>", L"C:\\a\\b.txt"), L"a");
 }
 
+TEST_F(Resolver, ThumbnailFolder) {
+  test::FakeWindow w;
+  w.pane1.path = L"C:\\Work\\";
+  w.tree.selectedPath = L"D:\\Tree\\";
+  Places().thumbsPath = L"E:\\Cache\\";
+  EXPECT_EQ(ResolveVariables(L"<zqthumbs>"), L"E:\\Cache");
+  PathSettings().CachePathResolveFromCurrent = 1;
+  PathSettings().CacheDir = L"Thumbs";
+  EXPECT_EQ(ResolveVariables(L"<zqthumbs>"), L"C:\\Work\\Thumbs");
+  w.pane1.useContent = true;  // a list fed from elsewhere: the tree's folder counts
+  EXPECT_EQ(ResolveVariables(L"<zqthumbs>"), L"D:\\Tree\\Thumbs");
+}
+
 TEST_F(Resolver, EventDropRepeatAndPrefixedVariables) {
   test::FakeWindow w;
   w.pane1.path = L"C:\\";
