@@ -15,5 +15,7 @@ int TwipsPerPixel();
 // RoundHalfEven (halves to even) is the text services' one.
 // A design value at 96 DPI scaled to the screen: RoundHalfEven(v * ScreenScale()).
 int Scaled(double v);
+// The forms layer's integer form of RoundHalfEven.
+inline int RoundToInt(double v) { return static_cast<int>(RoundHalfEven(v)); }
 
 }  // namespace nv
