@@ -80,6 +80,7 @@ bool CTarnTree::AttachHost(HWND parent, int x, int y, int w, int h, bool sortOnA
     OnMouseUp(b, static_cast<int>(s), static_cast<float>(mx), static_cast<float>(my));
   };
   ev.dblClick = [this] { OnDblClick(); };
+  ev.keyPress = [this](wchar_t c) { OnKeyChar(c); };
   ev.mouseMove = [this](unsigned buttons, unsigned, int mx, int my) {
     OnMouseMove(static_cast<int>(buttons), static_cast<float>(mx), static_cast<float>(my));
   };

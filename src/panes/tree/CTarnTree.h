@@ -297,6 +297,10 @@ public:
   bool OnKeyDown(UINT key, int shift);
   void OnKeyUp(UINT key, int shift);
   int32_t ExpanderHitTest(float x, float y) const;
+  // A typed character: type-ahead find among the shown rows.
+  void OnKeyChar(wchar_t c);
+  // The row whose caption matches the text typed so far; -1 when none.
+  int32_t TypeAheadFind(wchar_t c, std::wstring& searchText);
   // The top node of a node's section (just below the root, This PC,
   // Network or the container).
   int32_t SectionTopNode(int32_t node) const;
@@ -420,6 +424,9 @@ private:
   int32_t SavedScrollPosValue = 0;
   UINT KeyDownCode = 0;
   double WheelRemainder = 0;
+  std::wstring TafText, TafPending;
+  wchar_t TafLastChar = 0;
+  double TafLastTime = -1e9;
 
   std::wstring CurrentPath;
 };

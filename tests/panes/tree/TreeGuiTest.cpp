@@ -240,6 +240,28 @@ TEST_F(TreeTest, KeysMoveBetweenSiblingsParentsAndChildren) {
   EXPECT_NE(tree_->NodeExpanded(a), before);
 }
 
+TEST_F(TreeTest, TypingFindsTheNextMatchingRow) {
+  const std::wstring root = nv::AddBackslash(ScratchDir()) + L"typing";
+  MakeFolders(root, {L"dog", L"delta", L"apple", L"dove"});
+  BuildTree({nv::AddBackslash(root.substr(0, 2))});
+  nv::settings::TAFEnabled = 1;
+  nv::settings::TAFTimeout = 5000;
+  nv::settings::TAFAllowRepeatedChars = 0;
+  nv::settings::TAFMatchAnywhere = 0;
+  int32_t id = -1;
+  ASSERT_TRUE(tree_->BrowseTo(root, true, 2, false, true, true, false, nullptr, nullptr, &id));
+  tree_->Redraw(0);
+  auto caption = [&] { return tree_->Node(tree_->SelNodeId()).Caption; };
+  tree_->OnKeyChar(L'd');
+  EXPECT_EQ(caption(), L"delta");
+  tree_->OnKeyChar(L'd');  // the repeated first letter cycles
+  EXPECT_EQ(caption(), L"dog");
+  tree_->OnKeyChar(L'd');
+  EXPECT_EQ(caption(), L"dove");
+  tree_->OnKeyChar(L'o');  // "ddo" matches nothing: the selection stays
+  EXPECT_EQ(caption(), L"dove");
+}
+
 TEST_F(TreeTest, ProgramItemsRunOnlyOnAnExplicitActivation) {
   const std::wstring root = nv::AddBackslash(ScratchDir()) + L"items";
   MakeFolders(root, {L"x"});
