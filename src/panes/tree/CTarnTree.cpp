@@ -1,6 +1,7 @@
 // Creating the tree, attaching it to its host, colours and style options.
 #include "panes/tree/CTarnTree.h"
 
+#include "controls/edit/CEdit.h"
 #include "controls/ux/Colors.h"
 #include "panes/tree/TreeServices.h"
 #include "settings/keys/SettingVars.h"

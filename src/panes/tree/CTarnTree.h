@@ -10,10 +10,13 @@
 #include "platform/Win.h"
 #include "util/paths/FolderNodes.h"
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace nv {
+
+class CEdit;
 
 // Tree style bits (TreeStyle / Options).
 enum TreeOption : int32_t {
@@ -221,6 +224,14 @@ public:
   void SetSavedScrollPos(int32_t v);
   std::wstring SelectedPath(bool force) const;
 
+  // --- in-place rename ---
+  // key 0 starts (after the double-click time when delayed), 13 commits,
+  // 27 cancels. newName receives the committed or edited name.
+  void LabelEdit(int32_t node, int key, bool delayed, std::wstring& newName, bool& cancelled);
+  void EndLabelEdit();
+  bool IsRenaming() const { return Renaming; }
+  CEdit* RenameBox() const { return RenameEdit.get(); }
+
   // --- the tree's shape as lists of locations ---
   // Rebuilds the open folders from a list of locations.
   void LoadPaths(const std::wstring& list, const std::wstring& separator, bool rebuild, bool skipNetwork,
@@ -316,6 +327,9 @@ private:
   void NoteNodeAdded();
   void HideNode(int32_t node, bool children, bool update);
   bool HasChildNamed(int32_t parent, const std::wstring& name) const;
+  void EnsureRenameBox();
+  void StartRename(int32_t node, bool delayed, bool& cancelled);
+  void CommitRename(std::wstring& newName, bool& cancelled);
   int32_t SiblingRow(int32_t node, bool forward) const;
   void UpdateLevels(int32_t node);
   int32_t InsertDriveNode(const std::wstring& drive);
@@ -429,6 +443,12 @@ private:
   double TafLastTime = -1e9;
 
   std::wstring CurrentPath;
+
+  // rename
+  std::unique_ptr<CEdit> RenameEdit;
+  bool Renaming = false, RenameIsLabel = false, RenameKeepOnce = false;
+  bool RenameDelayActive = false, ClickDuringRenameDelay = false, LabelEditBusy = false;
+  std::wstring RenameOriginal;
 };
 
 // The tree the root and drive builders reach (the one the main window made).

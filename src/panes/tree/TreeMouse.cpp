@@ -55,8 +55,19 @@ void CTarnTree::OnMouseDown(int button, int shift, float x, float y) {
   DownX = x;
   DownY = y;
   FirstClick = !PointerOverActive || !ShowSelection || !(Focused || ::GetFocus() == Host.hwnd());
+  if (RenameDelayActive) ClickDuringRenameDelay = true;
   if (Busy || Nodes.empty()) return;
   if (button == 4 && settings::CEAActions[13] == 0) return;
+  if (Renaming) {
+    if (RenameKeepOnce) {
+      RenameKeepOnce = false;
+    } else {
+      std::wstring name;
+      bool cancelled = false;
+      LabelEdit(-1, 13, false, name, cancelled);
+    }
+    if (Renaming) return;
+  }
   PressedRow = HitTest(x, y, button, nullptr, false);
   const int32_t glyphRow = ExpanderHitTest(x, y);
   ExpanderPressed = glyphRow != -1;
@@ -105,9 +116,15 @@ void CTarnTree::OnMouseUp(int button, int shift, float x, float y) {
   }
   const std::wstring path = NodePath(SelNode);
   const bool wasCommitted = SelNode == PrevSelNode;
-  if (wasCommitted && button == 1 && !FirstClick && Events.SelectedNodeClicked) {
-    bool cancel = false;
-    Events.SelectedNodeClicked(path, false, cancel);
+  bool cancel = false;
+  if (wasCommitted && button == 1 && !FirstClick && Events.SelectedNodeClicked) Events.SelectedNodeClicked(path, false, cancel);
+  if (wasCommitted && button == 1 && shift == 0 && (OptionsBits & kOptRenameOnSlowClick) && !FirstClick && !cancel &&
+      CanRenameOnClick() && HitTest(x, y, 1, nullptr, true) == PressedRow) {
+    // A slow second click on the selected caption renames it.
+    std::wstring name;
+    bool cancelled = false;
+    LabelEdit(SelNode, 0, true, name, cancelled);
+    return;
   }
   bool handled = false;
   if (Events.NodeClick) {
@@ -149,6 +166,7 @@ void CTarnTree::OnMouseLeave() {
 }
 
 void CTarnTree::OnDblClick() {
+  ClickDuringRenameDelay = true;
   if (Busy || Nodes.empty()) return;
   if (PressedRow != -1) {
     if (!IsValidRow(PressedRow)) PressedRow = IsValidNode(SelNode) ? NodeRow[SelNode] : -1;

@@ -130,6 +130,7 @@ void CTarnTree::Refresh(bool immediate, bool, bool) {
 void CTarnTree::Redraw(int32_t flags) {
   AddedSinceRedraw = 0;
   if (Nodes.empty()) return;
+  EndLabelEdit();
   int32_t offset = 0;
   const bool keep = (flags & kRedrawKeepOffset) && IsValidNode(SelNode);
   if (keep) offset = NodeRow[SelNode] - TopIndex;

@@ -71,6 +71,11 @@ namespace nv {
 // (setting clrTreeLocked); the main window sets it when settings load.
 int32_t& TreeLockedColor();
 
+// Renames a folder on disk (from, to: full paths); false with the system's
+// error code. The default moves it with MoveFileExW.
+using RenameFolderFn = std::function<bool(const std::wstring& from, const std::wstring& to, DWORD& error)>;
+RenameFolderFn& TreeRenameFolder();
+
 // The target of an item node's location: a shortcut's target (its
 // arguments in `second`), any other item itself.
 std::wstring ResolveItemTarget(const std::wstring& location, std::wstring& second);

@@ -3,7 +3,10 @@
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "util/paths/LocationTables.h"
+#include "util/paths/FileQueries.h"
 #include "util/paths/PathText.h"
+#include "controls/edit/CEdit.h"
+#include "util/locations/TypedLocations.h"
 
 namespace nvtest {
 namespace {
@@ -219,6 +222,43 @@ TEST_F(TreeExpandTest, TheShapeIsSavedAndRebuiltAsLocations) {
   ASSERT_TRUE(tree_->NodeIDFromPath(root_ + L"\\a\\inner", inner));
   EXPECT_TRUE(tree_->NodeExpanded(tree_->Node(inner).Parent));
   EXPECT_EQ(tree_->Node(inner).ChildCount, 1);  // its subfolders were read
+}
+
+TEST_F(TreeExpandTest, RenamingInPlaceRenamesTheFolderOnDisk) {
+  MakeFolders(root_, {L"old"});
+  const int32_t id = Browse(L"old");
+  std::vector<std::wstring> renamed, refused;
+  tree_->Events.FolderRenamed = [&](const std::wstring& from, const std::wstring& to, bool) {
+    renamed = {from, to};
+  };
+  nv::SetFileNameMessage([&](const std::wstring&, const std::wstring& text) { refused.push_back(text); });
+  std::wstring name;
+  bool cancelled = false;
+  tree_->LabelEdit(-1, 0, false, name, cancelled);
+  ASSERT_TRUE(tree_->IsRenaming());
+  EXPECT_EQ(tree_->RenameBox()->Text(), L"old");
+  // A forbidden name keeps the box open and touches nothing.
+  tree_->RenameBox()->Text(L"bad|name");
+  tree_->LabelEdit(-1, 13, false, name, cancelled);
+  EXPECT_TRUE(tree_->IsRenaming());
+  EXPECT_EQ(refused.size(), 1u);
+  tree_->RenameBox()->Text(L"  fresh ");
+  tree_->LabelEdit(-1, 13, false, name, cancelled);
+  EXPECT_FALSE(tree_->IsRenaming());
+  EXPECT_EQ(name, L"fresh");
+  EXPECT_TRUE(nv::FolderExists(root_ + L"\\fresh"));
+  EXPECT_FALSE(nv::FolderExists(root_ + L"\\old"));
+  EXPECT_EQ(tree_->NodePath(id), root_ + L"\\fresh\\");
+  ASSERT_EQ(renamed.size(), 2u);
+  EXPECT_EQ(renamed[1], root_ + L"\\fresh");
+  // Esc leaves everything as it was.
+  tree_->LabelEdit(-1, 0, false, name, cancelled);
+  tree_->RenameBox()->Text(L"other");
+  tree_->LabelEdit(-1, 27, false, name, cancelled);
+  EXPECT_FALSE(tree_->IsRenaming());
+  EXPECT_TRUE(nv::FolderExists(root_ + L"\\fresh"));
+  nv::SetFileNameMessage({});
+  ::RemoveDirectoryW((root_ + L"\\fresh").c_str());
 }
 
 TEST(TreeStyleTest, NodeIndentIsClamped) {
