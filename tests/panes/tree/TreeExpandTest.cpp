@@ -237,6 +237,8 @@ TEST_F(TreeExpandTest, RenamingInPlaceRenamesTheFolderOnDisk) {
   tree_->LabelEdit(-1, 0, false, name, cancelled);
   ASSERT_TRUE(tree_->IsRenaming());
   EXPECT_EQ(tree_->RenameBox()->Text(), L"old");
+  PumpUntilIdle();
+  SaveScreenshot(parent_, L"tree_rename");
   // A forbidden name keeps the box open and touches nothing.
   tree_->RenameBox()->Text(L"bad|name");
   tree_->LabelEdit(-1, 13, false, name, cancelled);
