@@ -29,6 +29,9 @@ enum TreeOption : int32_t {
 // Redraw flag bits.
 enum TreeRedrawFlag : int32_t { kRedrawNow = 2, kRedrawBackPainted = 4, kRedrawKeepOffset = 8, kRedrawClipMarks = 16 };
 
+// Node mark kinds.
+enum TreeMark : int32_t { kMarkFavorite = 0, kMarkHighlight = 1, kMarkBox = 2 };
+
 // Drive change kinds of DriveChanged.
 enum DriveChange : int32_t { kDriveResync = 0, kDriveRemoved = 1, kDriveArrived = 2 };
 
@@ -223,6 +226,21 @@ public:
   int32_t SavedScrollPos() const { return SavedScrollPosValue; }
   void SetSavedScrollPos(int32_t v);
   std::wstring SelectedPath(bool force) const;
+
+  // --- marks, icons, attributes and dates ---
+  void SetNodeMark(int32_t kind, int32_t node, bool on, int32_t color1, int32_t color2);
+  void ClearMarks(int32_t kind);
+  // Marks the selected node and repaints; returns its location.
+  std::wstring MarkSelNode(int32_t kind, bool on, int32_t color1, int32_t color2);
+  void MarkPath(int32_t kind, const std::wstring& path, bool on, int32_t color1, int32_t color2);
+  bool GetSelMark(int32_t kind, int32_t& color1, int32_t& color2) const;
+  bool GetBoxColor(const std::wstring& path, int32_t& color);
+  // Sets the icons of a path's node (-1 keeps one); returns the previous icon.
+  int32_t SetNodeIcon(const std::wstring& path, int32_t icon, int32_t openIcon);
+  bool RefreshAttributes();
+  void UpdateNodeDates(const std::wstring& path);
+  void ResetNodeColors(bool redraw, const std::wstring& path);
+  void SetNodeOverlayValue(int32_t id, int32_t value) { SetNodeOverlay(id, value); }
 
   // --- in-place rename ---
   // key 0 starts (after the double-click time when delayed), 13 commits,

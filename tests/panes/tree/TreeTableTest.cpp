@@ -99,6 +99,23 @@ TEST(TreeTable, DrivesComeTogetherInLetterOrder) {
   EXPECT_EQ(ChildCaptions(t, p), (std::vector<std::wstring>{L"Desktop", L"A:", L"C:", L"Documents", L"Network"}));
 }
 
+TEST(TreeTable, MarksAndTheirColours) {
+  CTarnTree t;
+  Add(t, -1, L"root");
+  const int32_t a = Add(t, 0, L"a");
+  t.SetNodeMark(nv::kMarkHighlight, a, true, 0x112233, 0);
+  t.SetNodeMark(nv::kMarkBox, a, true, 0, 0);
+  t.SetNodeMark(nv::kMarkFavorite, -1, true, 0, 0);  // -1: nothing
+  EXPECT_TRUE(t.Node(a).Highlighted);
+  EXPECT_TRUE(t.Node(a).HasHiliteColors);
+  EXPECT_EQ(t.Node(a).HiliteBackOwn, 0x112233);
+  EXPECT_TRUE(t.Node(a).Boxed);
+  EXPECT_FALSE(t.Node(a).HasBoxColor);
+  t.ClearMarks(nv::kMarkHighlight);
+  EXPECT_FALSE(t.Node(a).Highlighted);
+  EXPECT_TRUE(t.Node(a).Boxed);
+}
+
 TEST(TreeTable, NodePathsAndLookup) {
   nv::ResetSpecialFolders();
   CTarnTree t;
