@@ -241,6 +241,8 @@ public:
   void UpdateNodeDates(const std::wstring& path);
   void ResetNodeColors(bool redraw, const std::wstring& path);
   void SetNodeOverlayValue(int32_t id, int32_t value) { SetNodeOverlay(id, value); }
+  // "MaxiTree: Rows=…, Nodes=…, Expanded=…" and the counts of drives, servers, devices.
+  std::wstring GetStats() const;
 
   // --- in-place rename ---
   // key 0 starts (after the double-click time when delayed), 13 commits,

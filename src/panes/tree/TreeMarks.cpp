@@ -1,6 +1,7 @@
 // Node marks (favourite, highlight, box), icons, attributes and dates.
 #include "panes/tree/CTarnTree.h"
 #include "settings/keys/SettingVars.h"
+#include "util/locations/DriveState.h"
 #include "util/locations/LongPaths.h"
 #include "util/paths/FileQueries.h"
 #include "util/paths/IconIndexes.h"
@@ -143,6 +144,24 @@ void CTarnTree::ResetNodeColors(bool redraw, const std::wstring& path) {
     if (IsValidNode(id)) Nodes[id].CFCached = false;
   }
   if (redraw) Redraw(kRedrawNow);
+}
+
+std::wstring CTarnTree::GetStats() const {
+  int32_t expanded = 0, mapped = 0, servers = 0, devices = 0;
+  for (const auto& n : Nodes) {
+    if (n.Self == -1) continue;
+    if (n.Expanded) ++expanded;
+    if (n.Kind == kTreeDrive && IsNetworkPath(n.Path, false)) ++mapped;
+    if (n.Kind == kTreeServer) ++servers;
+    if (n.Kind == kTreeDevice) ++devices;
+  }
+  std::wstring text = settings::MiniTree == 1 ? L"MiniTree: " : L"MaxiTree: ";
+  text += L"Rows=" + std::to_wstring(RowCount()) + L", Nodes=" + std::to_wstring(NodeCount()) + L", Expanded=" +
+          std::to_wstring(expanded);
+  if (mapped > 0) text += L", Mapped Drives=" + std::to_wstring(mapped);
+  if (servers > 0) text += L", Servers=" + std::to_wstring(servers);
+  if (devices > 0) text += L", Portable Devices=" + std::to_wstring(devices);
+  return text;
 }
 
 }  // namespace nv

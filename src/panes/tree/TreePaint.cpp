@@ -149,10 +149,20 @@ void CTarnTree::Redraw(int32_t flags) {
 }
 
 void CTarnTree::RepaintNode(int32_t node) {
-  if (!IsNodeShown(node) || !LayoutReady || NoPaint || !Host.hwnd()) return;
-  // Lines and glyphs cross rows: the whole back buffer is renewed, which
-  // costs only the visible rows.
-  Host.Redraw();
+  if (!IsValidNode(node) || !IsNodeShown(node) || !LayoutReady || NoPaint || !Host.hwnd()) return;
+  if (!IsRowVisible(NodeRow[node])) return;
+  HDC dc = Host.bufferDC();
+  if (!dc) return;
+  if (Font) ::SelectObject(dc, Font);
+  // The row right of its lines and glyph is painted again into the back
+  // buffer and only that strip is shown.
+  RECT row = RowRect(node);
+  row.left = std::max<LONG>(ClientLeft, NodeX(node) - 2);
+  FillSolid(dc, row, static_cast<COLORREF>(ToRgb(BackColor)));
+  PaintRow(dc, node);
+  if (OptionsBits & kOptIcons) DrawNodeIcon(dc, node, NodeX(node), RowTop(node) + IconTop);
+  ::InvalidateRect(Host.hwnd(), &row, FALSE);
+  ::UpdateWindow(Host.hwnd());
 }
 
 // --- rows ---

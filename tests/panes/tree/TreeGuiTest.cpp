@@ -230,6 +230,10 @@ TEST_F(TreeTest, KeysMoveBetweenSiblingsParentsAndChildren) {
     tree_->OnKeyDown(s.key, s.shift);
     EXPECT_EQ(tree_->SelNodeId(), s.expected) << "key " << s.key << " shift " << s.shift;
   }
+  tree_->OnKeyDown(VK_DOWN, 0);
+  tree_->OnKeyDown(VK_DOWN, 0);
+  PumpUntilIdle();
+  SaveScreenshot(parent_, L"tree_keys");
   // A double click on a row toggles its node and skips the following click.
   tree_->SelectNodeByID(a);
   const POINT p = CaptionPoint(a);

@@ -111,6 +111,8 @@ TEST(TreeTable, MarksAndTheirColours) {
   EXPECT_EQ(t.Node(a).HiliteBackOwn, 0x112233);
   EXPECT_TRUE(t.Node(a).Boxed);
   EXPECT_FALSE(t.Node(a).HasBoxColor);
+  t.NodeRef(a).Expanded = true;
+  EXPECT_EQ(t.GetStats(), L"MaxiTree: Rows=0, Nodes=2, Expanded=1");
   t.ClearMarks(nv::kMarkHighlight);
   EXPECT_FALSE(t.Node(a).Highlighted);
   EXPECT_TRUE(t.Node(a).Boxed);
