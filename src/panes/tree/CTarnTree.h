@@ -260,6 +260,10 @@ public:
   int32_t GetExpandedPaths(std::vector<std::wstring>& paths, bool skipSelected);
   // Locations ending a shown branch (the mini tree's list).
   int32_t GetLeafPaths(std::vector<std::wstring>& paths, bool selectedFirst, bool fromSelection, bool wholeTree);
+  // Applies a list of locations to the mini tree ("> " entries end closed);
+  // with reset everything else below This PC and the container is detached,
+  // with hide the listed locations are taken out instead.
+  void LoadMiniTree(const std::wstring& list, const std::wstring& separator, bool reset, bool hide);
   // Every location below a node; "> " marks a closed folder whose children were read.
   void CollectBranchPaths(int32_t node, std::vector<std::wstring>& paths);
 

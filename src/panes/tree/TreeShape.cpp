@@ -3,6 +3,7 @@
 #include "panes/tree/CTarnTree.h"
 #include "panes/tree/TreeServices.h"
 #include "settings/keys/SettingVars.h"
+#include "util/locations/DriveState.h"
 #include "util/paths/Extensions.h"
 #include "util/paths/IconIndexes.h"
 #include "util/paths/LocationTables.h"
@@ -135,6 +136,78 @@ int32_t CTarnTree::GetLeafPaths(std::vector<std::wstring>& paths, bool selectedF
     ++r;
   }
   return static_cast<int32_t>(paths.size());
+}
+
+void CTarnTree::LoadMiniTree(const std::wstring& list, const std::wstring& separator, bool reset, bool hide) {
+  struct Quiet {
+    CTarnTree& t;
+    ~Quiet() {
+      t.NoPaint = false;
+      t.QuietBrowse = false;
+      t.BulkLoading = false;
+    }
+  } quiet{*this};
+  QuietBrowse = true;
+  BulkLoading = true;
+  const int32_t pc = EntryNode(kSfThisPC), quick = EntryNode(kSfQuickRoot);
+  if (reset) {
+    for (int32_t top : {pc, quick}) {
+      if (!IsValidNode(top)) continue;
+      for (int32_t i = 1; i <= Nodes[top].ChildCount; ++i) {
+        const int32_t c = Nodes[top].Children[i];
+        RemoveChildren(c);
+        Nodes[c].ChildrenPending = true;
+        Nodes[c].Detached = true;
+        Nodes[c].Expanded = false;
+      }
+      Nodes[top].ChildrenPending = true;
+      Nodes[top].Expanded = false;
+    }
+    if (IsValidNode(quick)) HideNode(quick, false, false);
+    if (IsValidNode(EntryNode(kSfNetwork))) HideNode(EntryNode(kSfNetwork), false, false);
+  }
+  NoPaint = true;
+  ItemArray entries;
+  const int upper = list.empty() ? -1 : SplitToArray(list, entries, separator);
+  for (int i = 0; i <= upper; ++i) {
+    const std::wstring& entry = entries[i];
+    if (entry.empty()) continue;
+    if (hide) {
+      HideFromTree(entry.rfind(L"> ", 0) == 0 ? entry.substr(2) : entry, true, false);
+      continue;
+    }
+    if (entry.rfind(L"> ", 0) == 0) continue;
+    if (IsDriveRoot(entry) && !IsDriveReady(entry, true)) {
+      bool added = false;
+      if (settings::MiniTreeOptions[0] == 1) addPathVirtual(entry, pc, added);
+      continue;
+    }
+    BrowseTo(entry, false, 0, false, false, false, false);
+  }
+  // A top is open exactly when something below it is shown.
+  for (int32_t top : {pc, quick}) {
+    if (!IsValidNode(top)) continue;
+    if (top == quick && Nodes[top].ChildCount == 0) {
+      Nodes[top].ChildrenPending = false;
+      continue;
+    }
+    for (int32_t i = 1; i <= Nodes[top].ChildCount; ++i) {
+      if (!Nodes[Nodes[top].Children[i]].Detached) {
+        Nodes[top].ChildrenPending = false;
+        Nodes[top].Expanded = true;
+        break;
+      }
+    }
+  }
+  for (int i = 0; i <= upper; ++i) {
+    if (entries[i].rfind(L"> ", 0) != 0) continue;
+    std::wstring found;
+    bool hc = false;
+    const int32_t id = IDbyFolder(entries[i].substr(2), found, hc);
+    if (IsValidNode(id) && IsSamePath(found, entries[i].substr(2))) Nodes[id].Expanded = false;
+  }
+  NoPaint = false;
+  if (IsValidNode(pc)) SortDriveChildren(Nodes[pc].Children);
 }
 
 }  // namespace nv

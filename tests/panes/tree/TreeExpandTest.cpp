@@ -263,6 +263,26 @@ TEST_F(TreeExpandTest, RenamingInPlaceRenamesTheFolderOnDisk) {
   ::RemoveDirectoryW((root_ + L"\\fresh").c_str());
 }
 
+TEST_F(TreeExpandTest, TheMiniTreeLoadsItsListOfLocations) {
+  nv::settings::MiniTree = 1;
+  tree_->InitTree(true);
+  const std::wstring list = root_ + L"\\b|> " + root_ + L"\\a|" + root_ + L"\\a\\inner";
+  tree_->LoadMiniTree(list, L"|", true, false);
+  tree_->Redraw(0);
+  int32_t b = -1, a = -1, inner = -1;
+  EXPECT_TRUE(tree_->NodeIDFromPath(root_ + L"\\b", b));
+  ASSERT_TRUE(tree_->NodeIDFromPath(root_ + L"\\a", a));
+  EXPECT_TRUE(tree_->NodeIDFromPath(root_ + L"\\a\\inner", inner));
+  EXPECT_FALSE(tree_->NodeExpanded(a));  // "> " keeps it closed
+  EXPECT_TRUE(tree_->IsNodeShown(b));
+  EXPECT_TRUE(tree_->NodeDetachedValue(EntryNode(nv::kSfNetwork)));
+  EXPECT_EQ(tree_->Node(tree_->Node(b).Parent).ChildCount, 2);  // a and b only: siblings are not read
+  // Hiding takes a location out again.
+  tree_->LoadMiniTree(root_ + L"\\b", L"|", false, true);
+  EXPECT_FALSE(tree_->NodeIDFromPath(root_ + L"\\b", b));
+  nv::settings::MiniTree = 0;
+}
+
 TEST(TreeStyleTest, NodeIndentIsClamped) {
   nv::CTarnTree t;
   struct Case {
