@@ -459,6 +459,8 @@ private:
   bool SkipNextClickUp = false;
   bool PointerOverActive = true;
   bool HoverTracked = false;
+  int32_t LastHoverNodePlus1 = 0, LastHoverShift = 0, LastMouseX = 0, LastMouseY = 0;
+  bool LastHoverOnCaption = false;
   int32_t SavedScrollPosValue = 0;
   UINT KeyDownCode = 0;
   double WheelRemainder = 0;

@@ -143,6 +143,7 @@ void CTarnTree::OnMouseUp(int button, int shift, float x, float y) {
 }
 
 void CTarnTree::OnMouseMove(int buttons, float x, float y) {
+  if (Busy) return;
   if (!HoverTracked && Host.hwnd()) {
     TRACKMOUSEEVENT tme{};
     tme.cbSize = sizeof tme;
@@ -151,18 +152,53 @@ void CTarnTree::OnMouseMove(int buttons, float x, float y) {
     HoverTracked = ::TrackMouseEvent(&tme) != 0;
   }
   if (buttons & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) return;
-  const int32_t row = HitTest(x, y, 1, nullptr, false);
-  const int32_t hot = IsValidRow(row) ? RowNode[row] + 1 : 0;
-  if (hot == HotRowPlus1) return;
-  HotRowPlus1 = hot;
-  if (settings::HighlightHoveredItems == 1) Refresh(false, false, true);
+  bool onText = false;
+  const int32_t row = HitTest(x, y, 1, &onText, false);
+  const int32_t node = IsValidRow(row) ? RowNode[row] : -1;
+  const int shift = static_cast<int>(ShiftState());
+  const bool changed = node + 1 != LastHoverNodePlus1 || onText != LastHoverOnCaption || shift != LastHoverShift;
+  if (changed) {
+    std::wstring tip;
+    bool clipped = false;
+    RECT cap{};
+    if (node != -1) {
+      const auto& n = Nodes[node];
+      tip = n.Kind == kTreeFolder && n.Caption != n.Path ? n.Caption + L"|" + n.Path : n.Caption;
+      cap = CaptionRect(node);
+      clipped = cap.left < 0 || cap.right > ClientRight || cap.bottom > ClientBottom;
+    }
+    if (settings::HighlightHoveredItems == 1 && !Renaming && HotRowPlus1 != node + 1) {
+      const int32_t old = HotRowPlus1 - 1;
+      HotRowPlus1 = node + 1;
+      if (OptionsBits & kOptFullRow) {
+        Refresh(false, false, true);
+      } else {
+        RepaintNode(old);
+        RepaintNode(node);
+      }
+    }
+    const int32_t ix = static_cast<int32_t>(std::lround(x)), iy = static_cast<int32_t>(std::lround(y));
+    if (Events.HoverNode && !(ix == LastMouseX && iy == LastMouseY)) {
+      Events.HoverNode(node, node == -1 ? L"" : NodePath(node), tip, node == -1 ? 0 : Nodes[node].Kind,
+                       node == -1 ? 0 : Nodes[node].Attributes, onText, clipped, shift, cap.left, cap.top);
+    }
+    LastHoverNodePlus1 = node + 1;
+    LastHoverOnCaption = onText;
+    LastHoverShift = shift;
+  }
+  LastMouseX = static_cast<int32_t>(std::lround(x));
+  LastMouseY = static_cast<int32_t>(std::lround(y));
 }
 
 void CTarnTree::OnMouseLeave() {
   HoverTracked = false;
+  const int32_t old = HotRowPlus1 - 1;
+  LastHoverNodePlus1 = 0;
   if (HotRowPlus1 == 0) return;
   HotRowPlus1 = 0;
-  if (settings::HighlightHoveredItems == 1) Refresh(false, false, true);
+  if (OptionsBits & kOptFullRow) Refresh(false, false, true);
+  else RepaintNode(old);
+  if (Events.HoverNode) Events.HoverNode(-1, L"", L"", 0, 0, false, false, 0, 0, 0);
 }
 
 void CTarnTree::OnDblClick() {

@@ -266,6 +266,22 @@ TEST_F(TreeTest, TypingFindsTheNextMatchingRow) {
   EXPECT_EQ(caption(), L"dove");
 }
 
+TEST_F(TreeTest, HoverMarksTheNodeUnderThePointer) {
+  BuildTree({L"C:\\"});
+  nv::settings::HighlightHoveredItems = 1;
+  std::vector<int32_t> hovered;
+  tree_->Events.HoverNode = [&](int32_t id, const std::wstring&, const std::wstring&, int32_t, int32_t, bool, bool, int,
+                                int32_t, int32_t) { hovered.push_back(id); };
+  const int32_t drive = tree_->FirstDriveNode;
+  const POINT p = CaptionPoint(drive);
+  tree_->OnMouseMove(0, static_cast<float>(p.x), static_cast<float>(p.y));
+  tree_->OnMouseMove(0, static_cast<float>(p.x + 1), static_cast<float>(p.y));  // same node: no new event
+  const float white = static_cast<float>(tree_->RowHeightValue() * (tree_->RowCount() + 2));
+  tree_->OnMouseMove(0, 5.0f, white);
+  EXPECT_EQ(hovered, (std::vector<int32_t>{drive, -1}));
+  nv::settings::HighlightHoveredItems = 0;
+}
+
 TEST_F(TreeTest, ProgramItemsRunOnlyOnAnExplicitActivation) {
   const std::wstring root = nv::AddBackslash(ScratchDir()) + L"items";
   MakeFolders(root, {L"x"});
