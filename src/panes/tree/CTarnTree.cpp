@@ -60,6 +60,7 @@ CTarnTree::CTarnTree() {
 }
 
 CTarnTree::~CTarnTree() {
+  DisableDropTarget();
   if (Host.hwnd()) ::RemoveWindowSubclass(Host.hwnd(), &KeyUpProc, kKeyUpSubclass);
   Bars.Detach();
   if (TreeObject() == this) TreeObject() = nullptr;
@@ -107,6 +108,7 @@ bool CTarnTree::AttachHost(HWND parent, int x, int y, int w, int h, bool sortOnA
   GlyphCenterX = IconWidth / 2;
   GlyphArm = Indent - GlyphCenterX - 1;
   GlyphWidth = GlyphHeight = 9;
+  EnableDropTarget();
   LayoutReady = true;
   return true;
 }

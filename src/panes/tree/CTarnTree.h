@@ -32,6 +32,17 @@ enum TreeRedrawFlag : int32_t { kRedrawNow = 2, kRedrawBackPainted = 4, kRedrawK
 // Node mark kinds.
 enum TreeMark : int32_t { kMarkFavorite = 0, kMarkHighlight = 1, kMarkBox = 2 };
 
+// Drop status codes: what a drop would do.
+enum TreeDropStatus : int32_t {
+  kDropCopy = 0, kDropMove = 1, kDropAsk = 2, kDropNone = 3, kDropLink = 8, kDropOntoContainer = 13,
+};
+
+// A folder (source) and a target that is the folder itself or lies inside
+// it, in any letter case: never a possible drop or move.
+bool IsDropIntoItself(const std::wstring& source, const std::wstring& target);
+// The file names a data object carries (CF_HDROP); empty when none.
+std::vector<std::wstring> DroppedFiles(IDataObject* data, bool firstOnly);
+
 // Drive change kinds of DriveChanged.
 enum DriveChange : int32_t { kDriveResync = 0, kDriveRemoved = 1, kDriveArrived = 2 };
 
@@ -244,6 +255,19 @@ public:
   // "MaxiTree: Rows=…, Nodes=…, Expanded=…" and the counts of drives, servers, devices.
   std::wstring GetStats() const;
 
+  // --- the tree as drop target ---
+  enum DragState : int { kDragEnter = 0, kDragLeave = 1, kDragOverRow = 2 };
+  // Registers the host window as an OLE drop target (OLE must be initialised).
+  bool EnableDropTarget();
+  void DisableDropTarget();
+  void OnDragOver(IDataObject* data, DWORD& effect, int button, int shift, float x, float y, int state);
+  void OnDragDrop(IDataObject* data, DWORD effect, int button, int shift, float x, float y);
+  // The drop status for the selected row (the drop target) and the drag's buttons and keys.
+  int32_t DecideDropStatus(int32_t row, int button, int shift, DWORD offered);
+  int32_t DropStatusOf() const { return DropStatus; }
+  void SetDragSourceLocation(const std::wstring& location) { DragSourceLocation = location; }
+  int32_t DragSourceStateValue() const { return DragSourceState; }
+
   // --- in-place rename ---
   // key 0 starts (after the double-click time when delayed), 13 commits,
   // 27 cancels. newName receives the committed or edited name.
@@ -380,6 +404,7 @@ private:
   void OnVScroll(int value);
   void OnHScroll(int value);
   void ProbeNewChildren(int32_t node, const std::vector<int32_t>& fresh);
+  void AutoExpandOnDragHover(float x, float y);
 
   HostWindow Host;
   CScrollBars Bars;
@@ -475,6 +500,19 @@ private:
   bool Renaming = false, RenameIsLabel = false, RenameKeepOnce = false;
   bool RenameDelayActive = false, ClickDuringRenameDelay = false, LabelEditBusy = false;
   std::wstring RenameOriginal;
+
+  // drag and drop
+  IDropTarget* DropTarget = nullptr;
+  int32_t DropStatus = -1;
+  bool DragOver = false;
+  std::vector<bool> SavedExpansion;
+  std::wstring DragSourceLocation, DropTargetPath, DropSources;
+  int DragButton = 0;
+  int32_t HoverExpandNode = -1;
+  double HoverExpandSince = 0;
+  bool DropOntoProgram = false;
+  int32_t DropEffect = 0, DropStatusAtDrop = -1, DragSourceState = 0;
+  DWORD DragOffered = 0;
 };
 
 // The tree the root and drive builders reach (the one the main window made).

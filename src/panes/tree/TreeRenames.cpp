@@ -21,13 +21,6 @@ int32_t EntryNode(int e) {
 std::wstring LastPart(const std::wstring& path) { return TailAfterLast(StripTrailing(path, L'\\'), L"\\"); }
 std::wstring FolderOf(const std::wstring& path) { return HeadThruLast(StripTrailing(path, L'\\'), L"\\"); }
 
-// The same folder or one inside it. Unlike IsPathUnder this ignores letter
-// case even with case-sensitive names: the file system may not tell them
-// apart, and a folder must never go into itself.
-bool IsSameOrBelow(const std::wstring& folder, const std::wstring& path) {
-  const std::wstring f = AddBackslash(folder), p = AddBackslash(path);
-  return p.size() >= f.size() && EqualsText(std::wstring_view(p).substr(0, f.size()), f);
-}
 }  // namespace
 
 bool CTarnTree::HasChildNamed(int32_t parent, const std::wstring& name) const {
@@ -78,7 +71,7 @@ bool CTarnTree::RenameFolderNode(const std::wstring& oldPathIn, const std::wstri
 int32_t CTarnTree::MoveFolderNode(const std::wstring& source, const std::wstring& target, const std::wstring& newName,
                                   bool& created) {
   created = false;
-  if (IsSameOrBelow(source, target)) return -1;
+  if (IsDropIntoItself(source, target)) return -1;
   std::wstring foundSource, foundTarget;
   bool hc = false;
   const int32_t src = IDbyFolder(AddBackslash(source), foundSource, hc);
@@ -161,7 +154,7 @@ int32_t CTarnTree::MoveFolderNode(const std::wstring& source, const std::wstring
     SelectNodeByID(oldParent);
   } else if (IsSamePath(CurrentPath, source)) {
     CurrentPath = NodePath(SelNode);
-  } else if (IsSameOrBelow(source, CurrentPath)) {
+  } else if (IsDropIntoItself(source, CurrentPath)) {
     CurrentPath = NodePath(SelNode);
     ExpandAncestors(PrevSelNode, true);
   }

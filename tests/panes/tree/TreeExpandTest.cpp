@@ -283,6 +283,43 @@ TEST_F(TreeExpandTest, TheMiniTreeLoadsItsListOfLocations) {
   nv::settings::MiniTree = 0;
 }
 
+TEST_F(TreeExpandTest, DropStatusNeverLetsAFolderIntoItself) {
+  const int32_t inner = Browse(L"a\\inner", 2);
+  const int32_t b = Browse(L"b");
+  int32_t rootNode = -1;
+  ASSERT_TRUE(tree_->NodeIDFromPath(root_, rootNode));
+  std::wstring upper = root_ + L"\\A";
+  for (auto& ch : upper) ch = static_cast<wchar_t>(towupper(ch));
+  struct Case {
+    std::wstring source;
+    int32_t target;
+    int button, shift;
+    int32_t expected;
+  } cases[] = {
+      {root_ + L"\\a", inner, 1, 0, nv::kDropNone},  // into itself, whatever the keys
+      {root_ + L"\\a", inner, 1, 1, nv::kDropNone},
+      {root_ + L"\\a", inner, 1, 2, nv::kDropNone},
+      {root_ + L"\\a", inner, 1, 4, nv::kDropNone},
+      {root_ + L"\\a", inner, 2, 0, nv::kDropNone},
+      {upper, inner, 1, 2, nv::kDropNone},             // whatever the letter case
+      {root_ + L"\\a", b, 1, 0, nv::kDropMove},       // same volume: move
+      {root_ + L"\\a", b, 1, 2, nv::kDropCopy},
+      {root_ + L"\\a", b, 1, 1, nv::kDropMove},
+      {root_ + L"\\a", b, 1, 4, nv::kDropLink},
+      {root_ + L"\\a", b, 2, 0, nv::kDropAsk},
+      {root_ + L"\\a", rootNode, 1, 0, nv::kDropNone},  // already there
+      {root_ + L"\\a", EntryNode(nv::kSfThisPC), 1, 2, nv::kDropNone},
+  };
+  for (const auto& c : cases) {
+    tree_->SetDragSourceLocation(c.source);
+    tree_->SelectRow(tree_->RowOfNode(c.target), false, false, 0, false, false, true);
+    EXPECT_EQ(tree_->DecideDropStatus(tree_->RowOfNode(c.target), c.button, c.shift, DROPEFFECT_COPY | DROPEFFECT_MOVE),
+              c.expected)
+        << tree_->NodePath(c.target) << " button " << c.button << " shift " << c.shift;
+  }
+  EXPECT_TRUE(nv::DroppedFiles(nullptr, false).empty());
+}
+
 TEST(TreeStyleTest, NodeIndentIsClamped) {
   nv::CTarnTree t;
   struct Case {
