@@ -267,6 +267,9 @@ public:
   int32_t DropStatusOf() const { return DropStatus; }
   void SetDragSourceLocation(const std::wstring& location) { DragSourceLocation = location; }
   int32_t DragSourceStateValue() const { return DragSourceState; }
+  // A drag may start from the node: far enough from the press, a node that
+  // may be dragged, with the button the settings allow.
+  bool CanStartDrag(int32_t node, int button, float x, float y) const;
 
   // --- in-place rename ---
   // key 0 starts (after the double-click time when delayed), 13 commits,
@@ -405,6 +408,7 @@ private:
   void OnHScroll(int value);
   void ProbeNewChildren(int32_t node, const std::vector<int32_t>& fresh);
   void AutoExpandOnDragHover(float x, float y);
+  void StartDragFromTree(int button);
 
   HostWindow Host;
   CScrollBars Bars;
@@ -513,6 +517,8 @@ private:
   bool DropOntoProgram = false;
   int32_t DropEffect = 0, DropStatusAtDrop = -1, DragSourceState = 0;
   DWORD DragOffered = 0;
+  int32_t DragNode = -1;
+  std::wstring DragPath;
 };
 
 // The tree the root and drive builders reach (the one the main window made).

@@ -151,7 +151,13 @@ void CTarnTree::OnMouseMove(int buttons, float x, float y) {
     tme.hwndTrack = Host.hwnd();
     HoverTracked = ::TrackMouseEvent(&tme) != 0;
   }
-  if (buttons & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) return;
+  if (buttons & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) {
+    // A pressed node moved far enough is dragged.
+    const int button = (buttons & MK_LBUTTON) ? 1 : ((buttons & MK_RBUTTON) ? 2 : 4);
+    if (!(DragSourceState & 1) && MouseDownInTree && PointerOverActive && CanStartDrag(SelNode, button, x, y))
+      StartDragFromTree(button);
+    return;
+  }
   bool onText = false;
   const int32_t row = HitTest(x, y, 1, &onText, false);
   const int32_t node = IsValidRow(row) ? RowNode[row] : -1;

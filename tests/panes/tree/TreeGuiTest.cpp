@@ -266,6 +266,22 @@ TEST_F(TreeTest, TypingFindsTheNextMatchingRow) {
   EXPECT_EQ(caption(), L"dove");
 }
 
+TEST_F(TreeTest, DragsStartOnlyFarFromThePressOnADraggableNode) {
+  BuildTree({L"C:\\"});
+  const int32_t drive = tree_->FirstDriveNode;
+  const POINT p = CaptionPoint(drive);
+  const float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
+  tree_->OnMouseDown(1, 0, x, y);
+  EXPECT_FALSE(tree_->CanStartDrag(drive, 1, x + 5, y + 5));   // not far enough
+  EXPECT_TRUE(tree_->CanStartDrag(drive, 1, x + 30, y));
+  EXPECT_FALSE(tree_->CanStartDrag(drive, 4, x + 30, y));      // never the middle button
+  nv::settings::DisallowDraggingOptions[2] = 1;                // no dragging drives
+  EXPECT_FALSE(tree_->CanStartDrag(drive, 1, x + 30, y));
+  nv::settings::DisallowDraggingOptions[2] = 0;
+  EXPECT_FALSE(tree_->CanStartDrag(EntryNode(nv::kSfThisPC), 1, x + 30, y));
+  tree_->OnMouseUp(1, 0, x, y);
+}
+
 TEST_F(TreeTest, HoverMarksTheNodeUnderThePointer) {
   BuildTree({L"C:\\"});
   nv::settings::HighlightHoveredItems = 1;
