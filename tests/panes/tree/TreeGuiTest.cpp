@@ -50,6 +50,35 @@ TEST_F(TreeTest, RootsAppearInTheirFixedOrder) {
   EXPECT_TRUE(tree_->Node(EntryNode(nv::kSfRecycleBin)).Detached);
 }
 
+TEST_F(TreeTest, RootsSwitchedOffOrMissing) {
+  std::vector<std::pair<std::wstring, int32_t>> added;
+  tree_->Events.NodeAdded = [&](const std::wstring& path, int32_t id) { added.emplace_back(path, id); };
+  nv::settings::ShowSpecFolderOptions[nv::kSfDesktop] = 0;
+  BuildTree({L"C:\\"});
+  ASSERT_FALSE(added.empty());
+  EXPECT_EQ(added[0], (std::pair<std::wstring, int32_t>{L"", 0}));  // the tree root, with an empty path
+  const int32_t desktop = EntryNode(nv::kSfDesktop);
+  ASSERT_NE(desktop, -1);
+  EXPECT_TRUE(tree_->Node(desktop).Detached);
+  EXPECT_TRUE(tree_->Node(desktop).ChildrenPending);
+  EXPECT_FALSE(tree_->IsNodeShown(desktop));
+  const auto& sf = SpecialFolders();
+  if (sf[nv::kSfOneDrive].fsPath.empty()) EXPECT_EQ(EntryNode(nv::kSfOneDrive), -1);
+  // This PC is never hidden.
+  tree_->NodeDetached(EntryNode(nv::kSfThisPC), true);
+  EXPECT_FALSE(tree_->Node(EntryNode(nv::kSfThisPC)).Detached);
+  // Browsing into a detached branch selects nothing.
+  bool failed = false, detached = false;
+  const int32_t selected = tree_->SelNodeId();
+  EXPECT_FALSE(tree_->BrowseTo(sf[nv::kSfDesktop].nsForm, true, 0, false, true, true, false, &failed, &detached));
+  EXPECT_TRUE(detached);
+  EXPECT_EQ(tree_->SelNodeId(), selected);
+  // An empty path browses to This PC.
+  EXPECT_TRUE(tree_->BrowseTo(L"", true, 0, false, true, true, false));
+  EXPECT_EQ(tree_->SelNodeId(), EntryNode(nv::kSfThisPC));
+  nv::settings::ShowSpecFolderOptions[nv::kSfDesktop] = 1;
+}
+
 TEST_F(TreeTest, BrowsingToADeepPathReadsTheWayAndShowsTheNode) {
   const std::wstring root = nv::AddBackslash(ScratchDir()) + L"browse";
   std::vector<std::wstring> folders = {L"one\\two\\three\\four"};
