@@ -55,6 +55,8 @@ struct Register {
     nvbench::Add({"100k files: ListFolderItems \"*.txt\", summary", 7, nullptr, [] { List(L"*.txt", -1, true); }});
     nvbench::Add({"100k files: ListFolderItems \"file0?1*\" (Like)", 7, nullptr, [] { List(L"file0?1*", -1, false); }});
     nvbench::Add({"100k files: ListFolderItems \"*\", sorted by name", 3, nullptr, [] { List(L"*", 0, false); }});
+    // Again at the end: the first case also pays for a cold cache.
+    nvbench::Add({"100k files: bare FindFirstFileExW loop, again", 7, nullptr, BareLoop});
   }
 } reg;
 

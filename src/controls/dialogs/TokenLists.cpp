@@ -207,7 +207,7 @@ void CycleValue(int16_t& value, int16_t maxValue, bool wrap, bool backwards, std
       if (!wrap) return;
       i = 1;
     }
-    double v = RoundToInt(ReadNumber(SplitText(values, L",")[static_cast<size_t>(i - 1)]));
+    double v = RoundHalfEven(ReadNumber(SplitText(values, L",")[static_cast<size_t>(i - 1)]));
     if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
       return;  // does not fit the setting: keep the old value
     int next = static_cast<int>(v);

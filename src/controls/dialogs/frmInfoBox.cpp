@@ -175,7 +175,7 @@ void frmInfoBox::OnLoad() {
   ::GetClientRect(hwnd(), &cr);
   FrameWidth = (wr.right - wr.left) - cr.right;
   FrameHeight = (wr.bottom - wr.top) - cr.bottom;
-  IconInset = ScreenScale() >= 1.5 ? 0 : RoundToInt((16 * ScreenScale() - 16) / 2);
+  IconInset = ScreenScale() >= 1.5 ? 0 : RoundHalfEven((16 * ScreenScale() - 16) / 2);
   CreateBody(EditStyle);
 }
 
@@ -317,7 +317,7 @@ int frmInfoBox::ShowMessageBox(std::wstring caption, std::wstring subCaption, st
                              column + TextWidth(dc, captionFont_.get(), CaptionPrefix + Caption)});
     LongestLine.clear();
   }
-  int w = RoundToInt(contentWidth + 2 * SideSpacing + FrameWidth + Scaled(12));
+  int w = RoundHalfEven(contentWidth + 2 * SideSpacing + FrameWidth + Scaled(12));
   if (width != -1) w = std::clamp(w, 0, width);
   const int minWidth = Scaled(300) + 2 * SideSpacing + FrameWidth;
   w = std::max(w, width != -1 ? std::min(minWidth, width) : minWidth);
@@ -462,7 +462,7 @@ void frmInfoBox::PaintMessage(HDC dc, const RECT& rc) {
   ::GetTextMetricsW(dc, &tm);
   const int h = tm.tmHeight;
   const int areaH = rc.bottom - rc.top;
-  int capTop = SubCaption.empty() ? (areaH - h) / 2 : RoundToInt((areaH - 2.0 * h) / 2);
+  int capTop = SubCaption.empty() ? (areaH - h) / 2 : RoundHalfEven((areaH - 2.0 * h) / 2);
   RECT capRect{Margins[2] + column, capTop, rc.right - Margins[2], capTop + h};
   ::SetTextColor(dc, ValidKind(IconKind) ? DarkColor(KindColour(IconKind)) : theme.windowText);
   std::wstring cap = CaptionPrefix + Caption;
@@ -781,7 +781,7 @@ int ShowInfoBox(std::wstring caption, std::wstring subCaption, const std::wstrin
     caption.resize(p);
   }
   if (size_t p = subCaption.find(marker); p != std::wstring::npos) {
-    box.ImageListIndex = RoundToInt(ReadNumber(subCaption.substr(p + marker.size())));
+    box.ImageListIndex = RoundHalfEven(ReadNumber(subCaption.substr(p + marker.size())));
     subCaption.resize(p);
   }
   box.CheckCaption1 = checkCaption;

@@ -204,8 +204,8 @@ void frmInputBox2::SetUpDialog() {
   WindowDC dc(hwnd());
   const double s = ScreenScale();
   lineHeight_ = TextHeight(dc, font());
-  const int h = RoundToInt(lineHeight_ + 2 * s);
-  HeaderHeight = RoundToInt(16 * s + (PromptLine2.empty() ? 1 : 2) * h + 12 * s);
+  const int h = RoundHalfEven(lineHeight_ + 2 * s);
+  HeaderHeight = RoundHalfEven(16 * s + (PromptLine2.empty() ? 1 : 2) * h + 12 * s);
 
   RECT wr{}, cr{};
   ::GetWindowRect(hwnd(), &wr);
@@ -224,7 +224,7 @@ void frmInputBox2::SetUpDialog() {
     RECT area{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     if (area.bottom - area.top < 900 || s >= 1.5) TipsLines = std::min(TipsLines, 13);
-    const int top = RoundToInt(HeaderHeight + 12 * s);
+    const int top = RoundHalfEven(HeaderHeight + 12 * s);
     tipsRect_ = {Scaled(12), top, clientW_ - Scaled(12), top + Scaled(65)};
     if (TipsInBox) {
       tipsRect_.bottom = top + TipsLines * th;
@@ -291,7 +291,7 @@ void frmInputBox2::LayoutTips(bool show) {
   const double s = ScreenScale();
   const bool tipsVisible = (TipsInBox && show) || (!TipsInBox && HasTips);
   if (TipsInBox && !show && edtTips_) edtTips_->Active(false);
-  int y = RoundToInt(HeaderHeight + 12 * s) + (tipsVisible ? tipsShownExtra_ : 0);
+  int y = RoundHalfEven(HeaderHeight + 12 * s) + (tipsVisible ? tipsShownExtra_ : 0);
   auto ok = control(L"cmdOK");
   const int fieldH = std::max(Scaled(21), lineHeight_ + 8);
   edtInput_->Move(Scaled(12), y, clientW_ - Scaled(24), fieldH);
@@ -363,8 +363,8 @@ void frmInputBox2::PaintHeader(HDC dc) {
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, theme.windowText);
   const int left = Scaled(12);
-  int top = PromptLine2.empty() ? RoundToInt((HeaderHeight - lineHeight_) / 2.0)
-                                : RoundToInt((HeaderHeight - 2.0 * lineHeight_) / 2);
+  int top = PromptLine2.empty() ? RoundHalfEven((HeaderHeight - lineHeight_) / 2.0)
+                                : RoundHalfEven((HeaderHeight - 2.0 * lineHeight_) / 2);
   RECT r{left, top, clientW_ - Scaled(12), HeaderHeight};
   {
     SelectGuard sel(dc, (Flags & kInRegularPrompt) ? font() : boldFont_.get());
@@ -372,7 +372,7 @@ void frmInputBox2::PaintHeader(HDC dc) {
                 DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
   if (!PromptLine2.empty()) {
-    r.top += lineHeight_ + RoundToInt(s);
+    r.top += lineHeight_ + RoundHalfEven(s);
     SelectGuard sel(dc, font());
     std::wstring line = PromptLine2;
     ::DrawTextW(dc, line.data(), static_cast<int>(line.size()), &r,

@@ -1,4 +1,5 @@
 #include "util/dates/FileBytes.h"
+#include "app/ErrorReport.h"
 #include "platform/Unique.h"
 #include "util/text/Templates.h"
 #include "util/text/TextEnv.h"
@@ -14,7 +15,7 @@ bool ReadFileBytes(std::wstring_view path, ByteBuffer& bytes, int count, long lo
   UniqueFile file(::CreateFileW(p.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
-    errorText = ErrorCodeText(::GetLastError());
+    errorText = GetErrorText(::GetLastError(), true);
     return false;
   }
   if (start < 1) start = 1;
@@ -30,7 +31,7 @@ bool ReadFileBytes(std::wstring_view path, ByteBuffer& bytes, int count, long lo
   }
   if (size < start) {
     bytesRead = 0;
-    errorText = TranslateText(L"Cannot read beyond end of file.");
+    errorText = Translate(L"Cannot read beyond end of file.");
     return false;
   }
   long long n;
@@ -40,7 +41,7 @@ bool ReadFileBytes(std::wstring_view path, ByteBuffer& bytes, int count, long lo
     long long remainder = size - (start - 1);
     if (remainder > INT_MAX) {
       bytesRead = 0;
-      errorText = TranslateText(start == 1 ? L"File too large." : L"Chunk too large.");
+      errorText = Translate(start == 1 ? L"File too large." : L"Chunk too large.");
       return false;
     }
     n = std::min<long long>(remainder, kDefaultReadLimit);
@@ -50,7 +51,7 @@ bool ReadFileBytes(std::wstring_view path, ByteBuffer& bytes, int count, long lo
   if (!ReadAtOffset(file.get(), start, got, bytes.data(), lastError)) {
     bytes.clear();
     bytesRead = 0;
-    errorText = ErrorCodeText(lastError);
+    errorText = GetErrorText(lastError, true);
     return false;
   }
   // A short read (the file shrank meanwhile) keeps what arrived and says so.

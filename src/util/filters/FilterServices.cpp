@@ -38,11 +38,12 @@ double FileTimeToLocalDate(const FILETIME& ft) {
 // Dates: the bounds are date values; ages: the bounds are days.
 bool DefaultDateMatches(const FilterCondition& c, const WIN32_FIND_DATAW& e) {
   const FILETIME* ft = &e.ftLastWriteTime;
-  if (c.kind == 8 || c.kind == 11) ft = &e.ftCreationTime;
-  if (c.kind == 10 || c.kind == 13) ft = &e.ftLastAccessTime;
+  if (c.kind == kFkDateCreated || c.kind == kFkAgeCreated) ft = &e.ftCreationTime;
+  if (c.kind == kFkDateAccessed || c.kind == kFkAgeAccessed) ft = &e.ftLastAccessTime;
+  const bool age = c.kind >= kFkAgeCreated;
   double v = FileTimeToLocalDate(*ft);
   if (v == 0) return false;
-  if (c.kind >= 11) {
+  if (age) {
     SYSTEMTIME now;
     ::GetLocalTime(&now);
     v = SystemTimeToDate(now) - v;
@@ -50,7 +51,7 @@ bool DefaultDateMatches(const FilterCondition& c, const WIN32_FIND_DATAW& e) {
   const double a = c.boundA, b = c.boundB;
   switch (c.op) {
     case kOpNone:
-    case kOpEqual: return c.kind >= 11 ? std::floor(v) == a : std::floor(v) == std::floor(a);
+    case kOpEqual: return age ? std::floor(v) == a : std::floor(v) == std::floor(a);
     case kOpRangeClosed: return v >= a && v <= b;
     case kOpRangeLowOpen: return v >= a && v < b;
     case kOpRangeHighOpen: return v > a && v <= b;

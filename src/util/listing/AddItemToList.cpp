@@ -1,6 +1,6 @@
 #include "util/listing/AddItemToList.h"
-#include "app/startup/WinVersion.h"
 
+#include "app/startup/WinVersion.h"
 #include "settings/keys/SettingVars.h"
 #include "util/listing/CustomColumns.h"
 #include "util/listing/TimeSpans.h"
@@ -34,7 +34,7 @@ AddItemServices DefaultServices() {
     return GetShellProperty(f, name, kShellByName, kCloudStateProperty);
   };
   s.escPressed = [] { return false; };
-  s.windows10OrLater = OsIsWin10;
+  s.windows10OrLater = [] { return OsIsWin10OrLater; };
   return s;
 }
 
@@ -114,7 +114,7 @@ void AddItemToList(const std::wstring& folder, const std::wstring& name, const W
 
   ListingColumns& cols = list.Columns();
   if (cols.pathLength) list.SetField(kFieldPathLength, std::to_wstring(fullPath.size()));
-  if (cols.cloudState && s.windows10OrLater && s.cloudState) list.SetField(kFieldCloudState, s.cloudState(folder, name));
+  if (cols.cloudState && s.windows10OrLater && s.windows10OrLater() && s.cloudState) list.SetField(kFieldCloudState, s.cloudState(folder, name));
 
   const bool esc = s.escPressed && s.escPressed();
   if (!esc && (cols.customColumns || cols.propertyColumns)) {

@@ -66,7 +66,7 @@ struct AddItemServices {
   std::function<double(const std::wstring& fullPath, double size)> compressedSize;
   std::function<std::wstring(const std::wstring& folder, const std::wstring& name)> cloudState;
   std::function<bool()> escPressed;
-  bool windows10OrLater = true;
+  std::function<bool()> windows10OrLater;
 };
 AddItemServices& AddItemSeams();
 void ResetAddItemSeams();

@@ -95,7 +95,7 @@ std::wstring CustomColumnValue(int32_t column, const std::wstring& folder, const
   }
 
   CustomColumnServices& seams = CustomColumnSeams();
-  if (maySkip && seams.escPressed && seams.escPressed()) return TranslateText(kSkippedByEsc);
+  if (maySkip && seams.escPressed && seams.escPressed()) return Translate(kSkippedByEsc);
   const bool forced = occasion == -1 || occasion == -2;
   if (!forced && (occasion != evaluated->trigger || evaluated->trigger == kCcClick))
     return DeferredValue(evaluated->trigger);

@@ -19,10 +19,12 @@
 #include "util/paths/LocationKinds.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/NetworkObject.h"
+#include "util/paths/PathResolve.h"
 #include "util/paths/PathText.h"
 #include "util/text/Like.h"
 #include "util/text/TextCore.h"
 #include "util/text/TextEnv.h"
+#include "util/text/TextFile.h"
 #include "util/values/ValueHelpers.h"
 
 #include <lm.h>
@@ -83,6 +85,16 @@ StringArray SystemServerShares(const std::wstring& server, uint32_t& lastError) 
   return shares;
 }
 
+// The stored list of a paper folder: one location a line.
+StringArray PaperFolderList(const std::wstring& location) {
+  StringArray lines;
+  ReadTextResult file;
+  if (!ReadTextFile(PaperFolderFile(location), file)) return lines;
+  SplitEx(ReplaceAll(file.text, L"\r\n", L"\n"), L"\n", lines, true, true, true);
+  lines.erase(std::remove_if(lines.begin(), lines.end(), [](const std::wstring& l) { return l.empty(); }), lines.end());
+  return lines;
+}
+
 LocationListServices Defaults() {
   LocationListServices s;
   s.driveRoots = SystemDriveRoots;
@@ -92,8 +104,7 @@ LocationListServices Defaults() {
     return TrimAtNull(std::wstring_view(info.szDisplayName, std::size(info.szDisplayName)));
   };
   s.serverShares = SystemServerShares;
-  // The paper-folder store installs the reader of its lists.
-  s.paperFolderItems = [](const std::wstring&) { return StringArray(); };
+  s.paperFolderItems = PaperFolderList;
   s.virtualFolderContent = [](const std::wstring&) { return std::wstring(); };
   s.locationAllowed = [](const std::wstring& location) { return IsLocationAllowed(location); };
   return s;
@@ -116,6 +127,215 @@ std::wstring ShareRootOf(const std::wstring& location) {
 bool NetworkCheckPasses(const std::wstring& location) {
   bool unavailable = false;
   return CheckNetworkLocation(location, settings::NetworkPrecheckServers == 1, true, false, true, true, unavailable);
+}
+
+// One call's working state.
+struct Listing {
+  const LocationListOptions& options;
+  LocationListResult& result;
+  std::wstring location;
+  int32_t what;
+  StringArray out;
+  bool special = false;        // a special folder read through its file-system path
+  bool folderListing = false;  // read from a folder (the global filter ran there)
+};
+
+int32_t Form(const Listing& l) { return l.options.nameForm; }
+
+// The visible special folders, the drives with their captions, the Recycle
+// Bin and the network.
+void ListThisPc(Listing& l) {
+  const LocationListServices& s = LocationListSeams();
+  for (int id : kSpecialFolderIds)
+    if ((settings::ShowSpecFolderOptions[id] == 1 || settings::PopupVisibleSpecFoldersOnly == 0) &&
+        !SpecialNs(id).empty())
+      l.out.push_back(SpecialNs(id));
+  const StringArray roots = s.driveRoots(settings::ShowHiddenDrives == 0, settings::ShowDriveTypeOptions[0] == 0,
+                                         settings::ShowDriveTypeOptions[1] == 0, settings::HiddenDriveLetters[1]);
+  {
+    BusyCursor busy;
+    for (const auto& root : roots) {
+      if (Form(l) & kFormNoCaptions) {
+        l.out.push_back(root);
+        continue;
+      }
+      std::wstring caption;
+      if (IsNetworkPath(root, true)) {
+        caption = FormatDriveCaption(root, true);
+      } else {
+        caption = s.driveDisplayName(root);
+        if (caption.size() <= 3) caption = FormatDriveCaption(root, false);
+      }
+      l.out.push_back(root + l.options.captionSeparator + caption);
+    }
+  }
+  l.result.drivesListed = true;
+  for (int id : {kSfRecycleBin, kSfNetwork})
+    if (!SpecialNs(id).empty()) l.out.push_back(SpecialNs(id));
+  l.result.summary = CountSummary(l.out.size(), L"|||");
+}
+
+// Servers, shares, or (returns true) a folder on a share to read.
+bool ListNetwork(Listing& l) {
+  const LocationListServices& s = LocationListSeams();
+  const std::wstring& location = l.location;
+  std::wstring starPattern = AddBackslash(location) + L"*";
+  NetworkObject* net = NetObject();
+  bool folder = false;
+  if (location == L"\\\\" || IsUncServer(starPattern)) {
+    EscapeLikeBrackets(starPattern, true);
+    starPattern = LowerText(starPattern);
+    if (net)
+      for (auto& server : net->GetServerList(L""))
+        if (Like(LowerText(server), starPattern)) l.out.push_back(std::move(server));
+    if (Form(l) & kFormName)
+      for (auto& server : l.out)
+        if (StartsWith(server, L"\\\\")) server.erase(0, 2);
+  } else if (IsUncShare(starPattern)) {
+    const std::wstring server = FirstPathPart(location);
+    if (net && net->FindKnownServer(location, false) && NetworkCheckPasses(location)) {
+      uint32_t lastError = 0;
+      StringArray shares;
+      {
+        BusyCursor busy;
+        shares = s.serverShares(server, lastError);
+      }
+      if (shares.empty()) l.result.filteredUncounted = static_cast<int32_t>(lastError);
+      std::wstring wanted = LowerText(server) + L"*";
+      EscapeLikeBrackets(wanted, true);
+      for (const auto& share : shares)
+        if (Like(LowerText(share), wanted))
+          l.out.push_back((Form(l) & (kFormName | kFormNameSlash)) ? TailAfterLast(share, L"\\") : share);
+    }
+  } else {
+    const std::wstring server = FirstPathPart(location);
+    bool shareKnown = false;
+    if (net && net->FindKnownServer(server, false)) {
+      uint32_t lastError = 0;
+      const std::wstring root = ShareRootOf(location);
+      for (const auto& share : s.serverShares(server, lastError)) shareKnown = shareKnown || IsSamePath(share, root);
+    }
+    if (!shareKnown) l.result.error = kErrorBadNetPath;
+    else if (FolderExists(location)) folder = true;
+    else l.result.error = ::GetLastError();
+  }
+  l.result.summary = CountSummary(l.out.size(), L"|||");
+  return folder;
+}
+
+// Reads a folder on a drive or share: a location with a trailing backslash
+// lists the folder, one without the items of its parent that begin with its
+// last part.
+void ListFolder(Listing& l) {
+  std::wstring& location = l.location;
+  if (location.size() == 2 && location[1] == L':') location = UpperText(location) + L"\\";
+  const std::wstring folder = HeadThruLast(location, L"\\");
+  std::wstring pattern = TailAfterLast(location, L"\\");
+  EscapeLikeBrackets(pattern, true);
+  pattern += L"*";
+  l.out.clear();
+  if ((IsHiddenDrive(folder, false) && settings::ShowHiddenDrives == 0) || IsHiddenDrive(folder, true)) {
+    l.result.message = Translate(kHiddenDrive);
+    return;
+  }
+  if (IsNetworkPath(folder, false) && !NetworkCheckPasses(folder)) return;
+  FolderListOptions o;
+  if (l.options.applyVisibility) {
+    if (settings::ShowHiddenItems == 0) o.attributeMask &= ~uint32_t(FILE_ATTRIBUTE_HIDDEN);
+    if (settings::ShowSystemItems == 0) o.attributeMask &= ~uint32_t(FILE_ATTRIBUTE_SYSTEM);
+    if (settings::ShowJunctions == 0) o.attributeMask &= ~uint32_t(FILE_ATTRIBUTE_REPARSE_POINT);
+  }
+  o.nameForm = Form(l);
+  o.what = l.what | kListFoldersFirst;
+  o.sort = l.options.sort;
+  o.skipProtected = settings::HideProtectedOperatingSystemFiles == 1;
+  o.useGlobalFilter = GlobalFilter().patternCount > 0;
+  o.wantSummary = true;
+  FolderListResult r;
+  r.filtered = l.result.filtered;
+  r.filteredUncounted = l.result.filteredUncounted;
+  ListFolderItems(folder, pattern, l.out, o, r);
+  l.result.error = r.error;
+  l.result.filtered = r.filtered;
+  l.result.filteredUncounted = r.filteredUncounted;
+  l.result.summary = r.summary;
+  if (l.out.size() == 1 && EqualsText(l.out[0], location)) l.out.clear();
+  l.folderListing = true;
+}
+
+// Every location that is no root, list or refusal.
+void ListPlace(Listing& l) {
+  const LocationListServices& s = LocationListSeams();
+  std::wstring& location = l.location;
+  const int32_t form = Form(l);
+  if (IsSpecialFolderPath(location, false)) {
+    l.special = true;
+    location = MapSpecialRootPath(location, false);
+  }
+  if (settings::ResolveNestedJunctions != 0 && Like(UpperText(location), L"C:\\*")) {
+    bool changed = false;
+    const std::wstring resolved = ResolveJunctions(location, true, true, changed, false);
+    // A junction without a usable target keeps the location as it was:
+    // an empty or relative remainder must never become a drive root search.
+    if (!resolved.empty() && IsDriveOrUNC(resolved) && !IsSamePath(resolved, location)) {
+      location = resolved;
+      l.result.resolvedLocation = resolved;
+    }
+  }
+  if (IsEntry(location, kSfNetwork)) location = L"\\\\";
+
+  bool listed = true;
+  bool networkFolder = false;
+  if (IsUNC(location) || location == L"\\\\") {
+    networkFolder = ListNetwork(l);
+  } else if (IsPaperPath(location)) {
+    if (IsPaperPath(location, true)) l.out = s.paperFolderItems(location);
+    else ListPaperFolders(l.out, location, false);
+    l.result.summary = CountSummary(l.out.size(), L"|||");
+  } else if (IsViPath(location)) {
+    const std::wstring content = s.virtualFolderContent(location);
+    if (!content.empty()) SplitEx(content, L"\r\n", l.out);
+    l.result.summary = CountSummary(l.out.size(), L"|||");
+  } else if (HasPortableDevices() && IsInPortableDevice(location)) {
+    int32_t files = 0;
+    ListPortableDeviceItems(location, l.out, (form & (kFormPath | kFormPathSlash)) != 0, (l.what & kListFiles) != 0,
+                            files);
+    l.result.summary =
+        std::to_wstring(static_cast<int32_t>(l.out.size()) - files) + L"| " + std::to_wstring(files) + L"|-1|";
+  } else {
+    listed = false;
+  }
+  if (listed && (form & kFormPathSlash))
+    for (auto& item : l.out)
+      if (!EndsWithChar(item, L'\\')) item += L'\\';
+
+  if (location.size() == 1 && IsDriveLetterChar(location)) {
+    location += L':';
+  } else if (!networkFolder) {
+    std::wstring label;
+    ResolveDriveLabelPath(location, true, label);
+  }
+  if (networkFolder || IsDriveLetterPath(location)) ListFolder(l);
+}
+
+// The global filter for lists not read from a folder, the cap, and special
+// folders mapped back to their namespace forms.
+int32_t Finish(Listing& l, StringArray& items) {
+  const int32_t form = Form(l);
+  if (!l.folderListing && GlobalFilter().patternCount > 0 && !l.out.empty()) {
+    const std::wstring folder = (form & (kFormName | kFormNoCaptions)) ? AddBackslash(l.location) : std::wstring();
+    const int32_t before = static_cast<int32_t>(l.out.size());
+    const int32_t after = FilterListByGlobalFilter(l.out, before, folder, (form & (kFormNameSlash | kFormPathSlash)) != 0,
+                                                   l.result.filteredUncounted);
+    l.result.filtered = before - after;
+    l.result.summary = std::to_wstring(after) + L"|||" + std::to_wstring(before - after);
+  }
+  if (l.options.maximum > 0 && static_cast<size_t>(l.options.maximum) < l.out.size())
+    l.out.resize(static_cast<size_t>(l.options.maximum));
+  if (l.folderListing && l.special && (form & (kFormPath | kFormPathSlash)))
+    for (auto& item : l.out) item = UnmapSpecialRootPath(item);
+  items.swap(l.out);
+  return static_cast<int32_t>(items.size());
 }
 
 }  // namespace
@@ -197,228 +417,35 @@ int32_t ListPortableDeviceItems(const std::wstring& location, StringArray& items
 
 int32_t ListLocationItems(std::wstring location, StringArray& items, const LocationListOptions& options,
                           LocationListResult& result) {
-  const LocationListServices& s = LocationListSeams();
   result.drivesListed = false;
   result.filtered = 0;
-  int32_t what = options.what;
-  const int32_t form = options.nameForm;
-  StringArray out;
-  bool folderListing = false;
-  bool special = false;
-  bool networkFolder = false;
-  bool listed = false;   // a network, paper, virtual or device list was made
+  Listing l{options, result, std::move(location), options.what};
+  const std::wstring& where = l.location;
+  const auto& s = LocationListSeams();
 
-  // Global filter for lists not read from a folder, the cap, and special
-  // folders mapped back to their namespace forms.
-  auto finish = [&]() -> int32_t {
-    if (!folderListing && GlobalFilter().patternCount > 0 && !out.empty()) {
-      const std::wstring folder = (form & (kFormName | kFormNoCaptions)) ? AddBackslash(location) : std::wstring();
-      const int32_t before = static_cast<int32_t>(out.size());
-      const int32_t after = FilterListByGlobalFilter(out, before, folder, (form & (kFormNameSlash | kFormPathSlash)) != 0,
-                                                     result.filteredUncounted);
-      result.filtered = before - after;
-      result.summary = std::to_wstring(after) + L"|||" + std::to_wstring(before - after);
-    }
-    if (options.maximum > 0 && static_cast<size_t>(options.maximum) < out.size()) out.resize(size_t(options.maximum));
-    if (folderListing && special && (form & (kFormPath | kFormPathSlash)))
-      for (auto& item : out) item = UnmapSpecialRootPath(item);
-    items.swap(out);
-    return static_cast<int32_t>(items.size());
-  };
-
-  if (s.locationAllowed && !s.locationAllowed(location)) {
-    SetMessage(result, TranslateText(kNotAllowed));
+  if (s.locationAllowed && !s.locationAllowed(where)) {
+    SetMessage(result, Translate(kNotAllowed));
     return 0;
   }
-  if (IsEntry(location, kSfQuickRoot)) {
-    for (int i = kSfFirstExtraRoot; i < SpecialFolderCount(); ++i) out.push_back(SpecialNs(i));
-    result.summary = CountSummary(out.size(), L"|||");
-    return finish();
-  }
-  if (IsEntry(location, kSfRecycleBin)) {
-    SetMessage(result, L"&HFDB300|" + TranslateText(kRecycleBinText));
+  if (IsEntry(where, kSfRecycleBin)) {
+    SetMessage(result, L"&HFDB300|" + Translate(kRecycleBinText));
     return 0;
   }
-  if (IsEntry(location, kSfLinks)) what = kListFiles;
-
-  if (location.empty() || IsEntry(location, kSfThisPC)) {
-    for (size_t i = 0; i < std::size(kSpecialFolderIds); ++i) {
-      const int id = kSpecialFolderIds[i];
-      if (settings::ShowSpecFolderOptions[id] == 1 || settings::PopupVisibleSpecFoldersOnly == 0)
-        if (!SpecialNs(id).empty()) out.push_back(SpecialNs(id));
-    }
-    const StringArray roots = s.driveRoots(settings::ShowHiddenDrives == 0, settings::ShowDriveTypeOptions[0] == 0,
-                                           settings::ShowDriveTypeOptions[1] == 0, settings::HiddenDriveLetters[1]);
-    {
-      BusyCursor busy;
-      for (const auto& root : roots) {
-        if (form & kFormNoCaptions) {
-          out.push_back(root);
-          continue;
-        }
-        std::wstring caption;
-        if (IsNetworkPath(root, true)) {
-          caption = FormatDriveCaption(root, true);
-        } else {
-          caption = s.driveDisplayName(root);
-          if (caption.size() <= 3) caption = FormatDriveCaption(root, false);
-        }
-        out.push_back(root + options.captionSeparator + caption);
-      }
-    }
-    result.drivesListed = true;
-    for (int id : {kSfRecycleBin, kSfNetwork})
-      if (!SpecialNs(id).empty()) out.push_back(SpecialNs(id));
-    result.summary = CountSummary(out.size(), L"|||");
-    return finish();
+  if (IsEntry(where, kSfQuickRoot)) {
+    for (int i = kSfFirstExtraRoot; i < SpecialFolderCount(); ++i) l.out.push_back(SpecialNs(i));
+    result.summary = CountSummary(l.out.size(), L"|||");
+  } else if (where.empty() || IsEntry(where, kSfThisPC)) {
+    ListThisPc(l);
+  } else if (where.find(L"\r\n") != std::wstring::npos && !IsViPath(where)) {
+    SplitEx(where, L"\r\n", l.out, true, true, true);
+    l.out.erase(std::remove_if(l.out.begin(), l.out.end(), [](const std::wstring& x) { return x.empty(); }),
+                l.out.end());
+    result.summary = CountSummary(l.out.size(), L"|-1||");
+  } else {
+    if (IsEntry(where, kSfLinks)) l.what = kListFiles;
+    ListPlace(l);
   }
-
-  if (location.find(L"\r\n") != std::wstring::npos && !IsViPath(location)) {
-    SplitEx(location, L"\r\n", out, true, true, true);
-    out.erase(std::remove_if(out.begin(), out.end(), [](const std::wstring& l) { return l.empty(); }), out.end());
-    result.summary = CountSummary(out.size(), L"|-1||");
-    return finish();
-  }
-
-  if (IsSpecialFolderPath(location, false)) {
-    special = true;
-    location = MapSpecialRootPath(location, false);
-  }
-  if (settings::ResolveNestedJunctions != 0 && Like(UpperText(location), L"C:\\*")) {
-    bool changed = false;
-    const std::wstring resolved = ResolveJunctions(location, true, true, changed, false);
-    // A junction without a usable target keeps the location as it was:
-    // never the drive root or nothing in its place.
-    if (changed && !resolved.empty() && !IsDriveRoot(resolved)) {
-      location = resolved;
-      result.resolvedLocation = resolved;
-    }
-  }
-  if (IsEntry(location, kSfNetwork)) location = L"\\\\";
-
-  if (IsUNC(location) || location == L"\\\\") {
-    listed = true;
-    const std::wstring folder = AddBackslash(location);
-    std::wstring starPattern = folder + L"*";
-    NetworkObject* net = NetObject();
-    if (IsUncServer(starPattern) || location == L"\\\\") {
-      EscapeLikeBrackets(starPattern, true);
-      starPattern = LowerText(starPattern);
-      if (net)
-        for (auto& server : net->GetServerList(L""))
-          if (Like(LowerText(server), starPattern)) out.push_back(std::move(server));
-      if (form & kFormName)
-        for (auto& server : out)
-          if (StartsWith(server, L"\\\\")) server.erase(0, 2);
-    } else if (IsUncShare(starPattern)) {
-      const std::wstring server = FirstPathPart(location);
-      if (net && net->FindKnownServer(location, false) && NetworkCheckPasses(location)) {
-        uint32_t lastError = 0;
-        StringArray shares;
-        {
-          BusyCursor busy;
-          shares = s.serverShares(server, lastError);
-        }
-        if (shares.empty()) {
-          result.filteredUncounted = static_cast<int32_t>(lastError);
-        } else {
-          std::wstring wanted = LowerText(server) + L"*";
-          EscapeLikeBrackets(wanted, true);
-          for (const auto& share : shares) {
-            if (!Like(LowerText(share), wanted)) continue;
-            out.push_back((form & (kFormName | kFormNameSlash)) ? TailAfterLast(share, L"\\") : share);
-          }
-        }
-      }
-    } else {
-      const std::wstring server = FirstPathPart(location);
-      bool shareKnown = false;
-      if (net && net->FindKnownServer(server, false)) {
-        uint32_t lastError = 0;
-        const StringArray shares = s.serverShares(server, lastError);
-        const std::wstring root = ShareRootOf(location);
-        for (const auto& share : shares) shareKnown = shareKnown || IsSamePath(share, root);
-      }
-      if (!shareKnown) {
-        result.error = kErrorBadNetPath;
-      } else if (FolderExists(location)) {
-        networkFolder = true;
-      } else {
-        result.error = ::GetLastError();
-      }
-    }
-    result.summary = CountSummary(out.size(), L"|||");
-  } else if (IsPaperPath(location)) {
-    listed = true;
-    if (IsPaperPath(location, true)) out = s.paperFolderItems(location);
-    else ListPaperFolders(out, location, false);
-    result.summary = CountSummary(out.size(), L"|||");
-  } else if (IsViPath(location)) {
-    listed = true;
-    result.summary = s.virtualFolderContent(location);
-    if (!result.summary.empty()) SplitEx(result.summary, L"\r\n", out);
-    result.summary = CountSummary(out.size(), L"|||");
-  } else if (HasPortableDevices() && IsInPortableDevice(location)) {
-    listed = true;
-    int32_t files = 0;
-    ListPortableDeviceItems(location, out, (form & (kFormPath | kFormPathSlash)) != 0, (what & kListFiles) != 0,
-                            files);
-    result.summary = std::to_wstring(static_cast<int32_t>(out.size()) - files) + L"| " + std::to_wstring(files) +
-                     L"|-1|";
-  }
-  if (listed && (form & kFormPathSlash))
-    for (auto& item : out)
-      if (!EndsWithChar(item, L'\\')) item += L'\\';
-
-  // Folders on drives and network shares.
-  if (location.size() == 1 && IsDriveLetterChar(location)) {
-    location += L':';
-  } else if (!networkFolder) {
-    std::wstring label;
-    ResolveDriveLabelPath(location, true, label);
-  }
-  if (networkFolder || IsDriveLetterPath(location)) {
-    if (location.size() == 2 && location[1] == L':') location = UpperText(location) + L"\\";
-    const std::wstring folder = HeadThruLast(location, L"\\");
-    std::wstring pattern = TailAfterLast(location, L"\\");
-    EscapeLikeBrackets(pattern, true);
-    pattern += L"*";
-    if ((IsHiddenDrive(folder, false) && settings::ShowHiddenDrives == 0) || IsHiddenDrive(folder, true)) {
-      result.message = TranslateText(kHiddenDrive);
-      out.clear();
-      return finish();
-    }
-    FolderListOptions o;
-    o.attributeMask = 0xFFFFFFFF;
-    if (options.applyVisibility) {
-      if (settings::ShowHiddenItems == 0) o.attributeMask &= ~uint32_t(FILE_ATTRIBUTE_HIDDEN);
-      if (settings::ShowSystemItems == 0) o.attributeMask &= ~uint32_t(FILE_ATTRIBUTE_SYSTEM);
-      if (settings::ShowJunctions == 0) o.attributeMask &= ~uint32_t(FILE_ATTRIBUTE_REPARSE_POINT);
-    }
-    if (IsNetworkPath(folder, false) && !NetworkCheckPasses(folder)) {
-      out.clear();
-      return finish();
-    }
-    o.nameForm = form;
-    o.what = what | kListFoldersFirst;
-    o.sort = options.sort;
-    o.skipProtected = settings::HideProtectedOperatingSystemFiles == 1;
-    o.useGlobalFilter = GlobalFilter().patternCount > 0;
-    o.wantSummary = true;
-    FolderListResult r;
-    r.filtered = result.filtered;
-    r.filteredUncounted = result.filteredUncounted;
-    out.clear();
-    ListFolderItems(folder, pattern, out, o, r);
-    result.error = r.error;
-    result.filtered = r.filtered;
-    result.filteredUncounted = r.filteredUncounted;
-    result.summary = r.summary;
-    if (out.size() == 1 && EqualsText(out[0], location)) out.clear();
-    folderListing = true;
-  }
-
-  return finish();
+  return Finish(l, items);
 }
 
 }  // namespace nv

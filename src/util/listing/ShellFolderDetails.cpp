@@ -212,7 +212,7 @@ void ListLevel(const std::wstring& location, bool foldersOnly, bool findMode, st
   bool matched = false;
   const std::wstring parsing = s.deviceParsingName(location, matched);
   if (!matched) {
-    message = TranslateText(kNotAvailable);
+    message = Translate(kNotAvailable);
     return;
   }
   std::unique_ptr<ShellChildReader> reader = s.openFolder(parsing, foldersOnly);

@@ -50,13 +50,13 @@ std::wstring BuildText(double (&units)[kUnitCount + 1], std::wstring_view sep, i
     text += sep;
     if (isMs) {
       text += Number(std::floor(units[u]), false);
-      text += compact ? std::wstring(L"ms") : TranslateText(kMsWord);
+      text += compact ? std::wstring(L"ms") : Translate(kMsWord);
     } else if (compact) {
       const bool twoDigits = shown > 0 && u != kYear && u != kDay;
       text += Number(units[u], twoDigits);
       text += kLetters[u];
     } else {
-      text += PluralizeMulti(TranslateText(kWords[u]), units[u], -1, -1);
+      text += PluralizeMulti(Translate(kWords[u]), units[u], -1, -1);
     }
     ++shown;
     if (maximum > 0 && shown >= maximum) break;
@@ -84,11 +84,11 @@ std::wstring FormatTimeSpan(double milliseconds, std::wstring_view separator, in
   double value = milliseconds;
   const bool negative = std::trunc(value) < 0;
   if (negative) value = -value;
-  if (std::trunc(value) == 0) return TranslateText(kZeroSpan);
+  if (std::trunc(value) == 0) return Translate(kZeroSpan);
   if (value < 999.5) {
     if (withMilliseconds)
-      return Number(std::floor(value), false) + (compact ? std::wstring(L"ms") : TranslateText(kMsWord));
-    return compact ? std::wstring(L"0s") : PluralizeMulti(TranslateText(kWords[kSecond]), 0, -1, -1);
+      return Number(std::floor(value), false) + (compact ? std::wstring(L"ms") : Translate(kMsWord));
+    return compact ? std::wstring(L"0s") : PluralizeMulti(Translate(kWords[kSecond]), 0, -1, -1);
   }
 
   double units[kUnitCount + 1] = {};
@@ -105,7 +105,7 @@ std::wstring FormatTimeSpan(double milliseconds, std::wstring_view separator, in
     text = BuildText(units, separator, maximumUnits, compact, withMilliseconds, round);
   text.erase(0, std::min(text.size(), separator.size()));
   if (text.empty())  // just below a second, without milliseconds
-    return compact ? std::wstring(L"0s") : PluralizeMulti(TranslateText(kWords[kSecond]), 0, -1, -1);
+    return compact ? std::wstring(L"0s") : PluralizeMulti(Translate(kWords[kSecond]), 0, -1, -1);
   if (negative && !text.empty() && text[0] >= L'1' && text[0] <= L'9') text.insert(0, 1, L'-');
   return text;
 }

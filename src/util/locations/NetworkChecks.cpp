@@ -98,7 +98,7 @@ bool CheckNetworkLocation(std::wstring location, bool check, bool strict, bool s
   if (IsServerAvailable(location, useRememberedAnswer, assumed)) return assumed ? defaultAnswer : true;
   unavailable = true;
   if (!showMessage) return false;
-  std::wstring text = TranslateText(L"The network location seems to be unavailable:\n\n<$path>\n\nClick OK to continue anyway.");
+  std::wstring text = Translate(L"The network location seems to be unavailable:\n\n<$path>\n\nClick OK to continue anyway.");
   text = ReplaceAll(text, L"<$path>", location);
   if (AskGoOn(text) == IDOK) {
     unavailable = false;

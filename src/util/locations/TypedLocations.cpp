@@ -27,7 +27,7 @@ void Show(const std::wstring& title, const std::wstring& text) {
 }
 
 void RefuseName(std::wstring_view name, const std::wstring& more = {}) {
-  Show(TranslateText(L"Bad Filename"), TranslateText(L"This is not a valid filename: ") + L"\r\n\r\n" + std::wstring(name) + more);
+  Show(Translate(L"Bad Filename"), Translate(L"This is not a valid filename: ") + L"\r\n\r\n" + std::wstring(name) + more);
 }
 }  // namespace
 
@@ -87,7 +87,7 @@ bool CheckFileName(std::wstring_view name, std::wstring_view forbidden, bool sho
       std::wstring list;
       for (wchar_t c : forbidden)
         if (!FirstCharBelow(std::wstring_view(&c, 1), 32)) list.append(L" ").push_back(c);
-      RefuseName(name, L"\r\n\r\n" + TranslateText(L"The following characters are not allowed: ") + list);
+      RefuseName(name, L"\r\n\r\n" + Translate(L"The following characters are not allowed: ") + list);
     }
     return false;
   }

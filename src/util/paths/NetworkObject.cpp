@@ -25,7 +25,7 @@ LocationHooks DefaultLocationHooks() {
   h.showDiagLog = [](const std::wstring& title, const std::wstring& text) { ShowDiagLog(title, text); };
   h.logTiming = [](const std::wstring& step) { LogTiming(step); };
   h.debugLog = [](const std::wstring& line) { DebugLog(line); };
-  h.translate = [](const std::wstring& english) { return TranslateText(english); };
+  h.translate = [](const std::wstring& english) { return Translate(english); };
   return h;
 }
 

@@ -275,7 +275,8 @@ std::wstring ToFileSystemLocation(std::wstring_view location) {
   return FindSpecialFolder(location) ? MapSpecialRootPath(location) : std::wstring(location);
 }
 
-bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId) {
+bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId, bool excludeSpecialFolders) {
+  if (excludeSpecialFolders && IsSpecialFolderPath(path, false)) return false;
   if (acceptDeviceId && IsDeviceIdPath(path, true)) return true;
   for (const auto& d : PortableDevices()) {
     if (d.displayPath.empty()) continue;

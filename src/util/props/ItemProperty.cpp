@@ -335,7 +335,7 @@ std::wstring RPS(std::wstring sProp, std::wstring sFolder, std::wstring sName, s
       }
     }
     if (!knownName || !knownMember)
-      sError = TranslateText(L"Property does not exist: ") + family + L"." + member;
+      sError = Translate(L"Property does not exist: ") + family + L"." + member;
   } catch (const std::exception& e) {
     std::string what = e.what();
     SetError(5, std::wstring(what.begin(), what.end()));
@@ -372,7 +372,7 @@ void FillSpecialPropertyTable() {
   auto& table = SpecialPropertyTable();
   for (int i = 0; i < kSpecialPropertyCount; ++i) {
     const std::wstring text = InterfaceString(english[i].textNumber);
-    table[i].caption = text.empty() ? TranslateText(english[i].caption) : text;
+    table[i].caption = text.empty() ? Translate(english[i].caption) : text;
   }
 }
 

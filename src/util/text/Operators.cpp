@@ -1,4 +1,5 @@
 #include "util/text/Operators.h"
+#include "app/util/MsgBox.h"
 #include "util/text/Like.h"
 #include "util/text/TextCore.h"
 #include "util/text/TextEnv.h"
@@ -111,7 +112,7 @@ bool EvalComparison(std::wstring_view op, std::wstring_view left, std::wstring_v
   for (int i = 0; i < 4; ++i)
     if (EqualsText(op, kPatternOps[i])) patternOp = i;
   auto unknown = [&] {
-    ShowWarning(TranslateText(L"Unknown operator: ") + std::wstring(op));
+    MsgBoxApp(Translate(L"Unknown operator: ") + std::wstring(op), MB_OK | MB_ICONEXCLAMATION);
     return false;
   };
   if (patternOp >= 0) {

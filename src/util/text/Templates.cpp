@@ -88,7 +88,7 @@ std::wstring PluralizeMulti(std::wstring_view tmpl, double count1, double count2
 }
 
 std::wstring FormatCounts(std::wstring_view tmpl, double count1, double count2, double count3) {
-  return PluralizeMulti(TranslateText(tmpl), count1, count2, count3, 0);
+  return PluralizeMulti(Translate(tmpl), count1, count2, count3, 0);
 }
 
 }  // namespace nv

@@ -1,7 +1,7 @@
 #pragma once
 // Values the text services read that have no setting variable of their own
 // yet (the rest come from settings/keys/SettingVars.h), and the hooks to the
-// interface strings and the warning box. Tests pin them.
+// interface strings. Tests pin them.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,11 +12,8 @@ struct TextEnv {
   // Settings.
   std::wstring renameTitleCaseExceptions = L"a;an;and;at;by;for;from;in;of;on;or;out;the;to";
   std::wstring renameTitleCaseExceptionsKeep = L"ABBA;IBM;IMF;UN;WHO;WTO;Norvanta";
-  unsigned logToFile = 0;              // "LogToFile" bit mask
-  unsigned debugLogMask = 0;           // set by the script command "debuglogtofile"
 
   // Start-up and language globals.
-  bool windowsVistaOrLater = true;
   unsigned fallbackCodePage = 0;       // 0 = none; single-byte text decodes in the ANSI code page
   int defaultPluralRule = 2;
   std::wstring bytesUnitWord = L"bytes";   // "UnitBytes" or interface string 64
@@ -30,16 +27,13 @@ struct TextEnv {
   // Fetches an interface string by index (English defaults until a
   // language is loaded).
   std::function<std::wstring(int)> interfaceString;
-  // Shows a warning box owned by the main window (tests replace it).
-  std::function<void(std::wstring_view)> warn;
 };
 
 // The process-wide values; set them at start-up, when settings change, or in tests.
 TextEnv& GetTextEnv();
 
 // The English text in the interface language (lang/Translate.h, no values).
-std::wstring TranslateText(std::wstring_view english);
+std::wstring Translate(std::wstring_view english);
 std::wstring InterfaceString(int index);
-void ShowWarning(std::wstring_view message);
 
 }  // namespace nv

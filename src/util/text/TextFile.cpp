@@ -1,4 +1,6 @@
 #include "util/text/TextFile.h"
+#include "app/ErrorReport.h"
+#include "app/startup/WinVersion.h"
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
 #include "util/text/ExtList.h"
@@ -7,22 +9,6 @@
 #include <algorithm>
 
 namespace nv {
-
-std::wstring ErrorCodeText(DWORD code) {
-  wchar_t* msg = nullptr;
-  DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                 FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0, reinterpret_cast<wchar_t*>(&msg), 0, nullptr);
-  std::wstring text;
-  if (n && msg) {
-    text.assign(msg, n);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
-      text.pop_back();
-  }
-  if (msg) ::LocalFree(msg);
-  if (text.empty()) text = TranslateText(L"Unknown error.");
-  return std::to_wstring(code) + L": " + text;
-}
 
 bool ReadAtOffset(HANDLE file, long long position, DWORD& count, uint8_t* buffer, DWORD& lastError) {
   if (position != 0) {
@@ -57,7 +43,7 @@ std::wstring BytesToText(const ByteBuffer& bytes, unsigned codePage, int start, 
   std::wstring text(static_cast<size_t>(n), L'\0');
   ::MultiByteToWideChar(codePage, 0, src, count, text.data(), n);
   bool found = false;
-  if (GetTextEnv().windowsVistaOrLater && codePage == CP_UTF8 && fromLowerBound && HasUtf8Bom(bytes, found)) {
+  if (OsIsVistaOrLater && codePage == CP_UTF8 && fromLowerBound && HasUtf8Bom(bytes, found)) {
     bool stripped = false;
     StripBOM(text, stripped);
   }
@@ -256,7 +242,7 @@ bool ReadTextFile(std::wstring_view path, ReadTextResult& out, const ReadTextOpt
     }
     if (!opened) {
       out.lastError = ::GetLastError();
-      out.errorText = ErrorCodeText(out.lastError);
+      out.errorText = GetErrorText(out.lastError, true);
       return false;
     }
     file = opened.get();
@@ -279,7 +265,7 @@ bool ReadTextFile(std::wstring_view path, ReadTextResult& out, const ReadTextOpt
     DWORD got = static_cast<DWORD>(count);
     if (!ReadAtOffset(file, start, got, buf.data(), out.lastError)) {
       // A failed seek or read is reported, never decoded as an empty file.
-      out.errorText = ErrorCodeText(out.lastError);
+      out.errorText = GetErrorText(out.lastError, true);
       return false;
     }
     buf.resize(got);  // decode only the bytes that arrived

@@ -73,7 +73,4 @@ bool LooksLikeUtf16Le(std::wstring_view name, const ByteBuffer& bytes, bool enab
 bool HasLowControlBytes(const ByteBuffer& bytes, bool enabled);
 bool IsMostlyHighBytes(const ByteBuffer& bytes, bool enabled);
 
-// "code: message" for a Windows error code.
-std::wstring ErrorCodeText(DWORD code);
-
 }  // namespace nv

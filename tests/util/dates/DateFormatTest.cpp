@@ -17,6 +17,13 @@ TEST(DateCore, SerialsAndParts) {
   EXPECT_EQ(p.day, 1);
   EXPECT_EQ(nv::WeekdayOf(nv::MakeDate(2024, 3, 6)), 4);  // Wednesday
   EXPECT_EQ(nv::MakeDate(2024, 14, 1), nv::MakeDate(2025, 2, 1));
+  SYSTEMTIME odd{};
+  odd.wYear = 30;
+  odd.wMonth = 5;
+  odd.wDay = 2;
+  odd.wHour = 25;
+  EXPECT_EQ(nv::SystemTimeToDateClamped(odd), nv::MakeDate(100, 5, 2, 23));
+  EXPECT_EQ(odd.wYear, 100) << "the clamped fields are written back";
 }
 
 TEST(FormatDateEx, FormatCodes) {

@@ -1,4 +1,5 @@
 #include "util/filters/FilterEval.h"
+#include "util/dates/DateCore.h"
 #include "util/filters/FilterServices.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,16 @@ TEST_F(FilterEval, InactiveFiltersPassEverything) {
   EXPECT_TRUE(Passes(L"a.doc"));
 }
 
+TEST_F(FilterEval, PropertyFiltersShowProgress) {
+  Slot({Name(L"*")});
+  nv::Filters().propertyFilterActive = true;
+  std::wstring shown;
+  nv::FilterSeams().fillingListCount = [] { return 5; };
+  nv::FilterSeams().progressText = [&](const std::wstring& t) { shown = t; };
+  nv::ItemPassesFilters(L"C:\\", L"a", Entry(false), false, false, 3);
+  EXPECT_EQ(L"5/8", shown);
+}
+
 TEST_F(FilterEval, ScopeFlagsAndTermScopes) {
   nv::FilterSlot& slot = Slot({Name(L"*.txt")});
   slot.foldersPass = true;
@@ -119,6 +130,32 @@ TEST_F(FilterEval, OrModeWithAndContinuationsAndAndNext) {
   EXPECT_TRUE(Passes(L"ab.txt"));
   EXPECT_FALSE(Passes(L"b.txt"));
   EXPECT_FALSE(Passes(L"ab.doc"));
+}
+
+TEST_F(FilterEval, DatesAndAges) {
+  auto written = [](nv::Date localDate) {
+    WIN32_FIND_DATAW e = Entry(false);
+    SYSTEMTIME st;
+    nv::DateToSystemTime(localDate, st);
+    FILETIME local;
+    ::SystemTimeToFileTime(&st, &local);
+    ::LocalFileTimeToFileTime(&local, &e.ftLastWriteTime);
+    return e;
+  };
+  nv::FilterTerm after = Size(nv::kOpGreater, nv::MakeDate(2024, 5, 1));
+  after.condition.kind = nv::kFkDateModified;
+  Slot({after});
+  EXPECT_TRUE(nv::ItemPassesFilters(L"C:\\", L"a", written(nv::MakeDate(2024, 5, 5, 12)), false, false, 0));
+  EXPECT_FALSE(nv::ItemPassesFilters(L"C:\\", L"a", written(nv::MakeDate(2024, 4, 5, 12)), false, false, 0));
+
+  nv::FilterTerm young = Size(nv::kOpLess, 1);  // less than a day old
+  young.condition.kind = nv::kFkAgeModified;
+  Slot({young});
+  SYSTEMTIME now;
+  ::GetLocalTime(&now);
+  const nv::Date today = nv::SystemTimeToDate(now);
+  EXPECT_TRUE(nv::ItemPassesFilters(L"C:\\", L"a", written(today - 0.1), false, false, 0));
+  EXPECT_FALSE(nv::ItemPassesFilters(L"C:\\", L"a", written(today - 3), false, false, 0));
 }
 
 TEST_F(FilterEval, RegularExpressionSlot) {

@@ -85,6 +85,13 @@ TEST_F(AddItem, FilesAndFoldersGetTheirValues) {
   const Row& folder = list.rows[1];
   EXPECT_EQ(2, folder.kind);
   EXPECT_EQ(0u, folder.fields.count(nv::kFieldSize));
+  EXPECT_EQ(1u, folder.flags);
+
+  nv::settings::ShowSharedFolderOverlays = 1;
+  nv::AddItemSeams().isShared = [](const std::wstring& path) { return path == L"C:\\d\\Sub"; };
+  nv::AddItemToList(L"C:\\d\\", L"Sub", Entry(FILE_ATTRIBUTE_DIRECTORY, 0), list, false);
+  EXPECT_EQ(1u | nv::kItemShared, list.rows[2].flags);
+  nv::settings::ShowSharedFolderOverlays = 0;
 }
 
 TEST_F(AddItem, CompressedSizeUnlessSkipped) {

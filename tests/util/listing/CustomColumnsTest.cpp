@@ -1,4 +1,8 @@
+#include "platform/Win.h"
+#include "util/dates/DateCore.h"
 #include "util/listing/CustomColumns.h"
+
+#include <cwchar>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +94,20 @@ TEST_F(CustomColumns, ScriptsAndEsc) {
   EXPECT_EQ(L"[Skipped by ESC]", Value(1, L"a", false, -1, true));
   table()[2] = {L"", nv::kCcScript, 0, nv::kCcBrowse, nv::kCcFiles, L"cmd"};
   EXPECT_EQ(L"", Value(2, L"dir", true, 0, true));  // not for folders: still empty
+}
+
+TEST_F(CustomColumns, AgeFormatShowsDatesAsAges) {
+  SYSTEMTIME now;
+  ::GetLocalTime(&now);
+  SYSTEMTIME then;
+  nv::DateToSystemTime(nv::SystemTimeToDateMs(now) - 1.5, then);
+  wchar_t text[40];
+  std::swprintf(text, 40, L"%04u-%02u-%02u %02u:%02u:%02u", then.wYear, then.wMonth, then.wDay, then.wHour,
+                then.wMinute, then.wSecond);
+  table()[0] = {L"", nv::kCcTemplate, nv::kCcFormatAge, nv::kCcBrowse, nv::kCcFilesAndFolders, text};
+  nv::CustomColumnSeams().resolveTemplate = [](const std::wstring& t, const std::wstring&) { return t; };
+  EXPECT_EQ(L"1 day  12 hrs", nv::CustomColumnValue(0, L"C:\\", L"a", false, 0, false, status, true, false));
+  EXPECT_EQ(text, nv::CustomColumnValue(0, L"C:\\", L"a", false, 0, false, status, false, false));
 }
 
 }  // namespace

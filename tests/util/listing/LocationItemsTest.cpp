@@ -6,6 +6,8 @@
 #include "util/listing/ShellFolderDetails.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/NetworkObject.h"
+#include "platform/Unique.h"
+#include "app/startup/AppGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,27 @@ TEST_F(LocationItems, FoldersByPrefixAndHiddenDrives) {
   EXPECT_EQ(L"This drive is hidden by user settings.", result.message);
 }
 
+TEST_F(LocationItems, PaperFolders) {
+  const std::wstring data = nvtest::ScratchDir() + L"\\data\\";
+  const nvtest::FixtureFile files[] = {{L"Paper\\", 0, 1, 0}};
+  nvtest::MakeTree(data, files, std::size(files));
+  {
+    nv::UniqueFile f(::CreateFileW((data + L"Paper\\Shop.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
+                                   nullptr));
+    const char text[] = "C:\\a.txt\r\n\r\n \"D:\\b c.txt\" \r\n";
+    DWORD written = 0;
+    ::WriteFile(f.get(), text, sizeof text - 1, &written, nullptr);
+  }
+  const std::wstring oldData = nv::DataPath;
+  nv::DataPath = data;
+  EXPECT_EQ(2, List(L"paper:Shop"));
+  EXPECT_EQ((StringArray{L"C:\\a.txt", L"D:\\b c.txt"}), items);
+  EXPECT_EQ(L"2|||", result.summary);
+  EXPECT_EQ(1, List(L"paper:"));  // the paper-folder root lists the paper folders
+  EXPECT_EQ(StringArray{L"Shop.txt"}, items);
+  nv::DataPath = oldData;
+}
+
 TEST_F(LocationItems, NetworkServersAndUnknownShares) {
   nv::ServerListStandIn net({L"\\\\alpha", L"\\\\beta"});
   nv::NetworkObject* old = nv::NetObject();
@@ -117,6 +140,21 @@ TEST_F(LocationItems, NetworkServersAndUnknownShares) {
   EXPECT_EQ((StringArray{L"\\\\alpha\\", L"\\\\beta\\"}), items);
   EXPECT_EQ(0, List(L"\\\\gamma\\share\\dir\\"));
   EXPECT_EQ(53u, result.error);
+
+  nv::LocationListSeams().serverShares = [](const std::wstring& server, uint32_t& lastError) {
+    if (server != L"\\\\alpha") {
+      lastError = 1234;
+      return StringArray{};
+    }
+    return StringArray{L"\\\\alpha\\docs", L"\\\\alpha\\music"};
+  };
+  EXPECT_EQ(2, List(L"\\\\alpha", 1));
+  EXPECT_EQ((StringArray{L"docs", L"music"}), items);
+  EXPECT_EQ(2, List(L"\\\\alpha", 4));
+  EXPECT_EQ((StringArray{L"\\\\alpha\\docs", L"\\\\alpha\\music"}), items);
+  EXPECT_EQ(L"2|||", result.summary);
+  EXPECT_EQ(0, List(L"\\\\beta", 1));
+  EXPECT_EQ(1234, result.filteredUncounted);
   nv::NetObject() = old;
 }
 

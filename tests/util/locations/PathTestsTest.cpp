@@ -161,6 +161,12 @@ TEST_F(SpecialPlacesTest, PortableDevicePaths) {
   EXPECT_TRUE(IsInPortableDevice(phone.displayPath + L"\\"));
   EXPECT_TRUE(IsInPortableDevice(phone.displayPath + L"\\Card\\DCIM"));
   EXPECT_FALSE(IsInPortableDevice(phone.displayPath + L"X"));
+  // A special folder's namespace form can be excluded even when a device is shown under it.
+  PortableDeviceEntry underDesktop;
+  underDesktop.displayPath = SpecialNs(kSfDesktop) + L"\\Cam";
+  PortableDevices().push_back(underDesktop);
+  EXPECT_TRUE(IsInPortableDevice(underDesktop.displayPath + L"\\x"));
+  EXPECT_FALSE(IsInPortableDevice(underDesktop.displayPath + L"\\x", false, true));
 
   const std::wstring device = L"\\\\?\\usb#vid_1234&pid_5678#serial#{6ac27878-a6fa-4155-ba85-f98f491d4f33}";
   EXPECT_TRUE(IsDeviceIdPath(device, false));

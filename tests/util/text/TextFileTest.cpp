@@ -1,3 +1,5 @@
+#include "app/diag/Logs.h"
+#include "app/startup/WinVersion.h"
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
@@ -178,6 +180,10 @@ TEST(ByteHelpers, Utf8ValidityAndConversions) {
   nv::SwapBytePairs(b, 2);
   EXPECT_EQ(b, (ByteBuffer{2, 1, 3}));
   EXPECT_EQ(nv::BytesToByteString({0x41, 0x00, 0x42}).size(), 2u) << "an odd byte is kept";
+  EXPECT_EQ(nv::BytesToText({0xEF, 0xBB, 0xBF, 0x61}, CP_UTF8), L"a");
+  nv::OsIsVistaOrLater = false;
+  EXPECT_EQ(nv::BytesToText({0xEF, 0xBB, 0xBF, 0x61}, CP_UTF8), L"\xFEFF" L"a") << "older systems keep the mark";
+  nv::OsIsVistaOrLater = true;
   std::wstring t = L"\xFEFFx";
   bool stripped = false;
   nv::StripBOM(t, stripped);
@@ -216,9 +222,13 @@ TEST(SmallHelpers, PadLogFlagsAndBomKind) {
   EXPECT_EQ(nv::PadNumber(3, 7), L"007");
   EXPECT_EQ(nv::PadNumber(2, 123), L"123");
   EXPECT_FALSE(nv::IsLogToFileFlag(0));
-  nv::GetTextEnv().debugLogMask = 4;
+  nv::LogCategoriesExtra = 4;
   EXPECT_TRUE(nv::IsLogToFileFlag(6));
-  nv::GetTextEnv().debugLogMask = 0;
+  EXPECT_FALSE(nv::IsLogToFileFlag(8));
+  nv::LogCategoriesExtra = 0;
+  nv::LogToFile = 8;
+  EXPECT_TRUE(nv::IsLogToFileFlag(8));
+  nv::LogToFile = 0;
   nv::BomKind kind = nv::BomKind::Utf8;
   EXPECT_TRUE(nv::GetFileBomKind(WriteFixture(L"bomle.txt", {0xFF, 0xFE, 0x41, 0x00}), kind));
   EXPECT_EQ(kind, nv::BomKind::Utf16Le);
