@@ -7,6 +7,7 @@
 #include "controls/scroll/CScrollBars.h"
 #include "panes/tree/TreeEvents.h"
 #include "panes/tree/TreeNode.h"
+#include "platform/ComPtr.h"
 #include "platform/Win.h"
 #include "util/paths/FolderNodes.h"
 #include <cstdint>
@@ -40,6 +41,8 @@ enum TreeDropStatus : int32_t {
 // A folder (source) and a target that is the folder itself or lies inside
 // it, in any letter case: never a possible drop or move.
 bool IsDropIntoItself(const std::wstring& source, const std::wstring& target);
+// The shell's data object for one location (empty when the shell has none).
+ComPtr<IDataObject> ShellDataObject(const std::wstring& path);
 // The file names a data object carries (CF_HDROP); empty when none.
 std::vector<std::wstring> DroppedFiles(IDataObject* data, bool firstOnly);
 
@@ -265,6 +268,9 @@ public:
   // The drop status for the selected row (the drop target) and the drag's buttons and keys.
   int32_t DecideDropStatus(int32_t row, int button, int shift, DWORD offered);
   int32_t DropStatusOf() const { return DropStatus; }
+  // Ends a drop onto or from the tree once the main window has carried it
+  // out (performed) or given it up: refreshes target and source folders.
+  void FinishDrop(bool performed);
   void SetDragSourceLocation(const std::wstring& location) { DragSourceLocation = location; }
   int32_t DragSourceStateValue() const { return DragSourceState; }
   // A drag may start from the node: far enough from the press, a node that
@@ -409,6 +415,8 @@ private:
   void ProbeNewChildren(int32_t node, const std::vector<int32_t>& fresh);
   void AutoExpandOnDragHover(float x, float y);
   void StartDragFromTree(int button);
+  void RefreshDropTarget();
+  void RefreshDragSource();
 
   HostWindow Host;
   CScrollBars Bars;
@@ -518,6 +526,7 @@ private:
   int32_t DropEffect = 0, DropStatusAtDrop = -1, DragSourceState = 0;
   DWORD DragOffered = 0;
   int32_t DragNode = -1;
+  bool DropFinishing = false;
   std::wstring DragPath;
 };
 

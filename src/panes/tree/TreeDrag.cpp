@@ -43,6 +43,8 @@ private:
   std::atomic<ULONG> refs_{1};
 };
 
+}  // namespace
+
 // The shell's data object for one location (file list, item ids, names).
 ComPtr<IDataObject> ShellDataObject(const std::wstring& path) {
   ComPtr<IDataObject> data;
@@ -55,7 +57,6 @@ ComPtr<IDataObject> ShellDataObject(const std::wstring& path) {
   parent->GetUIObjectOf(nullptr, 1, &child, IID_IDataObject, nullptr, reinterpret_cast<void**>(data.put()));
   return data;
 }
-}  // namespace
 
 bool CTarnTree::CanStartDrag(int32_t node, int button, float x, float y) const {
   if (!IsValidNode(node)) return false;

@@ -208,6 +208,59 @@ void CTarnTree::OnDragDrop(IDataObject* data, DWORD effect, int button, int shif
   SavedExpansion.clear();
 }
 
+void CTarnTree::FinishDrop(bool performed) {
+  if (Locked) ShowSelection = CurrentPath == BrowsedLocation;
+  else if (!OtherLocation.empty()) SetSyncLook(CurrentPath == OtherLocation);
+  if (performed) {
+    DropFinishing = true;
+    RefreshDropTarget();
+    RefreshDragSource();
+    DropFinishing = false;
+  } else if (SelNode != PrevSelNode) {
+    SelNode = PrevSelNode;
+    Refresh(false);
+  }
+}
+
+void CTarnTree::RefreshDropTarget() {
+  DragOver = false;
+  const std::wstring leaf = IsValidNode(PrevSelNode) ? Nodes[PrevSelNode].Path : L"";
+  std::vector<std::wstring> sources;
+  for (size_t start = 0; start < DropSources.size();) {
+    const size_t end = DropSources.find(L'\0', start);
+    sources.push_back(DropSources.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
+    if (end == std::wstring::npos) break;
+    start = end + 1;
+  }
+  if (settings::TreeExpandTargetFolder == 1 && !sources.empty() && settings::MiniTree == 1 && !Locked) {
+    std::wstring list;
+    for (const auto& src : sources) {
+      const std::wstring moved = AddBackslash(DropTargetPath) + TailAfterLast(StripTrailing(src, L'\\'), L"\\");
+      if (LocationExists(moved)) list += moved + L'\0';
+    }
+    if (!list.empty()) LoadMiniTree(list, std::wstring(1, L'\0'), false, false);
+  }
+  RefreshFolder2(DropTargetPath, false, false, false, false, -1, false, false);
+  if (DragSourceState & 1) {
+    int32_t id = -1;
+    const std::wstring followed = AddBackslash(DropTargetPath) + leaf;
+    if (DragNode == PrevSelNode && !leaf.empty() && NodeIDFromPath(followed, id))
+      BrowseTo(followed, true, 0, false, true, true, false);
+  } else if (!sources.empty()) {
+    // The folder the items came from, refreshed after a move.
+    DragPath = AddBackslash(HeadThruLast(StripTrailing(sources[0], L'\\'), L"\\"));
+    int32_t id = -1;
+    if (NodeIDFromPath(DragPath, id)) RefreshFolder2(DragPath, false, false, false, false, -1, false, false);
+  }
+  SelNode = PrevSelNode;
+  Refresh(false);
+}
+
+void CTarnTree::RefreshDragSource() {
+  if ((DropEffect & DROPEFFECT_MOVE) && !DragPath.empty())
+    RefreshFolder2(DragPath, false, false, false, false, -1, false, false);
+}
+
 // The OLE side: forwards the host window's drag events to the tree.
 class TreeDropTarget final : public IDropTarget {
 public:

@@ -320,6 +320,45 @@ TEST_F(TreeExpandTest, DropStatusNeverLetsAFolderIntoItself) {
   EXPECT_TRUE(nv::DroppedFiles(nullptr, false).empty());
 }
 
+TEST_F(TreeExpandTest, AFolderDroppedFromOutsideMovesItsNode) {
+  const std::wstring outside = nv::AddBackslash(ScratchDir()) + L"outside";
+  MakeFolders(outside, {L"moving"});
+  const int32_t outsideNode = [&] {
+    int32_t id = -1;
+    tree_->BrowseTo(outside, true, 2, false, true, true, false, nullptr, nullptr, &id);
+    return id;
+  }();
+  ASSERT_EQ(tree_->Node(outsideNode).ChildCount, 1);
+  const int32_t c = Browse(L"c", 2);
+  auto data = nv::ShellDataObject(outside + L"\\moving");
+  ASSERT_TRUE(data);
+  ASSERT_EQ(nv::DroppedFiles(data.get(), false), (std::vector<std::wstring>{outside + L"\\moving"}));
+  std::wstring droppedOn, sources;
+  tree_->Events.DropFiles = [&](const std::wstring& target, bool, const std::wstring& names, int32_t, int32_t, int32_t,
+                                int, int) {
+    droppedOn = target;
+    sources = names;
+    // The main window carries the move out, then ends the drop.
+    ::MoveFileExW((outside + L"\\moving").c_str(), (root_ + L"\\c\\moving").c_str(), 0);
+    tree_->FinishDrop(true);
+  };
+  DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+  const RECT cap = tree_->CaptionRect(c);
+  const float x = static_cast<float>(cap.left + 4), y = static_cast<float>((cap.top + cap.bottom) / 2);
+  tree_->OnDragOver(data.get(), effect, 1, 0, x, y, nv::CTarnTree::kDragEnter);
+  effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+  tree_->OnDragOver(data.get(), effect, 1, 1, x, y, nv::CTarnTree::kDragOverRow);  // Shift: move
+  EXPECT_EQ(tree_->DropStatusOf(), nv::kDropMove);
+  EXPECT_EQ(tree_->SelNodeId(), c);
+  tree_->OnDragDrop(data.get(), DROPEFFECT_MOVE, 1, 1, x, y);
+  EXPECT_EQ(droppedOn, root_ + L"\\c\\");
+  EXPECT_EQ(sources, outside + L"\\moving" + std::wstring(1, L'\0'));
+  int32_t id = -1;
+  EXPECT_TRUE(tree_->NodeIDFromPath(root_ + L"\\c\\moving", id));  // the target shows it
+  EXPECT_EQ(tree_->Node(outsideNode).ChildCount, 0);                  // the source lost it
+  ::RemoveDirectoryW((root_ + L"\\c\\moving").c_str());
+}
+
 TEST(TreeStyleTest, NodeIndentIsClamped) {
   nv::CTarnTree t;
   struct Case {

@@ -63,7 +63,9 @@ TEST_F(TreeTest, RootsSwitchedOffOrMissing) {
   EXPECT_TRUE(tree_->Node(desktop).ChildrenPending);
   EXPECT_FALSE(tree_->IsNodeShown(desktop));
   const auto& sf = SpecialFolders();
-  if (sf[nv::kSfOneDrive].fsPath.empty()) EXPECT_EQ(EntryNode(nv::kSfOneDrive), -1);
+  if (sf[nv::kSfOneDrive].fsPath.empty()) {
+    EXPECT_EQ(EntryNode(nv::kSfOneDrive), -1);
+  }
   // This PC is never hidden.
   tree_->NodeDetached(EntryNode(nv::kSfThisPC), true);
   EXPECT_FALSE(tree_->Node(EntryNode(nv::kSfThisPC)).Detached);
