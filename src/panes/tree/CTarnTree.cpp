@@ -131,6 +131,13 @@ void CTarnTree::ReadClientRect() {
 void CTarnTree::OnHostResize() {
   ReadClientRect();
   VisibleRows = VisibleRowCount();
+  // The bars follow the new size; showing or hiding one resizes the client
+  // area again, which must not recurse.
+  if (LayoutReady && !Nodes.empty() && !InResize) {
+    InResize = true;
+    UpdateScrollBars(0);
+    InResize = false;
+  }
 }
 
 void CTarnTree::Move(int left, int top, int width, int height, bool redraw, bool skipIfSame) {

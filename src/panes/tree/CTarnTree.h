@@ -496,6 +496,7 @@ private:
   bool SkipNextClickUp = false;
   bool PointerOverActive = true;
   bool HoverTracked = false;
+  bool InResize = false;
   int32_t LastHoverNodePlus1 = 0, LastHoverShift = 0, LastMouseX = 0, LastMouseY = 0;
   bool LastHoverOnCaption = false;
   int32_t SavedScrollPosValue = 0;

@@ -103,6 +103,11 @@ TEST_F(TreeTest, BrowsingToADeepPathReadsTheWayAndShowsTheNode) {
   ASSERT_FALSE(announced_.empty());
   EXPECT_TRUE(nv::IsSamePath(announced_.back().location, target));
   SaveScreenshot(parent_, L"tree_browse");
+  // A host tall enough for every row needs no vertical bar any more.
+  tree_->Move(0, 0, 300, 8000, true, false);
+  ASSERT_GE(tree_->VisibleRowCountValue(), tree_->RowCount());
+  EXPECT_EQ(tree_->ScrollTopRow(), 0);
+  EXPECT_EQ(tree_->TopRow(), 0);
 }
 
 TEST_F(TreeTest, PressOnANodeAndReleaseOutsideLeavesTheLocation) {
