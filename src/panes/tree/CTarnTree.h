@@ -277,6 +277,15 @@ public:
   // may be dragged, with the button the settings allow.
   bool CanStartDrag(int32_t node, int button, float x, float y) const;
 
+  // --- path tracing ---
+  // Which location is traced and from which top node (before each full paint).
+  void UpdateTracedPath(bool enable);
+  // Sizes and colour of the tracing marks.
+  void CalcTrackingMetrics();
+  const std::wstring& TracedPath() const { return TPTPath; }
+  // True when ancestor is the node or one of its ancestors.
+  bool IsInBranchOf(int32_t node, int32_t ancestor) const;
+
   // --- in-place rename ---
   // key 0 starts (after the double-click time when delayed), 13 commits,
   // 27 cancels. newName receives the committed or edited name.
@@ -415,6 +424,7 @@ private:
   void ProbeNewChildren(int32_t node, const std::vector<int32_t>& fresh);
   void AutoExpandOnDragHover(float x, float y);
   void StartDragFromTree(int button);
+  void TraceNode(HDC dc, int32_t node, bool visible);
   void RefreshDropTarget();
   void RefreshDragSource();
 
@@ -513,6 +523,13 @@ private:
   bool Renaming = false, RenameIsLabel = false, RenameKeepOnce = false;
   bool RenameDelayActive = false, ClickDuringRenameDelay = false, LabelEditBusy = false;
   std::wstring RenameOriginal;
+
+  // path tracing
+  std::wstring TPTPath;
+  int32_t TPTScopeNode = -1, TPTLevel = 0, TPTVisibleAncestor = -1, TPTColor = 0;
+  bool TPTDone = false;
+  int32_t TPTBoxWidth = 17, TPTBoxHeight = 17, TPTBoxOffset = 0, TPTLineWidth = 2, TPTRowHeight = 16;
+  int32_t TPTStubX = 0, TPTStubY = 0, TPTPad = 2;
 
   // drag and drop
   IDropTarget* DropTarget = nullptr;

@@ -75,9 +75,11 @@ void CTarnTree::PaintNode(HDC dc, int32_t node, int32_t& row, bool countOnly) {
     RowNode[row] = node;
     NodeRow[node] = row;
     UpdateContentWidth(node);
-    if (!countOnly && IsRowVisible(row)) {
-      PaintRow(dc, node);
-      if (OptionsBits & kOptIcons) DrawNodeIcon(dc, node, NodeX(node), RowTop(node) + IconTop);
+    if (!countOnly) {
+      const bool visible = IsRowVisible(row);
+      if (visible) PaintRow(dc, node);
+      TraceNode(dc, node, visible);  // the tracing state follows every row, marks only visible ones
+      if (visible && (OptionsBits & kOptIcons)) DrawNodeIcon(dc, node, NodeX(node), RowTop(node) + IconTop);
     }
     ++row;
   }
@@ -98,6 +100,11 @@ void CTarnTree::PaintPass(HDC dc, bool countOnly) {
     FillSolid(dc, rc, static_cast<COLORREF>(ToRgb(BackColor)));
   }
   if (settings::HighlightHoveredItems == 0) HotRowPlus1 = 0;
+  if (!countOnly && (OptionsBits & kOptPathTracing)) {
+    RebuildRowMap();  // the tracing metrics ask which nodes are shown
+    UpdateTracedPath(true);
+    CalcTrackingMetrics();
+  }
   RowNode.clear();
   int32_t row = 0;
   PaintNode(dc, RootNode(), row, countOnly);

@@ -133,9 +133,14 @@ void CTarnTree::doSelectPath(bool commit, int button, int shift, bool activate) 
   bool repaint = false;
   if (Locked) {
     BrowsedLocation = path;
+    repaint = (OptionsBits & kOptPathTracing) != 0;
   } else {
     BrowsedLocation.clear();
-    OtherLocation.clear();
+    if (TPTPath != path) {
+      TPTPath = path;
+      OtherLocation.clear();
+      repaint = true;
+    }
   }
   if (PrevSelNode != SelNode) {
     PrevSelNode = SelNode;

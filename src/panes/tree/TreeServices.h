@@ -70,6 +70,8 @@ namespace nv {
 // The back colour of a locked tree or of a tree out of step with the list
 // (setting clrTreeLocked); the main window sets it when settings load.
 int32_t& TreeLockedColor();
+// The colour of path tracing (setting clrTreePathTracking).
+int32_t& TreePathTracingColor();
 
 // Renames a folder on disk (from, to: full paths); false with the system's
 // error code. The default moves it with MoveFileExW.

@@ -110,6 +110,27 @@ TEST_F(TreeTest, BrowsingToADeepPathReadsTheWayAndShowsTheNode) {
   EXPECT_EQ(tree_->TopRow(), 0);
 }
 
+TEST_F(TreeTest, PathTracingFollowsTheAnnouncedLocation) {
+  const std::wstring root = nv::AddBackslash(ScratchDir()) + L"tracing";
+  MakeFolders(root, {L"x\\y\\z", L"w"});
+  BuildTree({nv::AddBackslash(root.substr(0, 2))});
+  nv::settings::TPTWidth = 2;
+  nv::settings::TPTMarkNodes = 1;
+  tree_->TreeStyle(tree_->Options() | nv::kOptPathTracing);
+  int32_t id = -1;
+  ASSERT_TRUE(tree_->BrowseTo(root + L"\\x\\y", true, 2, false, true, true, true, nullptr, nullptr, &id));
+  tree_->Refresh(true);
+  PumpUntilIdle();
+  EXPECT_EQ(tree_->TracedPath(), tree_->NodePath(id));
+  // The list shows a folder below a closed branch: tracing stops at the deepest shown node.
+  tree_->ToggleNode(id, true, false);
+  tree_->SyncToPath(root + L"\\x\\y\\z\\", true, false);
+  tree_->OtherLocation = root + L"\\x\\y\\z\\";
+  tree_->UpdateTracedPath(true);
+  EXPECT_EQ(tree_->TracedPath(), tree_->NodePath(id));
+  SaveScreenshot(parent_, L"tree_tracing");
+}
+
 TEST_F(TreeTest, PressOnANodeAndReleaseOutsideLeavesTheLocation) {
   BuildTree({L"C:\\"});
   const int32_t pc = EntryNode(nv::kSfThisPC);
