@@ -286,6 +286,15 @@ public:
   // True when ancestor is the node or one of its ancestors.
   bool IsInBranchOf(int32_t node, int32_t ancestor) const;
 
+  // --- section colours and boxed branches ---
+  // The text or row colour of a node's part of the tree (setting TreeSectionColors).
+  int32_t SectionColor(int32_t node, bool wantText, bool reload);
+  bool FindBoxedBranch(int32_t node, int32_t& color, int32_t& owner) const;
+  int32_t BoxColorOf(int32_t node) const;
+  int32_t TopBoxedLevel(int32_t node) const;
+  // Pixel height of a node's row and its shown descendants.
+  int32_t SubtreeHeight(int32_t node) const;
+
   // --- in-place rename ---
   // key 0 starts (after the double-click time when delayed), 13 commits,
   // 27 cancels. newName receives the committed or edited name.
@@ -425,6 +434,7 @@ private:
   void AutoExpandOnDragHover(float x, float y);
   void StartDragFromTree(int button);
   void TraceNode(HDC dc, int32_t node, bool visible);
+  void PaintSectionAndBox(HDC dc, int32_t node, bool visible);
   void RefreshDropTarget();
   void RefreshDragSource();
 
@@ -523,6 +533,10 @@ private:
   bool Renaming = false, RenameIsLabel = false, RenameKeepOnce = false;
   bool RenameDelayActive = false, ClickDuringRenameDelay = false, LabelEditBusy = false;
   std::wstring RenameOriginal;
+
+  // sections
+  int32_t SectionTextColors[6]{-1, -1, -1, -1, -1, -1}, SectionBackColors[6]{-1, -1, -1, -1, -1, -1};
+  bool SectionColorsParsed = false;
 
   // path tracing
   std::wstring TPTPath;

@@ -77,6 +77,7 @@ void CTarnTree::PaintNode(HDC dc, int32_t node, int32_t& row, bool countOnly) {
     UpdateContentWidth(node);
     if (!countOnly) {
       const bool visible = IsRowVisible(row);
+      PaintSectionAndBox(dc, node, visible);
       if (visible) PaintRow(dc, node);
       TraceNode(dc, node, visible);  // the tracing state follows every row, marks only visible ones
       if (visible && (OptionsBits & kOptIcons)) DrawNodeIcon(dc, node, NodeX(node), RowTop(node) + IconTop);
@@ -165,7 +166,11 @@ void CTarnTree::RepaintNode(int32_t node) {
   // buffer and only that strip is shown.
   RECT row = RowRect(node);
   row.left = std::max<LONG>(ClientLeft, NodeX(node) - 2);
-  FillSolid(dc, row, static_cast<COLORREF>(ToRgb(BackColor)));
+  int32_t back = BackColor;
+  if ((OptionsBits & kOptSections) && !settings::TreeSectionColors.empty()) back = SectionColor(node, false, false);
+  int32_t boxColor = 0, owner = -1;
+  if ((OptionsBits & kOptHighlights) && FindBoxedBranch(node, boxColor, owner)) back = boxColor;
+  FillSolid(dc, row, static_cast<COLORREF>(ToRgb(back)));
   PaintRow(dc, node);
   if (OptionsBits & kOptIcons) DrawNodeIcon(dc, node, NodeX(node), RowTop(node) + IconTop);
   ::InvalidateRect(Host.hwnd(), &row, FALSE);
@@ -201,6 +206,8 @@ void CTarnTree::PaintRow(HDC dc, int32_t node) {
     DrawSelectionBox(dc, hot, BackColor, true, true, false, false);
   }
   COLORREF text = static_cast<COLORREF>(ToRgb(ForeColor));
+  if ((OptionsBits & kOptSections) && !settings::TreeSectionColors.empty())
+    text = static_cast<COLORREF>(ToRgb(SectionColor(node, true, false)));
   // Highlighted captions.
   if ((OptionsBits & kOptHighlights) && n.Highlighted) {
     int32_t back = n.HasHiliteColors ? (n.HiliteBackOwn ? n.HiliteBackOwn : -1) : HiliteColor;

@@ -128,7 +128,22 @@ TEST_F(TreeTest, PathTracingFollowsTheAnnouncedLocation) {
   tree_->OtherLocation = root + L"\\x\\y\\z\\";
   tree_->UpdateTracedPath(true);
   EXPECT_EQ(tree_->TracedPath(), tree_->NodePath(id));
+  // Sections and a boxed branch in the same picture.
+  nv::settings::TreeSectionColors = L"|0055AA,F5F8FC|||773311,F8F0E0|006622,D0F8E0|225544,EFFAFF";
+  tree_->TreeStyle(tree_->Options() | nv::kOptSections | nv::kOptHighlights);
+  EXPECT_EQ(tree_->SectionColor(EntryNode(nv::kSfDocuments), false, true), 0xFCF8F5);  // section 0's row colour
+  EXPECT_EQ(tree_->SectionColor(EntryNode(nv::kSfNetwork), true, false), 0x445522);    // section 5's text colour
+  EXPECT_EQ(tree_->SectionColor(tree_->FirstDriveNode, false, false), tree_->SectionColor(-1, false, false));
+  int32_t x = -1;
+  ASSERT_TRUE(tree_->NodeIDFromPath(root + L"\\x", x));
+  tree_->SetNodeMark(nv::kMarkBox, x, true, 0, 0);
+  int32_t color = 0, owner = -1;
+  EXPECT_TRUE(tree_->FindBoxedBranch(id, color, owner));
+  EXPECT_EQ(owner, x);
+  tree_->Redraw(nv::kRedrawNow);
+  PumpUntilIdle();
   SaveScreenshot(parent_, L"tree_tracing");
+  nv::settings::TreeSectionColors.clear();
 }
 
 TEST_F(TreeTest, PressOnANodeAndReleaseOutsideLeavesTheLocation) {
