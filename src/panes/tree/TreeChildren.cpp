@@ -184,6 +184,7 @@ bool CTarnTree::LoadFolderChildren(int32_t node, const std::wstring& pathIn, int
       if (!IsVisibleFolderEntry(entry) || (entry.cFileName[0] == L'.' &&
                                            (entry.cFileName[1] == 0 || (entry.cFileName[1] == L'.' && entry.cFileName[2] == 0))))
         continue;
+      if (!PassesGlobalFilter(path, entry)) continue;
       if (!present.insert(FoldedName(entry.cFileName)).second) continue;
       const int32_t id = addFolder(node, path + entry.cFileName, entry);
       if (id == -1) continue;

@@ -2,6 +2,7 @@
 
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
+#include "util/filters/GlobalFilter.h"
 #include "util/locations/LongPaths.h"
 #include "util/paths/FileQueries.h"
 #include "util/paths/IconIndexes.h"
@@ -40,14 +41,22 @@ namespace {
 bool IsDot(const wchar_t* name) { return name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0)); }
 }  // namespace
 
+bool PassesGlobalFilter(const std::wstring& folder, const WIN32_FIND_DATAW& entry) {
+  if (GlobalFilter().patternCount <= 0) return true;
+  int32_t counter = 0;
+  return MatchGlobalFilter(folder, entry.cFileName, entry.dwFileAttributes, counter, false, false);
+}
+
 int32_t ListSubfolderNames(const std::wstring& path, std::vector<std::wstring>& names) {
   WIN32_FIND_DATAW entry{};
   HANDLE h = FindFirstW(AddBackslash(path), entry, L"*", true);
   if (h == INVALID_HANDLE_VALUE || h == nullptr) return 0;
   UniqueFind search(h);
   std::vector<std::wstring> found;
+  const std::wstring folder = AddBackslash(path);
   do {
     if (!IsVisibleFolderEntry(entry) || IsDot(entry.cFileName)) continue;
+    if (!PassesGlobalFilter(folder, entry)) continue;
     found.emplace_back(entry.cFileName);
   } while (::FindNextFileW(h, &entry));
   if (found.empty()) return 0;

@@ -22,6 +22,8 @@ TreeAttributeFilter& TreeAttributes();
 // Sets the filter from the display settings (hidden items shown or not).
 void SetTreeAttributeFilter();
 bool IsVisibleFolderEntry(const WIN32_FIND_DATAW& entry);
+// True unless an active global filter hides the entry.
+bool PassesGlobalFilter(const std::wstring& folder, const WIN32_FIND_DATAW& entry);
 
 // Names of the visible subfolders of a folder, in file-system order; the
 // count. A folder that cannot be opened gives 0.

@@ -383,3 +383,32 @@ TEST(TreeStyleTest, NodeIndentIsClamped) {
 
 }  // namespace
 }  // namespace nvtest
+
+#include "util/filters/GlobalFilter.h"
+
+namespace nvtest {
+namespace {
+
+TEST_F(TreeExpandTest, ListingFollowsTheGlobalFilter) {
+  std::vector<std::wstring> names;
+  ASSERT_EQ(nv::ListSubfolderNames(root_, names), 4);  // a, b, c, empty
+  auto& filter = nv::GlobalFilter();
+  const auto saved = filter;
+  filter.patternCount = 1;
+  filter.match = [](const std::wstring&, const std::wstring& name, uint32_t, int32_t&, bool, bool) {
+    return name != L"b";
+  };
+  names.clear();
+  EXPECT_EQ(nv::ListSubfolderNames(root_, names), 3);
+  EXPECT_EQ(std::count(names.begin(), names.end(), L"b"), 0);
+  const int32_t a = Browse(L"a");
+  const int32_t parent = tree_->Node(a).Parent;
+  tree_->RefreshFolder2(root_, false, true);
+  int32_t b = -1;
+  EXPECT_FALSE(tree_->NodeIDFromPath(root_ + L"\\b", b));  // hidden by the filter
+  EXPECT_EQ(tree_->Node(parent).ChildCount, 3);
+  filter = saved;
+}
+
+}  // namespace
+}  // namespace nvtest
