@@ -46,6 +46,10 @@ ComPtr<IDataObject> ShellDataObject(const std::wstring& path);
 // The file names a data object carries (CF_HDROP); empty when none.
 std::vector<std::wstring> DroppedFiles(IDataObject* data, bool firstOnly);
 
+// States of the name being edited in place (the rename badge's colour).
+enum class RenameBadgeState : int { Invalid, TooLong, Unchanged, Capitalization, Taken, Free };
+const wchar_t* RenameBadgeMessage(RenameBadgeState state);
+
 // Drive change kinds of DriveChanged.
 enum DriveChange : int32_t { kDriveResync = 0, kDriveRemoved = 1, kDriveArrived = 2 };
 
@@ -302,6 +306,11 @@ public:
   void EndLabelEdit();
   bool IsRenaming() const { return Renaming; }
   CEdit* RenameBox() const { return RenameEdit.get(); }
+  // The state of a name typed in the rename box; lengthText receives
+  // "name length (path length)".
+  RenameBadgeState RenameState(const std::wstring& name, std::wstring& lengthText) const;
+  // The box's text changed: replace forbidden characters, grow, update the badge.
+  void OnRenameChange();
 
   // --- the tree's shape as lists of locations ---
   // Rebuilds the open folders from a list of locations.
@@ -405,6 +414,7 @@ private:
   void EnsureRenameBox();
   void StartRename(int32_t node, bool delayed, bool& cancelled);
   void CommitRename(std::wstring& newName, bool& cancelled);
+  void UpdateRenameBadge(bool show);
   int32_t SiblingRow(int32_t node, bool forward) const;
   void UpdateLevels(int32_t node);
   int32_t InsertDriveNode(const std::wstring& drive);
@@ -533,6 +543,10 @@ private:
   bool Renaming = false, RenameIsLabel = false, RenameKeepOnce = false;
   bool RenameDelayActive = false, ClickDuringRenameDelay = false, LabelEditBusy = false;
   std::wstring RenameOriginal;
+  HostWindow Badge;
+  RenameBadgeState BadgeState = RenameBadgeState::Free;
+  std::wstring BadgeText;
+  int BadgeWidth = 0;
 
   // sections
   int32_t SectionTextColors[6]{-1, -1, -1, -1, -1, -1}, SectionBackColors[6]{-1, -1, -1, -1, -1, -1};

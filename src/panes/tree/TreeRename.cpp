@@ -60,6 +60,7 @@ void CTarnTree::EnsureRenameBox() {
       LabelEdit(-1, code, false, name, cancelled);
     }
   };
+  ev.Change = [this] { OnRenameChange(); };
   ev.LostFocus = [this] {
     if (!Renaming) return;
     std::wstring name;
@@ -127,6 +128,7 @@ void CTarnTree::StartRename(int32_t node, bool delayed, bool& cancelled) {
   RenameIsLabel = label;
   RenameOriginal = text;
   Renaming = true;
+  UpdateRenameBadge(true);
 }
 
 void CTarnTree::CommitRename(std::wstring& newName, bool& cancelled) {
@@ -189,6 +191,7 @@ void CTarnTree::EndLabelEdit() {
     RenameEdit->Text(L"");
   }
   MouseDownInTree = false;
+  UpdateRenameBadge(false);
   if (Host.hwnd() && ::GetFocus() != Host.hwnd()) ::SetFocus(Host.hwnd());
   RepaintNode(SelNode);
 }

@@ -237,8 +237,30 @@ TEST_F(TreeExpandTest, RenamingInPlaceRenamesTheFolderOnDisk) {
   tree_->LabelEdit(-1, 0, false, name, cancelled);
   ASSERT_TRUE(tree_->IsRenaming());
   EXPECT_EQ(tree_->RenameBox()->Text(), L"old");
+  // The badge tells the state of each name as it is typed.
+  nv::settings::RenameShowLength = 1;
+  struct Check {
+    std::wstring name;
+    nv::RenameBadgeState state;
+  } checks[] = {
+      {L"old", nv::RenameBadgeState::Unchanged}, {L"OLD", nv::RenameBadgeState::Capitalization},
+      {L"b", nv::RenameBadgeState::Taken},       {L"x|y", nv::RenameBadgeState::Invalid},
+      {L"", nv::RenameBadgeState::Invalid},      {std::wstring(300, L'n'), nv::RenameBadgeState::TooLong},
+      {L"new name", nv::RenameBadgeState::Free},
+  };
+  for (const auto& c : checks) {
+    std::wstring length;
+    EXPECT_EQ(static_cast<int>(tree_->RenameState(c.name, length)), static_cast<int>(c.state)) << c.name;
+  }
+  std::wstring length;
+  tree_->RenameState(L"abc", length);
+  EXPECT_EQ(length.substr(0, 3), L"3 (");
+  tree_->RenameBox()->Text(L"old2");
+  tree_->OnRenameChange();
   PumpUntilIdle();
   SaveScreenshot(parent_, L"tree_rename");
+  tree_->RenameBox()->Text(L"old");
+  nv::settings::RenameShowLength = 0;
   // A forbidden name keeps the box open and touches nothing.
   tree_->RenameBox()->Text(L"bad|name");
   tree_->LabelEdit(-1, 13, false, name, cancelled);
