@@ -5,8 +5,10 @@
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
 #include "app/util/Tr.h"
+#include "controls/dialogs/frmInfoBox.h"
 #include "platform/Win.h"
 #include "settings/GeneralVars.h"
+#include "util/paths/PathText.h"
 #include "settings/keys/SettingVars.h"
 
 namespace nv {
@@ -52,9 +54,9 @@ void Show(const AccessNotice& n) {
     g_sink(n);
     return;
   }
-  if (n.statusBar) return;  // no status bar yet: nowhere to show it
-  MsgBoxApp(n.heading + L"\r\n\r\n" + n.text, MB_OK | (n.picture == 8 ? MB_ICONSTOP : MB_ICONINFORMATION),
-            n.windowTitle);
+  if (n.statusBar) return;  // the status bar installs its own sink
+  InfoBox().ShowMessageBox(n.heading, L"", n.text, static_cast<int>(n.picture), kIbOk, -1, -1, n.windowTitle, false,
+                           nullptr);
 }
 
 std::wstring Lower(std::wstring s) {
@@ -111,7 +113,8 @@ bool IsFeatureEnabled(long feature, bool show) {
 
 bool IsLocationAllowed(const std::wstring& path, bool show, bool exactRootMode, bool underAllowedMode) {
   if (AllowedDirsCount == 0 && DisallowedDirsCount == 0) return true;
-  std::optional<std::wstring> canon = CanonicalPath(path);
+  // A location in the namespace form of a special folder is checked by its file-system path.
+  std::optional<std::wstring> canon = CanonicalPath(MapSpecialRootPath(path));
   auto refuse = [&](const std::wstring& shown) {
     if (show)
       ShowAccessDenied(Tr(L"Location not allowed."), Tr(L"You are not allowed to go to this location:") + L"\r\n\r\n" +

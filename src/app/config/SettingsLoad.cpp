@@ -18,6 +18,8 @@
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
 #include "app/util/Tr.h"
+#include "controls/dialogs/frmInfoBox.h"
+#include "controls/forms/Scale.h"
 #include <cwchar>
 #include <cwctype>
 
@@ -175,9 +177,10 @@ bool LoSe() {
         if (g_hooks.migrate) g_hooks.migrate();
         else MigrateSettings();
       } else if (cmp == 1) {
-        if (MsgBoxApp(DowngradeMessage(LastVer, running), MB_YESNO | MB_ICONWARNING,
-                      Tr(L"You appear to be downgrading!")) == IDNO)
-          return false;
+        int answer = InfoBox().ShowMessageBox(L"", L"", DowngradeMessage(LastVer, running), 4,
+                                              kIbOk | kIbCancel | kIbYesNo, Scaled(400), -1,
+                                              Tr(L"You appear to be downgrading!"), false, nullptr);
+        if (answer == 2 || answer == IDNO) return false;
       }
     }
     statement = 11;

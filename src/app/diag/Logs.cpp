@@ -4,6 +4,8 @@
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
 #include "platform/Win.h"
+#include "app/util/Tr.h"
+#include "controls/dialogs/frmInfoBox.h"
 #include "settings/GeneralVars.h"
 #include "settings/keys/SettingVars.h"
 #include <cwchar>
@@ -96,9 +98,9 @@ std::wstring DiagReportText(const std::wstring& procName, const std::wstring& lo
 
 void ShowDiagLog(const std::wstring& procName, const std::wstring& log) {
   std::wstring report = DiagReportText(procName, log);
-  if (MsgBoxApp(report + L"\r\n\r\nClick OK to copy this log to the clipboard.", MB_OKCANCEL | MB_ICONINFORMATION,
-                L"Log") == IDOK)
-    CopyToClipboard(report);
+  int answer = InfoBox().ShowMessageBox(L"", L"", report + L"\r\n\r\n" + Tr(L"Click OK to copy this log to the clipboard."),
+                                        6, kIbOk | kIbCancel, -1, -1, L"Log", false, nullptr);
+  if (answer == 1) CopyToClipboard(report);
 }
 
 }  // namespace nv

@@ -19,6 +19,10 @@ struct DropDownEvents {
   std::function<void(bool& isOpen)> OpenChanged;      // after every opening and closing
   std::function<void(bool& cancel, std::wstring& text, int& shift)> Confirming;
   std::function<void(int& keyCode, int& shift, bool& cancel)> KeyDown;
+  // The part of the field under the mouse changed: 1 frame, 2 left of the
+  // text, 3 text, 4 drop button (0 when the mouse left).
+  std::function<void(long& part, float& x, float& y)> HoverChanged;
+  std::function<void(long& part, int& button, int& shift, float& x, float& y)> OwnerMouseDown;
 };
 
 class CDropDown {
@@ -43,6 +47,18 @@ public:
   // A location icon for the text at the left of the field (system image list).
   void SetShowIcon(bool on);
   long IconIndex() const { return iconIndex_; }
+
+  // Placeholder shown while the text is empty.
+  void SetCueText(const std::wstring& text);
+
+  // Geometry, in pixels of the form; margins lie between the asked-for
+  // rectangle and the painted field.
+  void SetMargins(long top, long right, long bottom, long left);
+  bool MoveTo(long x, long y);
+  void SetWidth(long width);
+  long Left() const;
+  long Top() const;
+  long Height() const;
 
   // Text.
   std::wstring Text() const;
@@ -77,6 +93,7 @@ public:
   bool CloseList(bool keepFocus);
   void Confirm(int shift);
   long ItemIndex() const { return itemIndex_; }
+  long HoverPart() const { return hoverPart_; }
 
 private:
   static LRESULT CALLBACK OwnerProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -90,6 +107,9 @@ private:
   bool IsCursorOver(HWND h) const;
   void FindSeparator();
   void FocusField();
+  long HitTest(int x, int y) const;
+  long hoverPart_ = 0;
+  bool trackingMouse_ = false;
   bool FieldHasFocus() const;
 
   HWND owner_ = nullptr;
@@ -110,6 +130,8 @@ private:
   void RefreshIcon();
   long IconSize() const { return ::GetSystemMetrics(SM_CXSMICON); }
   long buttonWidth_ = 0;
+  long marginLeft_ = 0, marginTop_ = 0, marginRight_ = 0, marginBottom_ = 0;
+  RECT FieldRect() const;
   double wheelRemainder_ = 0;
 };
 

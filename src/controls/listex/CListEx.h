@@ -90,11 +90,14 @@ public:
   void SetSeparatorColor(Color c) { separatorColor_ = c; }
   void SetInputLocked(bool v) { inputLocked_ = v; }
   void SetEnabled(bool v);
+  // With own text mode: bars stay visible, disabled, instead of hiding.
+  void SetScrollBarsDisabledLook(bool horizontal, bool vertical);
   bool Enabled() const { return enabled_; }
   void SetFont(HFONT font);  // not owned; re-measures the text line
   void SetWrapKeys(bool v) { wrapKeys_ = v; }
   void SetAllowEdit(bool v) { allowEdit_ = v; }
   void SetAllowDelete(bool v) { allowDelete_ = v; }
+  void SetAllowMove(bool v) { allowMove_ = v; }
   void SetDblClickTogglesCheck(bool v) { dblClickTogglesCheck_ = v; }
   void SetTypeAheadOffset(long v) { typeAheadOffset_ = v; }
   void SetFixedColors(bool v) { fixedColors_ = v; }
@@ -164,7 +167,13 @@ public:
   }
   std::wstring ItemDisplayText(long index) const;
   std::wstring Text() const { return IsValidIndex(listIndex_) ? items_[listIndex_].Text : std::wstring(); }
-  std::wstring CellText(long index, long column) const;
+  // The cell as stored (raw), or the alternative value it shows.
+  std::wstring CellText(long index, long column, bool raw = true) const;
+  void SetCellValueIndex(long column, long index, long value);
+  long CellValueIndex(long column, long index) const;
+  void SetCellDotColor(long column, long index, Color c);
+  // Menu of a cell's alternative values at (x, y) in the host (-1, -1: under the row).
+  void ShowCellValueMenu(int x, int y, long index, long column);
   void SetCellText(long index, long column, const std::wstring& value);
   bool Checked(long index) const { return IsValidIndex(index) && items_[index].Checked; }
   void SetChecked(long index, bool v) { if (IsValidIndex(index)) items_[index].Checked = v; }
@@ -201,6 +210,9 @@ public:
   std::wstring ItemCopyText(long index) const;
   bool Contains(const std::wstring& text) const;
   void MoveItem(bool up);
+  // Dragging an item to another place (with AllowMove).
+  bool IsDragging() const { return dragging_; }
+  void CancelDrag();
 
   // --- selection and geometry ---
   long ListIndex() const { return listIndex_; }
@@ -250,10 +262,12 @@ public:
   long CalcRowsPerPage() const;
 
   // --- find, filter, keys, editing ---
-  // Asks the owner for a find text (F4); stand-in until an input box exists.
+  // Asks for the find text (F4): the program's input box by default; true
+  // when a text was entered.
   std::function<bool(std::wstring& text)> AskFindText;
-  // Shows a notice ("No other matches found for ..."); a message box by default.
-  std::function<void(const std::wstring& message)> ShowNotice;
+  // Tells that nothing else matched: `text` holds "<$e>" for `value`; the
+  // translated message box by default.
+  std::function<void(const std::wstring& text, const std::wstring& value)> ShowNotice;
   void FindItem(bool findNext);
   void FindText(const std::wstring& text, bool findNext);
   void SetFilter(const std::wstring& text, bool apply = true, bool redraw = true, bool reselect = true);
@@ -264,6 +278,10 @@ public:
   void EditItem(bool delayed, long selStart, long column);
   bool EditBoxShown() const;
   bool Editing() const { return editing_; }
+  // Shell path autocomplete in the edit box; a repeated call with the same
+  // value does nothing.
+  void SetAutoCompletePath(bool enable);
+  bool AutoCompleteMode() const { return autoCompleteMode_; }
   void CommitEdit();
   void CancelEdit();
   std::wstring GetItemsText(long index, bool checkedOnly, bool visibleOnly, long column) const;
@@ -301,6 +319,7 @@ private:
   void HostDblClick(int x, int y);
   void HostMouseMove(int button, int shift, int x, int y);
   void EndHover();
+  void OnSlowClickTimer();
   long HitTestItem(int x, int y, bool& onIcon) const;
   bool IsOnCheckBoxColumn(int x, int y) const;
   void ToggleCheck(long index);
@@ -315,6 +334,7 @@ private:
   void SelectFont(HDC dc, bool bold);
   void EndEdit(bool commit);
   void EditBoxKeyDown(int& keyCode, int& shift);
+  void EditBoxChange();
   long CheckGlyphSize() const;
 
   // host and companions
@@ -373,6 +393,17 @@ private:
   ListExItem newItemTemplate_;
   UniqueFont ownFont_;
   void SelectQuiet(bool redraw, long index);
+  // Themed check boxes are drawn once per state and background and then
+  // copied: drawing the theme part for every row is slow.
+  struct GlyphCacheEntry {
+    int state;
+    COLORREF back;
+    UniqueBitmap bitmap;
+    SIZE size;
+  };
+  std::vector<GlyphCacheEntry> glyphCache_;
+  UniqueDC glyphDC_;  // selects the cached bitmaps in turn
+  bool DrawCheckGlyph(HDC dc, int x, int y, int state);
   void SortRange(long first, long last);
 
   // icons and check boxes
@@ -424,6 +455,13 @@ private:
   long hotItemPlus1_ = 0;
   bool hoverState2_ = false;
   bool tracking_ = false;
+  bool pressed_ = false, dragging_ = false;
+  bool autoCompleteMode_ = false;
+  bool pressOnSelected_ = false, dblClickSeen_ = false;
+  static constexpr UINT_PTR kSlowClickTimer = 0x6E76;  // a second click on the selection edits
+  long dragStartY_ = 0, dragTarget_ = -1;
+  void MoveItemTo(long item, long row);
+  long DropRowAt(int y) const;
   std::vector<std::wstring> MenuCells() const;  // the cells the menu offers to copy
   long typeAheadOffset_ = 0;
   bool editing_ = false, hidingEditor_ = false;
@@ -437,8 +475,5 @@ private:
   double wheelRemainder_ = 0;
   int paintCount_ = 0;
 };
-
-// Wildcard match as the list's find and filter use it: * ? # and [set].
-bool LikeMatch(const std::wstring& text, const std::wstring& pattern);
 
 }  // namespace nv

@@ -2,6 +2,8 @@
 // the appearance members that pass values on to the host.
 #include "controls/listex/CListEx.h"
 #include "platform/Scoped.h"
+#include "util/text/Split.h"
+#include "util/text/TextCore.h"
 #include <algorithm>
 #include <cmath>
 
@@ -9,21 +11,10 @@ namespace nv {
 namespace {
 // Splits at `sep`, leaving quoted parts whole.
 std::vector<std::wstring> SplitCells(const std::wstring& s, const std::wstring& sep) {
-  std::vector<std::wstring> out;
-  std::wstring cur;
-  bool quoted = false;
-  for (size_t i = 0; i < s.size();) {
-    if (s[i] == L'"') quoted = !quoted;
-    if (!quoted && s.compare(i, sep.size(), sep) == 0) {
-      out.push_back(cur);
-      cur.clear();
-      i += sep.size();
-      continue;
-    }
-    cur += s[i++];
-  }
-  out.push_back(cur);
-  return out;
+  ItemArray cells;
+  int n = SplitParseFat(s, sep, cells);
+  cells.resize(std::max(n, 1));
+  return cells;
 }
 long TextWidthOf(HDC dc, const std::wstring& s) {
   SIZE sz{};
@@ -160,10 +151,7 @@ void CListEx::SortRange(long first, long last) {
     const std::wstring& t = items_[i].Text;
     return (!t.empty() && t.back() == L'\\') ? t.substr(0, t.size() - 1) : t;
   };
-  auto compare = [](const std::wstring& a, const std::wstring& b) {
-    return ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                            static_cast<int>(b.size())) - CSTR_EQUAL;
-  };
+  auto compare = [](const std::wstring& a, const std::wstring& b) { return CompareText(a, b); };
   const std::wstring pivot = key(static_cast<long>(std::nearbyint((first + last) * 0.5)));
   long i = first, j = last;
   while (i <= j) {

@@ -2,22 +2,12 @@
 // options, per-item colours and the current-entry marking.
 #include "controls/listex/CListEx.h"
 #include "controls/ux/CUx.h"
+#include "util/text/Tokens.h"
 #include <algorithm>
 #include <cmath>
 
 namespace nv {
 namespace {
-// 1-based token of `s` split at `sep`; empty when there are fewer.
-std::wstring TokenAt(const std::wstring& s, const std::wstring& sep, int n) {
-  size_t start = 0;
-  for (int i = 1; i < n; ++i) {
-    size_t p = s.find(sep, start);
-    if (p == std::wstring::npos) return {};
-    start = p + sep.size();
-  }
-  size_t end = s.find(sep, start);
-  return s.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
-}
 std::wstring PathLeaf(const std::wstring& s) {
   std::wstring t = s;
   while (t.size() > 3 && t.back() == L'\\') t.pop_back();
@@ -124,9 +114,9 @@ void CListEx::SetItemsFromArray(const std::vector<std::wstring>& lines, long sta
     ListExItem& it = items_[i];
     std::wstring text;
     if (!tokenSeparator.empty()) {
-      text = TokenAt(s, tokenSeparator, 1);
-      it.IconPath = TokenAt(s, tokenSeparator, 2);
-      it.IconFile = TokenAt(s, tokenSeparator, 3);
+      text = GetTokenAt(s, 1, tokenSeparator);
+      it.IconPath = GetTokenAt(s, 2, tokenSeparator);
+      it.IconFile = GetTokenAt(s, 3, tokenSeparator);
       const std::wstring& f = it.IconFile;
       if (f.size() > 1 && f[0] == L':' && f[1] != L':' && IsIdentifier(f.substr(1))) {
         it.ImageKey = f.substr(1);

@@ -94,8 +94,11 @@ void CListEx::UpdateScrollBars() {
   hScrollNeeded_ = (textModeOwn_ && contentWidth_ > clientWidth) || forceHScroll_;
   if (!hScrollNeeded_) hScrollValue_ = 0;
   vScrollNeeded_ = scroll_.VDisableNoScroll() || visibleCount_ > CalcRowsPerPage();
-  if (!hScrollNeeded_ && vScrollNeeded_ && textModeOwn_)
-    hScrollNeeded_ = contentWidth_ > clientWidth - ::GetSystemMetrics(SM_CXVSCROLL) - scrollBarAdjust_;
+  // The rows get narrower when the vertical bar comes (unless it is there already).
+  if (!hScrollNeeded_ && vScrollNeeded_ && textModeOwn_) {
+    long barRoom = scroll_.VVisible() ? 0 : ::GetSystemMetrics(SM_CXVSCROLL) + scrollBarAdjust_;
+    hScrollNeeded_ = contentWidth_ > clientWidth - barRoom;
+  }
   if (!vScrollNeeded_) firstVisibleRow_ = 0;
   if (scroll_.hwnd()) {
     if (!externalVScroll_) scroll_.SetVVisible(vScrollNeeded_);
@@ -110,7 +113,8 @@ void CListEx::UpdateScrollBars() {
   if (!scroll_.hwnd()) return;
   if (textModeOwn_ && (hadH != hScrollNeeded_ || hScrollNeeded_)) {
     scroll_.SetHMax(std::max(0L, contentWidth_ - 1));
-    scroll_.SetHLargeChange(clientWidth - vScrollBarWidth_);
+    // The page is the width the rows have now that the bars are placed.
+    scroll_.SetHLargeChange(clientRight_ - clientLeft_ - vScrollBarWidth_);
   }
   if (!externalVScroll_) {
     scroll_.SetVMax(std::max(0L, visibleCount_ - 1));

@@ -4,6 +4,7 @@
 #include "controls/listex/CListEx.h"
 #include "controls/listex/ListExClipboard.h"
 #include "platform/Scoped.h"
+#include "util/text/Split.h"
 #include <algorithm>
 
 namespace nv {
@@ -16,21 +17,16 @@ enum MenuId {
 constexpr size_t kMaxCells = 15;
 
 std::vector<std::wstring> SplitAt(const std::wstring& s, const std::wstring& sep, bool trimSkipEmpty) {
-  std::vector<std::wstring> out;
-  for (size_t start = 0;;) {
-    size_t p = s.find(sep, start);
-    std::wstring part = s.substr(start, p == std::wstring::npos ? p : p - start);
-    if (trimSkipEmpty) {
-      size_t a = part.find_first_not_of(L" \t"), b = part.find_last_not_of(L" \t");
-      part = a == std::wstring::npos ? std::wstring() : part.substr(a, b - a + 1);
-    }
-    if (!trimSkipEmpty || !part.empty()) out.push_back(part);
-    if (p == std::wstring::npos) break;
-    start = p + sep.size();
+  ItemArray out;
+  if (trimSkipEmpty) {
+    SplitOptions opt;
+    opt.trim = opt.skipEmpty = true;
+    out.resize(std::max(0, SplitParseFat(s, sep, out, opt)));
+  } else {
+    SplitToArray(s, out, sep);
   }
   return out;
 }
-
 }  // namespace
 
 bool PutTextOnClipboard(HWND owner, const std::wstring& text) {
@@ -184,6 +180,32 @@ void CListEx::ShowContextMenu(int x, int y) {
   if (items.empty()) return;
   int id = ShowPopupMenu(host_ ? ::GetAncestor(host_, GA_ROOT) : nullptr, items, -1, 0, x, y);
   if (id) RunMenuCommand(id);
+}
+
+void CListEx::ShowCellValueMenu(int x, int y, long index, long column) {
+  if (index == -1 || !IsValidIndex(index) || column < 0 || column >= static_cast<long>(columnSubSeparators_.size()))
+    return;
+  std::vector<std::wstring> values;
+  SplitToArray(CellText(index, column), values, columnSubSeparators_[column]);
+  if (values.empty()) return;
+  std::vector<PopupItem> items(values.size());
+  for (size_t i = 0; i < values.size(); ++i)
+    SetMenuItem(items[i], values[i], static_cast<int>(i) + 1, false, static_cast<long>(i) == CellValueIndex(column, index));
+  POINT pt;
+  if (x == -1 && y == -1) {
+    pt.x = column > 0 ? columnEdges_[column - 1] : 0;
+    pt.y = headerHeight_ + itemHeight_ * (RowOfItem(index) - firstVisibleRow_ + 1);
+  } else {
+    pt = POINT{x + 2, y + 2};
+  }
+  ::ClientToScreen(host_, &pt);
+  int chosen = ShowPopupMenu(::GetAncestor(host_, GA_ROOT), items, -1, 0, pt.x, pt.y);
+  if (chosen > 0) {
+    SetCellValueIndex(column, index, chosen - 1);
+    long i = index, c = column;
+    if (events.CellValueChosen) events.CellValueChosen(i, c);
+    Paint(false);
+  }
 }
 
 void CListEx::PasteAsList() {

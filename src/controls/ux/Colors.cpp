@@ -1,11 +1,9 @@
 #include "controls/ux/Colors.h"
+#include "controls/forms/Theme.h"
 #include <algorithm>
 #include <cmath>
 
 namespace nv {
-namespace {
-bool gDarkMode = false;
-}
 
 COLORREF ToRgb(Color c) {
   auto u = static_cast<uint32_t>(c);
@@ -53,12 +51,9 @@ Color ShadeColor(Color c, double percent) {
   return static_cast<Color>(RGB(ch(GetRValue(v)), ch(GetGValue(v)), ch(GetBValue(v))));
 }
 
-bool DarkModeOn() { return gDarkMode; }
-void SetDarkModeOn(bool on) { gDarkMode = on; }
-
 Color ThemeColor(Color c, ColorRole role, bool asGiven) {
   Color rgb = static_cast<Color>(ToRgb(c));
-  if (asGiven || !gDarkMode) return rgb;
+  if (asGiven || !IsDarkModeOn()) return rgb;
   // Dark mode: light backs become dark and dark texts light, hue kept.
   int lum = Luminance(rgb);
   if (role == ColorRole::Back && lum > 128) return AdjustLightness(rgb, -(lum * 100 / 255) + 12);

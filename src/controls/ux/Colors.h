@@ -25,11 +25,9 @@ Color AdjustLightness(Color c, int points);
 // Each channel scaled by percent/100, clamped to 0..255.
 Color ShadeColor(Color c, double percent);
 
-// Adapts a colour to the interface mode. The program is in light mode unless
-// dark mode is switched on; `asGiven` keeps the colour unchanged.
+// Adapts a colour to the interface mode (IsDarkModeOn of controls/forms/
+// Theme.h); `asGiven` keeps the colour unchanged.
 enum class ColorRole { Text, Back };
 Color ThemeColor(Color c, ColorRole role, bool asGiven = false);
-bool DarkModeOn();
-void SetDarkModeOn(bool on);
 
 }  // namespace nv

@@ -80,6 +80,37 @@ std::wstring AnswerBox(DWORD pid, int button) {
   return text;
 }
 
+struct ChildTexts {
+  HWND target;
+  std::wstring* text;
+  const wchar_t* button;
+};
+BOOL CALLBACK CollectChildText(HWND c, LPARAM lp) {
+  auto* a = reinterpret_cast<ChildTexts*>(lp);
+  wchar_t buf[4096] = {};
+  DWORD_PTR n = 0;  // WM_GETTEXT: GetWindowText does not ask another process's controls
+  ::SendMessageTimeoutW(c, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG, 2000, &n);
+  if (wcscmp(buf, a->button) == 0) a->target = c;
+  *a->text += buf;
+  return TRUE;
+}
+
+// The program's own message dialog of a process: its title, its text, and
+// the button with the given caption pressed.
+std::wstring AnswerInfoBox(DWORD pid, const wchar_t* button) {
+  std::wstring cls = L"NvForm" + std::to_wstring(pid);
+  HWND box = nvtest::FindWindowOf(pid, cls.c_str(), nullptr, 20000ms);
+  if (!box) return {};
+  nvtest::PumpUntil([&] { return ::IsWindowVisible(box) != FALSE; }, 10000ms);
+  nvtest::PumpUntilIdle(50ms);
+  nvtest::SaveScreenshot(box, L"app-info-box-" + std::wstring(button));
+  std::wstring text = Title(box) + L"|";
+  ChildTexts args{nullptr, &text, button};
+  ::EnumChildWindows(box, &CollectChildText, reinterpret_cast<LPARAM>(&args));
+  if (args.target) ::PostMessageW(args.target, BM_CLICK, 0, 0);
+  return text;
+}
+
 std::string Config(const std::string& lastVer, const std::string& extra, int lines, size_t bytes) {
   std::string s = "; Norvanta\r\n[General]\r\n";
   if (!lastVer.empty()) s += "LastVer=" + lastVer + "\r\n";
@@ -228,8 +259,9 @@ TEST(NorvantaStart, NewerConfigurationAsksBeforeDowngrading) {
   ::CreateDirectoryW((dir + L"Data").c_str(), nullptr);
   WriteBytes(dir + L"Data\\Norvanta.ini", Config("99.00.0000", "", 20, 3000));
   Instance a(dir, L"");
-  std::wstring box = AnswerBox(a.process.pid(), IDNO);
+  std::wstring box = AnswerInfoBox(a.process.pid(), L"No");
   EXPECT_EQ(box.rfind(L"You appear to be downgrading!|", 0), 0u) << std::string(box.begin(), box.end());
+  EXPECT_NE(box.find(L"Configuration file version: 99.00.0000"), std::wstring::npos);
   DWORD code = 99;
   EXPECT_TRUE(a.process.WaitExit(20000ms, &code));
   EXPECT_TRUE(nvtest::FindWindowOf(a.process.pid(), nv::kMainWindowClass, nullptr, 100ms) == nullptr);

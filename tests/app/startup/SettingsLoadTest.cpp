@@ -97,7 +97,8 @@ TEST_F(LoSeTest, NewerConfigurationAsksBeforeDowngrading) {
   EXPECT_FALSE(LoSe());
   ASSERT_EQ(boxes.calls.size(), 1u);
   EXPECT_EQ(boxes.calls[0].title, L"You appear to be downgrading!");
-  EXPECT_NE(boxes.calls[0].prompt.find(L"Configuration file version: 26.90.0301"), std::wstring::npos);
+  EXPECT_NE(boxes.calls[0].prompt.find(L"Configuration file version: 26.90.0301\r\nExecutable version: 2.10.0005"),
+            std::wstring::npos);
   boxes.Answer(IDYES);
   EXPECT_TRUE(LoSe());
 }

@@ -181,6 +181,7 @@ TEST_F(DropDownTest, SelectorShowsItsTextAndStepsWithTheArrows) {
   SendKey(field_, VK_RETURN);
   EXPECT_FALSE(dd.IsOpen());
   EXPECT_EQ(dd.Text(), L"Small");
+  EXPECT_FALSE(SaveScreenshot(form_.get(), L"dropdown-selector").empty());
 }
 
 TEST_F(DropDownTest, LocationIconFollowsTheText) {
@@ -197,4 +198,55 @@ TEST_F(DropDownTest, LocationIconFollowsTheText) {
   EXPECT_EQ(dd.IconIndex(), -5) << "no text, no icon";
   dd.SetText(L"<get clipboard>");
   EXPECT_EQ(dd.IconIndex(), -5) << "a run-time variable is not resolved";
+}
+
+TEST_F(DropDownTest, GeometryKeepsItsMarginsAndTheCueText) {
+  Make();
+  dd.SetMargins(2, 0, 3, 4);
+  EXPECT_TRUE(dd.MoveTo(20, 30));
+  EXPECT_FALSE(dd.MoveTo(20, 30)) << "already there";
+  EXPECT_EQ(dd.Left(), 20);
+  EXPECT_EQ(dd.Top(), 30);
+  EXPECT_EQ(dd.Height(), 24 + 2 + 3);
+  dd.SetWidth(120);
+  RECT edit{};
+  ::GetWindowRect(dd.EditHwnd(), &edit);
+  EXPECT_LT(edit.right - edit.left, 120 - ::GetSystemMetrics(SM_CXVSCROLL)) << "the text box leaves room for the button";
+  dd.SetCueText(L"Type a path");
+  wchar_t cue[32]{};
+  ::SendMessageW(dd.EditHwnd(), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), 32);
+  EXPECT_STREQ(cue, L"Type a path");
+}
+
+TEST_F(DropDownTest, ListRowsAndWidthFollowTheEntries) {
+  Make();
+  ::SetWindowPos(field_, nullptr, 0, 0, 90, 24, SWP_NOMOVE | SWP_NOZORDER);
+  std::vector<std::wstring> many;
+  for (int i = 0; i < 20; ++i) many.push_back(L"entry " + std::to_wstring(i));
+  dd.SetItems(many);
+  dd.ShowList(dd.Items());
+  ASSERT_TRUE(dd.IsOpen());
+  RECT list{};
+  ::GetWindowRect(dd.PopupHwnd(), &list);
+  EXPECT_EQ(list.right - list.left, 150) << "at least the minimum width";
+  EXPECT_EQ(dd.List()->RowsPerPage(), 8);
+  dd.CloseList(false);
+  dd.SetItems({L"only"});
+  dd.ShowList(dd.Items());
+  EXPECT_EQ(dd.List()->RowsPerPage(), 1);
+}
+
+TEST_F(DropDownTest, HoverPartsOfTheField) {
+  Make();
+  dd.SetShowIcon(true);
+  std::vector<long> parts;
+  dd.events.HoverChanged = [&](long& part, float&, float&) { parts.push_back(part); };
+  RECT rc{};
+  ::GetClientRect(field_, &rc);
+  const POINT points[] = {{0, 10}, {4, 12}, {60, 12}, {rc.right - 5, 12}, {rc.right - 6, 12}};
+  for (POINT p : points) ::SendMessageW(field_, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  EXPECT_EQ(parts, (std::vector<long>{1, 2, 3, 4})) << "the same part again raises nothing";
+  EXPECT_EQ(dd.HoverPart(), 4);
+  ::SendMessageW(field_, WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(dd.HoverPart(), 0);
 }

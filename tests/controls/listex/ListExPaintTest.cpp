@@ -1,5 +1,8 @@
 // Painting: the back buffer, the re-entry guard and what a picture shows.
 #include "ListExFixture.h"
+#include "app/util/MsgBox.h"
+#include "controls/dialogs/AnswerHook.h"
+#include "controls/forms/Theme.h"
 #include "platform/Scoped.h"
 #include <stdexcept>
 
@@ -19,14 +22,28 @@ TEST_F(ListExTest, PaintAskedForDuringAPaintIsNotLost) {
   EXPECT_EQ(afterPaints, 2);
 }
 
-TEST_F(ListExTest, AFailedPaintDoesNotStopLaterPaints) {
+TEST_F(ListExTest, AFailedPaintIsReportedAndDoesNotStopLaterPaints) {
   Init();
   Fill(3);
+  std::vector<std::wstring> reports;
+  SetMessageBoxHook([&](const MessageBoxCall& call) -> std::optional<int> {
+    reports.push_back(call.prompt);
+    return IDNO;
+  });
+  SetAnswerHook([&](const ModalQuestion& q) -> std::optional<int> {
+    reports.emplace_back(q.text);
+    return 1;
+  });
   bool fail = true;
   list.events.AfterPaint = [&] {
     if (fail) throw std::runtime_error("owner failed");
   };
   list.Paint(true);
+  SetMessageBoxHook(nullptr);
+  SetAnswerHook(nullptr);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find(L"Paint@1"), std::wstring::npos);
+  EXPECT_NE(reports[0].find(L"owner failed"), std::wstring::npos);
   fail = false;
   int before = list.paintCount();
   list.Paint(true);
@@ -69,6 +86,7 @@ TEST_F(ListExTest, SelectedRowIsFilledAndEmptyListShowsItsText) {
 
 TEST_F(ListExTest, Screenshot) {
   Init();
+  list.SetSelectionLook(true, true, false, false, true, false, true, false, false, false);
   list.SetCheckBoxes(L"on", L"off", L"", 2, -1, 0, L"", false);
   list.SetLineNumbers(0, false, false, L"99");
   list.SetAlternateRows(true, 0xF4F4F4, false);
@@ -111,4 +129,16 @@ TEST_F(ListExTest, OnlyRowsOnThePageAreDrawnAndOwnersDrawBacksAndIcons) {
   EXPECT_EQ(list.ListIndex(), -1) << "tags compare exactly";
   list.SelectByTag(L"k");
   EXPECT_EQ(list.ListIndex(), 5);
+}
+
+TEST_F(ListExTest, DarkModeTurnsTheLightDefaultsDark) {
+  Init();
+  Fill(3);
+  SetDarkModeSetting(1);
+  list.Paint(true);
+  COLORREF back = Pixel(list, 250, RowPoint(1).y);
+  SetDarkModeSetting(0);
+  EXPECT_LT(Luminance(static_cast<Color>(back)), 60);
+  list.Paint(true);
+  EXPECT_EQ(Pixel(list, 250, RowPoint(1).y), ::GetSysColor(COLOR_WINDOW));
 }

@@ -297,3 +297,101 @@ TEST_F(ListExTest, AddingAtThePositionKeepsTheSelectedItem) {
   list.Clear(false);
   EXPECT_EQ(list.UserValue(), -1);
 }
+
+TEST_F(ListExTest, BorderAndEnabledStateReachTheHost) {
+  Init();
+  Fill(40);
+  list.SetBorder(true);
+  EXPECT_EQ(list.Border(), 1) << "themed border, or none of the host's own";
+  list.SetBorder(false);
+  EXPECT_EQ(list.Border(), 2);
+  EXPECT_TRUE(::GetWindowLongW(host_, GWL_STYLE) & WS_BORDER);
+  ASSERT_TRUE(::GetWindowLongW(host_, GWL_STYLE) & WS_VSCROLL) << "40 rows need the vertical bar";
+  list.SetEnabled(false);
+  EXPECT_FALSE(::IsWindowEnabled(host_));
+  EXPECT_FALSE(::GetWindowLongW(host_, GWL_STYLE) & WS_VSCROLL) << "a disabled list hides its bar";
+  list.SetEnabled(true);
+  EXPECT_TRUE(::GetWindowLongW(host_, GWL_STYLE) & WS_VSCROLL);
+}
+
+TEST_F(ListExTest, ATextThatFitsOnlyWithoutTheVerticalBarGetsBothBars) {
+  Init();
+  list.SetTextModeOwn(true);
+  RECT rc{};
+  ::GetClientRect(host_, &rc);
+  const long bar = ::GetSystemMetrics(SM_CXVSCROLL);
+  std::wstring text = L"i";
+  bool tabs = false;
+  list.AddItem(text, -1, false, false, false);
+  while (list.MeasureMaxItemWidth(true, false, tabs) <= rc.right - bar + 2) {
+    text += L'i';
+    list.SetItemText(0, text);
+  }
+  ASSERT_LT(list.MeasureMaxItemWidth(true, false, tabs), rc.right) << "fits without the bar";
+  list.Paint(true);
+  EXPECT_FALSE(list.HasScrollBars()) << "one row: no bar at all";
+  for (int i = 0; i < 40; ++i) list.AddItem(text, -1, false, false, false);
+  list.Paint(true);
+  LONG style = ::GetWindowLongW(host_, GWL_STYLE);
+  EXPECT_TRUE(style & WS_VSCROLL);
+  EXPECT_TRUE(style & WS_HSCROLL) << "the vertical bar takes the room the text needed";
+}
+
+TEST_F(ListExTest, UserScrollingIsReportedAndProgramScrollingIsNot) {
+  Init();
+  Fill(100);
+  std::vector<std::pair<long, long>> scrolls;
+  list.events.Scroll = [&](long h, long v) { scrolls.emplace_back(h, v); };
+  ::SendMessageW(host_, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(list.FirstVisibleRow(), 1);
+  list.SetFirstVisibleRow(5);
+  list.CenterRow(50);
+  EXPECT_EQ(list.FirstVisibleRow(), 50 - list.RowsPerPage() / 2);
+  CScrollBars::SetWheelLines(3);
+  long before = list.FirstVisibleRow();
+  ::SendMessageW(host_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+  EXPECT_EQ(list.FirstVisibleRow(), before + 3);
+  EXPECT_EQ(scrolls, (std::vector<std::pair<long, long>>{{0, 1}, {0, before + 3}}));
+}
+
+TEST_F(ListExTest, PopupStyleHidesTheFrameWindowAndFloatStyleHasNone) {
+  list.SetPopupStyle(true);
+  Init();
+  if (list.FrameWnd()) {
+    EXPECT_FALSE(::IsWindowVisible(list.FrameWnd()));
+    RECT host{};
+    ::GetWindowRect(host_, &host);
+    ::MapWindowPoints(nullptr, form_.get(), reinterpret_cast<POINT*>(&host), 2);
+    EXPECT_EQ(host.left, 11) << "moved into the frame by one pixel";
+  }
+  CListEx floating;
+  floating.SetFloatStyle(true);
+  HWND other = ::CreateWindowExW(0, HostClass(), L"", WS_CHILD | WS_VISIBLE, 10, 220, 100, 40, form_.get(), nullptr,
+                                 ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(floating.InitControl(other));
+  EXPECT_EQ(floating.FrameWnd(), nullptr);
+  floating.AddItem(L"a");
+  floating.AddItem(L"b");
+  floating.SetListIndex(1);
+  SendKey(other, VK_DOWN);
+  EXPECT_EQ(floating.ListIndex(), 0) << "the menu look wraps";
+}
+
+TEST_F(ListExTest, CellsWithAlternativesShowAndCopyTheChosenOne) {
+  Init();
+  Fill({L"name|x;y;zz|note", L"other|a;b|n"});
+  list.SetColumnStyle(1, L"", L";", 0);
+  list.SetColumns(L"|", true, false, 0, 0, 0, false, false, false, 0);
+  EXPECT_EQ(list.CellText(0, 1, false), L"x");
+  list.SetCellValueIndex(1, 0, 2);
+  EXPECT_EQ(list.CellText(0, 1, false), L"zz");
+  EXPECT_EQ(list.CellText(0, 1), L"x;y;zz") << "raw";
+  EXPECT_EQ(list.GetItemsText(0, false, false, -1), L"name\tzz\tnote");
+  list.SetCellValueIndex(1, 1, 5);  // past the values: the first is shown, and the index goes back to it
+  EXPECT_EQ(list.CellText(1, 1, false), L"a");
+  list.Paint(true);
+  EXPECT_EQ(list.CellValueIndex(1, 1), 0);
+  list.SortItems();  // the choice travels with its item
+  EXPECT_EQ(list.CellValueIndex(1, 0), 2);
+  EXPECT_EQ(list.ItemText(0), L"name|x;y;zz|note");
+}
