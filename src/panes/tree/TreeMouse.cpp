@@ -56,6 +56,8 @@ void CTarnTree::OnMouseDown(int button, int shift, float x, float y) {
   DownY = y;
   FirstClick = !PointerOverActive || !ShowSelection || !(Focused || ::GetFocus() == Host.hwnd());
   if (RenameDelayActive) ClickDuringRenameDelay = true;
+  // The click that only brought the program to the front is eaten when the setting asks.
+  if (settings::EatAlienMouseDown == 1 && !PointerOverActive) return;
   if (Busy || Nodes.empty()) return;
   if (button == 4 && settings::CEAActions[13] == 0) return;
   if (Renaming) {
@@ -144,6 +146,11 @@ void CTarnTree::OnMouseUp(int button, int shift, float x, float y) {
 
 void CTarnTree::OnMouseMove(int buttons, float x, float y) {
   if (Busy) return;
+  // The pointer is over the tree while the program is in front.
+  POINT cursor{};
+  ::GetCursorPos(&cursor);
+  PointerOverActive = Host.hwnd() && ::GetForegroundWindow() == ::GetAncestor(Host.hwnd(), GA_ROOT) &&
+                      ::WindowFromPoint(cursor) == Host.hwnd();
   if (!HoverTracked && Host.hwnd()) {
     TRACKMOUSEEVENT tme{};
     tme.cbSize = sizeof tme;

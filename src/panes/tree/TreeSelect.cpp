@@ -35,6 +35,7 @@ bool IsSpecialForm(const std::wstring& path) {
 int32_t CTarnTree::SelectRow(int32_t row, bool announce, bool commit, int32_t scrollOption, bool ensureVisible,
                              bool force, bool noScroll) {
   if (!IsValidRow(row)) return -1;
+  if (Renaming && RowNode[row] != SelNode) EndLabelEdit();  // a new selection ends an open rename
   const int32_t old = SelNode == -1 ? 0 : SelNode;
   SelNode = RowNode[row];
   if (IsValidNodeIndex(old)) Nodes[old].CFCached = false;

@@ -354,6 +354,22 @@ TEST_F(TreeTest, DragsStartOnlyFarFromThePressOnADraggableNode) {
   tree_->OnMouseUp(1, 0, x, y);
 }
 
+TEST_F(TreeTest, AClickFromOutsideIsEatenWhenTheSettingAsks) {
+  BuildTree({L"C:\\"});
+  const int32_t pc = EntryNode(nv::kSfThisPC);
+  tree_->SelectNodeByID(pc);
+  int downs = 0;
+  tree_->Events.TreeMouseDown = [&](int, int, float, float) { ++downs; };
+  nv::settings::EatAlienMouseDown = 1;
+  ::SetCursorPos(0, 0);  // the pointer is elsewhere: the program's window did not see it
+  const POINT p = CaptionPoint(tree_->FirstDriveNode);
+  tree_->OnMouseMove(0, static_cast<float>(p.x), static_cast<float>(p.y));
+  tree_->OnMouseDown(1, 0, static_cast<float>(p.x), static_cast<float>(p.y));
+  EXPECT_EQ(downs, 1);                      // reported
+  EXPECT_EQ(tree_->SelNodeId(), pc);        // but it selects nothing
+  nv::settings::EatAlienMouseDown = 0;
+}
+
 TEST_F(TreeTest, HoverMarksTheNodeUnderThePointer) {
   BuildTree({L"C:\\"});
   nv::settings::HighlightHoveredItems = 1;
