@@ -51,7 +51,9 @@ TEST(LocationMenu, ChoicesGiveOpenFlagsOrCopyText) {
     nv::SetLocationMenuChooser([&](std::vector<nv::PopupItem>&) { return c.id; });
     EXPECT_EQ(nv::ShowLocationMenu(c.path, true, flags), c.open) << c.id;
     EXPECT_EQ(flags, c.flags) << c.id;
-    if (!c.copied.empty()) EXPECT_EQ(nv::ClipboardGetText(), c.copied) << c.id;
+    if (!c.copied.empty()) {
+      EXPECT_EQ(nv::ClipboardGetText(), c.copied) << c.id;
+    }
   }
   nv::SetLocationMenuChooser({});
   EXPECT_EQ(nv::UncPathOf(L"\\\\server\\share\\x"), L"\\\\server\\share\\x");
