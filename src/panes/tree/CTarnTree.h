@@ -4,6 +4,7 @@
 // host window (its back buffer) and reports to the main window through
 // TreeEvents. Everything runs on the user-interface thread.
 #include "controls/forms/HostWindow.h"
+#include "controls/menus/PopupMenu.h"
 #include "controls/scroll/CScrollBars.h"
 #include "panes/tree/TreeEvents.h"
 #include "panes/tree/TreeNode.h"
@@ -11,6 +12,7 @@
 #include "platform/Win.h"
 #include "util/paths/FolderNodes.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +51,10 @@ std::vector<std::wstring> DroppedFiles(IDataObject* data, bool firstOnly);
 // States of the name being edited in place (the rename badge's colour).
 enum class RenameBadgeState : int { Invalid, TooLong, Unchanged, Capitalization, Taken, Free };
 const wchar_t* RenameBadgeMessage(RenameBadgeState state);
+
+// Tests choose a menu entry instead of the user (popup menus are modal).
+using GliderMenuChooser = std::function<int(std::vector<PopupItem>& items)>;
+GliderMenuChooser& GliderMenuChoice();
 
 // Drive change kinds of DriveChanged.
 enum DriveChange : int32_t { kDriveResync = 0, kDriveRemoved = 1, kDriveArrived = 2 };
@@ -305,6 +311,10 @@ public:
   int32_t GliderNodeId() const { return GliderNode; }
   RECT GliderBar() const { return GliderRect; }
   void GliderMouseMove(int32_t x, int32_t y, int button, int shift);
+  // The glider's settings menu (a right click on the bar).
+  void ShowGliderMenu();
+  std::vector<PopupItem> BuildGliderMenu() const;
+  void ApplyGliderMenuChoice(int id);
 
   // --- in-place rename ---
   // key 0 starts (after the double-click time when delayed), 13 commits,

@@ -1,6 +1,7 @@
 // The glider: a small bar of buttons beside the folder under the pointer
 // (copy or move the list's selection here, paste here, run the script here).
 // The main window says which buttons are available and carries them out.
+#include "controls/menus/PopupMenu.h"
 #include "controls/ux/Colors.h"
 #include "panes/tree/CTarnTree.h"
 #include "settings/keys/SettingVars.h"
@@ -227,7 +228,12 @@ bool CTarnTree::GliderClick(int32_t x, int32_t y, int button, int shift, bool up
   if (GliderNode == -1) return false;
   const POINT pt{x, y};
   if (!::PtInRect(&GliderRect, pt)) return false;
-  if (!up || button != 1) return true;
+  if (!up) return true;
+  if (button == 2) {
+    ShowGliderMenu();
+    return true;
+  }
+  if (button != 1) return true;
   std::wstring hot;
   DoGliderAction(nullptr, x, y, button, hot);
   if (!hot.empty() && hot == GliderHotButton && Events.GliderButton) {
@@ -236,6 +242,66 @@ bool CTarnTree::GliderClick(int32_t x, int32_t y, int button, int shift, bool up
     Events.GliderButton(key, NodePath(GliderNode, true), false, b, s);
   }
   return true;
+}
+
+GliderMenuChooser& GliderMenuChoice() {
+  static GliderMenuChooser chooser;
+  return chooser;
+}
+
+std::vector<PopupItem> CTarnTree::BuildGliderMenu() const {
+  const auto& o = settings::GliderOptions;
+  struct Entry {
+    const wchar_t* caption;
+    int id;
+    bool checked;
+  };
+  // Two leading blanks put an entry into the submenu above it.
+  const Entry entries[] = {
+      {L"Hover Zone", 0, false},
+      {L"  Left Edge", 1, (o[0] & 3) == 1},           {L"  Right Edge", 2, (o[0] & 3) == 2},
+      {L"  Both Edges", 3, (o[0] & 3) == 3},          {L"  -", 0, false},
+      {L"  Narrow", 41, o[4] == 0},                   {L"  Wide", 42, o[4] == 1},
+      {L"  All White Space", 43, o[4] == 2},          {L"  -", 0, false},
+      {L"  Snap Next to Mouse", 51, o[6] == 0},       {L"  Snap to Edge", 52, o[6] == 1},
+      {L"  Snap to First Button", 53, o[6] == 2},
+      {L"-", 0, false},
+      {L"Button Size", 0, false},
+      {L"  Small", 21, o[2] == 0},                    {L"  Large", 22, o[2] == 1},
+      {L"  Extra Large", 23, o[2] == 2},
+      {L"Buttons per Row", 0, false},
+      {L"  1", 11, o[1] == 1},                        {L"  2", 12, o[1] == 2},
+      {L"  3", 13, o[1] == 3},                        {L"  4", 14, o[1] == 4},
+  };
+  std::vector<PopupItem> items(std::size(entries));
+  for (size_t i = 0; i < items.size(); ++i)
+    SetMenuItem(items[i], entries[i].caption, entries[i].id, false, entries[i].checked);
+  return items;
+}
+
+void CTarnTree::ApplyGliderMenuChoice(int id) {
+  auto& o = settings::GliderOptions;
+  if (id >= 1 && id <= 3) o[0] = (o[0] & ~3) | id;
+  else if (id >= 11 && id <= 14) o[1] = id - 10;
+  else if (id >= 21 && id <= 23) o[2] = id - 21;
+  else if (id >= 41 && id <= 43) o[4] = id - 41;
+  else if (id >= 51 && id <= 53) o[6] = id - 51;
+  if ((id >= 11 && id <= 14) || (id >= 21 && id <= 23)) InitGlider();
+  MoveCount = 0;
+}
+
+void CTarnTree::ShowGliderMenu() {
+  std::vector<PopupItem> items = BuildGliderMenu();
+  const int id = GliderMenuChoice() ? GliderMenuChoice()(items)
+                                    : ShowPopupMenu(::GetAncestor(Host.hwnd(), GA_ROOT), items, -1, 0, -1, -1, nullptr,
+                                                    false, nullptr, false, true);
+  if (id == 0) {
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    ::ScreenToClient(Host.hwnd(), &cursor);
+    if (!::PtInRect(&GliderRect, cursor)) HideGlider(true);
+  }
+  ApplyGliderMenuChoice(id);
 }
 
 }  // namespace nv

@@ -403,6 +403,15 @@ TEST_F(TreeTest, TheGliderAppearsAtTheEdgeAndReportsItsButtons) {
   EXPECT_EQ(hovers.front(), L"gcopy");
   PumpUntilIdle();
   SaveScreenshot(parent_, L"tree_glider");
+  // A right click opens its settings menu: two buttons per row.
+  nv::GliderMenuChoice() = [](std::vector<nv::PopupItem>& items) {
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const nv::PopupItem& i) { return i.lID == 52 && i.fChecked; }));
+    return 12;
+  };
+  tree_->OnMouseDown(2, 0, static_cast<float>(bx), static_cast<float>(by));
+  tree_->OnMouseUp(2, 0, static_cast<float>(bx), static_cast<float>(by));
+  nv::GliderMenuChoice() = nullptr;
+  EXPECT_EQ(nv::settings::GliderOptions[1], 2);
   // Leaving the pane hides it.
   tree_->OnMouseLeave();
   EXPECT_EQ(tree_->GliderNodeId(), -1);
