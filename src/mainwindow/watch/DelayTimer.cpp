@@ -30,13 +30,14 @@ void DelayTimer::Disarm() {
 }
 
 bool DelayTimer::StartDelayTimer(std::int32_t code, UINT intervalMs, bool runPendingFirst, bool keepOther) {
+  // A pending exit or start-up update check is neither displaced nor run early.
+  if (code_ == kDelayExit || code_ == kDelayUpdateCheckAtStart) return false;
   bool otherPending = code_ != 0 && code_ != code;
   if (runPendingFirst && otherPending && code != kDelayResumeAutoRefresh) {
     tmrDelay_Timer();
     if (code_ != 0) return false;
-    otherPending = code_ != 0 && code_ != code;
+    otherPending = false;
   }
-  if (code_ == kDelayExit || code_ == kDelayUpdateCheckAtStart) return false;
   if (keepOther && otherPending) return false;
   StopDelayTimer();
   code_ = code;
