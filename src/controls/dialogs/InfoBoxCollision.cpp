@@ -1,16 +1,18 @@
 // The collision and retry prompts of the info box and their item panels.
 #include "controls/dialogs/AnswerHook.h"
+#include "util/shell/VersionInfo.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/dialogs/DarkColor.h"
 #include "controls/dialogs/DialogHelpers.h"
 #include "controls/dialogs/TokenLists.h"
-#include "controls/dialogs/Translate.h"
+#include "controls/dialogs/Tr.h"
 #include "controls/dialogs/frmInfoBox.h"
 #include "controls/edit/EditSupport.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "platform/ComPtr.h"
 #include "platform/Scoped.h"
+#include "util/paths/Extensions.h"
 #include <algorithm>
 #include <cmath>
 #include <gdiplus.h>
@@ -31,11 +33,6 @@ const wchar_t kCopyActions[] =
 const wchar_t kImageExtensions[] =
     L"..bmp.dib.rle.gif.jpg.jpeg.jpe.jfif.png..arw.cpt.cr2.crw.dcr.dng.erf.fff.mrw.mef.nef.nrw."
     L"orf.pef.raf.raw.rw2.rwl.sr2.srf.srw.x3f.tif.tiff.thm.";
-
-std::wstring Lower(std::wstring s) {
-  if (!s.empty()) ::CharLowerBuffW(s.data(), static_cast<DWORD>(s.size()));
-  return s;
-}
 
 std::wstring FormatSize(double bytes) {
   wchar_t buf[64]{};
@@ -79,7 +76,7 @@ struct GpImageOwner {
 SIZE FitSize(int w, int h, int boxW, int boxH) {
   if (w <= 0 || h <= 0) return {0, 0};
   double scale = std::min({static_cast<double>(boxW) / w, static_cast<double>(boxH) / h, 1.0});
-  return {std::max(1, static_cast<int>(RoundHalfEven(w * scale))), std::max(1, static_cast<int>(RoundHalfEven(h * scale)))};
+  return {std::max(1, RoundToInt(w * scale)), std::max(1, RoundToInt(h * scale))};
 }
 
 std::wstring FormatDuration(long long seconds) {
@@ -113,7 +110,7 @@ bool LoadPictureThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap
 }
 
 bool LoadImageThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap& out) {
-  std::wstring ext = Lower(GetExtension(path));
+  std::wstring ext = GetExtension(path, true);
   if (std::wstring_view(kImageExtensions).find(L"." + ext + L".") == std::wstring_view::npos)
     return false;
   return LoadPictureThumbnail(path, w, h, out);
@@ -121,7 +118,7 @@ bool LoadImageThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap& 
 
 std::wstring frmInfoBox::GetMediaInfo(const std::wstring& path) {
   std::wstring info;
-  const std::wstring ext = L"." + Lower(GetExtension(path));
+  const std::wstring ext = L"." + GetExtension(path, true);
   PERCEIVED perceived = PERCEIVED_TYPE_UNSPECIFIED;
   PERCEIVEDFLAG flag = 0;
   if (ext == L".webp") perceived = PERCEIVED_TYPE_IMAGE;
@@ -151,16 +148,8 @@ std::wstring frmInfoBox::GetMediaInfo(const std::wstring& path) {
       ::PropVariantClear(&v);
     }
   } else if (perceived == PERCEIVED_TYPE_APPLICATION) {
-    DWORD handle = 0, size = ::GetFileVersionInfoSizeW(path.c_str(), &handle);
-    std::vector<BYTE> data(size);
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT len = 0;
-    if (size && ::GetFileVersionInfoW(path.c_str(), 0, size, data.data()) &&
-        ::VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &len) && fixed)
-      info = std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." +
-             std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L"." +
-             std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." +
-             std::to_wstring(LOWORD(fixed->dwFileVersionLS));
+    VersionInfo version;
+    if (version.Load(path)) info = version.FixedFileVersion();
   }
   for (wchar_t mark : {L'\u202A', L'\u202B', L'\u202C'}) std::erase(info, mark);
   return info;
@@ -180,7 +169,7 @@ ItemInfo frmInfoBox::GetItemInfo(const std::wstring& path, bool folderExpected) 
     it.Info = GetMediaInfo(path);
   }
   ::FileTimeToLocalFileTime(&fa.ftLastWriteTime, &it.Modified);
-  it.TypeExt = isFolder ? Translate(L"Folder") : GetExtension(path);
+  it.TypeExt = isFolder ? Tr(L"Folder") : GetExtension(path);
   SHFILEINFOW sfi{};
   if (::SHGetFileInfoW(path.c_str(), 0, &sfi, sizeof sfi, SHGFI_SYSICONINDEX)) it.SysIconIndex = sfi.iIcon;
   return it;
@@ -203,22 +192,22 @@ void frmInfoBox::ShowItemPanel(int i, bool isFolder, int other, bool emphasise, 
   p.path = item.Path;
   p.pathGrey = !item.Exists;
   if (!item.Exists) {
-    p.size = Translate(item.Path.find_first_of(L"*?\"<>|\t") != std::wstring::npos
+    p.size = Tr(item.Path.find_first_of(L"*?\"<>|\t") != std::wstring::npos
                            ? L"Invalid filename!" : L"Item not found.");
     CollisionItems[i].SysIconIndex = -1;
   } else {
     const ItemInfo* o = other >= 0 ? &CollisionItems[other] : nullptr;
     if (!isFolder) {
       std::wstring mark;
-      if (o && o->Size < item.Size) mark = Translate(L"  (larger)");
-      else if (o && o->Size > item.Size) mark = Translate(L"  (smaller)");
+      if (o && o->Size < item.Size) mark = Tr(L"  (larger)");
+      else if (o && o->Size > item.Size) mark = Tr(L"  (smaller)");
       p.size = FormatSize(item.Size) + mark;
       p.sizeBold = o && emphasise && o->Size != item.Size;
     }
     std::wstring mark;
     const LONG cmp = o ? ::CompareFileTime(&o->Modified, &item.Modified) : 0;
-    if (cmp < 0) mark = Translate(L"  (newer)");
-    else if (cmp > 0) mark = Translate(L"  (older)");
+    if (cmp < 0) mark = Tr(L"  (newer)");
+    else if (cmp > 0) mark = Tr(L"  (older)");
     p.date = FormatDate(item.Modified) + mark;
     p.dateBold = o && emphasise && cmp != 0;
     p.type = item.TypeExt + (item.Info.empty() ? L"" : L" (" + item.Info + L")");
@@ -350,13 +339,13 @@ int frmInfoBox::PlaceCollisionControls() {
 void frmInfoBox::CollisionCheckClicked() {
   if (!(Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick || Mode == InfoMode::Retry)) return;
   const bool checked = button(L"chkOption0").checked();
-  if (WindowTextOf(Control(L"cmdButton1")) == Translate(L"Skip")) {
+  if (WindowTextOf(Control(L"cmdButton1")) == Tr(L"Skip")) {
     SetToolTip(Control(L"cmdButton1"),
-               checked ? Translate(L"Skip all.") : Translate(L"Skip this item and continue with the next."));
+               checked ? Tr(L"Skip all.") : Tr(L"Skip this item and continue with the next."));
   } else if (Mode == InfoMode::Collision) {
-    SetToolTip(Control(L"cmdChoice0"), checked ? Translate(L"Overwrite all.") : Translate(L"Overwrite the file."));
+    SetToolTip(Control(L"cmdChoice0"), checked ? Tr(L"Overwrite all.") : Tr(L"Overwrite the file."));
     SetToolTip(Control(L"cmdChoice1"),
-               checked ? Translate(L"Skip all.") : Translate(L"Skip this item and continue with the next."));
+               checked ? Tr(L"Skip all.") : Tr(L"Skip this item and continue with the next."));
   }
 }
 
@@ -365,7 +354,7 @@ void frmInfoBox::PrepareCollisionLook(const std::wstring& title) {
   auto b1 = button(L"cmdButton1"), b2 = button(L"cmdButton2");
   b1.setVisible(true);
   b2.setVisible(true);
-  SetToolTip(b2.hwnd(), Translate(L"Cancel the whole job now."));
+  SetToolTip(b2.hwnd(), Tr(L"Cancel the whole job now."));
   if (IsDarkModeOn()) {
     ImageKey = IconKey(IconKind);
     UseImageKey = true;
@@ -381,29 +370,29 @@ bool frmInfoBox::ShowCollisionPrompt(const std::wstring& target, const std::wstr
   IsLive = false;
   InitMargins();
   const double s = ScreenScale();
-  const std::wstring skipTip = Translate(L"Skip this item and continue with the next.");
+  const std::wstring skipTip = Tr(L"Skip this item and continue with the next.");
   if (IsFolderCollision) {
     Mode = InfoMode::CollisionQuick;
     IconKind = 5;
     Caption = CollisionCaption;
     SubCaption = CollisionSubCaption;
-    SetFirstButton(Translate(L"Skip"), 100, false, L"", false);
-    AddExtraButton(Translate(L"Merge"), 120, true, 0, Translate(L"Merge folders."), skipTip, L"", 0);
+    SetFirstButton(Tr(L"Skip"), 100, false, L"", false);
+    AddExtraButton(Tr(L"Merge"), 120, true, 0, Tr(L"Merge folders."), skipTip, L"", 0);
   } else if (QuickCollision) {
     Mode = InfoMode::CollisionQuick;
     IconKind = 9;
-    Caption = CollisionCaption.empty() ? Translate(L"Name Collision") : CollisionCaption;
+    Caption = CollisionCaption.empty() ? Tr(L"Name Collision") : CollisionCaption;
     SubCaption = CollisionCaption.empty()
-                     ? Translate(L"There is already a file with the same name in this location.")
+                     ? Tr(L"There is already a file with the same name in this location.")
                      : CollisionSubCaption;
-    SetFirstButton(Translate(L"Skip"), 100, false, L"", false);
-    AddExtraButton(Translate(L"O&verwrite"), 120, true, 0, Translate(L"Overwrite the file."), skipTip, L"", 0);
+    SetFirstButton(Tr(L"Skip"), 100, false, L"", false);
+    AddExtraButton(Tr(L"O&verwrite"), 120, true, 0, Tr(L"Overwrite the file."), skipTip, L"", 0);
   } else {
     Mode = InfoMode::Collision;
     IconKind = 9;
-    Caption = Translate(L"Name Collision");
-    SubCaption = Translate(L"There is already a file with the same name in this location.");
-    SetFirstButton(Translate(L"OK"), -1, false, Translate(L"Continue with the selected action."), false);
+    Caption = Tr(L"Name Collision");
+    SubCaption = Tr(L"There is already a file with the same name in this location.");
+    SetFirstButton(Tr(L"OK"), -1, false, Tr(L"Continue with the selected action."), false);
   }
   const std::wstring casedTarget = GetCasedPath(target, true);
   if (auto answer = AskAnswerHook({L"Collision", title, Caption, casedTarget + L"\r\n" + source,
@@ -417,21 +406,21 @@ bool frmInfoBox::ShowCollisionPrompt(const std::wstring& target, const std::wstr
     return Accepted;
   }
   Load(nullptr);
-  PromptHeight = FrameHeight + RoundHalfEven((Mode == InfoMode::Collision ? 422 : 350) * s);
+  PromptHeight = FrameHeight + RoundToInt((Mode == InfoMode::Collision ? 422 : 350) * s);
   PrepareCollisionLook(title);
-  PromptWidth = RoundHalfEven(750 * s);
+  PromptWidth = RoundToInt(750 * s);
   messageMinHeight_ = Scaled(49);
   ApplyMetrics(true, rememberedWidth > 0 ? rememberedWidth : PromptWidth, PromptHeight, L"");
-  shownCheck_[0] = SetupCheckBox(0, Translate(L"Do this also for the &next collisions"), CheckValue1, true);
+  shownCheck_[0] = SetupCheckBox(0, Tr(L"Do this also for the &next collisions"), CheckValue1, true);
   if (Mode == InfoMode::Collision) {
     auto choice2 = button(L"cmdChoice2");
     choice2.setText(FirstButtonCaption);
     SetToolTip(choice2.hwnd(), FirstButtonToolTip);
-    SetToolTip(Control(L"cmdChoice0"), Translate(L"Overwrite the file."));
+    SetToolTip(Control(L"cmdChoice0"), Tr(L"Overwrite the file."));
     SetToolTip(Control(L"cmdChoice1"), skipTip);
     HWND list = Control(L"cboAction");
     ::SendMessageW(list, CB_RESETCONTENT, 0, 0);
-    FillComboBox(list, Translate(isMove ? kMoveActions : kCopyActions), L",", -1);
+    FillComboBox(list, Tr(isMove ? kMoveActions : kCopyActions), L",", -1);
     ::SendMessageW(list, CB_SETCURSEL, ActionIndex, 0);
     for (auto n : {L"cboAction", L"lblAction", L"cmdChoice0", L"cmdChoice1", L"cmdChoice2"})
       control(n).setVisible(true);
@@ -444,11 +433,11 @@ bool frmInfoBox::ShowCollisionPrompt(const std::wstring& target, const std::wstr
   CollisionCheckClicked();
   const bool folders = IsFolderCollision;
   if (folders)
-    SetCollisionItems(Translate(L"Existing folder:"), casedTarget,
-                      Translate(isMove ? L"Folder to be moved:" : L"Folder to be copied:"), source, true, true);
+    SetCollisionItems(Tr(L"Existing folder:"), casedTarget,
+                      Tr(isMove ? L"Folder to be moved:" : L"Folder to be copied:"), source, true, true);
   else
-    SetCollisionItems(Translate(L"Existing file:"), casedTarget,
-                      Translate(isMove ? L"File to be moved:" : L"File to be copied:"), source, true, false);
+    SetCollisionItems(Tr(L"Existing file:"), casedTarget,
+                      Tr(isMove ? L"File to be moved:" : L"File to be copied:"), source, true, false);
   PlaceControls();
   ModalActive = true;
   ShowModal(nullptr);
@@ -465,9 +454,9 @@ bool frmInfoBox::ShowRetryPrompt(const std::wstring& caption, const std::wstring
   Caption = caption;
   SubCaption = subCaption;
   InitMargins();
-  SetFirstButton(Translate(L"Continue"), 90, true, L"", false);
-  AddExtraButton(Translate(L"Continue All"), 120, false, 0, Translate(L"Continue on all such failures."),
-                 Translate(L"Continue with next file."), L"", 0);
+  SetFirstButton(Tr(L"Continue"), 90, true, L"", false);
+  AddExtraButton(Tr(L"Continue All"), 120, false, 0, Tr(L"Continue on all such failures."),
+                 Tr(L"Continue with next file."), L"", 0);
   if (auto answer = AskAnswerHook({L"Retry", title, Caption, target + L"\r\n" + source, 7})) {
     // 1 continue, 6 continue all, 4 retry (IDRETRY), 2 cancel.
     Accepted = *answer != 2;
@@ -480,12 +469,12 @@ bool frmInfoBox::ShowRetryPrompt(const std::wstring& caption, const std::wstring
   Load(nullptr);
   PrepareCollisionLook(title);
   control(L"cmdRetry").setVisible(true);
-  SetToolTip(Control(L"cmdRetry"), Translate(L"Try the same file again."));
-  PromptWidth = RoundHalfEven(632 * s);
-  PromptHeight = FrameHeight + RoundHalfEven(349 * s);
+  SetToolTip(Control(L"cmdRetry"), Tr(L"Try the same file again."));
+  PromptWidth = RoundToInt(632 * s);
+  PromptHeight = FrameHeight + RoundToInt(349 * s);
   messageMinHeight_ = Scaled(49);
   ApplyMetrics(true, rememberedWidth > 0 ? rememberedWidth : PromptWidth, PromptHeight, L"");
-  SetCollisionItems(Translate(L"Target file:"), target, Translate(L"Source file:"), source, false, false);
+  SetCollisionItems(Tr(L"Target file:"), target, Tr(L"Source file:"), source, false, false);
   focusName_ = L"cmdButton1";
   PlaceControls();
   ModalActive = true;

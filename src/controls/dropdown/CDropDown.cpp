@@ -37,6 +37,7 @@ bool CDropDown::InitDropDown(HWND owner, const std::wstring& text, bool listOnly
   edit_ = std::make_unique<CEdit>();
   edit_->CreateEdit(owner_, 8, 2, 4, 2, 10, 10, 0, true, text, nullptr, false, false, false, true);
   if (!edit_->hWnd()) {
+    SetError(static_cast<long>(::GetLastError()), L"The edit box cannot be created", L"CDropDown");
     ReportError(L"InitDropDown@", 2, L", Edit=create failed");
     edit_.reset();
     return false;
@@ -106,7 +107,9 @@ void CDropDown::PaintField(HDC dc) {
   RECT rc{};
   ::GetClientRect(owner_, &rc);
   Ux().FillRectColor(dc, rc, static_cast<Color>(::GetSysColor(listOnly_ ? COLOR_BTNFACE : COLOR_WINDOW)));
-  if (!Ux().DrawEditFrame(dc, rc)) Ux().FrameRectColor(dc, rc, static_cast<Color>(::GetSysColor(COLOR_3DSHADOW)));
+  // An editable field looks like an edit box; a selector gets a flat frame.
+  if (listOnly_ || !Ux().DrawEditFrame(dc, rc))
+    Ux().FrameRectColor(dc, rc, static_cast<Color>(::GetSysColor(COLOR_3DSHADOW)));
   RECT b = ButtonRect();
   if (showIcon_ && iconIndex_ >= 0 && systemImageList_) {
     long size = IconSize();
@@ -127,9 +130,12 @@ void CDropDown::PaintField(HDC dc) {
       ::DrawFocusRect(dc, &fr);
     }
   }
-  if (!Ux().DrawPart(dc, b, b, L"ComboBox", CP_DROPDOWNBUTTONRIGHT, isOpen_ ? CBXSR_PRESSED : CBXSR_NORMAL)) {
-    // Plain look: a flat arrow on the face colour.
-    Ux().FillRectColor(dc, b, static_cast<Color>(::GetSysColor(COLOR_BTNFACE)));
+  const int state = isOpen_ ? CBXSR_PRESSED : hoverPart_ == 4 ? CBXSR_HOT : CBXSR_NORMAL;
+  if (!Ux().DrawPart(dc, b, b, L"ComboBox", CP_DROPDOWNBUTTONRIGHT, state)) {
+    // Plain look: a flat arrow on the face colour, darker when hot or pressed.
+    Color face = static_cast<Color>(::GetSysColor(COLOR_BTNFACE));
+    if (state != CBXSR_NORMAL) face = ShadeColor(face, state == CBXSR_PRESSED ? 90.25 : 95.0);
+    Ux().FillRectColor(dc, b, face);
     long cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
     HBRUSH brush = ::GetSysColorBrush(COLOR_BTNTEXT);
     for (int i = 0; i < 4; ++i) {
@@ -214,6 +220,22 @@ long CDropDown::Top() const { return FieldRect().top - marginTop_; }
 long CDropDown::Height() const {
   RECT r = FieldRect();
   return r.bottom - r.top + marginTop_ + marginBottom_;
+}
+
+// The part of the field at a point: 1 the frame's edge, 2 left of the text
+// (the icon), 3 the text, 4 the drop button; a selector is one button.
+long CDropDown::HitTest(int x, int y) const {
+  RECT rc{};
+  ::GetClientRect(owner_, &rc);
+  const int edge = 1;
+  if (x < edge || x >= rc.right - edge || y < edge || y >= rc.bottom - edge) return 1;
+  if (listOnly_) return 4;
+  RECT b = ButtonRect();
+  if (x >= b.left) return 4;
+  RECT er{};
+  ::GetWindowRect(edit_->hWnd(), &er);
+  ::MapWindowPoints(nullptr, owner_, reinterpret_cast<POINT*>(&er), 2);
+  return x < er.left ? 2 : 3;
 }
 
 void CDropDown::FocusField() {
@@ -327,8 +349,7 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
   list.SetMargins(4, 0, 3, 0, 0);
   long count = static_cast<long>(entries.size());
   long rows = std::clamp(separatorIndex_ > -1 ? count - 1 : count, 1L, maxRows_);
-  RECT editRect{}, field{};
-  ::GetWindowRect(edit_->hWnd(), &editRect);
+  RECT field{};
   ::GetWindowRect(owner_, &field);
   long width = std::max<long>(field.right - field.left, minListWidth_);
   long height = list.ItemHeight() * rows + 2 * ::GetSystemMetrics(SM_CYBORDER);
@@ -340,8 +361,7 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
   flippedUp_ = !noFlipUp_ && field.bottom + height > work.bottom && field.top - height >= work.top;
   long x = std::clamp<long>(field.left, work.left, std::max<long>(work.left, work.right - width));
   long y = flippedUp_ ? field.top - height : field.bottom;
-  ::SetWindowPos(popup_.get(), HWND_TOP, x, y, width, height, SWP_NOACTIVATE);
-  list.Move(x, y, width - 2 * ::GetSystemMetrics(SM_CXBORDER), height - 2 * ::GetSystemMetrics(SM_CYBORDER), false);
+  // The popup is the list's host; the list reads its client area when it paints.
   ::SetWindowPos(popup_.get(), HWND_TOP, x, y, width, height, SWP_NOACTIVATE);
   list.SetRedraw(true, false);
   for (long i = 0; i < count; ++i) {
@@ -528,10 +548,37 @@ LRESULT CALLBACK CDropDown::OwnerProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_P
         if (key == 0) return 0;
       }
       break;
-    case WM_LBUTTONDOWN: {
-      POINT pt{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
-      RECT b = self->ButtonRect();
-      if (::PtInRect(&b, pt) || self->listOnly_) {
+    case WM_MOUSEMOVE: {
+      int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
+      if (!self->trackingMouse_) {
+        TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, h, 0};
+        self->trackingMouse_ = ::TrackMouseEvent(&tme) != FALSE;
+      }
+      long part = self->HitTest(x, y);
+      if (part != self->hoverPart_) {
+        bool buttonChanged = part == 4 || self->hoverPart_ == 4;
+        self->hoverPart_ = part;
+        float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        if (self->events.HoverChanged) self->events.HoverChanged(part, fx, fy);
+        if (buttonChanged) ::InvalidateRect(h, nullptr, FALSE);
+      }
+      break;
+    }
+    case WM_MOUSELEAVE:
+      self->trackingMouse_ = false;
+      if (self->hoverPart_ != 0) {
+        self->hoverPart_ = 0;
+        long part = 0;
+        float fx = -1, fy = -1;
+        if (self->events.HoverChanged) self->events.HoverChanged(part, fx, fy);
+        ::InvalidateRect(h, nullptr, FALSE);
+      }
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN: {
+      int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
+      long part = self->HitTest(x, y);
+      if (part == 4 && m == WM_LBUTTONDOWN) {
         if (self->isOpen_) self->CloseList(false);
         else {
           self->FocusField();
@@ -540,6 +587,9 @@ LRESULT CALLBACK CDropDown::OwnerProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_P
       } else {
         self->CloseList(false);
       }
+      int button = m == WM_LBUTTONDOWN ? 1 : 2, shift = static_cast<int>(ShiftState());
+      float fx = static_cast<float>(x), fy = static_cast<float>(y);
+      if (self->events.OwnerMouseDown) self->events.OwnerMouseDown(part, button, shift, fx, fy);
       return 0;
     }
     case WM_NCDESTROY:

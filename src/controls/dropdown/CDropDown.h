@@ -19,6 +19,10 @@ struct DropDownEvents {
   std::function<void(bool& isOpen)> OpenChanged;      // after every opening and closing
   std::function<void(bool& cancel, std::wstring& text, int& shift)> Confirming;
   std::function<void(int& keyCode, int& shift, bool& cancel)> KeyDown;
+  // The part of the field under the mouse changed: 1 frame, 2 left of the
+  // text, 3 text, 4 drop button (0 when the mouse left).
+  std::function<void(long& part, float& x, float& y)> HoverChanged;
+  std::function<void(long& part, int& button, int& shift, float& x, float& y)> OwnerMouseDown;
 };
 
 class CDropDown {
@@ -89,6 +93,7 @@ public:
   bool CloseList(bool keepFocus);
   void Confirm(int shift);
   long ItemIndex() const { return itemIndex_; }
+  long HoverPart() const { return hoverPart_; }
 
 private:
   static LRESULT CALLBACK OwnerProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -102,6 +107,9 @@ private:
   bool IsCursorOver(HWND h) const;
   void FindSeparator();
   void FocusField();
+  long HitTest(int x, int y) const;
+  long hoverPart_ = 0;
+  bool trackingMouse_ = false;
   bool FieldHasFocus() const;
 
   HWND owner_ = nullptr;

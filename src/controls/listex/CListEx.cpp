@@ -71,6 +71,7 @@ bool CListEx::InitControl(HWND host, bool editable, bool showHScroll) {
   if (host_ || !::IsWindow(host)) return false;
   host_ = host;
   if (!::SetWindowSubclass(host_, HostProc, kHostSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+    SetError(static_cast<long>(::GetLastError()), L"The host window cannot be subclassed", L"CListEx");
     ReportError(L"InitControl@", 1, L", Host=subclass failed");
     host_ = nullptr;
     return false;
@@ -97,10 +98,12 @@ bool CListEx::InitControl(HWND host, bool editable, bool showHScroll) {
       editBox_->events().KeyPress = [](int& ch) {
         if (ch == VK_RETURN || ch == VK_ESCAPE) ch = 0;  // handled at key-down; no beep
       };
+      editBox_->events().Change = [this] { EditBoxChange(); };
       editBox_->events().LostFocus = [this] {
         if (editing_ && !hidingEditor_) EndEdit(true);
       };
     } else {
+      SetError(static_cast<long>(::GetLastError()), L"The edit box cannot be created", L"CListEx");
       ReportError(L"InitControl@", 7, L", EditBox=create failed");
       editBox_.reset();
     }
@@ -243,6 +246,12 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
       HostMouseMove((w & MK_LBUTTON) ? 1 : (w & MK_RBUTTON) ? 2 : (w & MK_MBUTTON) ? 4 : 0, static_cast<int>(ShiftState()),
                     static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
       return 0;
+    case WM_TIMER:
+      if (w == kSlowClickTimer) {
+        OnSlowClickTimer();
+        return 0;
+      }
+      break;
     case WM_MOUSELEAVE:
       tracking_ = false;
       EndHover();

@@ -97,6 +97,7 @@ public:
   void SetWrapKeys(bool v) { wrapKeys_ = v; }
   void SetAllowEdit(bool v) { allowEdit_ = v; }
   void SetAllowDelete(bool v) { allowDelete_ = v; }
+  void SetAllowMove(bool v) { allowMove_ = v; }
   void SetDblClickTogglesCheck(bool v) { dblClickTogglesCheck_ = v; }
   void SetTypeAheadOffset(long v) { typeAheadOffset_ = v; }
   void SetFixedColors(bool v) { fixedColors_ = v; }
@@ -166,7 +167,13 @@ public:
   }
   std::wstring ItemDisplayText(long index) const;
   std::wstring Text() const { return IsValidIndex(listIndex_) ? items_[listIndex_].Text : std::wstring(); }
-  std::wstring CellText(long index, long column) const;
+  // The cell as stored (raw), or the alternative value it shows.
+  std::wstring CellText(long index, long column, bool raw = true) const;
+  void SetCellValueIndex(long column, long index, long value);
+  long CellValueIndex(long column, long index) const;
+  void SetCellDotColor(long column, long index, Color c);
+  // Menu of a cell's alternative values at (x, y) in the host (-1, -1: under the row).
+  void ShowCellValueMenu(int x, int y, long index, long column);
   void SetCellText(long index, long column, const std::wstring& value);
   bool Checked(long index) const { return IsValidIndex(index) && items_[index].Checked; }
   void SetChecked(long index, bool v) { if (IsValidIndex(index)) items_[index].Checked = v; }
@@ -203,6 +210,9 @@ public:
   std::wstring ItemCopyText(long index) const;
   bool Contains(const std::wstring& text) const;
   void MoveItem(bool up);
+  // Dragging an item to another place (with AllowMove).
+  bool IsDragging() const { return dragging_; }
+  void CancelDrag();
 
   // --- selection and geometry ---
   long ListIndex() const { return listIndex_; }
@@ -268,6 +278,10 @@ public:
   void EditItem(bool delayed, long selStart, long column);
   bool EditBoxShown() const;
   bool Editing() const { return editing_; }
+  // Shell path autocomplete in the edit box; a repeated call with the same
+  // value does nothing.
+  void SetAutoCompletePath(bool enable);
+  bool AutoCompleteMode() const { return autoCompleteMode_; }
   void CommitEdit();
   void CancelEdit();
   std::wstring GetItemsText(long index, bool checkedOnly, bool visibleOnly, long column) const;
@@ -305,6 +319,7 @@ private:
   void HostDblClick(int x, int y);
   void HostMouseMove(int button, int shift, int x, int y);
   void EndHover();
+  void OnSlowClickTimer();
   long HitTestItem(int x, int y, bool& onIcon) const;
   bool IsOnCheckBoxColumn(int x, int y) const;
   void ToggleCheck(long index);
@@ -319,6 +334,7 @@ private:
   void SelectFont(HDC dc, bool bold);
   void EndEdit(bool commit);
   void EditBoxKeyDown(int& keyCode, int& shift);
+  void EditBoxChange();
   long CheckGlyphSize() const;
 
   // host and companions
@@ -377,6 +393,17 @@ private:
   ListExItem newItemTemplate_;
   UniqueFont ownFont_;
   void SelectQuiet(bool redraw, long index);
+  // Themed check boxes are drawn once per state and background and then
+  // copied: drawing the theme part for every row is slow.
+  struct GlyphCacheEntry {
+    int state;
+    COLORREF back;
+    UniqueBitmap bitmap;
+    SIZE size;
+  };
+  std::vector<GlyphCacheEntry> glyphCache_;
+  UniqueDC glyphDC_;  // selects the cached bitmaps in turn
+  bool DrawCheckGlyph(HDC dc, int x, int y, int state);
   void SortRange(long first, long last);
 
   // icons and check boxes
@@ -428,6 +455,13 @@ private:
   long hotItemPlus1_ = 0;
   bool hoverState2_ = false;
   bool tracking_ = false;
+  bool pressed_ = false, dragging_ = false;
+  bool autoCompleteMode_ = false;
+  bool pressOnSelected_ = false, dblClickSeen_ = false;
+  static constexpr UINT_PTR kSlowClickTimer = 0x6E76;  // a second click on the selection edits
+  long dragStartY_ = 0, dragTarget_ = -1;
+  void MoveItemTo(long item, long row);
+  long DropRowAt(int y) const;
   std::vector<std::wstring> MenuCells() const;  // the cells the menu offers to copy
   long typeAheadOffset_ = 0;
   bool editing_ = false, hidingEditor_ = false;

@@ -3,10 +3,12 @@
 #include "app/ErrorReport.h"
 #include "controls/listex/CListEx.h"
 #include "controls/listex/ListExClipboard.h"
+#include "controls/listex/ShellAutoComplete.h"
 #include "platform/Scoped.h"
 #include "util/text/Like.h"
 #include "util/text/TextCore.h"
 #include <algorithm>
+#include <cstdlib>
 #include <cwctype>
 
 namespace nv {
@@ -59,6 +61,12 @@ void CListEx::HandleKeyDown(int& keyCode, int& shift) {
       if (checkBoxesShown_) {
         checkFilter_ = (checkFilter_ + 1) % 3;
         SetFilter(filterText_, true, true, true);
+      }
+      break;
+    case VK_ESCAPE:
+      if (dragging_) {
+        CancelDrag();
+        keyCode = 0;
       }
       break;
     case VK_DELETE:
@@ -192,10 +200,66 @@ void CListEx::HostMouseDown(int button, int shift, int x, int y) {
     ToggleCheck(item);
     return;
   }
+  pressOnSelected_ = button == 1 && item == listIndex_ && hasFocus_;
+  dblClickSeen_ = false;
   SetListIndex(item);
+  if (button == 1 && allowMove_) {
+    // A press that may become a drag: follow the mouse outside the rows too.
+    pressed_ = true;
+    dragStartY_ = y;
+    ::SetCapture(host_);
+  }
+}
+
+long CListEx::DropRowAt(int y) const {
+  long top = clientTop_ + 1 + headerHeight_ + topPadding_;
+  long row = firstVisibleRow_ + (y - top + itemHeight_ / 2) / std::max(1L, itemHeight_);
+  // Outside the rows the drop goes to the first or last row boundary shown.
+  row = std::clamp(row, firstVisibleRow_, firstVisibleRow_ + rowsPerPage_);
+  return std::clamp(row, 0L, visibleCount_);
+}
+
+void CListEx::CancelDrag() {
+  bool was = dragging_ || pressed_;
+  dragging_ = pressed_ = false;
+  dragTarget_ = -1;
+  if (::GetCapture() == host_) ::ReleaseCapture();
+  if (was) Paint(false);
+}
+
+void CListEx::MoveItemTo(long item, long row) {
+  if (!IsValidIndex(item)) return;
+  const long from = RowOfItem(item);
+  if (row > from) --row;  // the item's own row is taken out first
+  long target = PosToIndex(row);
+  if (target < 0 || items_[item].Key == L"~" || items_[target].Key == L"~") return;
+  if (item == listIndex_) listIndex_ = target;
+  else if (item < listIndex_ && listIndex_ <= target) --listIndex_;
+  else if (item > listIndex_ && listIndex_ >= target) ++listIndex_;
+  if (row == from) return;
+  ListExItem kept = std::move(items_[item]);
+  if (target > item)
+    std::move(items_.begin() + item + 1, items_.begin() + target + 1, items_.begin() + item);
+  else
+    std::move_backward(items_.begin() + target, items_.begin() + item, items_.begin() + item + 1);
+  items_[target] = std::move(kept);
+  if (IsFiltered() || exclusionsActive_) {
+    ApplyFilter(false);
+    RebuildVisibleMap(true, false);
+  }
+  if (!EnsureVisible(target, 0)) Paint(false);
+  if (events.ItemMoved) events.ItemMoved();
+  MarkCurrentEntry();
 }
 
 void CListEx::HostMouseUp(int button, int shift, int x, int y) {
+  if (dragging_ && button == 1) {
+    long item = mouseDownIndex_, row = dragTarget_;
+    CancelDrag();
+    if (row >= 0) MoveItemTo(item, row);
+    return;
+  }
+  if (pressed_) CancelDrag();
   bool onIcon = false;
   long item = HitTestItem(x, y, onIcon);
   float fx = static_cast<float>(x), fy = static_cast<float>(y);
@@ -207,9 +271,36 @@ void CListEx::HostMouseUp(int button, int shift, int x, int y) {
   }
   if (events.Click && button == 1) events.Click();
   if (button == 2 && rightClickMenu_) ShowContextMenu(-1, -1);
+  // A second, slow click on the selected item edits it, right of where its
+  // text starts; a double click in the meantime cancels that.
+  if (button == 1 && pressOnSelected_ && !inputLocked_ && !mouseDownOnCheckBox_) {
+    if (clickSelectedEdits_ && allowEdit_) {
+      if (item == listIndex_ && item >= 0 && x >= clientLeft_ + leftIndent_ + textX_ + lineNumberWidth_)
+        ::SetTimer(host_, kSlowClickTimer, ::GetDoubleClickTime(), nullptr);
+    } else if (dblClickTogglesCheck_ && checkBoxesShown_) {
+      ToggleCheck(listIndex_);  // a click on the selected item toggles its box
+    }
+  }
+  pressOnSelected_ = false;
 }
 
 void CListEx::HostMouseMove(int button, int shift, int x, int y) {
+  if (pressed_ && (button & 1)) {
+    // More than half a row away from the press starts the drag.
+    if (!dragging_ && std::abs(y - dragStartY_) > itemHeight_ / 2) dragging_ = true;
+    if (dragging_) {
+      // Near or past the edges the list scrolls a row at a time.
+      long top = clientTop_ + 1 + headerHeight_ + topPadding_;
+      if (vScrollNeeded_ && y < top + itemHeight_ / 2 && firstVisibleRow_ > 0) SetFirstVisibleRow(firstVisibleRow_ - 1);
+      else if (vScrollNeeded_ && y > clientBottom_ - itemHeight_ / 2) SetFirstVisibleRow(firstVisibleRow_ + 1);
+      long row = DropRowAt(y);
+      if (row != dragTarget_) {
+        dragTarget_ = row;
+        Paint(false);
+      }
+      return;
+    }
+  }
   if (selLook6_) return;  // rows are not tracked
   bool onIcon = false;
   long item = HitTestItem(x, y, onIcon);
@@ -239,13 +330,19 @@ void CListEx::EndHover() {
   hoverState2_ = false;
 }
 
+void CListEx::OnSlowClickTimer() {
+  ::KillTimer(host_, kSlowClickTimer);
+  if (!dblClickSeen_ && !editing_) EditItem(true, kKeepValue, 1);
+}
+
 void CListEx::HostDblClick(int x, int y) {
-  bool onIcon = false;
-  long item = HitTestItem(x, y, onIcon);
-  if (!inputLocked_ && item >= 0 && checkBoxesShown_ && dblClickTogglesCheck_ && !IsOnCheckBoxColumn(x, y))
-    ToggleCheck(item);
-  else if (!inputLocked_ && item >= 0 && IsOnCheckBoxColumn(x, y))
-    ToggleCheck(item);  // the second press of a double click on the box toggles again
+  dblClickSeen_ = true;
+  ::KillTimer(host_, kSlowClickTimer);
+  (void)x;
+  (void)y;
+  // A double click on the box itself: its first press already toggled it.
+  if (!inputLocked_ && !mouseDownOnCheckBox_ && dblClickTogglesCheck_ && checkBoxesShown_ && listIndex_ >= 0)
+    ToggleCheck(listIndex_);
   if (events.DblClick) events.DblClick();
 }
 
@@ -401,6 +498,41 @@ void CListEx::EditItem(bool /*delayed*/, long selStart, long column) {
   editBox_->SetFocus();
   if (selStart == kKeepValue || selStart < 0) editBox_->SetSel(0, -1);
   else editBox_->SetSel(selStart, 0);
+}
+
+// The edit box grows with its text (never shrinks), up to the list's edge.
+void CListEx::EditBoxChange() {
+  if (!editing_ || !editBox_) return;
+  HWND ew = editBox_->hWnd();
+  std::wstring text = editBox_->Text();
+  SIZE sz{};
+  {
+    WindowDC dc(host_);
+    SelectGuard sel(dc, font_);
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &sz);
+  }
+  RECT er{};
+  ::GetWindowRect(ew, &er);
+  ::MapWindowPoints(nullptr, host_, reinterpret_cast<POINT*>(&er), 2);
+  long wanted = sz.cx + 2 * editBox_->LeftMargin() + 2 * cellPadding_ + 2;
+  RECT client{};
+  ::GetClientRect(host_, &client);
+  long room = client.right - er.left;
+  long width = std::max<long>(er.right - er.left, std::min(wanted, room));
+  if (width != er.right - er.left) {
+    ::SetWindowPos(ew, nullptr, 0, 0, width, er.bottom - er.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    int start = editBox_->SelStart();
+    editBox_->SetCaret(0);
+    editBox_->SetCaret(start);
+  }
+}
+
+void CListEx::SetAutoCompletePath(bool enable) {
+  if (enable == autoCompleteMode_) {
+    ::OutputDebugStringW(L"ListEx: AutoCompletePath 2nd call blocked!\n");
+    return;
+  }
+  if (editEnabled_ && editBox_) autoCompleteMode_ = EnableShellAutoComplete(editBox_->hWnd(), enable, false);
 }
 
 void CListEx::CommitEdit() { EndEdit(true); }

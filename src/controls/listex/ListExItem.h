@@ -3,6 +3,7 @@
 #include "controls/ux/Colors.h"
 #include "platform/Win.h"
 #include <string>
+#include <vector>
 
 namespace nv {
 
@@ -31,6 +32,10 @@ struct ListExItem {
   std::wstring BadgeKey;
   std::wstring Key;
   std::wstring Tag;
+  // Per column: which alternative value a cell shows, and its colour mark.
+  // Kept with the item so that they follow it when items move.
+  std::vector<long> CellValueIndex;
+  std::vector<Color> CellDotColor;
 };
 
 }  // namespace nv

@@ -136,8 +136,32 @@ std::wstring CellOf(const std::wstring& text, const std::wstring& sep, long colu
   return text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
 }
 
-std::wstring CListEx::CellText(long index, long column) const {
-  return CellOf(items_[index].Text, columnSeparator_, column);
+std::wstring CListEx::CellText(long index, long column, bool raw) const {
+  std::wstring cell = CellOf(items_[index].Text, columnSeparator_, column);
+  if (raw || column >= static_cast<long>(columnSubSeparators_.size()) || columnSubSeparators_[column].empty())
+    return cell;
+  std::wstring value = CellOf(cell, columnSubSeparators_[column], CellValueIndex(column, index));
+  return value.empty() ? CellOf(cell, columnSubSeparators_[column], 0) : value;
+}
+
+void CListEx::SetCellValueIndex(long column, long index, long value) {
+  if (!IsValidIndex(index) || column < 0) return;
+  auto& v = items_[index].CellValueIndex;
+  if (static_cast<long>(v.size()) <= column) v.resize(column + 1, 0);
+  v[column] = value;
+}
+
+long CListEx::CellValueIndex(long column, long index) const {
+  if (!IsValidIndex(index) || column < 0) return 0;
+  const auto& v = items_[index].CellValueIndex;
+  return column < static_cast<long>(v.size()) ? v[column] : 0;
+}
+
+void CListEx::SetCellDotColor(long column, long index, Color c) {
+  if (!IsValidIndex(index) || column < 0) return;
+  auto& v = items_[index].CellDotColor;
+  if (static_cast<long>(v.size()) <= column) v.resize(column + 1, 0);
+  v[column] = c;
 }
 
 void CListEx::SetCellText(long index, long column, const std::wstring& value) {
@@ -254,7 +278,7 @@ std::wstring CListEx::ItemCopyText(long index) const {
     std::wstring joined;
     for (long c = 0; c < columnCount_; ++c) {
       if (c) joined += L'\t';
-      joined += CellText(index, c);
+      joined += CellText(index, c, false);
     }
     while (!joined.empty() && joined.back() == L'\t') joined.pop_back();
     text = joined;

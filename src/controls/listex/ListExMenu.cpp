@@ -182,6 +182,32 @@ void CListEx::ShowContextMenu(int x, int y) {
   if (id) RunMenuCommand(id);
 }
 
+void CListEx::ShowCellValueMenu(int x, int y, long index, long column) {
+  if (index == -1 || !IsValidIndex(index) || column < 0 || column >= static_cast<long>(columnSubSeparators_.size()))
+    return;
+  std::vector<std::wstring> values;
+  SplitToArray(CellText(index, column), values, columnSubSeparators_[column]);
+  if (values.empty()) return;
+  std::vector<PopupItem> items(values.size());
+  for (size_t i = 0; i < values.size(); ++i)
+    SetMenuItem(items[i], values[i], static_cast<int>(i) + 1, false, static_cast<long>(i) == CellValueIndex(column, index));
+  POINT pt;
+  if (x == -1 && y == -1) {
+    pt.x = column > 0 ? columnEdges_[column - 1] : 0;
+    pt.y = headerHeight_ + itemHeight_ * (RowOfItem(index) - firstVisibleRow_ + 1);
+  } else {
+    pt = POINT{x + 2, y + 2};
+  }
+  ::ClientToScreen(host_, &pt);
+  int chosen = ShowPopupMenu(::GetAncestor(host_, GA_ROOT), items, -1, 0, pt.x, pt.y);
+  if (chosen > 0) {
+    SetCellValueIndex(column, index, chosen - 1);
+    long i = index, c = column;
+    if (events.CellValueChosen) events.CellValueChosen(i, c);
+    Paint(false);
+  }
+}
+
 void CListEx::PasteAsList() {
   std::vector<std::wstring> lines = SplitAt(ClipboardText(host_), L"\r\n", true);
   SetItemsFromArray(lines, 0, false, L"", false);

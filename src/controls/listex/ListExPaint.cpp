@@ -5,6 +5,8 @@
 #include "controls/listex/ListExDraw.h"
 #include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
+#include "controls/listex/ListExUtil.h"
+#include "platform/Scoped.h"
 #include <vssym32.h>
 #include <algorithm>
 #include <exception>
@@ -85,9 +87,17 @@ void CListEx::Paint(bool recalc, const std::wstring& overrideText) {
   for (int pass = 0; pass < 3; ++pass) {
     repaintAsked_ = false;
     repaintRecalc_ = false;
+    // An owner's handler or a drawing call may fail: report it and leave the
+    // list able to paint again.
     try {
       PaintOnce(recalc, text);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      std::string what = e.what();
+      SetError(1, std::wstring(what.begin(), what.end()), L"CListEx");
+      ReportError(L"Paint@", 1, L", ListCount=" + std::to_wstring(listCount_));
+      break;
+    } catch (...) {
+      SetError(1, L"Unknown failure while painting", L"CListEx");
       ReportError(L"Paint@", 1, L", ListCount=" + std::to_wstring(listCount_));
       break;
     }
@@ -199,6 +209,11 @@ void CListEx::PaintOnce(bool recalc, const std::wstring& overrideText) {
     DrawRows(dc, hScroll, TR, SR, GR, rowLeft, iconX);
   }
 
+  if (dragging_ && dragTarget_ >= firstVisibleRow_ && dragTarget_ <= firstVisibleRow_ + rowsPerPage_ + 1) {
+    // Where the dragged item would go: a line between two rows.
+    long y = clientTop_ + headerHeight_ + topPadding_ + (dragTarget_ - firstVisibleRow_) * itemHeight_;
+    Ux().FillRectXY(dc, clientLeft_ + lineNumberWidth_, y, clientRight_ - 1, y + 1, ThemeColor(foreColor_, ColorRole::Text));
+  }
   if (themedBorder_ && !frameWnd_) {
     RECT outer{};
     ::GetClientRect(host_, &outer);
@@ -336,10 +351,9 @@ void CListEx::DrawRows(HDC dc, long hScroll, RECT TR, RECT SR, RECT GR, long row
     }
     if (checkBoxesShown_) {
       long x = clientLeft_ + lineNumberWidth_ + checkBoxX_ - hScroll, y = rowTop + checkBoxY_;
-      RECT cb{x, y, 0, 0};
       int state = it.Checked ? (enabled_ ? CBS_CHECKEDNORMAL : CBS_CHECKEDDISABLED)
                              : (enabled_ ? CBS_UNCHECKEDNORMAL : CBS_UNCHECKEDDISABLED);
-      if (!(themedCheckBoxes_ && Ux().DrawButtonGlyph(dc, cb, state))) {
+      if (!(themedCheckBoxes_ && DrawCheckGlyph(dc, x, y, state))) {
         RECT r{x, y, x + 13, y + 13};
         ::DrawFrameControl(dc, &r, DFC_BUTTON,
                            DFCS_BUTTONCHECK | DFCS_FLAT | (it.Checked ? DFCS_CHECKED : 0) | (enabled_ ? 0 : DFCS_INACTIVE));
@@ -383,6 +397,29 @@ void CListEx::DrawRows(HDC dc, long hScroll, RECT TR, RECT SR, RECT GR, long row
   if (boldItemsUsed_ || groupMode_) SelectFont(dc, false);
 }
 
+bool CListEx::DrawCheckGlyph(HDC dc, int x, int y, int state) {
+  const COLORREF back = ::GetPixel(dc, x, y);
+  if (!glyphDC_) glyphDC_.reset(::CreateCompatibleDC(dc));
+  for (const auto& e : glyphCache_)
+    if (e.state == state && e.back == back && glyphDC_) {
+      SelectGuard sel(glyphDC_.get(), e.bitmap.get());
+      return ::BitBlt(dc, x, y, e.size.cx, e.size.cy, glyphDC_.get(), 0, 0, SRCCOPY) != FALSE;
+    }
+  RECT rc{x, y, 0, 0};
+  if (!Ux().DrawButtonGlyph(dc, rc, state)) return false;
+  SIZE size{rc.right - rc.left, rc.bottom - rc.top};
+  if (size.cx <= 0 || size.cy <= 0 || glyphCache_.size() >= 16) return true;
+  // Keep what was just drawn (glyph over this background) for the next rows.
+  GlyphCacheEntry e{state, back, UniqueBitmap(::CreateCompatibleBitmap(dc, size.cx, size.cy)), size};
+  if (!e.bitmap || !glyphDC_) return true;
+  {
+    SelectGuard sel(glyphDC_.get(), e.bitmap.get());
+    ::BitBlt(glyphDC_.get(), 0, 0, size.cx, size.cy, dc, x, y, SRCCOPY);
+  }
+  glyphCache_.push_back(std::move(e));
+  return true;
+}
+
 void CListEx::DrawItemText(HDC dc, long item, RECT TR) {
   const ListExItem& it = items_[item];
   std::wstring text = obfuscateTexts_ ? Obfuscate(it.Text) : it.Text;
@@ -408,18 +445,18 @@ void CListEx::DrawItemText(HDC dc, long item, RECT TR) {
       if (c > 0) cr.left = TR.left - groupIndent_ + columnEdges_[c - 1] + cellPadding_;
       else cr.left = TR.left + cellPadding_ - checkBoxX_;
       if (c < columnCount_ - 1) cr.right = TR.left + columnEdges_[c];
-      std::wstring cell = CellText(item, c);
-      if (c < static_cast<long>(columnSubSeparators_.size()) && !columnSubSeparators_[c].empty()) {
-        // A cell of alternatives shows the chosen one.
-        const std::wstring& sub = columnSubSeparators_[c];
-        std::vector<std::wstring> values;
-        for (size_t start = 0;;) {
-          size_t p = cell.find(sub, start);
-          values.push_back(cell.substr(start, p == std::wstring::npos ? p : p - start));
-          if (p == std::wstring::npos) break;
-          start = p + sub.size();
-        }
-        cell = values[0];
+      // A cell of alternatives shows the chosen one (the first when that is empty).
+      std::wstring cell = CellText(item, c, false);
+      if (c < static_cast<long>(columnSubSeparators_.size()) && !columnSubSeparators_[c].empty() &&
+          CellOf(CellText(item, c), columnSubSeparators_[c], CellValueIndex(c, item)).empty())
+        SetCellValueIndex(c, item, 0);
+      if (c < static_cast<long>(it.CellDotColor.size()) && it.CellDotColor[c] > 0) {
+        long d = RoundEven(itemHeight_ / 3.0);
+        long dx = cr.left - 1, dy = RoundEven((lineHeight_ - d) / 2.0 + cr.top);
+        UniqueBrush brush(::CreateSolidBrush(ToRgb(it.CellDotColor[c])));
+        SelectGuard b(dc, brush.get());
+        SelectGuard p(dc, ::GetStockObject(NULL_PEN));
+        ::Ellipse(dc, dx, dy, dx + d + 1, dy + d + 1);
       }
       if (obfuscateTexts_) cell = Obfuscate(cell);
       // Column colours yield to the selection's text colour on a filled selection.

@@ -27,6 +27,17 @@ void WriteBytes(const std::wstring& path, const std::string& bytes) {
   ::CloseHandle(h);
 }
 
+std::string ReadBytes(const std::wstring& path) {
+  std::string out;
+  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return out;
+  char buf[4096];
+  DWORD r = 0;
+  while (::ReadFile(h, buf, sizeof buf, &r, nullptr) && r) out.append(buf, r);
+  ::CloseHandle(h);
+  return out;
+}
+
 bool Exists(const std::wstring& p) { return ::GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::wstring Title(HWND h) {
@@ -69,11 +80,42 @@ std::wstring AnswerBox(DWORD pid, int button) {
   return text;
 }
 
+struct ChildTexts {
+  HWND target;
+  std::wstring* text;
+  const wchar_t* button;
+};
+BOOL CALLBACK CollectChildText(HWND c, LPARAM lp) {
+  auto* a = reinterpret_cast<ChildTexts*>(lp);
+  wchar_t buf[4096] = {};
+  DWORD_PTR n = 0;  // WM_GETTEXT: GetWindowText does not ask another process's controls
+  ::SendMessageTimeoutW(c, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG, 2000, &n);
+  if (wcscmp(buf, a->button) == 0) a->target = c;
+  *a->text += buf;
+  return TRUE;
+}
+
+// The program's own message dialog of a process: its title, its text, and
+// the button with the given caption pressed.
+std::wstring AnswerInfoBox(DWORD pid, const wchar_t* button) {
+  std::wstring cls = L"NvForm" + std::to_wstring(pid);
+  HWND box = nvtest::FindWindowOf(pid, cls.c_str(), nullptr, 20000ms);
+  if (!box) return {};
+  nvtest::PumpUntil([&] { return ::IsWindowVisible(box) != FALSE; }, 10000ms);
+  nvtest::PumpUntilIdle(50ms);
+  nvtest::SaveScreenshot(box, L"app-info-box-" + std::wstring(button));
+  std::wstring text = Title(box) + L"|";
+  ChildTexts args{nullptr, &text, button};
+  ::EnumChildWindows(box, &CollectChildText, reinterpret_cast<LPARAM>(&args));
+  if (args.target) ::PostMessageW(args.target, BM_CLICK, 0, 0);
+  return text;
+}
+
 std::string Config(const std::string& lastVer, const std::string& extra, int lines, size_t bytes) {
   std::string s = "; Norvanta\r\n[General]\r\n";
   if (!lastVer.empty()) s += "LastVer=" + lastVer + "\r\n";
   s += "[Settings]\r\n" + extra;
-  for (int i = 0; i < lines; ++i) s += "[S" + std::to_string(i) + "]\r\n";
+  for (int i = 0; i < lines; ++i) s += "K" + std::to_string(i) + "=1\r\n";
   s += "Pad=";
   if (s.size() < bytes) s += std::string(bytes - s.size(), 'x');
   return s;
@@ -156,10 +198,13 @@ TEST(NorvantaStart, HwndSwitchSendsNothingToAForeignWindow) {
 TEST(NorvantaStart, MultipleInstancesWhenTheConfigurationAllowsThem) {
   std::wstring dir = NewProgramFolder(L"multi");
   ::CreateDirectoryW((dir + L"Data").c_str(), nullptr);
-  WriteBytes(dir + L"Data\\Norvanta.ini", Config("", "AllowMultipleInstances=1\r\n", 20, 3000));
+  WriteBytes(dir + L"Data\\Norvanta.ini", Config("1.00.0000", "AllowMultipleInstances=1\r\n", 20, 3000));
   Instance a(dir, L"");
-  HWND main = a.WaitMain();
-  ASSERT_NE(main, nullptr);
+  HWND main = a.WaitMain(5000ms);
+  if (!main) {
+    std::wstring box = AnswerBox(a.process.pid(), IDNO);
+    FAIL() << std::string(box.begin(), box.end());
+  }
   Instance b(dir, L"");  // no arguments: a new instance
   HWND second = b.WaitMain();
   ASSERT_NE(second, nullptr);
@@ -198,11 +243,7 @@ TEST(NorvantaStart, DamagedConfigurationAsksAndIsKept) {
       << std::string(box.begin(), box.end());
   DWORD code = 99;
   EXPECT_TRUE(a.process.WaitExit(20000ms, &code));
-  WIN32_FIND_DATAW fd;
-  HANDLE f = ::FindFirstFileW((dir + L"Data\\Norvanta-unread-*.ini").c_str(), &fd);
-  EXPECT_NE(f, INVALID_HANDLE_VALUE) << "the unread configuration was not kept";
-  if (f != INVALID_HANDLE_VALUE) ::FindClose(f);
-  EXPECT_TRUE(Exists(dir + L"Data\\Norvanta.ini"));
+  EXPECT_EQ(ReadBytes(dir + L"Data\\Norvanta.ini"), damaged);
 
   // Answering No goes on with the factory defaults.
   Instance b(dir, L"");
@@ -210,6 +251,7 @@ TEST(NorvantaStart, DamagedConfigurationAsksAndIsKept) {
   HWND main = b.WaitMain();
   ASSERT_NE(main, nullptr);
   b.Close(main);
+  EXPECT_EQ(ReadBytes(dir + L"Data\\Norvanta.ini"), damaged);
 }
 
 TEST(NorvantaStart, NewerConfigurationAsksBeforeDowngrading) {
@@ -217,8 +259,9 @@ TEST(NorvantaStart, NewerConfigurationAsksBeforeDowngrading) {
   ::CreateDirectoryW((dir + L"Data").c_str(), nullptr);
   WriteBytes(dir + L"Data\\Norvanta.ini", Config("99.00.0000", "", 20, 3000));
   Instance a(dir, L"");
-  std::wstring box = AnswerBox(a.process.pid(), IDNO);
+  std::wstring box = AnswerInfoBox(a.process.pid(), L"No");
   EXPECT_EQ(box.rfind(L"You appear to be downgrading!|", 0), 0u) << std::string(box.begin(), box.end());
+  EXPECT_NE(box.find(L"Configuration file version: 99.00.0000"), std::wstring::npos);
   DWORD code = 99;
   EXPECT_TRUE(a.process.WaitExit(20000ms, &code));
   EXPECT_TRUE(nvtest::FindWindowOf(a.process.pid(), nv::kMainWindowClass, nullptr, 100ms) == nullptr);

@@ -1,4 +1,5 @@
 #include "controls/dialogs/frmInfoBox.h"
+#include "controls/textmenu/PopupMenuFromText.h"
 #include "controls/edit/EditSupport.h"
 #include "controls/forms/Controls.h"
 #include "controls/forms/Timer.h"
@@ -9,6 +10,15 @@
 #include <vector>
 
 namespace {
+
+// The clipboard is shared with the other test programs running in parallel:
+// an attempt that lost its text to one of them is made again.
+template <typename Attempt>
+std::wstring UntilClipboardAgrees(const std::wstring& expected, Attempt attempt) {
+  std::wstring got;
+  for (int i = 0; i < 5 && (got = attempt()) != expected; ++i) ::Sleep(20);
+  return got;
+}
 
 std::wstring MakeFile(const std::wstring& name, size_t bytes, int daysAgo) {
   std::wstring path = nvtest::ScratchDir() + L"\\" + name;
@@ -63,8 +73,8 @@ bool WithPrompt(std::function<void(nv::frmInfoBox&)> act, Entry entry) {
 
 void Press(nv::frmInfoBox& b, const wchar_t* name) { ::SendMessageW(b.Control(name), BM_CLICK, 0, 0); }
 void Key(nv::frmInfoBox& b, UINT vk) {
-  HWND f = ::GetFocus();
-  nvtest::SendKey(f && ::IsChild(b.hwnd(), f) ? f : b.hwnd(), vk);
+  HWND f = b.focusedControl();
+  nvtest::SendKey(f ? f : b.hwnd(), vk);
 }
 
 class CollisionPrompt : public testing::Test {
@@ -237,6 +247,29 @@ TEST(CollisionPanels, FitSizeAndDuration) {
   EXPECT_EQ(nv::FormatDuration(3725), L"01:02:05");
   EXPECT_EQ(nv::FormatDuration(3600), L"01:00:00");
   EXPECT_EQ(nv::FormatDuration(59), L"00:59");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CollisionPanels, CopyBothPathsPutsTheSourceFirst) {
+  auto& box = nv::InfoBox();
+  std::wstring a = MakeFile(L"one.txt", 10, 0), b2 = MakeFile(L"two.txt", 10, 0);
+  nv::SetTrackPopupForTests([](HMENU menu, UINT, int, int, HWND) { return static_cast<int>(::GetMenuItemID(menu, 1)); });
+  std::wstring clip;
+  box.QuickCollision = true;
+  WithPrompt([&](nv::frmInfoBox& b) {
+    HWND items = b.Control(L"picItems");
+    clip = UntilClipboardAgrees(a + L"\r\n" + b2, [&] {
+      ::SendMessageW(items, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 10));
+      ::SendMessageW(items, WM_RBUTTONUP, 0, MAKELPARAM(50, 10));
+      return nv::ReadClipboardText(false);
+    });
+    Key(b, VK_ESCAPE);
+  }, [&] { return box.ShowCollisionPrompt(b2, a, false, 0, 0, L"Norvanta"); });
+  nv::SetTrackPopupForTests(nullptr);
+  EXPECT_EQ(clip, a + L"\r\n" + b2);
 }
 
 }  // namespace

@@ -181,6 +181,7 @@ TEST_F(DropDownTest, SelectorShowsItsTextAndStepsWithTheArrows) {
   SendKey(field_, VK_RETURN);
   EXPECT_FALSE(dd.IsOpen());
   EXPECT_EQ(dd.Text(), L"Small");
+  EXPECT_FALSE(SaveScreenshot(form_.get(), L"dropdown-selector").empty());
 }
 
 TEST_F(DropDownTest, LocationIconFollowsTheText) {
@@ -233,4 +234,19 @@ TEST_F(DropDownTest, ListRowsAndWidthFollowTheEntries) {
   dd.SetItems({L"only"});
   dd.ShowList(dd.Items());
   EXPECT_EQ(dd.List()->RowsPerPage(), 1);
+}
+
+TEST_F(DropDownTest, HoverPartsOfTheField) {
+  Make();
+  dd.SetShowIcon(true);
+  std::vector<long> parts;
+  dd.events.HoverChanged = [&](long& part, float&, float&) { parts.push_back(part); };
+  RECT rc{};
+  ::GetClientRect(field_, &rc);
+  const POINT points[] = {{0, 10}, {4, 12}, {60, 12}, {rc.right - 5, 12}, {rc.right - 6, 12}};
+  for (POINT p : points) ::SendMessageW(field_, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  EXPECT_EQ(parts, (std::vector<long>{1, 2, 3, 4})) << "the same part again raises nothing";
+  EXPECT_EQ(dd.HoverPart(), 4);
+  ::SendMessageW(field_, WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(dd.HoverPart(), 0);
 }

@@ -3,6 +3,7 @@
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/Translate.h"
 #include "controls/forms/HostWindow.h"
+#include "controls/listex/ShellAutoComplete.h"
 
 using namespace nv;
 using namespace nvtest;
@@ -82,7 +83,11 @@ TEST_F(ListExTest, FindWrapsAndSaysWhenThereIsNoOtherMatch) {
   Init();
   Fill({L"xabcx", L"ABC", L"def"});
   std::vector<std::wstring> notices;
-  list.ShowNotice = [&](const std::wstring& t, const std::wstring& v) { notices.push_back(FillNamedPlaceholders(t, v)); };
+  list.ShowNotice = [&](const std::wstring& t, const std::wstring& v) {
+    std::wstring m = t;
+    m.replace(m.find(L"<$e>"), 4, v);
+    notices.push_back(m);
+  };
   list.AskFindText = [](std::wstring& t) { t = L"abc"; return true; };
   list.SetCaretQuiet(0);
   Key(VK_F4);
@@ -231,4 +236,126 @@ TEST_F(ListExTest, F4AsksThroughTheInputBoxAndTellsThroughAMessageBox) {
   Key(VK_F4, kShift);
   SetAnswerHook(nullptr);
   EXPECT_EQ(kinds, (std::vector<std::wstring>{L"InputBox", L"MessageBox"}));
+}
+
+TEST_F(ListExTest, DraggingAnItemMovesItUnlessItIsPinned) {
+  Init();
+  Fill(5);
+  list.SetAllowMove(true);
+  int moved = 0;
+  list.events.ItemMoved = [&] { ++moved; };
+  auto drag = [&](long fromRow, int toY) {
+    POINT p = RowPoint(fromRow);
+    ::SendMessageW(host_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, (p.y + toY) / 2));
+    ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, toY));
+    ::SendMessageW(host_, WM_LBUTTONUP, 0, MAKELPARAM(p.x, toY));
+  };
+  const int top = 1;
+  drag(0, top + 3 * list.ItemHeight());  // between rows 2 and 3
+  std::vector<std::wstring> texts;
+  list.GetItemTexts(texts);
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"Item 1", L"Item 2", L"Item 0", L"Item 3", L"Item 4"}));
+  EXPECT_EQ(list.ListIndex(), 2) << "the selection moves with the item";
+  EXPECT_EQ(moved, 1);
+  EXPECT_FALSE(list.IsDragging());
+  list.SetItemKey(4, L"~");
+  drag(4, top);
+  list.GetItemTexts(texts);
+  EXPECT_EQ(texts[4], L"Item 4") << "a pinned item stays";
+  POINT p = RowPoint(1);
+  ::SendMessageW(host_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y + 3 * list.ItemHeight()));
+  EXPECT_TRUE(list.IsDragging());
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(list.IsDragging());
+  ::SendMessageW(host_, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y + 3 * list.ItemHeight()));
+  list.GetItemTexts(texts);
+  EXPECT_EQ(texts[1], L"Item 2") << "Esc cancelled the drag";
+}
+
+TEST_F(ListExTest, DraggingPastTheBottomScrolls) {
+  Init();
+  Fill(50);
+  list.SetAllowMove(true);
+  POINT p = RowPoint(0);
+  ::SendMessageW(host_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  for (int i = 0; i < 5; ++i) ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, 400));
+  EXPECT_EQ(list.FirstVisibleRow(), 5);
+  ::SendMessageW(host_, WM_LBUTTONUP, 0, MAKELPARAM(p.x, 400));
+  EXPECT_EQ(list.ItemText(list.RowsPerPage() + 4), L"Item 0") << "dropped after the last row shown";
+}
+
+TEST_F(ListExTest, ASlowSecondClickOnTheSelectionEdits) {
+  Init(true);
+  Fill(3);
+  list.SetBehaviour(true, false, false, true, false, false, false, false, false, false, true, false, true, true,
+                    false);
+  ::SendMessageW(host_, WM_SETFOCUS, 0, 0);  // whatever the desktop's activation, the list counts as focused
+  POINT p = RowPoint(1);
+  Click(host_, p.x, p.y);
+  EXPECT_FALSE(list.Editing()) << "the first click only selects";
+  ::SendMessageW(host_, WM_SETFOCUS, 0, 0);
+  Click(host_, p.x, p.y);
+  EXPECT_TRUE(PumpUntil([&] { return list.Editing(); }, std::chrono::milliseconds(3000)));
+  list.CancelEdit();
+  ::SendMessageW(host_, WM_SETFOCUS, 0, 0);
+  DoubleClick(host_, p.x, p.y);
+  // Wait as long as a slow click would take, handling the timer if one came.
+  EXPECT_FALSE(PumpUntil([&] { return list.Editing(); },
+                         std::chrono::milliseconds(::GetDoubleClickTime() + 200)))
+      << "a double click is not a slow click";
+}
+
+TEST_F(ListExTest, ShellAutoCompleteFollowsTheSetting) {
+  Init(true);
+  AllowShellAutoComplete() = 0;
+  list.SetAutoCompletePath(true);
+  EXPECT_FALSE(list.AutoCompleteMode()) << "not allowed: stays off, and a later call tries again";
+  AllowShellAutoComplete() = 1;
+  list.SetAutoCompletePath(true);
+  EXPECT_TRUE(list.AutoCompleteMode());
+  list.SetAutoCompletePath(false);
+  EXPECT_FALSE(list.AutoCompleteMode());
+}
+
+TEST_F(ListExTest, TheEditBoxGrowsWithItsTextUpToTheListsEdge) {
+  Init(true);
+  Fill({L"a|b|c"});
+  list.SetColumns(L"|", true, false, 30, 0, 3, false, false, false, 0);
+  list.SetAllowEdit(true);
+  list.SetListIndex(0);
+  list.EditItem(false, kKeepValue, 1);  // the first cell: a narrow box
+  ASSERT_TRUE(list.EditBoxShown());
+  RECT before{}, after{}, client{};
+  ::GetWindowRect(list.EditHwnd(), &before);
+  ::SetWindowTextW(list.EditHwnd(), std::wstring(60, L'W').c_str());
+  ::GetWindowRect(list.EditHwnd(), &after);
+  ::GetClientRect(host_, &client);
+  EXPECT_GT(after.right - after.left, before.right - before.left + 50);
+  ::MapWindowPoints(nullptr, host_, reinterpret_cast<POINT*>(&after), 2);
+  EXPECT_LE(after.right, client.right) << "never past the list's edge";
+  ::SetWindowTextW(list.EditHwnd(), L"b");
+  RECT shrunk{};
+  ::GetWindowRect(list.EditHwnd(), &shrunk);
+  EXPECT_EQ(shrunk.right - shrunk.left, after.right - after.left) << "never narrowed";
+  list.CancelEdit();
+}
+
+TEST_F(ListExTest, ClicksAndDoubleClicksToggleCheckBoxesAsOwnersExpect) {
+  Init();
+  Fill(3);
+  list.SetCheckBoxes(L"on", L"off", L"", 2, -1, 0, L"", false);
+  ::SendMessageW(host_, WM_SETFOCUS, 0, 0);
+  POINT text = RowPoint(1);
+  Click(host_, text.x, text.y);
+  EXPECT_FALSE(list.Checked(1)) << "the click that selects does not toggle";
+  ::SendMessageW(host_, WM_SETFOCUS, 0, 0);
+  Click(host_, text.x, text.y);
+  EXPECT_TRUE(list.Checked(1)) << "a click on the selected item toggles";
+  list.SetListIndex(2);
+  DoubleClick(host_, text.x, RowPoint(0).y);
+  EXPECT_TRUE(list.Checked(0)) << "a double click toggles the item it selected";
+  DoubleClick(host_, 6, RowPoint(2).y);
+  EXPECT_TRUE(list.Checked(2)) << "a double click on the box toggles it once";
 }

@@ -1,5 +1,7 @@
 // Painting: the back buffer, the re-entry guard and what a picture shows.
 #include "ListExFixture.h"
+#include "app/util/MsgBox.h"
+#include "controls/dialogs/AnswerHook.h"
 #include "controls/forms/Theme.h"
 #include "platform/Scoped.h"
 #include <stdexcept>
@@ -20,14 +22,28 @@ TEST_F(ListExTest, PaintAskedForDuringAPaintIsNotLost) {
   EXPECT_EQ(afterPaints, 2);
 }
 
-TEST_F(ListExTest, AFailedPaintDoesNotStopLaterPaints) {
+TEST_F(ListExTest, AFailedPaintIsReportedAndDoesNotStopLaterPaints) {
   Init();
   Fill(3);
+  std::vector<std::wstring> reports;
+  SetMessageBoxHook([&](const MessageBoxCall& call) -> std::optional<int> {
+    reports.push_back(call.prompt);
+    return IDNO;
+  });
+  SetAnswerHook([&](const ModalQuestion& q) -> std::optional<int> {
+    reports.emplace_back(q.text);
+    return 1;
+  });
   bool fail = true;
   list.events.AfterPaint = [&] {
     if (fail) throw std::runtime_error("owner failed");
   };
   list.Paint(true);
+  SetMessageBoxHook(nullptr);
+  SetAnswerHook(nullptr);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find(L"Paint@1"), std::wstring::npos);
+  EXPECT_NE(reports[0].find(L"owner failed"), std::wstring::npos);
   fail = false;
   int before = list.paintCount();
   list.Paint(true);
@@ -70,6 +86,7 @@ TEST_F(ListExTest, SelectedRowIsFilledAndEmptyListShowsItsText) {
 
 TEST_F(ListExTest, Screenshot) {
   Init();
+  list.SetSelectionLook(true, true, false, false, true, false, true, false, false, false);
   list.SetCheckBoxes(L"on", L"off", L"", 2, -1, 0, L"", false);
   list.SetLineNumbers(0, false, false, L"99");
   list.SetAlternateRows(true, 0xF4F4F4, false);

@@ -376,3 +376,22 @@ TEST_F(ListExTest, PopupStyleHidesTheFrameWindowAndFloatStyleHasNone) {
   SendKey(other, VK_DOWN);
   EXPECT_EQ(floating.ListIndex(), 0) << "the menu look wraps";
 }
+
+TEST_F(ListExTest, CellsWithAlternativesShowAndCopyTheChosenOne) {
+  Init();
+  Fill({L"name|x;y;zz|note", L"other|a;b|n"});
+  list.SetColumnStyle(1, L"", L";", 0);
+  list.SetColumns(L"|", true, false, 0, 0, 0, false, false, false, 0);
+  EXPECT_EQ(list.CellText(0, 1, false), L"x");
+  list.SetCellValueIndex(1, 0, 2);
+  EXPECT_EQ(list.CellText(0, 1, false), L"zz");
+  EXPECT_EQ(list.CellText(0, 1), L"x;y;zz") << "raw";
+  EXPECT_EQ(list.GetItemsText(0, false, false, -1), L"name\tzz\tnote");
+  list.SetCellValueIndex(1, 1, 5);  // past the values: the first is shown, and the index goes back to it
+  EXPECT_EQ(list.CellText(1, 1, false), L"a");
+  list.Paint(true);
+  EXPECT_EQ(list.CellValueIndex(1, 1), 0);
+  list.SortItems();  // the choice travels with its item
+  EXPECT_EQ(list.CellValueIndex(1, 0), 2);
+  EXPECT_EQ(list.ItemText(0), L"name|x;y;zz|note");
+}
