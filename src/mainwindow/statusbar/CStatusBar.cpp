@@ -10,12 +10,14 @@
 #include "mainwindow/tabbar/BarImages.h"
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
+#include "util/paths/LocationIcon.h"
 #include "util/paths/PathText.h"
 #include "util/text/TextCore.h"
 #include "util/text/Tokens.h"
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace nv {
 
@@ -185,6 +187,12 @@ void CStatusBar::DrawSection(HDC dc, int index) {
         ::SHGetFileInfoW(L"C:\\", 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
     if (!key.empty() && key[0] == L'#' && sys) {
       ::ImageList_Draw(sys, _wtoi(key.c_str() + 1), dc, x, y, ILD_TRANSPARENT);
+    } else if ((key == L"*.*" || key == L"*.<DIR>" || key == L"*") && sys) {
+      SHFILEINFOW kind{};
+      bool folder = key != L"*.*";
+      ::SHGetFileInfoW(folder ? L"folder" : L"file", folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL, &kind,
+                       sizeof kind, SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES);
+      ::ImageList_Draw(sys, kind.iIcon, dc, x, y, ILD_TRANSPARENT);
     } else {
       DrawBarImage(key, dc, x, y, smallIconSize);
     }
@@ -210,8 +218,137 @@ void CStatusBar::DrawSeparators(HDC dc) {
 
 void CStatusBar::DrawIconSurface(HDC dc) {
   if (overlayShown) return;
-  if (!shownIconKey.empty()) DrawBarImage(shownIconKey, dc, 0, 0, smallIconSize);
-  else if (shownIcon > 0) DrawBarImageIndex(shownIcon, dc, 0, 0, smallIconSize);
+  int size = smallIconSize;
+  switch (iconState.kind) {
+    case IconShown::PoolIndex: DrawBarImageIndex(iconState.index, dc, 0, 0, size); break;
+    case IconShown::Key: DrawBarImage(iconState.key, dc, 0, 0, size); break;
+    case IconShown::Picture:
+      if (iconState.picture) ::DrawIconEx(dc, 0, 0, iconState.picture, size, size, 0, nullptr, DI_NORMAL);
+      break;
+    case IconShown::Item: {
+      SHFILEINFOW info{};
+      auto list = reinterpret_cast<HIMAGELIST>(
+          ::SHGetFileInfoW(L"C:\\", 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+      if (list && iconState.index >= 0) ::ImageList_Draw(list, iconState.index, dc, 0, 0, ILD_TRANSPARENT);
+      break;
+    }
+    case IconShown::Busy: {
+      RECT all{0, 0, size, size};
+      Ux().FillRectColor(dc, all, InterfaceColors().defaultBack);
+      int a = Round(size / 8.0);
+      RECT blue{a, a, size - a, size - a};
+      Ux().FillRectColor(dc, blue, static_cast<Color>(0xFF8C39));
+      int b = Round((busyFrame + 1) * size / 8.0);
+      RECT white{blue.left + b, blue.top + b, blue.right - b, blue.bottom - b};
+      if (white.right > white.left) Ux().FillRectColor(dc, white, static_cast<Color>(0xFFFFFF));
+      break;
+    }
+    case IconShown::None: break;
+  }
+}
+
+void CStatusBar::ShowSectionIcon(int icon, int mode) {
+  if (icon == -2) return;
+  sections_[2].IconIndex = icon;
+  shownIcon = icon;
+  shownIconMode = mode;
+  iconState = {};
+  if (icon == -1) {
+    itemPath.clear();
+    return;
+  }
+  iconState.kind = IconShown::PoolIndex;
+  iconState.index = icon;
+  if (iconSurface_ && iconSurface_->hwnd()) {
+    iconSurface_->Redraw();
+    ::UpdateWindow(iconSurface_->hwnd());
+    // A short shake or hop draws the eye to a message that needs it.
+    struct Step { int dx, dy, count; };
+    std::vector<Step> steps;
+    DWORD stepMs = 10;
+    if (mode == 1) steps = {{1, 0, 5}, {-1, 0, 10}, {1, 0, 5}};
+    if (mode == 2) steps = {{0, 1, 5}, {0, -1, 10}, {0, 1, 5}};
+    if (mode == 3) { steps = {{0, -1, 3}, {0, 1, 3}}; stepMs = 7; }
+    HWND h = iconSurface_->hwnd();
+    for (const Step& st : steps) {
+      for (int i = 0; i < st.count; ++i) {
+        DWORD until = ::GetTickCount() + stepMs;
+        while (static_cast<int>(until - ::GetTickCount()) > 0) {
+        }
+        RECT rc{};
+        ::GetWindowRect(h, &rc);
+        if (HWND parent = ::GetParent(h)) ::MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rc), 2);
+        ::SetWindowPos(h, nullptr, rc.left + st.dx, rc.top + st.dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::UpdateWindow(h);
+      }
+    }
+  }
+  if (!noRefresh) Refresh();
+  itemPath.clear();
+}
+
+void CStatusBar::ShowIconKey(const std::wstring& key) {
+  iconState = {};
+  if (!key.empty()) {
+    iconState.kind = IconShown::Key;
+    iconState.key = key;
+  }
+  if (iconSurface_ && iconSurface_->hwnd()) iconSurface_->Redraw();
+}
+
+void CStatusBar::SetIconPicture(HICON picture) {
+  sections_[2].IconIndex = 0;
+  iconState = {};
+  if (picture) {
+    iconState.kind = IconShown::Picture;
+    iconState.picture = picture;
+  }
+  if (iconSurface_ && iconSurface_->hwnd()) iconSurface_->Redraw();
+}
+
+void CStatusBar::PaintItemIcon(const std::wstring& path, int flags, bool /*small*/) {
+  sections_[2].IconIndex = 0;
+  iconState = {};
+  iconState.kind = IconShown::Item;
+  iconState.index = path.empty() ? -1 : GetLocationIconIndex(path);
+  if (!noRefresh && iconSurface_ && iconSurface_->hwnd()) iconSurface_->Redraw();
+  itemPath = path;
+  itemFlags = flags;
+}
+
+void CStatusBar::PaintCurrentItemIcon() {
+  if (!itemPath.empty()) PaintItemIcon(itemPath, itemFlags, true);
+}
+
+void CStatusBar::StepBusyIcon(bool reset) {
+  if (reset) busyFrame = 0;
+  iconState = {};
+  iconState.kind = IconShown::Busy;
+  if (iconSurface_ && iconSurface_->hwnd()) {
+    iconSurface_->Redraw();
+    ::UpdateWindow(iconSurface_->hwnd());
+  }
+  busyFrame = busyFrame == 0 ? 1 : 0;
+}
+
+void CStatusBar::SaveRestoreMessage(bool restore, bool discard) {
+  if (discard) {
+    savedValid = false;
+    return;
+  }
+  if (restore) {
+    if (!savedValid) return;
+    savedSection.Shift = sections_[2].Shift;
+    sections_[2] = savedSection;
+    iconState = savedIcon;
+    savedValid = false;
+    Refresh();
+    return;
+  }
+  if (savedValid || (sections_[2].Marked && !savedSection.Text.empty())) return;
+  savedSection = sections_[2];
+  savedIcon = iconState;
+  savedValid = true;
 }
 
 bool CStatusBar::LayoutStatusBar(const RECT& r, bool force) {
@@ -289,20 +426,7 @@ void CStatusBar::SetStatusFont(float size, const std::wstring& fontName) {
 }
 
 void CStatusBar::MoveIconSurface(int left, int top, int width, int height) {
-  if (iconSurface_) iconSurface_->Move(left, top, width, height);
-}
-
-void CStatusBar::ShowSectionIcon(int icon, int mode) {
-  sections_[2].IconIndex = icon;
-  shownIcon = icon;
-  shownIconMode = mode;
-  shownIconKey.clear();
-  if (iconSurface_ && iconSurface_->hwnd()) iconSurface_->Redraw();
-}
-
-void CStatusBar::ShowIconKey(const std::wstring& key) {
-  shownIconKey = key;
-  if (iconSurface_ && iconSurface_->hwnd()) iconSurface_->Redraw();
+  if (iconSurface_) iconSurface_->Move(left, ScreenScale() >= 2.0 ? top + 1 : top, width, height);
 }
 
 void CStatusBar::DefineSection(int index, int left, int width, bool setRight, bool autoSize) {

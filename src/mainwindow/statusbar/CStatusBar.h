@@ -69,8 +69,16 @@ public:
   bool GetBarVisible() const;
   void SetStatusFont(float size, const std::wstring& fontName);
   void MoveIconSurface(int left, int top, int width, int height);
+  // icon -2: nothing; -1: no icon. mode 1 shakes sideways, 2 up and down, 3 hops.
   void ShowSectionIcon(int icon, int mode);
   void ShowIconKey(const std::wstring& key);
+  void SetIconPicture(HICON picture);  // null: none
+  void PaintItemIcon(const std::wstring& path, int flags, bool small);
+  void PaintCurrentItemIcon();
+  void StepBusyIcon(bool reset);
+  // Keeps a copy of the message section (and what the icon surface shows)
+  // to put back later; discard forgets it.
+  void SaveRestoreMessage(bool restore, bool discard);
 
   // --- sections ---
   void DefineSection(int index, int left, int width, bool setRight, bool autoSize);
@@ -119,8 +127,23 @@ public:
   double lastPressX = -1;  // where the last left press was, kept for the double click
   std::uint32_t pressTick = 0;
   int toolTipSection = 0, overlayLeft = 0;
-  int shownIcon = -1, shownIconMode = 0;  // what the icon surface shows
-  std::wstring shownIconKey;
+  // What the icon surface shows.
+  enum class IconShown { None, PoolIndex, Key, Picture, Item, Busy };
+  struct IconSurfaceState {
+    IconShown kind = IconShown::None;
+    int index = -1;  // pool index, or system image list index of an item
+    std::wstring key;
+    HICON picture = nullptr;
+    bool operator==(const IconSurfaceState&) const = default;
+  };
+  IconSurfaceState iconState;
+  int shownIcon = -1, shownIconMode = 0;
+  std::wstring itemPath;
+  int itemFlags = 0;
+  int busyFrame = 0;
+  StatusSection savedSection;
+  IconSurfaceState savedIcon;
+  bool savedValid = false;
   float fontSize = 0;
   int PaintCount = 0;
 

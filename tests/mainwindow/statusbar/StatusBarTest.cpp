@@ -153,6 +153,35 @@ TEST_F(StatusBar, ClicksDoubleClicksAndDrags) {
       << "a double click is no click";
 }
 
+TEST_F(StatusBar, IconSurfaceShowsIconsShakesBackAndKeepsASavedMessage) {
+  bar.PaintItemIcon(L"C:\\", 0, true);
+  EXPECT_EQ(bar.itemPath, L"C:\\");
+  bar.ShowSectionIcon(-2, 0);
+  EXPECT_EQ(bar.itemPath, L"C:\\") << "-2 changes nothing";
+  RECT before{};
+  ::GetWindowRect(icon->hwnd(), &before);
+  bar.ShowSectionIcon(9, 1);
+  RECT after{};
+  ::GetWindowRect(icon->hwnd(), &after);
+  EXPECT_EQ(after.left, before.left) << "the shake ends where it began";
+  EXPECT_EQ(bar.iconState.index, 9);
+  EXPECT_EQ(bar.itemPath, L"");
+  bar.ShowSectionIcon(-1, 0);
+  EXPECT_EQ(bar.Section(2).IconIndex, -1);
+
+  nv::SetStatusBarText(bar, L"keep me", RGB(0, 120, 0), 5);
+  bar.SaveRestoreMessage(false, false);
+  bar.SetSectionText(2, L"", L"", 0, false, false, L"progress 50%");
+  bar.StepBusyIcon(true);
+  EXPECT_EQ(bar.busyFrame, 1);
+  bar.StepBusyIcon(false);
+  EXPECT_EQ(bar.busyFrame, 0);
+  bar.SaveRestoreMessage(true, false);
+  EXPECT_EQ(bar.GetSectionText(2), L"keep me");
+  EXPECT_EQ(bar.iconState.index, 5);
+  EXPECT_FALSE(bar.savedValid);
+}
+
 TEST_F(StatusBar, AutoSizedSectionLendsSpareWidth) {
   bar.DefineSection(0, 0, 150, true, true);
   bar.DefineSection(1, 150, 60, true, false);
