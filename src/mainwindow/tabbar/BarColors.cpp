@@ -29,6 +29,7 @@ InterfaceColorSet InterfaceColors() {
   }
   fill(s.defaultBack, dark ? t.buttonFace : ::GetSysColor(COLOR_BTNFACE));
   fill(s.defaultText, dark ? t.windowText : ::GetSysColor(COLOR_BTNTEXT));
+  fill(s.markedText, dark ? RGB(110, 160, 255) : RGB(0, 0, 200));
   fill(s.messageColor, dark ? RGB(120, 170, 255) : RGB(0, 0, 160));
   return s;
 }

@@ -18,6 +18,7 @@ struct InterfaceColorSet {
   Color crumbActiveBack[2]{-1, -1}, crumbActiveText[2]{-1, -1};
   Color crumbInactiveBack[2]{-1, -1}, crumbInactiveText[2]{-1, -1};
   Color defaultBack = -1, defaultText = -1, messageColor = -1;
+  Color markedText = -1;     // clrMarkedText: filter texts after tab captions
   bool darkAdaptive = true;  // the DarkAdaptive setting: own colours follow dark mode
 };
 // The program-wide set; -1 entries are filled from the system or dark palette

@@ -14,6 +14,7 @@
 #include "util/paths/PathText.h"
 #include "util/text/TextCore.h"
 #include "controls/dialogs/CaptionText.h"
+#include "controls/dialogs/DarkColor.h"
 #include <algorithm>
 #include <cmath>
 
@@ -365,7 +366,18 @@ void CTabLite::PaintTabCaption(HDC dc, int index, const RECT& R, Color /*textCol
     }
   } else {
     COLORREF saved = ::GetTextColor(dc);
-    Color fc = ShadeColor(static_cast<Color>(saved), LumaOfColor(static_cast<Color>(saved)) < 128 ? 165 : 70);
+    InterfaceColorSet ic = InterfaceColors();
+    Color fc;
+    if (active && MatchCrumbColors) {
+      const BarPaneState& panes = BarPanes();
+      int pi = Pane == 2 ? 1 : 0;
+      bool lit = !panes.dualPane || (Pane == panes.activePane && !panes.paneSetupBusy);
+      Color text = lit ? ic.crumbActiveText[pi] : ic.crumbInactiveText[pi];
+      Color back = lit ? ic.crumbActiveBack[pi] : ic.crumbInactiveBack[pi];
+      fc = ShadeColor(back, LumaOfColor(text) < LumaOfColor(back) ? 70 : 165);
+    } else {
+      fc = static_cast<Color>(DarkColor(ToRgb(ic.markedText)));
+    }
     std::wstring tail = TailAfterLast(caption, L"\\");
     filterText = L"|" + Shown(TruncateWithSuffix(t.FilterPattern, 20, L"..."));
     RECT A = R, B = R;
