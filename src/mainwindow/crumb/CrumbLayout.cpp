@@ -9,6 +9,9 @@
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
 #include "controls/dialogs/CaptionText.h"
+#include "controls/edit/EditSupport.h"
+#include "util/paths/LocationIcon.h"
+#include "util/paths/LocationTables.h"
 #include <algorithm>
 #include <cmath>
 
@@ -319,11 +322,80 @@ void CCrumb::SetBorder(int style, Color color, bool redraw) {
   if (redraw) RedrawCrumbBar();
 }
 
+
+
+namespace {
+
+struct NavGlyphRow {
+  int maxText, tipY, tipX, head, shaftWidth, shaftLength, shaftY, shaftX;
+};
+constexpr NavGlyphRow kNavGlyphs[] = {{17, 4, 4, 5, 3, 3, 3, 3},   {23, 5, 5, 6, 3, 4, 4, 4},
+                                      {28, 6, 6, 7, 5, 5, 4, 4},   {36, 6, 7, 8, 5, 6, 4, 5},
+                                      {48, 8, 9, 10, 7, 8, 5, 6},  {INT_MAX, 10, 11, 12, 9, 10, 6, 7}};
+
+void Stroke(HDC dc, int x1, int y1, int x2, int y2, Color c) { Ux().FillRectXY(dc, x1, y1, x2, y2, c, false, 1); }
+
+}  // namespace
+
+// Hot looks: a lighter or darker background, chosen so the text stays readable.
+static void CalcHotColor(Color text, Color& back) {
+  int lb = LumaOfColor(back), lt = LumaOfColor(text);
+  int delta = lb < lt && lb > 50 ? -40 : lb > 235 ? -12 : 30;
+  // The amounts are on the 0..255 grey scale; AdjustLightness counts 0..100.
+  back = AdjustLightness(back, delta * 100 / 255);
+}
+
 void CCrumb::CalcCrumbColors() {
   const CrumbColorSet& set = pane == BarPanes().activePane ? activeColors : inactiveColors;
   backColor = set.back;
   textColor = set.text;
   dimColor = set.dim;
+}
+
+static void DrawArrowGlyph(HDC dc, int x, int y, int a, Color c, int kind) {
+  int g = 2 * a - 1;
+  if (kind == 1) {  // down
+    x -= 3;
+    y += 1;
+    for (int i = 0; i < a; ++i) Stroke(dc, x + i, y + i, x + g - 1 - i, y + i, c);
+  } else if (kind == 2) {  // overflow: tip at the left
+    x -= 3;
+    for (int i = 0; i < a; ++i) Stroke(dc, x + a - i, y + i, x + a - i, y + g - 1 - i, c);
+  } else {
+    for (int i = 0; i < a; ++i) Stroke(dc, x + i, y + i, x + i, y + g - 1 - i, c);
+  }
+}
+
+static void DrawNavGlyph(HDC dc, int id, int x, int y, Color c, int textHeight) {
+  const NavGlyphRow* r = &kNavGlyphs[0];
+  for (const NavGlyphRow& row : kNavGlyphs)
+    if (textHeight <= row.maxText) {
+      r = &row;
+      break;
+    }
+  int h = r->head, L = r->shaftLength, w = r->shaftWidth;
+  switch (id) {
+    case 0:
+      for (int i = 0; i < h; ++i) Stroke(dc, x + i, y + r->tipY - i, x + i, y + r->tipY + i, c);
+      for (int j = 0; j < w; ++j) Stroke(dc, x + h, y + r->shaftY + j, x + h + L, y + r->shaftY + j, c);
+      break;
+    case 1:
+      for (int j = 0; j < w; ++j) Stroke(dc, x, y + r->shaftY + j, x + L, y + r->shaftY + j, c);
+      for (int i = 0; i < h; ++i) Stroke(dc, x + L + h - i, y + r->tipY - i, x + L + h - i, y + r->tipY + i, c);
+      break;
+    case 2:
+      for (int i = 0; i < h; ++i) Stroke(dc, x + r->tipX - i, y + i, x + r->tipX + i, y + i, c);
+      for (int j = 0; j < w; ++j) Stroke(dc, x + r->shaftX + j, y + h, x + r->shaftX + j, y + h + L, c);
+      break;
+    case 3:
+      for (int j = 0; j < w; ++j) Stroke(dc, x + r->shaftX + j, y, x + r->shaftX + j, y + L, c);
+      for (int i = 0; i < h; ++i) Stroke(dc, x + r->tipX - i, y + L + h - i, x + r->tipX + i, y + L + h - i, c);
+      break;
+    default: {  // the menu: three bars
+      int width = 2 * r->tipX + 1, gap = std::max(2, (2 * r->tipY + 1) / 3);
+      for (int k = 0; k < 3; ++k) Stroke(dc, x, y + 1 + k * gap, x + width - 1, y + 1 + k * gap, c);
+    }
+  }
 }
 
 void CCrumb::RedrawCrumbBar() {
@@ -333,73 +405,75 @@ void CCrumb::RedrawCrumbBar() {
   ::UpdateWindow(host_->hwnd());
 }
 
-// A plain picture of the bar: background, location icon, segments with
-// their arrows or separators, the trail dimmed, navigation glyphs, border.
+// The whole bar: background, border, navigation buttons, location icon,
+// then the visible segments in the pane's colours; the trail dimmed.
 void CCrumb::Paint(HDC dc) {
+  if (barRect.right == 0) return;
   CalcCrumbColors();
   SelectCanvasFont(dc);
   ::SetBkMode(dc, TRANSPARENT);
   RECT all{0, 0, barRect.right, barRect.bottom};
   Ux().FillRectColor(dc, all, backColor);
   int h = barRect.bottom;
-  // Navigation buttons: back, forward, up, down as chevrons; the menu as three bars.
-  for (const CrumbNavButton& b : navButtons) {
-    if (!b.visible || navButtonCount == 0) continue;
-    COLORREF c = ToRgb(b.disabled ? dimColor : textColor);
-    UniquePen pen(::CreatePen(PS_SOLID, 2, c));
-    SelectGuard keep(dc, pen.get());
-    int cx = (b.left + b.right) / 2, cy = h / 2, k = navGlyphWidth / 3;
-    switch (b.id) {
-      case 0: ::MoveToEx(dc, cx + k / 2, cy - k, nullptr); ::LineTo(dc, cx - k / 2, cy); ::LineTo(dc, cx + k / 2, cy + k); break;
-      case 1: ::MoveToEx(dc, cx - k / 2, cy - k, nullptr); ::LineTo(dc, cx + k / 2, cy); ::LineTo(dc, cx - k / 2, cy + k); break;
-      case 2: ::MoveToEx(dc, cx - k, cy + k / 2, nullptr); ::LineTo(dc, cx, cy - k / 2); ::LineTo(dc, cx + k, cy + k / 2); break;
-      case 3: ::MoveToEx(dc, cx - k, cy - k / 2, nullptr); ::LineTo(dc, cx, cy + k / 2); ::LineTo(dc, cx + k, cy - k / 2); break;
-      default:
-        for (int r = -1; r <= 1; ++r) {
-          ::MoveToEx(dc, cx - k, cy + r * k * 2 / 3, nullptr);
-          ::LineTo(dc, cx + k, cy + r * k * 2 / 3);
-        }
+  if (settings::CrumbShowBorder == 1 && borderWidth > 0)
+    Ux().FrameRectXY(dc, 0, -borderWidth, barRect.right - 1, h - 1 + borderWidth, ThemeColor(borderColor, ColorRole::Back));
+
+  if (settings::CrumbNav == 1 || settings::CrumbHamburgerShow == 1) {
+    bool atRoot = displayPath == SpecialNs(kSfQuickRoot) || displayPath == SpecialNs(kSfThisPC) ||
+                  displayPath == SpecialNs(kSfNetwork);
+    navButtons[2].disabled = atRoot || navButtons[2].disabled;
+    navButtons[3].disabled = !showTrail;
+    for (int i = 0; i < 5 && navButtonCount > 0; ++i) {
+      const CrumbNavButton& b = navButtons[static_cast<size_t>(i)];
+      if (!b.visible) continue;
+      if (hotButton == i) {
+        Color hot = backColor;
+        CalcHotColor(textColor, hot);
+        RECT rc{b.left, b.top, b.right, b.bottom};
+        Ux().FillRectColor(dc, rc, hot);
+      }
+      DrawNavGlyph(dc, b.id, b.left + navPadX, b.top + navGlyphTop, b.disabled ? dimColor : textColor, textHeight);
     }
   }
-  if (segmentCount > 0 && settings::CrumbIcon == 1) {
-    int x = navWidth + iconLeft + iconGap;
-    if (!locationIconKey.empty() && DrawBarImage(locationIconKey, dc, x, iconTop, iconSize)) {
+  if (segmentCount == 0) return;
+
+  if (settings::CrumbIcon == 1) {
+    if (locationIcon == -3) locationIcon = displayPath.empty() ? 0 : GetLocationIconIndex(displayPath);
+    if (!locationIconKey.empty()) {
+      DrawBarImage(locationIconKey, dc, navWidth + iconLeft, iconTop, 16);
     } else if (locationIcon > 0 && imageList) {
-      ::ImageList_DrawEx(imageList, locationIcon, dc, x, iconTop, iconSize, iconSize, CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
+      ::ImageList_DrawEx(imageList, locationIcon, dc, navWidth + iconLeft + iconGap, iconTop, iconSize, iconSize,
+                         CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
     }
   }
   for (int i = firstVisible; i < segmentCount; ++i) {
     const CrumbSegment& s = segments[static_cast<size_t>(i)];
-    RECT rc{s.left - scrollX, 0, s.right - scrollX, h};
-    bool dim = showTrail && trailStart != -1 && i >= trailStart;
-    if (i == hotSegment || i == dropDownSegment) Ux().FillRectColor(dc, rc, AdjustLightness(backColor, -8));
-    COLORREF c = ToRgb(dim ? dimColor : textColor);
+    Color text = textColor, back = backColor;
+    bool hot = i == hotSegment || i == dropDownSegment;
+    if (hot) {
+      CalcHotColor(textColor, back);
+      RECT rc{s.left - scrollX, s.top, s.right - scrollX, s.bottom};
+      Ux().FillRectColor(dc, rc, back);
+    }
+    if (showTrail && i >= trailStart) text = dimColor;
+    if (hot && std::abs(LumaOfColor(back) - LumaOfColor(text)) < 32)
+      text = AdjustLightness(text, LumaOfColor(text) <= 128 ? 32 : -32);
+    int shift = i == menuOwner ? 1 : 0;
     if (s.isArrow) {
-      UniqueBrush brush(::CreateSolidBrush(c));
-      UniquePen pen(::CreatePen(PS_SOLID, 1, c));
-      SelectGuard b(dc, brush.get()), p(dc, pen.get());
-      int x = rc.left + arrowPad, y = arrowTop;
       if (pathStyle == 0 || pathStyle == 2) {
-        if (i == menuOwner) {  // open: pointing down
-          POINT tri[3] = {{x, y + arrowSize}, {x + arrowGlyph - 1, y + arrowSize}, {x + arrowSize - 1, y + arrowGlyph - 1}};
-          ::Polygon(dc, tri, 3);
-        } else {
-          POINT tri[3] = {{x, y}, {x, y + arrowGlyph - 1}, {x + arrowSize - 1, y + arrowSize - 1}};
-          ::Polygon(dc, tri, 3);
-        }
-      } else {
-        ::SetTextColor(dc, c);
-        RECT t = rc;
-        ::DrawTextW(dc, L"\\", 1, &t, DT_SINGLELINE | DT_NOPREFIX | DT_CENTER | DT_VCENTER);
+        int kind = i == menuOwner ? 1 : (scrollX > 0 && i == firstVisible) ? 2 : 0;
+        DrawArrowGlyph(dc, s.left - scrollX + arrowPad + shift, s.top + arrowTop + shift, arrowSize, text, kind);
+      } else if (pathStyle != 1) {
+        ::SetTextColor(dc, ToRgb(text));
+        ::TextOutW(dc, s.left - scrollX + arrowPad + shift, textTop + shift, L"\\", 1);
       }
     } else {
-      ::SetTextColor(dc, c);
-      RECT t{rc.left + textPad, textTop, rc.right - textPad, textTop + textHeight};
-      std::wstring text = s.shownCaption;
-      ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &t, DT_SINGLELINE | DT_NOPREFIX);
+      ::SetTextColor(dc, ToRgb(text));
+      std::wstring caption = (EditOptions().obfuscationMode & 1) ? ObfuscateText(s.shownCaption) : s.shownCaption;
+      RECT rc{s.left - scrollX + textPad + shift, textTop + shift, s.right - scrollX, textTop + shift + textHeight};
+      ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rc, DT_SINGLELINE | DT_NOPREFIX);
     }
   }
-  if (borderWidth > 0) Ux().FrameRectColor(dc, all, borderColor);
 }
 
 }  // namespace nv
