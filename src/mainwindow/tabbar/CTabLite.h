@@ -172,7 +172,8 @@ public:
   bool LayoutTabBar(bool force);
   void CalcTabBarHeight();
   void CalcTabPositions(bool force);
-  void ApplyBarFont(HFONT font);  // the bar keeps its own copy
+  // The bar keeps its own copy of the font; redraw: repaint when the row height changed.
+  void ApplyBarFont(HFONT font, bool redraw = false);
   void PaintTabBar(bool forceLayout, bool force);
   void RefreshTabBar(bool forceLayout);
 

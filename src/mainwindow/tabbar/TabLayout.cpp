@@ -31,7 +31,7 @@ HDC CTabLite::MeasureDC() {
   return measureDC_.get();
 }
 
-void CTabLite::ApplyBarFont(HFONT font) {
+void CTabLite::ApplyBarFont(HFONT font, bool redraw) {
   LOGFONTW lf{};
   if (!font || !::GetObjectW(font, sizeof lf, &lf)) {
     NONCLIENTMETRICSW ncm{};
@@ -43,7 +43,7 @@ void CTabLite::ApplyBarFont(HFONT font) {
   font_.reset(::CreateFontIndirectW(&lf));
   lf.lfWeight = FW_BOLD;
   boldFont_.reset(::CreateFontIndirectW(&lf));
-  LayoutTabBar(false);
+  if (LayoutTabBar(false) && redraw) PaintTabBar(true, false);
 }
 
 void CTabLite::SelectBold(HDC dc, bool bold) {
