@@ -66,8 +66,10 @@ TEST(ErrorReport, NestedReportIsDroppedAndTheDialogShowsTheReport) {
     ReportError(L"Inner@", 1);  // raised while the outer report is open
     return IDOK;
   });
+  UseInfoBoxForReports();
   SetError(8, L"outer");
   ReportError(L"Outer@", 1);
+  SetInfoBoxPresenter(nullptr);
   SetAnswerHook(nullptr);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(text.rfind(L"Error 8|Error:  \t8 (0x00000008)\n", 0), 0u);
