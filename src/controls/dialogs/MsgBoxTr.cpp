@@ -21,7 +21,7 @@ int ShowSystemBox(const std::wstring& text, UINT style, const std::wstring& titl
 int MsgBoxTr(const std::wstring& text, UINT style, const std::wstring& title, HWND owner,
              const std::wstring& v1, const std::wstring& v2, const std::wstring& v3) {
   std::wstring shown = Translate(text, true);
-  if (!v1.empty()) shown = FillPlaceholders(std::move(shown), v1, v2, v3);
+  if (!v1.empty()) shown = FillNamedPlaceholders(std::move(shown), v1, v2, v3);
   return ShowSystemBox(shown, style, title, owner);
 }
 

@@ -32,7 +32,7 @@ std::wstring Translate(std::wstring_view text, bool escapes, std::wstring_view c
   return escapes ? Unescape(std::move(out)) : out;
 }
 
-std::wstring FillPlaceholders(std::wstring text, std::wstring_view v1, std::wstring_view v2,
+std::wstring FillNamedPlaceholders(std::wstring text, std::wstring_view v1, std::wstring_view v2,
                               std::wstring_view v3) {
   const std::wstring_view values[] = {v1, v2, v3};
   std::vector<std::wstring> names;

@@ -22,7 +22,7 @@ std::wstring Translate(std::wstring_view text, bool escapes = false,
 
 // Fills the first, second and third distinct placeholder of `text` with the
 // values; an empty value leaves its placeholder as it is.
-std::wstring FillPlaceholders(std::wstring text, std::wstring_view v1, std::wstring_view v2 = {},
+std::wstring FillNamedPlaceholders(std::wstring text, std::wstring_view v1, std::wstring_view v2 = {},
                               std::wstring_view v3 = {});
 
 }  // namespace nv

@@ -1,4 +1,5 @@
 #include "util/dates/DateFormat.h"
+#include "settings/keys/SettingVars.h"
 #include "util/dates/DateLocale.h"
 #include "util/text/TextCore.h"
 #include <cmath>
@@ -245,8 +246,10 @@ std::wstring LongDateText(Date date) {
   return RenderPicture(loc.longDate, date, loc);
 }
 
+int FirstDayOfWeek() { return settings::SundayFirst == 1 ? 1 : 2; }
+
 std::wstring IsoWeekText(Date date) {
-  const int firstDay = GetDateLocale().firstDayOfWeek == 1 ? 1 : 2;
+  const int firstDay = FirstDayOfWeek();
   DateParts p = SplitDate(date);
   Date day = MakeDate(p.year, p.month, p.day);
   int year = p.year;

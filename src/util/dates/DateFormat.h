@@ -17,6 +17,8 @@ inline std::wstring FormatDateEx(Date date, std::wstring_view format, int ticks 
 }
 // "2025-W01-2": week-year, week and weekday counted from the configured first day.
 std::wstring IsoWeekText(Date date);
+// 1 (Sunday) when the setting "SundayFirst" is 1, else 2 (Monday).
+int FirstDayOfWeek();
 std::wstring FillSecondsFraction(std::wstring_view text, int ticks);
 
 // The general date form: short date and long time (date or time alone when the other is 0).

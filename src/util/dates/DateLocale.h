@@ -15,7 +15,6 @@ struct DateLocale {
   std::wstring longTime = L"h:mm:ss tt";
   std::wstring am = L"AM", pm = L"PM";
   std::wstring dateSep = L"/", timeSep = L":";
-  int firstDayOfWeek = 2;                   // 1 Sunday, 2 Monday ("SundayFirst")
 
   static DateLocale EnglishUS();
   static DateLocale FromUser();

@@ -1,5 +1,7 @@
 #include "util/dates/FileBytes.h"
+#include "app/ErrorReport.h"
 #include "platform/Unique.h"
+#include "util/text/Templates.h"
 #include "util/text/TextEnv.h"
 #include "util/text/Tokens.h"
 #include <climits>
@@ -13,7 +15,7 @@ bool ReadFileBytes(std::wstring_view path, ByteBuffer& bytes, int count, long lo
   UniqueFile file(::CreateFileW(p.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
-    errorText = ErrorCodeText(::GetLastError());
+    errorText = GetErrorText(::GetLastError(), true);
     return false;
   }
   if (start < 1) start = 1;
@@ -49,15 +51,14 @@ bool ReadFileBytes(std::wstring_view path, ByteBuffer& bytes, int count, long lo
   if (!ReadAtOffset(file.get(), start, got, bytes.data(), lastError)) {
     bytes.clear();
     bytesRead = 0;
-    errorText = ErrorCodeText(lastError);
+    errorText = GetErrorText(lastError, true);
     return false;
   }
   // A short read (the file shrank meanwhile) keeps what arrived and says so.
   bytes.resize(got);
   bytesRead = static_cast<int>(got);
   if (got < n) {
-    errorText = Translate(L"Could read only ") + std::to_wstring(got) + L" / " + std::to_wstring(n) +
-                Translate(L" bytes.");
+    errorText = FormatCounts(L"Only <#> of <2:#> bytes could be read.", got, static_cast<double>(n));
     return false;
   }
   return true;

@@ -1,5 +1,5 @@
 #include "util/dates/FileTimes.h"
-#include "util/text/TextEnv.h"
+#include "app/startup/WinVersion.h"
 #include <optional>
 
 namespace nv {
@@ -47,7 +47,7 @@ void SetFileTimeSubTicks(FILETIME& ft, int ticks) {
 
 bool FileTimeToLocalTime(const FILETIME& source, FILETIME& target, bool keepTicks) {
   const FILETIME src = source;  // source and target may be the same
-  if (!GetTextEnv().windowsVistaOrLater) return ::FileTimeToLocalFileTime(&src, &target) != 0;
+  if (!OsIsVistaOrLater) return ::FileTimeToLocalFileTime(&src, &target) != 0;
   const int ticks = keepTicks ? FileTimeSubSecondTicks(src) : -1;
   // Each step works on what the previous one left, even after a failure.
   SYSTEMTIME utc{}, local{};

@@ -1,6 +1,7 @@
 #include "util/locations/ItemTests.h"
 
 #include "app/ErrorReport.h"
+#include "app/startup/WinVersion.h"
 #include "util/paths/FileQueries.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"

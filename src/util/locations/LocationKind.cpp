@@ -50,7 +50,8 @@ bool IsEntry(const std::wstring& location, int id) {
   return !ns.empty() && EqualsText(location, ns);
 }
 
-std::optional<LocationKind> KindByForm(std::wstring& loc, std::wstring& text, bool uncheckedNetwork) {
+// Steps that the form alone settles; loc comes back mapped from special-root forms.
+std::optional<LocationKind> KindByForm(std::wstring& loc, bool uncheckedNetwork) {
   if (IsEntry(loc, kSfQuickRoot)) return kKindQuickRoot;
   if (IsEntry(loc, kSfThisPC)) return kKindThisPC;
   if (IsEntry(loc, kSfNetwork)) return kKindNetwork;
@@ -68,7 +69,6 @@ std::optional<LocationKind> KindByForm(std::wstring& loc, std::wstring& text, bo
   if (uncheckedNetwork && IsUNC(loc)) return kKindUncheckedNetwork;
   if (IsPaperPath(loc)) return PaperFolderExists(loc) ? kKindPaper : kKindPaperMissing;
   if (IsViPath(loc)) return kKindVirtual;
-  (void)text;
   return std::nullopt;
 }
 }  // namespace
@@ -77,7 +77,7 @@ LocationKind GetLocationKind(std::wstring loc, bool normalise, WIN32_FIND_DATAW&
                              std::wstring& text, bool uncheckedNetwork) {
   if (loc.empty()) return kKindMissing;
   if (normalise) loc = NormalizePath(loc);
-  if (auto kind = KindByForm(loc, text, uncheckedNetwork)) return *kind;
+  if (auto kind = KindByForm(loc, uncheckedNetwork)) return *kind;
 
   LocationKind kind = kKindMissing;
   {

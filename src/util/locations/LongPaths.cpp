@@ -1,5 +1,6 @@
 #include "util/locations/LongPaths.h"
 
+#include "app/startup/WinVersion.h"
 #include "settings/keys/SettingVars.h"
 #include "util/locations/PathTests.h"
 #include "util/paths/FileQueries.h"
@@ -15,10 +16,7 @@ uint32_t& LastSystemError() {
   return error;
 }
 
-bool& Win7OrLater() {
-  static bool flag = true;
-  return flag;
-}
+bool& Win7OrLater() { return OsIsWin7OrLater; }
 
 bool NeedsLongPathPrefix(std::wstring_view path, bool checkDotsAndBlanks) {
   if (!checkDotsAndBlanks) return path.size() > 259;

@@ -11,7 +11,7 @@ namespace nv {
 
 // The system's last error right after the last call made here (per thread).
 uint32_t& LastSystemError();
-// FindExInfoBasic and large fetches exist from Windows 7 on.
+// FindExInfoBasic and large fetches exist from Windows 7 on (start-up's OsIsWin7OrLater).
 bool& Win7OrLater();
 
 // checkDotsAndBlanks false: 260 characters or more. true: a component ends

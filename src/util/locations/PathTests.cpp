@@ -1,8 +1,10 @@
 #include "util/locations/PathTests.h"
 #include "settings/keys/SettingVars.h"
 
+#include "settings/keys/SettingVars.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
+#include "settings/keys/SettingVars.h"
 
 namespace nv {
 

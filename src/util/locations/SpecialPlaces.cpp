@@ -1,5 +1,6 @@
 #include "util/locations/SpecialPlaces.h"
 
+#include "app/startup/WinVersion.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
 
@@ -17,10 +18,7 @@ bool InsideWithSlash(std::wstring_view folder, std::wstring_view path) {
 }
 }  // namespace
 
-bool& StorageNamesInPath() {
-  static bool flag = false;
-  return flag;
-}
+bool& StorageNamesInPath() { return OsIsWin10v1703OrLater; }
 
 bool FindSpecialFolder(std::wstring_view path, bool byFileSystemPath, bool exact) {
   auto& t = SpecialFolders();

@@ -19,7 +19,8 @@ bool FindSpecialFolder(std::wstring_view path, bool byFileSystemPath, bool exact
 bool IsSpecialFolderPath(std::wstring_view location, bool fixedOnly);
 
 // Windows 10 1703 and later name device storage by display name; device
-// paths below the device itself are then accepted in device-id form.
+// paths below the device itself are then accepted in device-id form
+// (start-up's OsIsWin10v1703OrLater).
 bool& StorageNamesInPath();
 
 }  // namespace nv

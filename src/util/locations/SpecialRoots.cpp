@@ -1,8 +1,11 @@
 #include "util/locations/SpecialRoots.h"
 
+#include "util/locations/ItemTests.h"
 #include "util/locations/SpecialPlaces.h"
+#include "util/paths/Extensions.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
+#include "util/text/Like.h"
 
 namespace nv {
 
@@ -46,13 +49,6 @@ std::wstring MapSpecialFolderPath(std::wstring_view location) {
   return std::wstring(location);
 }
 
-}  // namespace nv
-
-#include "util/locations/ItemTests.h"
-#include "util/paths/Extensions.h"
-#include "util/text/Like.h"
-
-namespace nv {
 
 bool IsUnderSpecialFolderPath(int entry, std::wstring_view path) {
   if (entry < 1 || entry >= SpecialFolderCount()) return false;

@@ -1,6 +1,6 @@
 #pragma once
 // Special folders written in their namespace form ("::{...}\Sub") mapped
-// to their file-system paths. The reverse mapping is UnmapSpecialRootPath.
+// to their file-system paths, and file-system paths shown again in that form.
 // MapSpecialRootPath(path, addBackslash), IsViPath, IsPaperPath and
 // GetPaperName are declared in util/paths/PathText.h.
 #include <string>
@@ -13,10 +13,6 @@ namespace nv {
 bool IsInSpecialFolder(int entry, std::wstring_view path, bool excludeFolderItself);
 // A location in one of the added special folders, mapped; others unchanged.
 std::wstring MapSpecialFolderPath(std::wstring_view location);
-
-}  // namespace nv
-
-namespace nv {
 
 // The path lies in entry's file-system path (the folder itself counts).
 bool IsUnderSpecialFolderPath(int entry, std::wstring_view path);

@@ -23,7 +23,9 @@ bool IsVirtualRoot(std::wstring_view p) {
 namespace {
 // Resolves "." and ".." of a full path without touching names that end in
 // a dot or a blank, which the system would strip.
-std::wstring NormalizeKeepingDots(const std::wstring& path) {
+std::wstring NormalizeKeepingDots(const std::wstring& pathIn) {
+  std::wstring path = pathIn;
+  StripLongPathPrefix(path);  // the root is given without the prefix
   std::wstring root = GetPathRoot(path);
   if (root.empty()) return L"";
   std::vector<std::wstring> parts;

@@ -3,7 +3,9 @@
 
 #include "platform/Win.h"
 #include "util/paths/LocationTables.h"
+#include "util/locations/ItemIdLists.h"
 #include "util/locations/PathStrings.h"
+#include "util/locations/PathTests.h"
 #include "util/locations/SpecialPlaces.h"
 #include "util/locations/SpecialRoots.h"
 #include "util/locations/TypedLocations.h"
@@ -140,28 +142,33 @@ std::wstring FirstPathPart(std::wstring_view p) {
   return std::wstring(s == std::wstring_view::npos ? p : p.substr(0, s));
 }
 
-std::wstring GetPathRoot(std::wstring_view p) {
-  if (p.size() >= 2 && IsAsciiLetter(p[0]) && p[1] == L':') {
-    std::wstring r(p.substr(0, 2));
-    r[0] = static_cast<wchar_t>(::towupper(r[0]));
-    return r + L"\\";
+std::wstring GetPathRoot(std::wstring_view path) {
+  std::wstring copy(path);
+  StripLongPathPrefix(copy);
+  copy = TrimAtNull(copy);
+  // How many backslashes the root spans: device and storage, server and
+  // share, or the drive.
+  int n;
+  if (IsInPortableDevice(copy, false)) {
+    n = 2;
+  } else if (IsDeviceIdPath(copy, true)) {
+    copy = GetDeviceDisplayPath(copy);
+    n = 2;
+  } else if (IsVolumeGuidPath(copy, false, false)) {
+    return copy.substr(0, copy.find(L'\\')) + L"\\";
+  } else if (!IsDriveOrUNC(copy)) {
+    return copy;
+  } else {
+    n = IsUNC(copy) ? 4 : 1;
   }
-  if (IsVolumeGuidPath(p)) {
-    size_t close = p.find(L'}');
-    return AddBackslash(p.substr(0, close + 1));
+  size_t pos = std::wstring::npos;
+  for (int i = 1; i <= n; ++i) {
+    pos = copy.find(L'\\', i == 1 ? 0 : pos + 1);
+    if (pos == std::wstring::npos) break;
   }
-  size_t b = UncBodyStart(p);
-  if (b != std::wstring_view::npos) {
-    size_t s1 = p.find(L'\\', b);
-    if (s1 == std::wstring_view::npos) return AddBackslash(p);
-    size_t s2 = p.find(L'\\', s1 + 1);
-    return AddBackslash(p.substr(0, s2 == std::wstring_view::npos ? p.size() : s2));
-  }
-  for (const auto& d : PortableDevices()) {
-    if (!d.displayPath.empty() && (IsSamePath(p, d.displayPath) || TextStartsWith(p, AddBackslash(d.displayPath))))
-      return AddBackslash(d.displayPath);
-  }
-  return L"";
+  std::wstring root = pos != std::wstring::npos ? copy.substr(0, pos + 1) : AddBackslash(copy);
+  if (IsDriveRoot(root)) root[0] = static_cast<wchar_t>(::towupper(root[0]));
+  return root;
 }
 
 bool IsViPath(std::wstring_view location) {
@@ -268,7 +275,8 @@ std::wstring ToFileSystemLocation(std::wstring_view location) {
   return FindSpecialFolder(location) ? MapSpecialRootPath(location) : std::wstring(location);
 }
 
-bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId) {
+bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId, bool excludeSpecialFolders) {
+  if (excludeSpecialFolders && IsSpecialFolderPath(path, false)) return false;
   if (acceptDeviceId && IsDeviceIdPath(path, true)) return true;
   for (const auto& d : PortableDevices()) {
     if (d.displayPath.empty()) continue;

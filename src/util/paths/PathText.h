@@ -61,7 +61,10 @@ bool IsSpecialFolderPath(std::wstring_view location);
 // drive and UNC paths and unmatched locations come back unchanged.
 std::wstring MapSpecialRootPath(std::wstring_view location, bool addBackslash = false);
 std::wstring ToFileSystemLocation(std::wstring_view location);
-bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId = false);
+// On a connected portable device (its display path or below). acceptDeviceId:
+// device parsing names count too; excludeSpecialFolders: special-folder
+// namespace forms never do.
+bool IsInPortableDevice(std::wstring_view path, bool acceptDeviceId = false, bool excludeSpecialFolders = false);
 
 // --- Location lists ---
 // True when the text is a list of several locations (CR LF, else "|" or

@@ -1,24 +1,15 @@
 #include "util/text/ExtList.h"
+#include "util/paths/Extensions.h"
 #include "util/text/Like.h"
 #include "util/text/Split.h"
 #include "util/text/TextCore.h"
 
 namespace nv {
 
-namespace {
-// The text after the last "." when no "\" follows it.
-std::wstring_view ExtensionOf(std::wstring_view name) {
-  size_t dot = name.rfind(L'.');
-  if (dot == std::wstring_view::npos) return {};
-  if (name.find(L'\\', dot) != std::wstring_view::npos) return {};
-  return name.substr(dot + 1);
-}
-}  // namespace
-
 bool ExtInList(std::wstring_view list, std::wstring_view name, bool nameIsFileName, bool wildcards,
                bool caseSensitive) {
   if (EqualsText(list, L"*")) return true;
-  std::wstring ext(nameIsFileName ? ExtensionOf(name) : name);
+  std::wstring ext = nameIsFileName ? GetExtension(name) : std::wstring(name);
   if (!caseSensitive) ext = LowerText(ext);
   std::wstring dotted = L"." + std::wstring(list) + L".";
   if (ext.empty()) return dotted.find(L".<none>.") != std::wstring::npos;

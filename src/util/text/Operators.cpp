@@ -1,4 +1,5 @@
 #include "util/text/Operators.h"
+#include "app/util/MsgBox.h"
 #include "util/text/Like.h"
 #include "util/text/TextCore.h"
 #include "util/text/TextEnv.h"
@@ -111,7 +112,7 @@ bool EvalComparison(std::wstring_view op, std::wstring_view left, std::wstring_v
   for (int i = 0; i < 4; ++i)
     if (EqualsText(op, kPatternOps[i])) patternOp = i;
   auto unknown = [&] {
-    ShowWarning(Translate(L"Unknown operator: ") + std::wstring(op));
+    MsgBoxApp(Translate(L"Unknown operator: ") + std::wstring(op), MB_OK | MB_ICONEXCLAMATION);
     return false;
   };
   if (patternOp >= 0) {
@@ -224,7 +225,7 @@ int SplitAtOperator(std::wstring_view op, std::wstring_view text, std::wstring& 
 }
 
 bool SplitArithmetic(std::wstring_view expr, std::wstring& left, std::wstring& right, std::wstring& op) {
-  if (expr.size() < 3 || IsVariableToken(expr) || Unquote(expr).size() < 3 || IsWhollyQuoted(expr))
+  if (expr.size() < 3 || IsVariableToken(expr) || Unquote(expr, false, false).size() < 3 || IsWhollyQuoted(expr))
     return false;
   int bestPos = 0;
   std::wstring bestLeft, bestRight, bestOp;

@@ -5,6 +5,7 @@
 #include "util/text/Tokens.h"
 #include <charconv>
 #include <cmath>
+#include <map>
 
 namespace nv {
 
@@ -125,21 +126,40 @@ bool EvalCondition(std::wstring_view condition) {
   return EqualsText(EvalExpression(condition, error), L"1");
 }
 
-std::wstring RenderPlaceholder(double count, std::wstring_view body, int rule, int decimals) {
-  if (EqualsText(body, L"#")) {
-    if (decimals > 0) return FormatNumber(count, IsIntegral(count) ? 0 : decimals);
-    return FormatNum(count, true);
-  }
-  if (EqualsText(body, L"#b")) return FormatFileSize(count, FileSizeOptions{false, false, 0, false});
+namespace {
+
+// The 1-based form that `rule` chooses for the count, 0 for an unknown rule.
+// The rules never change, so the answers for recent counts are kept.
+int ChooseForm(int rule, double count) {
   const auto& conditions = PluralRuleConditions(rule);
+  if (conditions.empty()) return 0;
+  // A fractional count is written with the user's decimal separator, which
+  // is the one LeadingNumber reads.
+  const std::wstring magnitude = ReplaceAll(FormatInvariant(std::fabs(count)), L".", UserDecimalSeparator());
+  static std::map<std::pair<int, std::wstring>, int> recent;
+  auto key = std::make_pair(rule, magnitude);
+  if (auto hit = recent.find(key); hit != recent.end()) return hit->second;
   int chosen = 0;
-  const std::wstring magnitude = FormatInvariant(std::fabs(count));
   for (size_t i = 0; i < conditions.size(); ++i) {
     if (conditions[i].empty() || EvalCondition(ReplaceAll(conditions[i], L"n", magnitude))) {
       chosen = static_cast<int>(i) + 1;
       break;
     }
   }
+  if (recent.size() >= 512) recent.clear();
+  recent.emplace(std::move(key), chosen);
+  return chosen;
+}
+
+}  // namespace
+
+std::wstring RenderPlaceholder(double count, std::wstring_view body, int rule, int decimals) {
+  if (EqualsText(body, L"#")) {
+    if (decimals > 0) return FormatNumber(count, IsIntegral(count) ? 0 : decimals);
+    return FormatNum(count, true);
+  }
+  if (EqualsText(body, L"#b")) return FormatFileSize(count, FileSizeOptions{false, false, 0, false});
+  const int chosen = ChooseForm(rule, count);
   if (chosen == 0) return std::wstring(body);
   std::wstring form = TokenAt(body, chosen, L";");
   if (form.find(L'#') != std::wstring::npos) return ReplaceAll(form, L"#", FormatNum(count, true));

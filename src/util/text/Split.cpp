@@ -29,8 +29,7 @@ int SplitParse(std::wstring_view text, std::wstring_view delimiter, ItemArray& i
     return 0;
   }
   if (delimiter.empty()) {
-    if (items.empty()) items.resize(1);
-    else items.resize(1);
+    items.resize(1);
     items[0] = std::wstring(text);
     return 1;
   }

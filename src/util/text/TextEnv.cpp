@@ -1,5 +1,5 @@
 #include "util/text/TextEnv.h"
-#include "platform/Win.h"
+#include "lang/Translate.h"
 
 namespace nv {
 
@@ -9,9 +9,8 @@ TextEnv& GetTextEnv() {
 }
 
 std::wstring Translate(std::wstring_view english) {
-  auto& env = GetTextEnv();
-  if (env.translate) return env.translate(english);
-  return std::wstring(english);
+  bool done = false;
+  return Translate(std::wstring(english), 0, done);
 }
 
 namespace {
@@ -33,13 +32,6 @@ std::wstring InterfaceString(int index) {
   for (const auto& s : kEnglishStrings)
     if (s.index == index) return s.text;
   return {};
-}
-
-void ShowWarning(std::wstring_view message) {
-  auto& env = GetTextEnv();
-  if (env.warn) return env.warn(message);
-  std::wstring text(message);
-  ::MessageBoxW(::GetActiveWindow(), text.c_str(), L"Norvanta", MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace nv

@@ -1,27 +1,14 @@
 #include "util/text/TextFile.h"
+#include "app/ErrorReport.h"
+#include "app/startup/WinVersion.h"
 #include "platform/Unique.h"
+#include "settings/keys/SettingVars.h"
 #include "util/text/ExtList.h"
 #include "util/text/TextEnv.h"
 #include "util/text/Tokens.h"
 #include <algorithm>
 
 namespace nv {
-
-std::wstring ErrorCodeText(DWORD code) {
-  wchar_t* msg = nullptr;
-  DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                 FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0, reinterpret_cast<wchar_t*>(&msg), 0, nullptr);
-  std::wstring text;
-  if (n && msg) {
-    text.assign(msg, n);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
-      text.pop_back();
-  }
-  if (msg) ::LocalFree(msg);
-  if (text.empty()) text = Translate(L"Unknown error.");
-  return std::to_wstring(code) + L": " + text;
-}
 
 bool ReadAtOffset(HANDLE file, long long position, DWORD& count, uint8_t* buffer, DWORD& lastError) {
   if (position != 0) {
@@ -56,7 +43,7 @@ std::wstring BytesToText(const ByteBuffer& bytes, unsigned codePage, int start, 
   std::wstring text(static_cast<size_t>(n), L'\0');
   ::MultiByteToWideChar(codePage, 0, src, count, text.data(), n);
   bool found = false;
-  if (GetTextEnv().windowsVistaOrLater && codePage == CP_UTF8 && fromLowerBound && HasUtf8Bom(bytes, found)) {
+  if (OsIsVistaOrLater && codePage == CP_UTF8 && fromLowerBound && HasUtf8Bom(bytes, found)) {
     bool stripped = false;
     StripBOM(text, stripped);
   }
@@ -120,9 +107,8 @@ bool DetectUtf8(const ByteBuffer& bytes, bool allowTruncatedEnd, bool checkBomle
                 bool& bomFound) {
   bool result = HasUtf8Bom(bytes, bomFound);
   if (!checkBomless) return result;
-  const TextEnv& env = GetTextEnv();
-  if (!result && (force || env.checkForBomlessUtf8 == 1)) {
-    int kb = std::clamp(env.checkForBomlessUtf8SizeKB, 0, 4096);
+  if (!result && (force || settings::CheckForBOMlessUTF8 == 1)) {
+    int kb = std::clamp<int>(settings::CheckForBOMlessUTF8SizeKB, 0, 4096);
     result = IsUtf8Bytes(bytes, kb * 1024, allowTruncatedEnd);
   }
   return result;
@@ -241,11 +227,22 @@ bool ReadTextFile(std::wstring_view path, ReadTextResult& out, const ReadTextOpt
   if (file == nullptr || file == INVALID_HANDLE_VALUE) {
     std::wstring p(path);
     DWORD share = FILE_SHARE_READ | (opt.shareReadWrite ? FILE_SHARE_WRITE : 0);
-    opened.reset(::CreateFileW(p.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(std::max(0, opt.openTimeoutMs));
+    for (;;) {
+      opened.reset(::CreateFileW(p.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (opened) break;
+      DWORD err = ::GetLastError();
+      // Only a file that another program holds is worth waiting for.
+      if ((err != ERROR_SHARING_VIOLATION && err != ERROR_LOCK_VIOLATION) || ::GetTickCount64() >= until) {
+        ::SetLastError(err);
+        break;
+      }
+      ::Sleep(50);
+    }
     if (!opened) {
       out.lastError = ::GetLastError();
-      out.errorText = ErrorCodeText(out.lastError);
+      out.errorText = GetErrorText(out.lastError, true);
       return false;
     }
     file = opened.get();
@@ -257,7 +254,7 @@ bool ReadTextFile(std::wstring_view path, ReadTextResult& out, const ReadTextOpt
     count = std::min<long long>(size, opt.maxBytes > 0 ? opt.maxBytes : kDefaultReadLimit);
     if (start < 0) start = std::max<long long>(1, size + start);
     if (start > 1) count = std::min(count, size - start + 1);
-    const int setting = GetTextEnv().maxBytesFileRead;
+    const int setting = settings::MaxBytesFileRead;
     if (setting == 0) count = std::min(count, kDefaultReadLimit);
     else if (setting > 0) count = std::min<long long>(count, setting);
   }
@@ -268,7 +265,7 @@ bool ReadTextFile(std::wstring_view path, ReadTextResult& out, const ReadTextOpt
     DWORD got = static_cast<DWORD>(count);
     if (!ReadAtOffset(file, start, got, buf.data(), out.lastError)) {
       // A failed seek or read is reported, never decoded as an empty file.
-      out.errorText = ErrorCodeText(out.lastError);
+      out.errorText = GetErrorText(out.lastError, true);
       return false;
     }
     buf.resize(got);  // decode only the bytes that arrived

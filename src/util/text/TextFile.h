@@ -35,6 +35,7 @@ struct ReadTextOptions {
   bool byteMode = false;          // deliver bytes (byte-string form) instead of decoded text
   unsigned codePage = 0;          // 0 = detect
   bool shareReadWrite = true;
+  int openTimeoutMs = 0;          // keep trying a locked file this long; 0 = one attempt
   HANDLE handle = nullptr;        // used instead of opening the path, and left open
   bool forceBomlessCheck = false;
   const std::wstring* presetText = nullptr;  // when set, only copied into the result
@@ -71,8 +72,5 @@ bool DetectUtf8(const ByteBuffer& bytes, bool allowTruncatedEnd, bool checkBomle
 bool LooksLikeUtf16Le(std::wstring_view name, const ByteBuffer& bytes, bool enabled);
 bool HasLowControlBytes(const ByteBuffer& bytes, bool enabled);
 bool IsMostlyHighBytes(const ByteBuffer& bytes, bool enabled);
-
-// "code: message" for a Windows error code.
-std::wstring ErrorCodeText(DWORD code);
 
 }  // namespace nv

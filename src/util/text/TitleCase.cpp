@@ -1,4 +1,5 @@
 #include "util/text/TitleCase.h"
+#include "app/diag/Logs.h"
 #include "platform/Unique.h"
 #include "util/text/TextCore.h"
 #include "util/text/TextEnv.h"
@@ -65,8 +66,8 @@ std::wstring ToTitleCase(std::wstring_view text, bool keepOtherLetters, bool use
 }
 
 bool IsLogToFileFlag(unsigned mask) {
-  const TextEnv& env = GetTextEnv();
-  return (mask & env.logToFile) != 0 || (mask & env.debugLogMask) != 0;
+  // "LogToFile" and the categories that scripts switch on ("debuglogtofile").
+  return (static_cast<unsigned long>(mask) & static_cast<unsigned long>(LogToFile | LogCategoriesExtra)) != 0;
 }
 
 std::wstring GetUserNameCached() {

@@ -1,3 +1,4 @@
+#include "settings/keys/SettingVars.h"
 #include "util/dates/DateFormat.h"
 #include "util/dates/DateLocale.h"
 #include <gtest/gtest.h>
@@ -16,6 +17,13 @@ TEST(DateCore, SerialsAndParts) {
   EXPECT_EQ(p.day, 1);
   EXPECT_EQ(nv::WeekdayOf(nv::MakeDate(2024, 3, 6)), 4);  // Wednesday
   EXPECT_EQ(nv::MakeDate(2024, 14, 1), nv::MakeDate(2025, 2, 1));
+  SYSTEMTIME odd{};
+  odd.wYear = 30;
+  odd.wMonth = 5;
+  odd.wDay = 2;
+  odd.wHour = 25;
+  EXPECT_EQ(nv::SystemTimeToDateClamped(odd), nv::MakeDate(100, 5, 2, 23));
+  EXPECT_EQ(odd.wYear, 100) << "the clamped fields are written back";
 }
 
 TEST(FormatDateEx, FormatCodes) {
@@ -88,11 +96,9 @@ TEST(IsoWeekText, WeekDates) {
       {2023, 1, 1, L"2022-W52-7"},
   };
   for (const auto& c : cases) EXPECT_EQ(nv::IsoWeekText(nv::MakeDate(c.y, c.m, c.d, 13)), c.expected);
-  nv::DateLocale sunday = nv::DateLocale::EnglishUS();
-  sunday.firstDayOfWeek = 1;
-  nv::SetDateLocale(sunday);
+  nv::settings::SundayFirst = 1;
   EXPECT_EQ(nv::IsoWeekText(nv::MakeDate(2024, 3, 3)), L"2024-W10-1");
-  nv::SetDateLocale(nv::DateLocale::EnglishUS());
+  nv::settings::SundayFirst = 0;
 }
 
 }  // namespace

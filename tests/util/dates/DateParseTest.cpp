@@ -71,6 +71,12 @@ TEST(ParseDateText, WeekdayPrefixAndCompactForms) {
     EXPECT_EQ(spy.seen.back(), L"07-Mar-2024 14:05");
     EXPECT_EQ(nv::ExpandCompactDate(L"7Mar2024"), L"7Mar2024");
   }
+  loc.shortDate = L"yyyyMMMdd";
+  nv::SetDateLocale(loc);
+  {
+    ConverterSpy spy(L"Mar07");
+    EXPECT_EQ(nv::ExpandCompactDate(L"2024Mar07 1:00"), L"2024-Mar-07 1:00");
+  }
   nv::SetDateLocale(nv::DateLocale::EnglishUS());
   ConverterSpy spy;
   nv::ParseDateText(L"Mo 3/7/2024");

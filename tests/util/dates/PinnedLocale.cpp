@@ -3,12 +3,14 @@
 #include "util/dates/DateLocale.h"
 #include "util/dates/FileTimes.h"
 #include "util/text/NumberFormat.h"
+#include "app/startup/WinVersion.h"
 #include <gtest/gtest.h>
 
 namespace {
 class PinnedLocale : public ::testing::Environment {
 public:
   void SetUp() override {
+    nv::OsIsVistaOrLater = true;
     nv::SetDateLocale(nv::DateLocale::EnglishUS());
     nv::SetNumberLocale(nv::NumberLocale::EnglishUS());
     TIME_ZONE_INFORMATION cet{};

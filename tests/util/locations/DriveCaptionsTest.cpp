@@ -18,7 +18,7 @@ protected:
     VolumeApi fake = SystemVolumeApi();
     fake.driveType = [](const std::wstring& root) -> UINT {
       switch (root[0]) {
-        case L'C': return DRIVE_FIXED;
+        case L'C': case L'D': return DRIVE_FIXED;
         case L'E': return DRIVE_CDROM;
         case L'M': case L'N': return DRIVE_REMOTE;
         default: return DRIVE_NO_ROOT_DIR;
@@ -32,6 +32,10 @@ protected:
     });
     SetShellFileInfoQuery([this](const std::wstring& path, DWORD, SHFILEINFOW& info, UINT) -> DWORD_PTR {
       shellAsked_ += path;
+      if (path == L"D:\\") {
+        wcscpy(info.szDisplayName, L"Local (D:) Disk");
+        return 1;
+      }
       if (path != L"C:\\") return 0;
       wcscpy(info.szDisplayName, LettersFirst ? L"(C:) System" : L"System (C:)");
       return 1;
@@ -67,6 +71,7 @@ TEST_F(DriveCaptionsTest, CaptionsLetterBehind) {
   Letters(2);  // only bit 4 counts
   for (const wchar_t* c : {L"C", L"C:", L"C:\\", L"C:\\Windows"}) EXPECT_EQ(GetDriveDisplayName(c), L"System (C:)") << c;
   EXPECT_EQ(GetDriveDisplayName(L"C", true), L"System");
+  EXPECT_EQ(GetDriveDisplayName(L"D", true), L"Disk");  // the letter in the middle: the text after it
   EXPECT_EQ(GetDriveDisplayName(L"\\\\srv\\docs"), L"");
   EXPECT_EQ(GetDriveDisplayName(L"E"), L"Drive (E:)");
   EXPECT_EQ(GetDriveDisplayName(L"E", true), L"");

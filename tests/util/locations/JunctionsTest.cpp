@@ -1,6 +1,7 @@
 #include "util/locations/Junctions.h"
 #include "util/locations/SpecialRoots.h"
 #include "util/paths/LocationTables.h"
+#include "app/startup/WinVersion.h"
 
 #include "testing/Harness.h"
 

@@ -1,5 +1,6 @@
 #include "util/locations/LocationKind.h"
 #include "util/paths/LocationTables.h"
+#include "app/startup/AppGlobals.h"
 #include "util/paths/NetworkObject.h"
 
 #include "testing/Harness.h"
@@ -24,7 +25,6 @@ protected:
     PortableDeviceEntry listed;
     listed.displayPath = SpecialNs(kSfThisPC) + L"\\Camera";
     PortableDevices() = {phone, listed};
-    saved_ = Places();
     savedData_ = DataPath;
     DataPath = root_ + L"\\";
     ::CloseHandle(::CreateFileW((root_ + L"\\Paper\\Work.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
@@ -32,7 +32,6 @@ protected:
   void TearDown() override {
     PortableDevices().clear();
     ResetSpecialFolders();
-    Places() = saved_;
     DataPath = savedData_;
   }
   LocationKind Kind(const std::wstring& location, bool search = false, bool unchecked = false) {
@@ -42,7 +41,6 @@ protected:
   }
   WIN32_FIND_DATAW entry_{};
   std::wstring root_, file_, text_;
-  AppPlaces saved_;
   std::wstring savedData_;
 };
 

@@ -95,6 +95,7 @@ TEST(LongPaths, RemovableFat32EntriesCarryShortNames) {
   ::CreateDirectoryW(dir.c_str(), nullptr);
   const std::wstring name = dir + L"\\A rather long file name.txt";
   ::CloseHandle(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  Win7OrLater() = true;
   WIN32_FIND_DATAW basic{};
   uint32_t err = 0;
   ASSERT_TRUE(GetItemFindData(name, basic, err));

@@ -3,6 +3,7 @@
 #include "util/locations/SpecialPlaces.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
+#include "settings/keys/SettingVars.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,33 @@ TEST(PathTests, KindsOfPathText) {
   EXPECT_TRUE(IsVolumeGuidPath(L"\\\\?\\" + guid, true, true));
   EXPECT_FALSE(IsVolumeGuidPath(L"\\\\?\\" + guid + L"\\", true, true));
   EXPECT_FALSE(IsVolumeGuidPath(L"Volume{1234}", false, false));
+}
+
+TEST(PathTests, RootsOfEveryKind) {
+  PortableDevices().clear();
+  const std::wstring guid = L"Volume{12345678-abcd-ef01-2345-6789abcdef01}";
+  struct Case {
+    std::wstring path, root;
+  };
+  const Case cases[] = {
+      {L"c:\\dir\\file", L"C:\\"},
+      {L"d:", L"D:\\"},
+      {L"\\\\srv\\share\\a\\b", L"\\\\srv\\share\\"},
+      {L"\\\\srv\\share", L"\\\\srv\\share\\"},
+      {L"\\\\srv", L"\\\\srv\\"},
+      {L"\\\\?\\UNC\\srv\\share\\a", L"\\\\srv\\share\\"},
+      {L"\\\\?\\C:\\long", L"C:\\"},
+      {L"\\\\?\\" + guid + L"\\dir", guid + L"\\"},
+      {L"paper:Work", L"paper:Work"},
+      {std::wstring(L"C:\\a\0junk", 9), L"C:\\"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetPathRoot(c.path), c.root) << c.path;
+  PortableDeviceEntry phone;
+  phone.displayPath = L"Phone";
+  PortableDevices() = {phone};
+  EXPECT_EQ(GetPathRoot(L"Phone\\Card\\DCIM"), L"Phone\\Card\\");  // device and storage
+  EXPECT_EQ(GetPathRoot(L"Phone"), L"Phone\\");
+  PortableDevices().clear();
 }
 
 TEST(PathTests, SameNameAndPath) {
@@ -133,6 +161,12 @@ TEST_F(SpecialPlacesTest, PortableDevicePaths) {
   EXPECT_TRUE(IsInPortableDevice(phone.displayPath + L"\\"));
   EXPECT_TRUE(IsInPortableDevice(phone.displayPath + L"\\Card\\DCIM"));
   EXPECT_FALSE(IsInPortableDevice(phone.displayPath + L"X"));
+  // A special folder's namespace form can be excluded even when a device is shown under it.
+  PortableDeviceEntry underDesktop;
+  underDesktop.displayPath = SpecialNs(kSfDesktop) + L"\\Cam";
+  PortableDevices().push_back(underDesktop);
+  EXPECT_TRUE(IsInPortableDevice(underDesktop.displayPath + L"\\x"));
+  EXPECT_FALSE(IsInPortableDevice(underDesktop.displayPath + L"\\x", false, true));
 
   const std::wstring device = L"\\\\?\\usb#vid_1234&pid_5678#serial#{6ac27878-a6fa-4155-ba85-f98f491d4f33}";
   EXPECT_TRUE(IsDeviceIdPath(device, false));

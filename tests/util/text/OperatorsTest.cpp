@@ -1,3 +1,4 @@
+#include "app/util/MsgBox.h"
 #include "util/text/Like.h"
 #include "util/text/Operators.h"
 #include "util/text/TextEnv.h"
@@ -62,13 +63,17 @@ TEST(EvalComparison, NumbersTextsAndPatterns) {
 
 TEST(EvalComparison, UnknownOperatorWarns) {
   std::wstring shown;
-  auto& env = nv::GetTextEnv();
-  auto saved = env.warn;
-  env.warn = [&](std::wstring_view m) { shown = m; };
+  UINT style = 0;
+  nv::SetMessageBoxHook([&](const nv::MessageBoxCall& call) {
+    shown = call.prompt;
+    style = call.style;
+    return std::optional<int>(IDOK);
+  });
   std::wstring err;
   EXPECT_FALSE(nv::EvalComparison(L"=", L"1", L"1", err));
   EXPECT_EQ(shown, L"Unknown operator: =");
-  env.warn = saved;
+  EXPECT_EQ(style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+  nv::SetMessageBoxHook([](const nv::MessageBoxCall&) { return std::optional<int>(IDOK); });
 }
 
 TEST(LeadingNumber, Table) {

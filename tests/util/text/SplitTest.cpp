@@ -90,7 +90,7 @@ TEST(QuoteHelpers, TrimQuoteAndEnclose) {
   EXPECT_EQ(nv::TrimAllTrailing(L"x", L"xyz"), L"x");
   EXPECT_FALSE(nv::IsQuoted(L"\""));
   EXPECT_TRUE(nv::IsQuoted(L"\"\""));
-  EXPECT_EQ(nv::Unquote(L"\"\""), L"");
+  EXPECT_EQ(nv::Unquote(L"\"\"", false, false), L"");
   EXPECT_EQ(nv::Unquote(L"'a''b'", false, true), L"a''b");
   EXPECT_EQ(nv::Unquote(L"'a'", false, false), L"'a'");
   EXPECT_TRUE(nv::IsEnclosedBy(L"(a)", L"(", L")"));

@@ -1,3 +1,4 @@
+#include "lang/Translate.h"
 #include "util/text/Plural.h"
 #include "util/text/Templates.h"
 #include "util/text/TextEnv.h"
@@ -18,11 +19,9 @@ TEST(FormatCounts, FillsThreeCountsInPasses) {
 }
 
 TEST(FormatCounts, TranslatesFirst) {
-  auto& env = nv::GetTextEnv();
-  auto saved = env.translate;
-  env.translate = [](std::wstring_view) { return std::wstring(L"<#> <Datei;~en>"); };
+  nv::SetLanguageTable({{L"<#> <file;~s>", L"<#> <Datei;~en>"}});
   EXPECT_EQ(nv::FormatCounts(L"<#> <file;~s>", 2), L"2 Dateien");
-  env.translate = saved;
+  nv::SetLanguageTable({});
   EXPECT_EQ(nv::PluralizeMulti(L"<#> <file;~s>", 2.5, -1, -1, 2), L"2.50 files");
 }
 

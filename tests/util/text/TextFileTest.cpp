@@ -1,9 +1,13 @@
+#include "app/diag/Logs.h"
+#include "app/startup/WinVersion.h"
 #include "platform/Unique.h"
+#include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "util/text/TextEnv.h"
 #include "util/text/TextFile.h"
 #include "util/text/TitleCase.h"
 #include <gtest/gtest.h>
+#include <thread>
 
 using nv::ByteBuffer;
 
@@ -107,10 +111,9 @@ TEST(ReadTextFile, BoundsAndStartPositions) {
   opt.start = 1;
   opt.maxBytes = 40;
   EXPECT_EQ(Read(path, opt).text.size(), 40u);
-  auto& env = nv::GetTextEnv();
-  env.maxBytesFileRead = 25;
+  nv::settings::MaxBytesFileRead = 25;
   EXPECT_EQ(Read(path, opt).text.size(), 25u);
-  env.maxBytesFileRead = 0;
+  nv::settings::MaxBytesFileRead = 0;
 
   // From a later position the mark test looks at the file's first two bytes.
   std::wstring le = WriteFixture(L"le2.txt", {0xFF, 0xFE, 0x41, 0x00, 0x42, 0x00});
@@ -177,6 +180,10 @@ TEST(ByteHelpers, Utf8ValidityAndConversions) {
   nv::SwapBytePairs(b, 2);
   EXPECT_EQ(b, (ByteBuffer{2, 1, 3}));
   EXPECT_EQ(nv::BytesToByteString({0x41, 0x00, 0x42}).size(), 2u) << "an odd byte is kept";
+  EXPECT_EQ(nv::BytesToText({0xEF, 0xBB, 0xBF, 0x61}, CP_UTF8), L"a");
+  nv::OsIsVistaOrLater = false;
+  EXPECT_EQ(nv::BytesToText({0xEF, 0xBB, 0xBF, 0x61}, CP_UTF8), L"\xFEFF" L"a") << "older systems keep the mark";
+  nv::OsIsVistaOrLater = true;
   std::wstring t = L"\xFEFFx";
   bool stripped = false;
   nv::StripBOM(t, stripped);
@@ -215,14 +222,41 @@ TEST(SmallHelpers, PadLogFlagsAndBomKind) {
   EXPECT_EQ(nv::PadNumber(3, 7), L"007");
   EXPECT_EQ(nv::PadNumber(2, 123), L"123");
   EXPECT_FALSE(nv::IsLogToFileFlag(0));
-  nv::GetTextEnv().debugLogMask = 4;
+  nv::LogCategoriesExtra = 4;
   EXPECT_TRUE(nv::IsLogToFileFlag(6));
-  nv::GetTextEnv().debugLogMask = 0;
+  EXPECT_FALSE(nv::IsLogToFileFlag(8));
+  nv::LogCategoriesExtra = 0;
+  nv::LogToFile = 8;
+  EXPECT_TRUE(nv::IsLogToFileFlag(8));
+  nv::LogToFile = 0;
   nv::BomKind kind = nv::BomKind::Utf8;
   EXPECT_TRUE(nv::GetFileBomKind(WriteFixture(L"bomle.txt", {0xFF, 0xFE, 0x41, 0x00}), kind));
   EXPECT_EQ(kind, nv::BomKind::Utf16Le);
   EXPECT_FALSE(nv::GetFileBomKind(WriteFixture(L"bom8b.txt", {0xEF, 0xBB, 0xBF, 0x41}), kind));
   EXPECT_FALSE(nv::GetUserNameCached().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReadTextFile, WaitsForALockedFileOnlyWhenAsked) {
+  std::wstring path = WriteFixture(L"locked.txt", Ascii("abc"));
+  nv::UniqueFile lock(::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(lock);
+  nv::ReadTextResult r;
+  EXPECT_FALSE(nv::ReadTextFile(path, r));
+  EXPECT_EQ(r.lastError, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  // Released by another thread while the reader waits.
+  std::thread releaser([&lock] {
+    ::Sleep(150);
+    lock.reset();
+  });
+  nv::ReadTextOptions opt;
+  opt.openTimeoutMs = 5000;
+  EXPECT_TRUE(nv::ReadTextFile(path, r, opt)) << r.errorText;
+  EXPECT_EQ(r.text, L"abc");
+  releaser.join();
 }
 
 }  // namespace
