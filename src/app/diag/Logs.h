@@ -1,6 +1,7 @@
 #pragma once
 // The start-up timing log, the in-memory debug log and the diagnostic report.
 #include "app/diag/Timing.h"
+#include "settings/GeneralVars.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ inline std::vector<double> StartupStepTimes;
 inline bool StartupDisplayActive = false;
 // Log categories switched on: [General] LogToFile, "/log=" and this mask set
 // by scripts; 64 = start-up timing.
+using general::LogToFile;
 inline long LogCategoriesExtra = 0;
 bool IsLogCategoryOn(long category);
 
