@@ -279,3 +279,28 @@ TEST(NorvantaStart, NewerConfigurationAsksBeforeDowngrading) {
   EXPECT_TRUE(a.process.WaitExit(20000ms, &code));
   EXPECT_TRUE(nvtest::FindWindowOf(a.process.pid(), nv::kMainWindowClass, nullptr, 100ms) == nullptr);
 }
+
+TEST(NorvantaStart, TinyAndForeignConfigurationsAreKept) {
+  std::wstring dir = NewProgramFolder(L"tinyforeign");
+  ::CreateDirectoryW((dir + L"Data").c_str(), nullptr);
+  const std::wstring ini = dir + L"Data\\Norvanta.ini";
+
+  const std::string tiny = "[Settings]\r\nAllowMultipleInstances=1\r\n";  // under 2,500 bytes: not read, no question
+  WriteBytes(ini, tiny);
+  Instance a(dir, L"");
+  HWND main = a.WaitMain();
+  ASSERT_NE(main, nullptr) << "a tiny configuration must not stop the start";
+  a.Close(main);
+  EXPECT_EQ(ReadBytes(ini), tiny);
+
+  std::string foreign = "[Foreign]\r\n";  // no LastVer and no ";" at the start: not ours
+  for (int i = 0; i < 200; ++i) foreign += "Key" + std::to_string(i) + "=value\r\n";
+  WriteBytes(ini, foreign);
+  Instance b(dir, L"");
+  std::wstring box = AnswerBox(b.process.pid(), IDNO);
+  EXPECT_NE(box.find(L"is corrupt."), std::wstring::npos) << std::string(box.begin(), box.end());
+  main = b.WaitMain();
+  ASSERT_NE(main, nullptr) << "No goes on with the factory defaults";
+  b.Close(main);
+  EXPECT_EQ(ReadBytes(ini), foreign);
+}
