@@ -28,6 +28,9 @@ struct VersionCache {
 void SetMainWindowHandle(HWND hwnd) { g_mainWindow = hwnd; }
 HWND MainWindowHandle() { return g_mainWindow; }
 void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
+std::optional<int> AskMessageBoxHook(const MessageBoxCall& call) {
+  return Hook() ? Hook()(call) : std::nullopt;
+}
 void SetStatusTextSink(StatusTextSink sink) { g_statusSink = sink; }
 
 int MsgBoxApp(const std::wstring& prompt, UINT style, const std::wstring& title, HWND owner) {
