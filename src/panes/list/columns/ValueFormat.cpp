@@ -1,0 +1,289 @@
+#include "panes/list/columns/ValueFormat.h"
+#include "panes/list/columns/Durations.h"
+#include "panes/list/sort/SortNumber.h"
+#include "app/ErrorReport.h"
+#include "lang/Translate.h"
+#include "settings/keys/SettingVars.h"
+#include "util/dates/DateFormat.h"
+#include "util/dates/DateParse.h"
+#include "util/dates/FileTimes.h"
+#include "util/text/NumberFormat.h"
+#include "util/text/Templates.h"
+#include "util/arrays/NaturalKey.h"
+#include <cmath>
+
+namespace nv {
+namespace {
+
+constexpr wchar_t kPendingMarker[] = L"\x0008\x0007";
+// 1980-01-01 12:00:00 UTC as FILETIME ticks.
+constexpr std::uint64_t k1980Noon = 119600496000000000ULL + 12ULL * 3600 * 10000000;
+
+bool FoldTextEquals(std::wstring_view a, std::wstring_view b) {
+  return a.size() == b.size() && FoldTextKey(a) == FoldTextKey(b);
+}
+
+std::wstring Tr(const wchar_t* english) {
+  bool done = false;
+  return Translate(english, 0, done);
+}
+
+std::wstring Replace(std::wstring text, std::wstring_view from, std::wstring_view to) {
+  for (std::size_t p = 0; (p = text.find(from, p)) != text.npos; p += to.size())
+    text.replace(p, from.size(), to);
+  return text;
+}
+
+int SlotOfColumnId(int id) {
+  switch (id) {
+    case kColModified: return kDateModified;
+    case kColAccessed: return kDateAccessed;
+    case kColDeleted: return kDateDeleted;
+    default: return kDateCreated;
+  }
+}
+
+std::wstring EmptyCellText(const FormatContext& ctx, int column, int item, FormatFlags f) {
+  using settings::ListEmptyCellDefaults;
+  if (!f.forDisplay || settings::ListUseEmptyCellDefaults == 0 || !ctx.detailsView) return {};
+  if (f.plainText && ListEmptyCellDefaults[5].find(L'r') == std::wstring::npos) return {};
+  const ListModel& m = *ctx.model;
+  const int id = m.Cols.Columns[column].ColumnId;
+  if (id == kColExt) return m.Store.Items[item].IsFolder() ? ListEmptyCellDefaults[0] : ListEmptyCellDefaults[1];
+  if (id == kColSize) return ListEmptyCellDefaults[2];
+  if (id == kColLabel) return ListEmptyCellDefaults[4];
+  return ListEmptyCellDefaults[3];
+}
+
+std::wstring NameForDisplay(const FormatContext& ctx, int item, std::wstring name) {
+  const ListItemRecord& r = ctx.model->Store.Items[item];
+  if (ctx.hideExtensions && r.IsFile()) {
+    const std::size_t dot = name.rfind(L'.');
+    if (dot != name.npos && dot > 0) name.resize(dot);
+  }
+  if (settings::DFCProtection) {
+    for (wchar_t c : {L'\x200E', L'\x200F', L'\x202A', L'\x202B', L'\x202C', L'\x202D', L'\x202E'})
+      name = Replace(std::move(name), std::wstring_view(&c, 1), L"*!*");
+  }
+  return name;
+}
+
+}  // namespace
+
+std::wstring FormatByteValue(double bytes, int code, bool sizeOnDisk, std::int32_t clusterSize,
+                             bool fixedUnitWords) {
+  const double cluster = clusterSize > 0 ? clusterSize : 4096;
+  if (sizeOnDisk) bytes = std::ceil(bytes / cluster) * cluster;
+  auto unit = [&](int c) { return UnitWord(c, fixedUnitWords); };
+  switch (code) {
+    case 0: return FormatInvariant(bytes);
+    case 1: return FormatNum(bytes);
+    case 2: return FormatNum(std::ceil(bytes / 1024)) + unit(391);
+    case 3: return FormatUnitAmount(bytes / 1024) + unit(391);
+    case 4: return FormatUnitAmount(bytes / 1048576.0) + unit(392);
+    case 5: return FormatUnitAmount(bytes / 1073741824.0) + unit(393);
+    case 6: return FormatUnitAmount(bytes / 1099511627776.0) + unit(394);
+    case 7: return FormatUnitAmount(bytes / 1125899906842624.0) + unit(395);
+    case 8: case 9: {
+      FileSizeOptions o;
+      o.englishUnits = fixedUnitWords;
+      return FormatFileSize(bytes, o);
+    }
+    case 10: return FormatCounts(L"<#> <cluster;~s>", std::ceil(bytes / cluster));
+    case 11: return FormatNum(bytes) + L" " + unit(64);
+    default: return FormatInvariant(bytes);
+  }
+}
+
+std::wstring FormatDateTextValue(const DateOptions& d, std::wstring_view text, bool trim, bool withMs) {
+  int ticks = -1;
+  const std::wstring core = trim ? TrimSecondsFraction(text, ticks) : std::wstring(text);
+  const Date date = ParseDateText(core);
+  if (date == 0) return std::wstring(text);
+  if (!d.ShowTime) return FormatDateEx(date, d.DateFormatText);
+  std::wstring out = FormatDateEx(date, d.DateFormatText) + d.DateTimeSeparator + FormatDateEx(date, d.TimeFormatText);
+  if (withMs) {
+    wchar_t buf[8];
+    std::swprintf(buf, 8, L".%03d", ticks < 0 ? 0 : ticks / 10000);
+    out += buf;
+  }
+  return out;
+}
+
+std::wstring FormatDateValue(const FormatContext& ctx, int column, int item, bool withMs, bool blankBefore1980) {
+  const ListModel& m = *ctx.model;
+  const DateOptions& d = ctx.dates;
+  const std::uint64_t t = m.Store.Items[item].Times[SlotOfColumnId(m.Cols.Columns[column].ColumnId)];
+  if (t == 0 || (blankBefore1980 && t <= k1980Noon)) return {};
+  const FILETIME ft{static_cast<DWORD>(t), static_cast<DWORD>(t >> 32)};
+  const bool zulu = settings::ZuluFileTimes == 1;
+  const Date date = FileTimeToDateEx(ft, !zulu, false);
+  const std::wstring suffix = zulu && settings::ZuluNoSuffix != 1 ? L"Z" : L"";
+  if (d.AgeMode && d.ReferenceTime != 0) {
+    const double minutes = (static_cast<double>(d.ReferenceTime) - static_cast<double>(t)) / 600000000.0;
+    if (d.AgeMaxHours == 0 || std::fabs(minutes) <= d.AgeMaxHours * 60) {
+      const double a = std::fabs(minutes);
+      const int places = settings::AgeDecimalPlaces > 0 ? settings::AgeDecimalPlaces : 0;
+      struct Unit { double minutes; const wchar_t* text; } units[] = {
+          {525949.2, L"<#> <year;~s>"}, {43829.1, L"<#> <month;~s>"}, {1440, L"<#> <day;~s>"},
+          {60, L"<#> <hr;~s>"}};
+      for (const Unit& u : units)
+        if (a >= u.minutes) return PluralizeMulti(Tr(u.text), RoundNum(minutes / u.minutes, places));
+      if (a < 1) return PluralizeMulti(Tr(L"<#> <sec;~s>"), RoundNum(minutes * 60, places));
+      return PluralizeMulti(Tr(L"<#> <min;~s>"), RoundNum(minutes, places));
+    }
+  }
+  std::wstring text;
+  if (d.IsoWeekDates) {
+    text = IsoWeekText(date);
+  } else if (d.RelativeDayNames && d.ReferenceTime != 0) {
+    const double minutes = (static_cast<double>(d.ReferenceTime) - static_cast<double>(t)) / 600000000.0;
+    if (minutes >= -1 && minutes < 10080) {
+      const FILETIME ref{static_cast<DWORD>(d.ReferenceTime), static_cast<DWORD>(d.ReferenceTime >> 32)};
+      const Date now = FileTimeToDateEx(ref, !zulu, false);
+      const std::wstring day = FormatDateEx(date, L"dddd");
+      if (day == FormatDateEx(now, L"dddd")) {
+        if (std::fabs(minutes) < 60) return Tr(L"Now");
+        if (std::fabs(minutes) < 1440) return Tr(L"Today");
+      } else if (minutes < 2880 && day == FormatDateEx(now - 1, L"dddd")) {
+        return Tr(L"Yesterday");
+      }
+      if (std::fabs(minutes) < 8640 || day != FormatDateEx(now, L"dddd")) text = day;
+    }
+  }
+  if (text.empty() && d.DateFormatText == L"yyy") {
+    wchar_t buf[16];  // ordinal date
+    std::swprintf(buf, 16, L"%04d-%03d", SplitDate(date).year, DayOfYear(date));
+    text = buf;
+  } else if (text.empty()) {
+    text = FormatDateEx(date, d.DateFormatText);
+  }
+  if (!d.ShowTime) return text + suffix;
+  text += d.DateTimeSeparator + FormatDateEx(date, d.TimeFormatText);
+  if (withMs) {
+    wchar_t buf[8];
+    std::swprintf(buf, 8, L".%03d", static_cast<int>((t / 10000) % 1000));
+    text += buf;
+  }
+  return text + suffix;
+}
+
+std::wstring FormatColumnValue(const FormatContext& ctx, int column, int item, FormatFlags f) {
+  const ListModel& m = *ctx.model;
+  if (!m.Cols.IsValidColumn(column) || item < 0 || item >= m.Store.CountAll) {
+    ReportError(L"FormatColumnValue@", 1, L", column=" + std::to_wstring(column) + L", item=" + std::to_wstring(item));
+    return {};
+  }
+  const ListColumnRecord& col = m.Cols.Columns[column];
+  const ListItemRecord& rec = m.Store.Items[item];
+  std::wstring text = m.Store.RawCell(column, item);
+
+  if (col.ColumnClass == kClassCustom || col.ColumnClass == kClassProperty) {
+    if (text.empty()) return EmptyCellText(ctx, column, item, f);
+    if (text.starts_with(kPendingMarker)) return EmptyCellText(ctx, column, item, f);
+    const bool ratio = FoldTextEquals(col.PropertyName, L"aspectratio") ||
+                       FoldTextEquals(col.PropertyName, L"image.dimensions");
+    if (ratio) {
+      const std::size_t bar = text.find(L'|');
+      return bar == text.npos ? std::wstring() : text.substr(bar + 1);
+    }
+  }
+
+  switch (col.ValueKind) {
+    case kValText: {
+      if (m.ListType == kListDrives && col.ColumnId == kColName) return text.empty() ? text : text.substr(1);
+      if (m.ListType == kListNetwork) {
+        if (f.forDisplay) while (text.starts_with(L"\\\\")) text.erase(0, 2);
+        return text;
+      }
+      if (col.ColumnId == kColName && f.forDisplay) text = NameForDisplay(ctx, item, std::move(text));
+      if (col.ColumnId == kColDupes && !text.empty()) text = FormatInvariant(SortNumberValue(text)) + L":";
+      if (text.empty()) return EmptyCellText(ctx, column, item, f);
+      if (f.plainText) text = Replace(std::move(text), L"\x00B6", L"\r\n");
+      return text;
+    }
+    case kValBytes: {
+      const bool show = rec.ItemKind == kItemFile || (!text.empty() && (rec.ItemKind == kItemFolder ||
+                                                      rec.ItemKind == kItemDrive || rec.ItemKind == kItemFilledSize));
+      if (!show || text.empty()) return EmptyCellText(ctx, column, item, f);
+      if (text == L"-") return L"[" + Tr(L"Empty") + L"]";
+      if (text == L"!") return L"[" + Tr(L"Error") + L"]";
+      const double bytes = col.ColumnId == kColSize && !m.Store.Cells.Has(column, item)
+                               ? static_cast<double>(rec.ItemSize) : SortNumberValue(text);
+      std::wstring out = FormatByteValue(bytes, col.ByteFormat, ctx.sizeOnDisk, ctx.clusterSize, f.fixedUnitWords);
+      if (m.FolderSizesShown && settings::CacheFolderSizes == 1 && (rec.SizeFlags & 16)) out = L"~" + out;
+      return out;
+    }
+    case kValDate: {
+      std::wstring out = FormatDateValue(ctx, column, item, ctx.dates.ShowMilliseconds,
+                                         f.forDisplay && settings::BlankDatesBefore1980 == 1);
+      return out.empty() ? EmptyCellText(ctx, column, item, f) : out;
+    }
+    case kValYesNo:
+      if (!f.forDisplay) return text;
+      if (f.plainText) return text.empty() ? L"" : L"X";
+      return Tr(text.empty() ? L"No" : L"Yes");
+    case kValRating: {
+      if (!f.forDisplay) return text;
+      const int stars = static_cast<int>(SortNumberValue(text));
+      return std::wstring(stars < 0 ? 0 : stars > 5 ? 5 : stars, f.plainText ? L'*' : L'\x2605');
+    }
+    case kValNumber:
+      if (f.forDisplay && !text.empty()) return FormatNum(static_cast<double>(ExtractNumber(text)));
+      return text;
+    case kValDateText: return FormatDateTextValue(ctx.dates, text, true, ctx.dates.ShowMilliseconds);
+    case kValLocation: {
+      const std::size_t mark = text.find(L'\x00B6');
+      return mark == text.npos ? text : text.substr(0, mark);
+    }
+    case kValMixed: {
+      if (text.empty()) return EmptyCellText(ctx, column, item, f);
+      if (text.size() >= 3 && text[2] == L':') {
+        if (FoldTextEquals(col.PropertyName, L"audio.length")) {
+          const double ms = ParseDurationText(text);
+          const long long s = static_cast<long long>(ms / 1000);
+          wchar_t buf[32];
+          std::swprintf(buf, 32, L"%lld:%02lld:%02lld", s / 3600, (s / 60) % 60, s % 60);
+          return buf;
+        }
+        return text;
+      }
+      if (text.find(L' ') == text.npos) return text;
+      std::wstring out = FormatDateTextValue(ctx.dates, text, true, ctx.dates.ShowMilliseconds);
+      return f.plainText ? Replace(std::move(out), L"\x00B6", L"\r\n") : out;
+    }
+    case kValAge: return FormatDateTextValue(ctx.dates, text, true, false);
+    case kValImage: {
+      const std::size_t tab = text.find(L'\t');
+      return tab == text.npos ? text : text.substr(0, tab);
+    }
+    case kValIcon: case kValRatio: case kValHash: return text;
+    default: return {};
+  }
+}
+
+const std::wstring& DisplayCache::Get(const FormatContext& ctx, int column, int item) {
+  if (column >= static_cast<int>(columns_.size())) columns_.resize(column + 1);
+  Column& c = columns_[column];
+  const std::size_t n = ctx.model->Store.CountAll;
+  if (c.texts.size() < n) {
+    c.texts.resize(n);
+    c.valid.resize(n);
+  }
+  if (!c.valid[item]) {
+    c.texts[item] = FormatColumnValue(ctx, column, item);
+    c.valid[item] = 1;
+  }
+  return c.texts[item];
+}
+
+void DisplayCache::InvalidateItem(int item) {
+  for (Column& c : columns_)
+    if (item >= 0 && item < static_cast<int>(c.valid.size())) c.valid[item] = 0;
+}
+
+void DisplayCache::InvalidateColumn(int column) {
+  if (column >= 0 && column < static_cast<int>(columns_.size())) columns_[column] = Column{};
+}
+
+}  // namespace nv

@@ -1,0 +1,90 @@
+#pragma once
+// Painting of a list pane: every change ends in one pList, which brings the
+// drawing surface up to date and hands it to the window. Only visible rows
+// are painted; after a scroll of a few rows the painted rows are moved
+// within the surface and only the rows that came into view are painted.
+// Cell texts are formatted when a row is painted and cached.
+#include "panes/list/columns/ValueFormat.h"
+#include "panes/list/model/ListModel.h"
+#include "panes/list/paint/BackBuffer.h"
+#include "panes/list/paint/ListColors.h"
+#include "panes/list/paint/ListLayout.h"
+#include "platform/Win.h"
+#include <climits>
+#include <cstdint>
+#include <string>
+
+namespace nv {
+
+// Paint flags of pList.
+enum : std::uint32_t {
+  kPaintRelayout = 0x1, kPaintNoStatus = 0x8, kPaintNoCountEvent = 0x10, kPaintRefresh = 0x40,
+  kPaintNoRows = 0x100, kPaintFromTop = 0x200, kPaintKeepGrid = 0x400, kPaintQuickStatus = 0x2000,
+};
+
+// What painting needs of the pane.
+class PaintHost {
+ public:
+  virtual ~PaintHost() = default;
+  virtual HWND Surface() const = 0;
+  virtual int FocusPos() const = 0;
+  virtual bool HasFocus() const = 0;
+  virtual int HoverPos() const { return -1; }
+  // The column header band (the pane's own header painting).
+  virtual void PaintColumnHeaders(HDC, const RECT&, std::uint32_t) {}
+  virtual void ListCountChanged(int) {}
+  virtual void UpdateStatusText(bool) {}
+};
+
+class ListPainter {
+ public:
+  ListPainter(ListModel& model, PaintHost& host);
+
+  // Brings the surface up to date. rowFirst: first row to paint counted
+  // from the first visible row; timeBudget: milliseconds for slow item data.
+  void pList(std::uint32_t flags, int rowFirst, int timeBudget);
+  // Paints rows rowFirst..rowLast (from the first visible one); fillGap also
+  // paints the band between the header and the first row.
+  void PaintRows(int rowFirst, int rowLast, bool fillGap);
+  // Paints one Details row: `row` on screen, showing display position `pos`.
+  void pRowDet(int row, int pos);
+  // One cell text, shortened with an ellipsis to fit.
+  void pPtTx(HDC dc, const std::wstring& text, RECT cell, bool rightAligned, COLORREF colour);
+  // Brings the surface to the screen: at once (refresh) or with the next
+  // paint message.
+  void InvalidateList(bool refresh);
+  // The pane's WM_PAINT: copies the surface to the window.
+  void OnPaint(HDC target, const RECT& area) const { buffer_.Present(target, area); }
+
+  // Forget cached texts of an item / everything (values changed).
+  void ItemChanged(int item) { Cache.InvalidateItem(item); }
+  void TextsChanged() { Cache.Clear(); }
+
+  ListLayout Layout;
+  ListColors Colors;
+  FormatContext Format;
+  DisplayCache Cache;
+  HFONT Font = nullptr;            // the list font; the stock GUI font when null
+  HIMAGELIST SmallIcons = nullptr; // system image list for the Name column icons
+  bool Shown = true;
+  bool NoPaint = false;
+  bool PaintPending = false;
+  int HighlightedColumn = -1;
+
+  // Rows painted by the last pList (what a one-row scroll costs).
+  int RowsPaintedLast() const { return rowsPainted_; }
+
+ private:
+  bool ScrollRowsByBlit(int& rowFirst, int& rowLast);
+  void UpdateHighlightedColumn();
+
+  ListModel& m_;
+  PaintHost& host_;
+  BackBuffer buffer_;
+  int paintedTop_ = INT_MIN;
+  int paintedHScroll_ = 0;
+  int rowsPainted_ = 0;
+  int lastCount_ = -1;
+};
+
+}  // namespace nv
