@@ -1,0 +1,461 @@
+#include "panes/list/core/CTarnList.h"
+#include "app/ErrorReport.h"
+#include "panes/list/core/FolderReader.h"
+#include "platform/Scoped.h"
+#include "platform/WindowClass.h"
+#include "util/text/TextEnv.h"
+#include <algorithm>
+
+namespace nv {
+
+namespace {
+
+const wchar_t* PaneClassName() {
+  static const std::wstring name = L"NvTarnList" + std::to_wstring(::GetCurrentProcessId());
+  return name.c_str();
+}
+
+bool SameNoCase(std::wstring_view a, std::wstring_view b) {
+  return a.size() == b.size() &&
+         ::CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+             CSTR_EQUAL;
+}
+
+}  // namespace
+
+CTarnList::CTarnList(ListPaneEvents* events)
+    : ListType(Model.ListType),
+      Path(Model.Path),
+      Painter(Model, *this),
+      Sorter(Model, *this),
+      ev_(events ? *events : nullEvents_) {
+  Model.Cols.InitBuiltin();
+  Model.Cols.Columns[kColSize].Visible = true;
+  Model.Cols.Columns[kColModified].Visible = true;
+}
+
+CTarnList::~CTarnList() {
+  if (wnd_ && timerRunning_) ::KillTimer(wnd_.get(), kRenameTimer);
+  if (wnd_) ::SetWindowLongPtrW(wnd_.get(), GWLP_USERDATA, 0);
+}
+
+bool CTarnList::Create(HWND parent, const RECT& rc, std::int32_t paneIndex) {
+  static WindowClass cls(::GetModuleHandleW(nullptr), PaneClassName(), &CTarnList::WndProc, CS_DBLCLKS,
+                         nullptr);
+  PaneIndex = paneIndex;
+  HWND w = ::CreateWindowExW(WS_EX_CLIENTEDGE, PaneClassName(), L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL |
+                                 WS_CLIPCHILDREN | WS_TABSTOP, rc.left, rc.top, rc.right - rc.left,
+                             rc.bottom - rc.top, parent, nullptr, ::GetModuleHandleW(nullptr), this);
+  if (!w) {
+    ReportError(L"CTarnList.Create@", 1, L", error=" + std::to_wstring(::GetLastError()));
+    return false;
+  }
+  wnd_.reset(w);
+  UpdateScrollBars();
+  pList(kPaintRelayout);
+  return true;
+}
+
+void CTarnList::Place(const RECT& rc) {
+  if (!wnd_) return;
+  ::MoveWindow(wnd_.get(), rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
+}
+
+LRESULT CALLBACK CTarnList::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) {
+    auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
+    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<CTarnList*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self && self->wnd_.get() == hwnd) return self->Handle(msg, wp, lp);
+  return ::DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+std::uint32_t CTarnList::Now() const { return Clock ? Clock() : ::GetTickCount(); }
+
+std::int16_t CTarnList::ShiftState() const {
+  return static_cast<std::int16_t>(((::GetKeyState(VK_SHIFT) & 0x8000) ? 1 : 0) |
+                                   ((::GetKeyState(VK_CONTROL) & 0x8000) ? 2 : 0) |
+                                   ((::GetKeyState(VK_MENU) & 0x8000) ? 4 : 0));
+}
+
+bool CTarnList::HasFocus() const { return wnd_ && ::GetFocus() == wnd_.get(); }
+
+LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+  const HWND hwnd = wnd_.get();
+  const int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = ::BeginPaint(hwnd, &ps);
+      Painter.OnPaint(dc, ps.rcPaint);
+      ::EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND: return 1;
+    case WM_SIZE:
+      pList(kPaintRelayout);
+      UpdateScrollBars();
+      return 0;
+    case WM_SETFOCUS:
+      ev_.PaneGotFocus();
+      pList(0);
+      return 0;
+    case WM_KILLFOCUS: pList(0); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+      if (OnKeyDown(static_cast<UINT>(wp), ShiftState())) return 0;
+      break;
+    case WM_CHAR: OnChar(static_cast<wchar_t>(wp)); return 0;
+    case WM_LBUTTONDOWN: OnButtonDown(1, ShiftState(), x, y, false); return 0;
+    case WM_RBUTTONDOWN: OnButtonDown(2, ShiftState(), x, y, false); return 0;
+    case WM_MBUTTONDOWN: OnButtonDown(4, ShiftState(), x, y, false); return 0;
+    case WM_LBUTTONDBLCLK: OnButtonDown(1, ShiftState(), x, y, true); return 0;
+    case WM_LBUTTONUP: OnButtonUp(1, ShiftState(), x, y); return 0;
+    case WM_RBUTTONUP: OnButtonUp(2, ShiftState(), x, y); return 0;
+    case WM_MBUTTONUP: OnButtonUp(4, ShiftState(), x, y); return 0;
+    case WM_VSCROLL: OnVScroll(LOWORD(wp)); return 0;
+    case WM_MOUSEWHEEL: {
+      const int delta = static_cast<short>(HIWORD(wp));
+      SetScrollValue(TopPos() - delta / WHEEL_DELTA * 3);
+      return 0;
+    }
+    case WM_TIMER:
+      if (wp == kRenameTimer) {
+        ::KillTimer(hwnd, kRenameTimer);
+        timerRunning_ = false;
+        if (renameArmed_ && SelCount() == 1 && IsSelectedAt(lastClickPos_) && lastClickPos_ == focusPos_)
+          LLE(lastClickPos_);
+        renameArmed_ = false;
+      }
+      return 0;
+    case WM_DRAWITEM: {
+      auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+      if (di->hwndItem == hintWnd_) PaintHint(di->hDC);
+      return TRUE;
+    }
+    case WM_CTLCOLOREDIT: break;
+    case WM_COMMAND:
+      if (reinterpret_cast<HWND>(lp) == renameBox_ && HIWORD(wp) == EN_CHANGE) {
+        renameFailed_ = false;
+        UpdateRenameHint();
+        return 0;
+      }
+      break;
+    case WM_DESTROY:
+      if (timerRunning_) ::KillTimer(hwnd, kRenameTimer);
+      timerRunning_ = false;
+      renameBox_ = hintWnd_ = nullptr;
+      break;
+    case WM_NCDESTROY: {
+      LRESULT r = ::DefWindowProcW(hwnd, msg, wp, lp);
+      ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+      wnd_.release();
+      return r;
+    }
+    default: break;
+  }
+  return ::DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+// ---------------------------------------------------------------- items
+
+std::wstring CTarnList::NameAt(std::int32_t pos) const {
+  if (!IsValidPos(pos)) return {};
+  return std::wstring(Model.Store.Name(Model.Store.ItemAt(pos)));
+}
+
+std::wstring CTarnList::GetItemPath(std::int32_t pos) const {
+  if (pos == -1) pos = focusPos_;
+  if (!IsValidPos(pos)) return {};
+  const int item = Model.Store.ItemAt(pos);
+  std::wstring folder(Model.Store.Folder(item));
+  if (folder.empty()) folder = Path;
+  if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+  return folder + std::wstring(Model.Store.Name(item));
+}
+
+std::int32_t CTarnList::GetItemKindAt(std::int32_t pos) const {
+  return IsValidPos(pos) ? Model.Store.Items[Model.Store.ItemAt(pos)].ItemKind : 0;
+}
+
+bool CTarnList::IsSelectedAt(std::int32_t pos) const {
+  return IsValidPos(pos) && Model.Store.Items[Model.Store.ItemAt(pos)].Selected != 0;
+}
+
+std::int32_t CTarnList::FindName(std::wstring_view name) const {
+  for (int pos = 0; pos < Count(); ++pos)
+    if (SameNoCase(Model.Store.Name(Model.Store.ItemAt(pos)), name)) return pos;
+  return -1;
+}
+
+std::vector<std::wstring> CTarnList::SelectedNames() const {
+  std::vector<std::wstring> names;
+  for (int pos = 0; pos < Count() && static_cast<int>(names.size()) < selCount_; ++pos)
+    if (IsSelectedAt(pos)) names.push_back(NameAt(pos));
+  return names;
+}
+
+// ---------------------------------------------------------------- filling
+
+void CTarnList::cLi(bool cv, bool cs, bool su, bool km) {
+  (void)km;
+  Model.Store.Clear();
+  selCount_ = 0;
+  focusPos_ = 0;
+  focusItem_ = -1;
+  CountHidden = CountGhosted = CountFiltered = 0;
+  ResetSelectionState();
+  lastClickPos_ = -1;
+  renameArmed_ = false;
+  NoticeText.clear();
+  if (!su) {
+    Painter.Layout.topPos = 0;
+    Painter.Layout.hScroll = 0;
+  }
+  Painter.TextsChanged();
+  if (cs) {
+    std::int32_t count = 0, hidden = 0, ghosted = 0, filtered = 0, scanned = 0, sel = 0;
+    ev_.CountsChanged(count, hidden, ghosted, filtered, scanned);
+    ev_.SelectionChanged(L"", sel);
+  }
+  if (cv && wnd_) {
+    pList(kPaintRelayout);
+    UpdateScrollBars();
+  }
+}
+
+void CTarnList::aBu(std::int32_t last) {
+  // The display order may be shorter than the records (filtered items);
+  // the cell table follows the records.
+  ItemStore& s = Model.Store;
+  if (last + 1 < static_cast<int>(s.ItemOrder.size())) s.ItemOrder.resize(std::max(0, last + 1));
+  s.Count = static_cast<std::int32_t>(s.ItemOrder.size());
+  s.Cells.Resize(Model.Cols.ColumnCount(), s.CountAll);
+}
+
+void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displayPath, std::uint32_t fillFlags,
+                    std::wstring& topNames, bool refilterOnly, bool& succeeded) {
+  (void)refilterOnly;
+  if (path.empty() || FillBusy || ThumbnailsBusy) return;
+  FillBusy = true;
+  int statement = 1;
+  std::uint32_t error = 0;
+  bool found = false;
+  try {
+    const bool silent = (fillFlags & 0x100) != 0;
+    TypeAheadFindItem(0, {}, false, true);
+    std::wstring previous = Path;
+    std::int32_t scroll = TopPos();
+    statement = 5;
+    ev_.BeforeFill(previous, path, displayPath, scroll, focusPos_);
+    FillDone = false;
+    ListType = listType;
+    Model.IsSearchList = listType == kListFind || listType == 7;
+    Path = path;
+    DisplayPath = displayPath;
+    statement = 13;
+    cLi(false, false, silent, false);
+    IsFileSystemList = listType == kListBrowse || listType == kListFind;
+    statement = 14;
+    if (listType == kListBrowse) {
+      FolderReadCounters counters;
+      FolderReadOptions options = FolderReadOptionsFromSettings();
+      options.visualFilter = VisualFilter;
+      found = ReadFolderItems(path, Model.Store, counters, error, options);
+      CountHidden = counters.hidden;
+      CountGhosted = counters.ghosted;
+      CountFiltered = counters.filtered;
+    } else {
+      error = ERROR_NOT_SUPPORTED;  // other readers are not built into this pane yet
+    }
+    if (error != 0) {
+      std::wstring location = displayPath;
+      if (!SameNoCase(displayPath, path)) location += L"   (" + path + L")";
+      NoticeText = location + L"\r\n" + GetErrorText(error);
+    }
+    statement = 15;
+    aBu(Count() - 1);
+    FillDone = true;
+    statement = 16;
+    if (!topNames.empty()) {
+      OrderHeld = true;
+      std::int32_t next = 0;
+      std::wstring_view rest = topNames;
+      while (!rest.empty()) {
+        const std::size_t bar = rest.find(L'|');
+        const std::wstring_view name = rest.substr(0, bar);
+        const int pos = FindName(name);
+        if (pos >= next) {
+          std::rotate(Model.Store.ItemOrder.begin() + next, Model.Store.ItemOrder.begin() + pos,
+                      Model.Store.ItemOrder.begin() + pos + 1);
+          ++next;
+        }
+        rest = bar == std::wstring_view::npos ? std::wstring_view{} : rest.substr(bar + 1);
+      }
+    } else if (SortAfterFill) {
+      OrderHeld = false;
+      if (Model.Sort.SortColumn == kUnsorted) {
+        Model.Sort.SortColumn3 = kUnsorted;
+      } else {
+        if (!silent && Count() > 6000) ev_.ShowProgressMessage(0, Translate(L"sorting..."), L"");
+        Sorter.SortList(false, false);
+      }
+      fillFlags |= 0x1;
+    }
+    std::wstring shownPath = path, shownDisplay = displayPath;
+    ev_.LocationShown(previous, shownPath, shownDisplay, false);
+    if (!silent) {
+      focusPos_ = 0;
+      focusItem_ = Count() > 0 ? Model.Store.ItemAt(0) : -1;
+      if (wnd_) {
+        pList(kPaintRelayout | kPaintRefresh);
+        UpdateScrollBars();
+      }
+    }
+    std::int32_t count = Count();
+    std::int32_t scanned = 0;
+    ev_.CountsChanged(count, CountHidden, CountGhosted, CountFiltered, scanned);
+    if (!PendingFindText.empty()) {
+      TypeAheadFindItem(0, PendingFindText, true, false);
+      PendingFindText.clear();
+    }
+    succeeded = true;
+  } catch (const std::exception&) {
+    ReportError(L"bBM@", statement,
+                L": " + path + L", lError=" + std::to_wstring(error) + L", fItemsFound=" + (found ? L"1" : L"0"));
+    succeeded = false;
+  }
+  FillBusy = false;
+}
+
+void CTarnList::RefreshList(std::int32_t mode, bool silent) {
+  (void)mode;
+  if (Path.empty() || RefreshBusyFlag || ThumbnailsBusy) return;
+  RefreshBusyFlag = true;
+  // The selection and focus are kept by name: item records do not survive
+  // the re-read.
+  const std::vector<std::wstring> selected = SelectedNames();
+  const std::wstring focused = NameAt(focusPos_);
+  const std::int32_t top = TopPos(), oldFocus = focusPos_;
+  std::wstring none;
+  bool ok = false;
+  SortAfterFill = true;
+  bBM(ListType, Path, DisplayPath, silent ? 0x100 : 0x1, none, false, ok);
+  for (const std::wstring& name : selected) {
+    const int pos = FindName(name);
+    if (pos >= 0) SetSelected(pos, true);
+  }
+  if (Count() > 0) {
+    int pos = focused.empty() ? -1 : FindName(focused);
+    if (pos < 0) pos = std::min(oldFocus, Count() - 1);
+    focusPos_ = pos;
+    focusItem_ = Model.Store.ItemAt(pos);
+    Painter.Layout.topPos = std::clamp(top, 0, std::max(0, Count() - RowsPerPage()));
+    ScrollPosIntoView(pos);
+    if (wnd_) pList(kPaintRelayout | kPaintRefresh);
+    RaiseItemFocused(0, 0, 0);
+  }
+  RefreshBusyFlag = false;
+}
+
+// ---------------------------------------------------------------- columns
+
+void CTarnList::ShowColumn(std::int32_t columnId, bool visible, std::int32_t width) {
+  const int index = Model.Cols.ColIndexById(columnId);
+  if (!Model.Cols.IsValidColumn(index)) return;
+  Model.Cols.Columns[index].Visible = visible;
+  if (width > 0) Model.Cols.Columns[index].Width = width;
+  Painter.TextsChanged();
+  if (wnd_) pList(kPaintRelayout | kPaintRefresh);
+}
+
+std::int32_t CTarnList::ColumnAtX(std::int32_t x) const {
+  int left = Painter.Layout.rowNumberWidth - Painter.Layout.hScroll;
+  for (int index : Model.Cols.ColumnOrder) {
+    if (!Model.Cols.IsValidColumn(index)) continue;
+    const ListColumnRecord& c = Model.Cols.Columns[index];
+    if (!c.Visible) continue;
+    if (x >= left && x < left + c.Width) return index;
+    left += c.Width;
+  }
+  return -1;
+}
+
+void CTarnList::StretchLastColumn() {
+  int used = Painter.Layout.rowNumberWidth, last = -1;
+  for (int index : Model.Cols.ColumnOrder)
+    if (Model.Cols.IsValidColumn(index) && Model.Cols.Columns[index].Visible) {
+      used += Model.Cols.Columns[index].Width;
+      last = index;
+    }
+  if (last >= 0 && used < Painter.Layout.width) Model.Cols.Columns[last].Width += Painter.Layout.width - used;
+}
+
+void CTarnList::SortBy(std::int32_t columnId, std::int32_t directionMode) {
+  const int index = Model.Cols.ColIndexById(columnId);
+  if (!Model.Cols.IsValidColumn(index)) return;
+  Sorter.SortByColumn(index, directionMode, false, 0);
+  OrderHeld = false;
+  if (wnd_) pList(kPaintRelayout | kPaintRefresh);
+}
+
+void CTarnList::SortChanged(std::int16_t& sortCode, std::int16_t& secondaryCode) {
+  ev_.SortChanged(sortCode, secondaryCode);
+}
+
+void CTarnList::SetColors(COLORREF back, COLORREF text, COLORREF selectionBack) {
+  ListColors& c = Painter.Colors;
+  c.InitColors(true);
+  if (back != CLR_INVALID) {
+    c.back = back;
+    c.backBrush.reset(::CreateSolidBrush(back));
+  }
+  if (text != CLR_INVALID) c.text = text;
+  if (selectionBack != CLR_INVALID) {
+    c.selectionFocus = selectionBack;
+    c.selectionFocusBrush.reset(::CreateSolidBrush(selectionBack));
+  }
+  c.changed = true;
+  Painter.TextsChanged();
+  if (wnd_) pList(kPaintRefresh);
+}
+
+// The header band: captions with a sort arrow on the sorted column.
+void CTarnList::PaintColumnHeaders(HDC dc, const RECT& band, std::uint32_t) {
+  ::FillRect(dc, &band, ::GetSysColorBrush(COLOR_BTNFACE));
+  HFONT font = Painter.Font ? Painter.Font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  SelectGuard keepFont(dc, font);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
+  const int sorted = Model.Sort.SortColumn >= 0 ? SortCodeColumn(Model.Sort.SortColumn) : -1;
+  int left = band.left + Painter.Layout.rowNumberWidth - Painter.Layout.hScroll;
+  for (int index : Model.Cols.ColumnOrder) {
+    if (!Model.Cols.IsValidColumn(index)) continue;
+    ListColumnRecord& c = Model.Cols.Columns[index];
+    if (!c.Visible) continue;
+    RECT cell{left, band.top, left + c.Width, band.bottom};
+    c.HeaderRect = cell;
+    left += c.Width;
+    if (cell.right <= band.left) continue;
+    if (cell.left >= band.right) break;
+    ::DrawEdge(dc, &cell, BDR_RAISEDINNER, BF_RIGHT | BF_BOTTOM);
+    RECT text = cell;
+    text.left += 6;
+    text.right -= index == sorted ? 16 : 4;
+    const std::wstring& caption = !c.UserCaption.empty() ? c.UserCaption : c.Caption;
+    ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
+                    (c.RightAligned ? DT_RIGHT : DT_LEFT));
+    if (index == sorted && cell.right - cell.left > 20) {
+      const bool down = SortCodeDescending(Model.Sort.SortColumn);
+      const int cx = cell.right - 10, cy = (cell.top + cell.bottom) / 2;
+      POINT tri[3] = {{cx - 4, down ? cy - 2 : cy + 2}, {cx + 4, down ? cy - 2 : cy + 2}, {cx, down ? cy + 2 : cy - 2}};
+      SelectGuard pen(dc, ::GetStockObject(BLACK_PEN));
+      SelectGuard brush(dc, ::GetStockObject(GRAY_BRUSH));
+      ::Polygon(dc, tri, 3);
+    }
+  }
+}
+
+}  // namespace nv

@@ -1,0 +1,223 @@
+#pragma once
+// The list pane: one child window that shows the items of a location in
+// the Details view, keeps their selection and focus, and turns mouse and
+// keyboard input into selection, focus moves, open requests, type-ahead
+// find and in-place rename. The item model, sorting and painting are the
+// model/, sort/ and paint/ code; the pane owns the window around them.
+// The owner receives every notification through ListPaneEvents.
+#include "panes/list/core/ListPaneEvents.h"
+#include "panes/list/core/RenameRules.h"
+#include "panes/list/core/TypeAhead.h"
+#include "panes/list/model/ListModel.h"
+#include "panes/list/paint/ListPainter.h"
+#include "panes/list/sort/ListSorter.h"
+#include "platform/Unique.h"
+#include "platform/Win.h"
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nv {
+
+// Where a point of the pane lies.
+enum HitKind : std::int32_t {
+  kHitNothing = 0,   // outside the pane
+  kHitHeader = 1,    // the column header band
+  kHitEmpty = 2,     // below the last row or right of the last column
+  kHitItem = 3,      // a row, outside its name text
+  kHitName = 4,      // the name cell's icon or text
+  kHitGap = 5,       // the band between header and rows
+};
+
+struct HitInfo {
+  HitKind kind = kHitNothing;
+  std::int32_t pos = -1;     // display position of the row, -1 none
+  std::int32_t column = -1;  // column index under the point, -1 none
+  POINT pt{};
+};
+
+// Pane option bits.
+enum : std::uint32_t { kPaneMultiSelect = 0x4, kPaneFitColumns = 0x40, kPanePaintHeld = 0x10000 };
+
+// The answer to a rename that meets another item (the collision dialog).
+enum class RenameCollisionAnswer { Cancel, Suffix, Overwrite };
+
+class CTarnList : public PaintHost, public SortHost {
+ public:
+  explicit CTarnList(ListPaneEvents* events = nullptr);
+  ~CTarnList() override;
+  CTarnList(const CTarnList&) = delete;
+  CTarnList& operator=(const CTarnList&) = delete;
+
+  // Creates the pane's window as a child of `parent`.
+  bool Create(HWND parent, const RECT& rect, std::int32_t paneIndex);
+  HWND hWnd() const { return wnd_.get(); }
+  // Places the pane on its host area (border included) and relayouts.
+  void Place(const RECT& rect);
+
+  // --- location and filling
+  std::int32_t PaneIndex = 0;
+  std::int32_t& ListType;
+  std::wstring& Path;
+  std::wstring DisplayPath;
+  bool IsFileSystemList = false;
+  std::uint32_t ClusterSize = 4096;
+  std::uint32_t PaneOptions = 7;
+  std::int32_t CountHidden = 0, CountGhosted = 0, CountFiltered = 0;
+  bool FillBusy = false, RefreshBusyFlag = false, ThumbnailsBusy = false, FillDone = false;
+  bool SortAfterFill = true, OrderHeld = false;
+  std::wstring PendingFindText;
+  std::wstring NoticeText;  // the read error shown in place of the rows
+  // The visual filter of the pane; empty: none.
+  std::function<bool(const std::wstring& folder, const WIN32_FIND_DATAW& entry)> VisualFilter;
+
+  // Fills the pane (list type 0: a file-system folder). Silent refusals
+  // when busy or the path is empty.
+  void bBM(std::int32_t listType, std::wstring path, std::wstring displayPath, std::uint32_t fillFlags,
+           std::wstring& topNames, bool refilterOnly, bool& succeeded);
+  // Reads the location again and keeps the selection, focus and scroll.
+  void RefreshList(std::int32_t mode = 0, bool silent = false);
+  // Empties the list: cv paint at once, cs announce zero counts, su keep
+  // scroll values, km keep the selection memory.
+  void cLi(bool cv, bool cs, bool su, bool km);
+  // Trims the item stores after a fill to positions 0..last.
+  void aBu(std::int32_t last);
+
+  // --- items
+  std::int32_t Count() const { return Model.Store.Count; }
+  std::int32_t SelCount() const override { return selCount_; }
+  std::int32_t FocusPos() const override { return focusPos_; }
+  std::int32_t FocusItem() const override { return focusItem_; }
+  bool IsValidPos(std::int32_t pos) const { return pos >= 0 && pos < Count(); }
+  std::wstring NameAt(std::int32_t pos) const;         // "" outside the list
+  std::wstring GetItemPath(std::int32_t pos) const;    // -1: the focused position
+  std::int32_t GetItemKindAt(std::int32_t pos) const;  // 0 outside the list
+  bool IsSelectedAt(std::int32_t pos) const;
+  std::int32_t FindName(std::wstring_view name) const;  // case ignored; -1 none
+  std::vector<std::wstring> SelectedNames() const;
+
+  // --- columns and header
+  void ShowColumn(std::int32_t columnId, bool visible, std::int32_t width = 0);
+  // Column index at a client x (horizontal scrolling counted), -1 none.
+  std::int32_t ColumnAtX(std::int32_t x) const;
+  // Widens the last visible column to the free width (never narrows).
+  void StretchLastColumn();
+  // Sorts by a column (directionMode as ListSorter::SortByColumn) and repaints.
+  void SortBy(std::int32_t columnId, std::int32_t directionMode);
+
+  // --- colours and properties
+  // Colours of the rows; CLR_INVALID keeps the themed colour.
+  void SetColors(COLORREF back, COLORREF text, COLORREF selectionBack);
+  std::int32_t ViewMode = 0;
+
+  // --- geometry and hit testing
+  std::int32_t RowsPerPage() const;
+  std::int32_t TopPos() const override;
+  HitInfo HitTest(std::int32_t x, std::int32_t y) const;
+  RECT NameCellRect(std::int32_t pos) const;  // client rect of a row's name cell, empty when off-screen
+  HitInfo LastHit;
+
+  // --- selection
+  void SelectByMode(std::int32_t mode, bool setFocus, bool repaint);
+  void SelectOnly(std::int32_t pos, bool repaint);
+  void SelectRange(std::int32_t count, std::int32_t start, bool setFocus);
+  void SetFocusPosition(std::int32_t& pos);
+  void GoToPos(std::int32_t& pos);
+  void GoToSelected(bool scrollOnly, bool next, bool previous);
+  std::int32_t FirstSelectedPos() const;
+  bool IsSelectionMixed() const;
+  bool HasSelectedKind(bool onlySelected) const;
+
+  // Every focus change goes through here (shift: 1 Shift, 2 Ctrl; key: the
+  // virtual key; source: 0 keyboard or command, 1 left, 2 right, 4 middle).
+  void MoveFocusTo(std::int32_t pos, std::int16_t shift = 0, std::int16_t key = 0, std::int16_t source = 0,
+                   bool finish = true, bool keepFocus = false, bool noScroll = false,
+                   bool pointerKeepsSelection = false);
+  // Scrolls so that pos is shown; with page moves the row keeps its place.
+  void ScrollPosIntoView(std::int32_t pos) override;
+  void EnsureVisible(std::int32_t top, std::int32_t focus, std::uint32_t flags) override;
+  void SetScrollValue(std::int32_t top);
+
+  // --- input (also reachable from the owner's commands)
+  bool OnKeyDown(UINT vk, std::int16_t shift);
+  void OnChar(wchar_t c);
+  // Type-ahead: a typed character, or a text to find (select: focus it).
+  std::int32_t TypeAheadFindItem(wchar_t keyChar, std::wstring_view findText, bool select, bool reset);
+  TypeAheadState TypeAhead;
+  // Test seam: the millisecond clock of type-ahead and click timing.
+  std::function<std::uint32_t()> Clock;
+
+  // --- in-place rename
+  bool LLE(std::int32_t pos);             // opens the rename box over a name
+  bool CommitRename(bool fromFocusLoss);  // Enter: true when the box closed
+  void CloseRenameBox();
+  bool RenameBoxOpen() const { return renameBox_ != nullptr; }
+  HWND RenameBoxWindow() const { return renameBox_; }
+  const RenameHint& CurrentRenameHint() const { return renameHint_; }
+  void UpdateRenameHint();
+  // The collision dialog; the default asks with a message box.
+  std::function<RenameCollisionAnswer(const std::wstring& target, bool targetIsFolder)> AskRenameCollision;
+  // Where failure messages go (title, text); the default is a message box.
+  std::function<void(const std::wstring&, const std::wstring&)> ShowRenameMessage;
+
+  // --- model and painting
+  ListModel Model;
+  ListPainter Painter;
+  ListSorter Sorter;
+  void pList(std::uint32_t flags = 0) { Painter.pList(flags, 0, 50); }
+
+  // PaintHost
+  HWND Surface() const override { return wnd_.get(); }
+  int HoverPos() const override { return -1; }
+  bool HasFocus() const override;
+  void PaintColumnHeaders(HDC dc, const RECT& band, std::uint32_t flags) override;
+  // SortHost
+  void SetFocusPos(std::int32_t pos) override;
+  bool IsFocusedItemSelected() const override;
+  void Repaint(std::uint32_t flags) override { pList(flags); }
+  void SortChanged(std::int16_t& sortCode, std::int16_t& secondaryCode) override;
+
+ private:
+  static LRESULT CALLBACK WndProc(HWND, UINT, WPARAM, LPARAM);
+  static LRESULT CALLBACK RenameBoxProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  void OnButtonDown(std::int16_t button, std::int16_t shift, int x, int y, bool doubleClick);
+  void OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y);
+  void OnVScroll(int code);
+  void UpdateScrollBars();
+  void SetSelected(std::int32_t pos, bool on);
+  void RaiseItemFocused(std::int16_t shift, std::int16_t key, std::int16_t source);
+  void ResetSelectionState();
+  std::int16_t ShiftState() const;
+  std::uint32_t Now() const;
+  bool PerformRename(std::int32_t item, const std::wstring& newName);
+  void Message(const std::wstring& title, const std::wstring& text);
+  void PaintHint(HDC dc);
+
+  ListPaneEvents nullEvents_;
+  ListPaneEvents& ev_;
+  UniqueWindow wnd_;
+  std::int32_t selCount_ = 0, focusPos_ = 0, focusItem_ = -1;
+  std::int32_t anchor_ = -1, rangeEnd_ = 0, rangeDir_ = 0;
+  bool rangeActive_ = false, lastFocusOnly_ = false;
+  std::wstring savedSelection_;
+  // Clicks: a press on a selected item selects it alone on release; a slow
+  // second click on the name of the only selected item starts a rename.
+  bool selectOnUp_ = false, renameArmed_ = false;
+  std::uint32_t lastClickTime_ = 0;
+  std::int32_t lastClickPos_ = -1;
+  static constexpr UINT_PTR kRenameTimer = 1;
+  // Rename box.
+  HWND renameBox_ = nullptr;  // child of the pane, destroyed with it
+  std::int32_t renameItem_ = -1;
+  std::wstring renameOriginal_, renameHiddenExt_;
+  RenameHint renameHint_;
+  HWND hintWnd_ = nullptr;
+  bool renameFailed_ = false, renameBusy_ = false;
+  double vScale_ = 1.0;  // scroll-bar units per row above 32,767 rows
+  bool timerRunning_ = false;
+};
+
+}  // namespace nv
