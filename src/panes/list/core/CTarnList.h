@@ -218,6 +218,7 @@ class CTarnList : public PaintHost, public SortHost {
   bool renameFailed_ = false, renameBusy_ = false;
   double vScale_ = 1.0;  // scroll-bar units per row above 32,767 rows
   bool timerRunning_ = false;
+  bool swallowSpace_ = false;  // the WM_CHAR of a Space that changed the selection
 };
 
 }  // namespace nv

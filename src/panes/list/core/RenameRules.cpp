@@ -120,6 +120,18 @@ std::uint32_t RenameOnDisk(const std::wstring& oldPath, const std::wstring& newP
       return ::GetLastError();
     return 0;
   }
+  if (caseOnly && oldPath != newPath) {
+    // Some file systems take a change of capitalisation as a no-op: go
+    // through a free temporary name in the same folder.
+    const std::wstring temp = oldPath + L".nv-rename-" + std::to_wstring(::GetCurrentProcessId());
+    if (!::MoveFileExW(oldPath.c_str(), temp.c_str(), 0)) return ::GetLastError();
+    if (!::MoveFileExW(temp.c_str(), newPath.c_str(), 0)) {
+      const DWORD e = ::GetLastError();
+      ::MoveFileExW(temp.c_str(), oldPath.c_str(), 0);
+      return e;
+    }
+    return 0;
+  }
   if (!::MoveFileExW(oldPath.c_str(), newPath.c_str(), 0)) return ::GetLastError();
   return 0;
 }

@@ -131,6 +131,7 @@ bool CTarnList::OnKeyDown(UINT vk, std::int16_t shift) {
   ev_.PaneKeyDown(key, shiftState, handled);
   if (handled) return true;
   const std::int16_t mods = static_cast<std::int16_t>(shift & 3);
+  swallowSpace_ = false;
   const int rows = std::max(1, RowsPerPage());
   int target = -1;
   switch (vk) {
@@ -146,7 +147,7 @@ bool CTarnList::OnKeyDown(UINT vk, std::int16_t shift) {
                                                                     settings::TAFTimeout > 0 ? settings::TAFTimeout : 1000))
         return false;
       MoveFocusTo(focusPos_, mods, VK_SPACE);
-      TypeAhead.lastChar = L' ';  // the WM_CHAR that follows is not typed text
+      swallowSpace_ = true;
       return true;
     case VK_RETURN:
       if (IsValidPos(focusPos_))
@@ -176,7 +177,10 @@ bool CTarnList::OnKeyDown(UINT vk, std::int16_t shift) {
 
 void CTarnList::OnChar(wchar_t c) {
   if (c < 32 || (::GetKeyState(VK_CONTROL) & 0x8000)) return;
-  if (c == L' ' && TypeAhead.lastChar == L' ' && TypeAhead.text.empty()) return;  // Space toggled the selection
+  if (c == L' ' && swallowSpace_) {
+    swallowSpace_ = false;
+    return;
+  }
   TypeAheadFindItem(c, {}, true, false);
 }
 
