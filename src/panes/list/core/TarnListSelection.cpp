@@ -223,7 +223,9 @@ void CTarnList::MoveFocusTo(std::int32_t pos, std::int16_t shift, std::int16_t k
     anchor_ = focusPos_;
   } else if (range && anchor_ == -1 && selCount_ == 1 && !IsSelectedAt(focusPos_)) {
     anchor_ = FirstSelectedPos();
-  } else if (selCount_ == 0 || (range && anchor_ == -1)) {
+  } else if ((range || focusOnly) && (selCount_ == 0 || anchor_ == -1)) {
+    // A plain move or click leaves no anchor: the next Shift move starts
+    // from the item it reached.
     anchor_ = focusPos_;
   }
   anchor_ = std::clamp(anchor_, -1, Count() - 1);

@@ -1,0 +1,295 @@
+#include "panes/list/core/CTarnList.h"
+#include "platform/Unique.h"
+#include "platform/WindowClass.h"
+#include "settings/keys/SettingVars.h"
+#include "testing/Harness.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nv {
+namespace {
+
+using nvtest::Click;
+using nvtest::SendKey;
+
+struct Recorder : ListPaneEvents {
+  int beforeFill = 0, locationShown = 0, renamed = 0;
+  std::vector<std::wstring> activated;
+  std::wstring lastFocused;
+  void BeforeFill(std::wstring&, std::wstring&, std::wstring&, std::int32_t, std::int32_t&) override { ++beforeFill; }
+  void LocationShown(std::wstring&, std::wstring&, std::wstring&, bool) override { ++locationShown; }
+  void ItemActivate(const std::wstring& path, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+    activated.push_back(path);
+  }
+  void ItemFocused(const std::wstring& path, std::int32_t, std::int16_t&, std::int16_t&, std::int16_t&, bool&) override {
+    lastFocused = path;
+  }
+  void ItemRenamed(std::wstring&, std::wstring&, bool&, bool&) override { ++renamed; }
+};
+
+void Touch(const std::wstring& path) {
+  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ::WriteFile(h, "x", 1, nullptr, nullptr);
+  ::CloseHandle(h);
+}
+
+bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+const wchar_t* const kFiles[] = {L"apple.txt", L"banana.txt", L"blue.txt", L"box.txt", L"cherry.txt", L"date.txt"};
+
+class ListPaneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int n = 0;
+    dir = nvtest::ScratchDir() + L"\\pane" + std::to_wstring(++n);
+    ::CreateDirectoryW(dir.c_str(), nullptr);
+    for (const wchar_t* f : kFiles) Touch(dir + L"\\" + f);
+    cls = std::make_unique<WindowClass>(::GetModuleHandleW(nullptr),
+                                        L"NvListPaneTest" + std::to_wstring(::GetCurrentProcessId()), &::DefWindowProcW);
+    top.reset(::CreateWindowExW(0, cls->name(), L"pane", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 20, 20, 560,
+                                320, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    ASSERT_TRUE(top);
+    pane = std::make_unique<CTarnList>(&events);
+    RECT rc;
+    ::GetClientRect(top.get(), &rc);
+    ASSERT_TRUE(pane->Create(top.get(), rc, 0));
+    pane->Clock = [this] { return tick; };
+    pane->ShowRenameMessage = [this](const std::wstring&, const std::wstring& text) { messages.push_back(text); };
+    pane->Model.Sort.SortColumn = MakeSortCode(kColName, 1);
+    Fill();
+    ::SetFocus(pane->hWnd());
+    nvtest::PumpUntilIdle();
+  }
+  void Fill() {
+    std::wstring none;
+    bool ok = false;
+    pane->bBM(kListBrowse, dir, dir, 1, none, false, ok);
+    ASSERT_TRUE(ok);
+  }
+  int RowY(int pos) const {
+    const ListLayout& l = pane->Painter.Layout;
+    return l.RowsTop() + (pos - l.topPos) * l.rowHeight + l.rowHeight / 2;
+  }
+  int NameX(int pos) const { return pane->NameCellRect(pos).left + 30; }
+  std::vector<int> Selected() const {
+    std::vector<int> s;
+    for (int p = 0; p < pane->Count(); ++p)
+      if (pane->IsSelectedAt(p)) s.push_back(p);
+    return s;
+  }
+  void ClickRow(int pos, unsigned mods = nvtest::kNone) { Click(pane->hWnd(), NameX(pos), RowY(pos), nvtest::Button::Left, mods); }
+
+  std::wstring dir;
+  Recorder events;
+  std::uint32_t tick = 100000;
+  std::vector<std::wstring> messages;
+  std::unique_ptr<WindowClass> cls;
+  UniqueWindow top;
+  std::unique_ptr<CTarnList> pane;
+};
+
+TEST_F(ListPaneTest, FillsTheFolderSortedAndRefusesAnEmptyPath) {
+  ASSERT_EQ(pane->Count(), 6);
+  for (int p = 0; p < 6; ++p) EXPECT_EQ(pane->NameAt(p), kFiles[p]);
+  EXPECT_EQ(events.beforeFill, 1);
+  EXPECT_EQ(events.locationShown, 1);
+  EXPECT_EQ(pane->FocusPos(), 0);
+  EXPECT_EQ(pane->SelCount(), 0);
+  EXPECT_EQ(pane->GetItemPath(2), dir + L"\\blue.txt");
+  EXPECT_EQ(pane->GetItemPath(99), L"");  // positions are bounds-checked
+
+  std::wstring none;
+  bool ok = false;
+  pane->bBM(kListBrowse, L"", L"", 1, none, false, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(events.beforeFill, 1);
+  EXPECT_EQ(pane->Count(), 6);
+
+  // A missing folder leaves an empty list with a notice, and the fill succeeds.
+  pane->bBM(kListBrowse, dir + L"\\missing", dir + L"\\missing", 1, none, false, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(pane->Count(), 0);
+  EXPECT_NE(pane->NoticeText.find(L"missing"), std::wstring::npos);
+}
+
+TEST_F(ListPaneTest, KeysMoveTheFocusAndExtendShiftAndCtrlSelections) {
+  HWND w = pane->hWnd();
+  SendKey(w, VK_DOWN);
+  EXPECT_EQ(pane->FocusPos(), 1);
+  EXPECT_EQ(Selected(), (std::vector<int>{1}));
+  SendKey(w, VK_DOWN, nvtest::kShift);
+  SendKey(w, VK_DOWN, nvtest::kShift);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3}));
+  SendKey(w, VK_UP, nvtest::kShift);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(pane->SelCount(), 2);
+  // Ctrl+Down moves the focus alone; Ctrl+Space toggles the focused item.
+  SendKey(w, VK_DOWN, nvtest::kCtrl);
+  SendKey(w, VK_DOWN, nvtest::kCtrl);
+  EXPECT_EQ(pane->FocusPos(), 4);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2}));
+  SendKey(w, VK_SPACE, nvtest::kCtrl);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 4}));
+  SendKey(w, VK_SPACE, nvtest::kCtrl);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2}));
+  SendKey(w, VK_END);
+  EXPECT_EQ(Selected(), (std::vector<int>{5}));
+  SendKey(w, VK_HOME, nvtest::kShift);
+  EXPECT_EQ(pane->SelCount(), 6);
+  SendKey(w, VK_DOWN);  // a plain move selects the target alone
+  EXPECT_EQ(Selected(), (std::vector<int>{1}));
+  SendKey(w, 'A', nvtest::kCtrl);
+  EXPECT_EQ(pane->SelCount(), 6);
+  SendKey(w, VK_RETURN);
+  ASSERT_EQ(events.activated.size(), 1u);
+  EXPECT_EQ(events.activated[0], dir + L"\\banana.txt");
+}
+
+TEST_F(ListPaneTest, ClicksSelectWithShiftAndCtrlRangesAndDoubleClickOpens) {
+  ClickRow(1);
+  EXPECT_EQ(Selected(), (std::vector<int>{1}));
+  ClickRow(4, nvtest::kShift);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3, 4}));
+  ClickRow(2, nvtest::kCtrl);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 3, 4}));
+  // Ctrl+Shift gives the range from the anchor (the focus before the Ctrl
+  // click, 4) the anchor's state and keeps the rest.
+  ClickRow(0, nvtest::kCtrl | nvtest::kShift);
+  EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2, 3, 4}));
+  // A click on one of several selected items selects it alone on release.
+  ClickRow(3);
+  EXPECT_EQ(Selected(), (std::vector<int>{3}));
+  EXPECT_EQ(events.lastFocused, dir + L"\\box.txt");
+  // Empty space below the rows clears the selection.
+  Click(pane->hWnd(), 40, RowY(5) + 60);
+  EXPECT_EQ(pane->SelCount(), 0);
+  nvtest::DoubleClick(pane->hWnd(), NameX(2), RowY(2));
+  ASSERT_FALSE(events.activated.empty());
+  EXPECT_EQ(events.activated.back(), dir + L"\\blue.txt");
+}
+
+TEST_F(ListPaneTest, TypeAheadCyclesThroughRepeatedCharactersAndStartsAgainAfterTheTimeout) {
+  HWND w = pane->hWnd();
+  settings::TAFTimeout = 1000;
+  settings::TAFMatchAnywhere = 0;
+  const wchar_t* expected[] = {L"banana.txt", L"blue.txt", L"box.txt", L"banana.txt"};
+  for (const wchar_t* name : expected) {
+    tick += 100;
+    nvtest::SendChar(w, L'b');
+    EXPECT_EQ(pane->NameAt(pane->FocusPos()), name);
+  }
+  EXPECT_EQ(pane->SelCount(), 1);
+  tick += 5000;
+  nvtest::SendChar(w, L'c');
+  tick += 100;
+  nvtest::SendChar(w, L'h');
+  EXPECT_EQ(pane->NameAt(pane->FocusPos()), L"cherry.txt");
+  tick += 100;
+  nvtest::SendChar(w, L'z');  // no match: the focus stays
+  EXPECT_EQ(pane->NameAt(pane->FocusPos()), L"cherry.txt");
+}
+
+TEST_F(ListPaneTest, RenameShowsHintsAndCommitsOnlyWhenTheNameCanBeTaken) {
+  ClickRow(0);
+  SendKey(pane->hWnd(), VK_F2);
+  ASSERT_TRUE(pane->RenameBoxOpen());
+  HWND box = pane->RenameBoxWindow();
+  EXPECT_EQ(pane->CurrentRenameHint().verdict, RenameVerdict::Unchanged);
+  struct Step {
+    const wchar_t* text;
+    RenameVerdict want;
+  } steps[] = {{L"bad?.txt", RenameVerdict::Invalid}, {L"con.txt", RenameVerdict::Invalid},
+               {L"Apple.txt", RenameVerdict::Capitalisation}, {L"date.txt", RenameVerdict::Taken},
+               {L"fig.txt", RenameVerdict::Available}};
+  for (const Step& s : steps) {
+    ::SetWindowTextW(box, s.text);
+    EXPECT_EQ(pane->CurrentRenameHint().verdict, s.want);
+  }
+  nvtest::SaveScreenshot(top.get(), L"listpane_rename_hint");
+
+  // A taken name: the collision is refused and nothing on disk changes.
+  pane->AskRenameCollision = [](const std::wstring&, bool) { return RenameCollisionAnswer::Cancel; };
+  ::SetWindowTextW(box, L"date.txt");
+  SendKey(box, VK_RETURN);
+  EXPECT_TRUE(pane->RenameBoxOpen());
+  EXPECT_TRUE(Exists(dir + L"\\apple.txt"));
+  EXPECT_TRUE(Exists(dir + L"\\date.txt"));
+  // An invalid name keeps the box open too.
+  ::SetWindowTextW(box, L"nul");
+  SendKey(box, VK_RETURN);
+  EXPECT_TRUE(pane->RenameBoxOpen());
+  EXPECT_TRUE(Exists(dir + L"\\apple.txt"));
+
+  ::SetWindowTextW(box, L"fig.txt");
+  SendKey(box, VK_RETURN);
+  EXPECT_FALSE(pane->RenameBoxOpen());
+  EXPECT_EQ(events.renamed, 1);
+  EXPECT_FALSE(Exists(dir + L"\\apple.txt"));
+  EXPECT_TRUE(Exists(dir + L"\\fig.txt"));
+  EXPECT_EQ(pane->NameAt(0), L"fig.txt");
+
+  // Escape cancels.
+  SendKey(pane->hWnd(), VK_F2);
+  ASSERT_TRUE(pane->RenameBoxOpen());
+  ::SetWindowTextW(pane->RenameBoxWindow(), L"other.txt");
+  SendKey(pane->RenameBoxWindow(), VK_ESCAPE);
+  EXPECT_FALSE(pane->RenameBoxOpen());
+  EXPECT_TRUE(Exists(dir + L"\\fig.txt"));
+}
+
+TEST_F(ListPaneTest, OverwriteOnRenameReplacesTheTargetInOneStep) {
+  pane->AskRenameCollision = [](const std::wstring&, bool) { return RenameCollisionAnswer::Overwrite; };
+  ClickRow(0);
+  ASSERT_TRUE(pane->LLE(0));
+  ::SetWindowTextW(pane->RenameBoxWindow(), L"date.txt");
+  SendKey(pane->RenameBoxWindow(), VK_RETURN);
+  EXPECT_FALSE(pane->RenameBoxOpen());
+  EXPECT_FALSE(Exists(dir + L"\\apple.txt"));
+  EXPECT_TRUE(Exists(dir + L"\\date.txt"));
+  EXPECT_EQ(pane->Count(), 5);
+  EXPECT_EQ(pane->NameAt(pane->FocusPos()), L"date.txt");
+}
+
+TEST_F(ListPaneTest, RefreshKeepsTheSelectionAndFocusByName) {
+  ClickRow(1);
+  ClickRow(4, nvtest::kCtrl);
+  Touch(dir + L"\\aaa.txt");
+  ::DeleteFileW((dir + L"\\blue.txt").c_str());
+  pane->RefreshList();
+  ASSERT_EQ(pane->Count(), 6);
+  EXPECT_EQ(pane->NameAt(0), L"aaa.txt");
+  EXPECT_EQ(pane->SelCount(), 2);
+  EXPECT_TRUE(pane->IsSelectedAt(pane->FindName(L"banana.txt")));
+  EXPECT_TRUE(pane->IsSelectedAt(pane->FindName(L"cherry.txt")));
+  EXPECT_EQ(pane->NameAt(pane->FocusPos()), L"cherry.txt");
+}
+
+TEST_F(ListPaneTest, HitTestingCountsTheHorizontalScroll) {
+  const int name = pane->Model.Cols.ColIndexById(kColName);
+  const int size = pane->Model.Cols.ColIndexById(kColSize);
+  const int nameWidth = pane->Model.Cols.Columns[name].Width;
+  const int x = nameWidth + 5;  // just inside the Size column
+  EXPECT_EQ(pane->HitTest(x, RowY(0)).column, size);
+  EXPECT_EQ(pane->HitTest(x, RowY(0)).kind, kHitEmpty);  // no full-row selection
+  pane->Painter.Layout.hScroll = 40;
+  EXPECT_EQ(pane->HitTest(x - 40, RowY(0)).column, size);
+  EXPECT_EQ(pane->HitTest(5, RowY(0)).kind, kHitName);
+  pane->Painter.Layout.styleFlags |= kStyleFullRowSelect;
+  const HitInfo full = pane->HitTest(x - 40, RowY(2));
+  EXPECT_EQ(full.kind, kHitItem);
+  EXPECT_EQ(full.pos, 2);
+  EXPECT_EQ(pane->HitTest(5, 2).kind, kHitHeader);
+  EXPECT_EQ(pane->HitTest(5, RowY(5) + 80).kind, kHitEmpty);
+}
+
+TEST_F(ListPaneTest, DetailsViewScreenshot) {
+  ClickRow(1);
+  ClickRow(3, nvtest::kShift);
+  nvtest::PumpUntilIdle();
+  EXPECT_FALSE(nvtest::SaveScreenshot(top.get(), L"listpane_details").empty());
+}
+
+}  // namespace
+}  // namespace nv
