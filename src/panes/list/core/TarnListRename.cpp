@@ -62,7 +62,10 @@ bool CTarnList::LLE(std::int32_t pos) {
   renameOriginal_ = ListType == kListDrives ? DriveLabelForEdit(path) : NameAt(pos);
   RECT cell = NameCellRect(pos);
   if (::IsRectEmpty(&cell)) return false;
-  cell.left += Painter.Layout.iconWidth + Painter.Layout.iconGap;
+  // Over the name text: past the icon when icons are painted.
+  if (Painter.SmallIcons && (Painter.Layout.styleFlags & kStyleIcons))
+    cell.left += 2 + Painter.Layout.iconWidth + Painter.Layout.iconGap;
+  cell.left += Painter.Layout.cellMargin - 3;
   cell.right = std::max(cell.right, cell.left + 120);
   renameBox_ = ::CreateWindowExW(0, L"EDIT", renameOriginal_.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
                                  cell.left, cell.top - 1, cell.right - cell.left, cell.bottom - cell.top + 2,
