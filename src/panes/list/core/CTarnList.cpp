@@ -310,6 +310,7 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
       focusItem_ = Count() > 0 ? Model.Store.ItemAt(0) : -1;
       if (wnd_) {
         pList(kPaintRelayout | kPaintRefresh);
+        AutoMaxNameColumn();
         UpdateScrollBars();
       }
     }
@@ -360,37 +361,6 @@ void CTarnList::RefreshList(std::int32_t mode, bool silent) {
 }
 
 // ---------------------------------------------------------------- columns
-
-void CTarnList::ShowColumn(std::int32_t columnId, bool visible, std::int32_t width) {
-  const int index = Model.Cols.ColIndexById(columnId);
-  if (!Model.Cols.IsValidColumn(index)) return;
-  Model.Cols.Columns[index].Visible = visible;
-  if (width > 0) Model.Cols.Columns[index].Width = width;
-  Painter.TextsChanged();
-  if (wnd_) pList(kPaintRelayout | kPaintRefresh);
-}
-
-std::int32_t CTarnList::ColumnAtX(std::int32_t x) const {
-  int left = Painter.Layout.rowNumberWidth - Painter.Layout.hScroll;
-  for (int index : Model.Cols.ColumnOrder) {
-    if (!Model.Cols.IsValidColumn(index)) continue;
-    const ListColumnRecord& c = Model.Cols.Columns[index];
-    if (!c.Visible) continue;
-    if (x >= left && x < left + c.Width) return index;
-    left += c.Width;
-  }
-  return -1;
-}
-
-void CTarnList::StretchLastColumn() {
-  int used = Painter.Layout.rowNumberWidth, last = -1;
-  for (int index : Model.Cols.ColumnOrder)
-    if (Model.Cols.IsValidColumn(index) && Model.Cols.Columns[index].Visible) {
-      used += Model.Cols.Columns[index].Width;
-      last = index;
-    }
-  if (last >= 0 && used < Painter.Layout.width) Model.Cols.Columns[last].Width += Painter.Layout.width - used;
-}
 
 void CTarnList::SortBy(std::int32_t columnId, std::int32_t directionMode) {
   const int index = Model.Cols.ColIndexById(columnId);

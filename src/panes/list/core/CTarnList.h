@@ -98,14 +98,34 @@ class CTarnList : public PaintHost, public SortHost {
   std::int32_t FindName(std::wstring_view name) const;  // case ignored; -1 none
   std::vector<std::wstring> SelectedNames() const;
 
-  // --- columns and header
-  void ShowColumn(std::int32_t columnId, bool visible, std::int32_t width = 0);
-  // Column index at a client x (horizontal scrolling counted), -1 none.
+  // --- columns and header (indexes are column indexes, positions display positions)
+  // Appends a column; returns its index. clearList empties the list first.
+  std::int32_t AddColumn(const std::wstring& name, const std::wstring& key, const std::wstring& formatCode,
+                         std::int32_t width, bool alignRight, std::int32_t columnId, bool clearList);
+  // Display kind, sort kind and alignment from a column format code.
+  void SetColumnFormat(std::int32_t index, const std::wstring& code);
+  std::int32_t GetColumnDisplayPos(std::int32_t index) const;  // -1 when hidden
+  void MoveColumn(std::int32_t fromPos, std::int32_t toPos, bool repaint);
+  // Low 16 bits the sort code, high 16 bits the second sort code.
+  void SetSortKey(std::int32_t key);
+  std::int32_t GetColumnId(std::int32_t index) const;
+  static bool IsCustomColumnId(std::int32_t columnId) { return columnId >= kColCustom1 && columnId <= kColCustom10; }
+  void SetColumnVisible(std::int32_t index, bool visible);
+  void ShowColumn(std::int32_t columnId, bool visible, std::int32_t width = 0);  // by id, repaints
+  std::int32_t ColumnIndexAtX(std::int32_t x) const;  // by the header cells last laid out
+  // Column index at a client x by the column widths, horizontal scrolling counted; -1 none.
   std::int32_t ColumnAtX(std::int32_t x) const;
-  // Widens the last visible column to the free width (never narrows).
-  void StretchLastColumn();
+  std::int32_t GetColumnPixelWidth(std::int32_t index) const;
+  std::int32_t GetNameColumnEnd() const;
+  std::int32_t getColIndexByName(std::wstring_view name, bool useKey, bool prefixFallback, bool skipHidden) const;
+  std::int32_t NormalizeColumnWidth(std::int32_t width, std::int32_t maxWidth, bool keepZero) const;
+  std::int32_t ContentWidth() const;  // row-number gutter plus the visible columns
+  bool StretchColumnToFill(std::int32_t columnId, const std::wstring& name, std::int32_t minWidth,
+                           std::int32_t maxWidth, std::int32_t keepEmpty, bool repaint);
+  void AutoMaxNameColumn();
   // Sorts by a column (directionMode as ListSorter::SortByColumn) and repaints.
   void SortBy(std::int32_t columnId, std::int32_t directionMode);
+  double DpiScale = 1.0;  // pixel constants are multiplied by it
 
   // --- colours and properties
   // Colours of the rows; CLR_INVALID keeps the themed colour.
