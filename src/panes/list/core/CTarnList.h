@@ -21,21 +21,33 @@
 
 namespace nv {
 
-// Where a point of the pane lies.
+// Where a point of the pane lies (HitInfo::HitKind).
 enum HitKind : std::int32_t {
-  kHitNothing = 0,   // outside the pane
-  kHitHeader = 1,    // the column header band
-  kHitEmpty = 2,     // below the last row or right of the last column
-  kHitItem = 3,      // a row, outside its name text
-  kHitName = 4,      // the name cell's icon or text
-  kHitGap = 5,       // the band between header and rows
+  kHitInfoBar = -6,          // the information bar above the header
+  kHitOutside = -5,          // beyond the list area or on a scroll bar
+  kHitEmptyList = -4,        // below the header of an empty list
+  kHitEmptyListHeader = -3,  // the header of an empty list
+  kHitHeaderPastColumns = -2,
+  kHitHeader = -1,
+  kHitNone = 0,              // the rows area, not on an item
+  kHitItem = 1,
+  kHitCheckBox = 3,
+  kHitRowDetails = 4,
 };
 
+// The record of a hit test; the pane keeps the one of the last press.
 struct HitInfo {
-  HitKind kind = kHitNothing;
-  std::int32_t pos = -1;     // display position of the row, -1 none
-  std::int32_t column = -1;  // column index under the point, -1 none
-  POINT pt{};
+  std::int32_t HitKind = kHitNone;
+  std::int16_t HitButton = 0;
+  std::int32_t HitPos = -1;    // the item hit (kinds 1, 3, 4)
+  std::int32_t PointPos = -1;  // the display position under the point, -1 none
+  std::int32_t HitItemKind = 0;
+  std::int32_t HitColumn = -1;
+  std::int32_t HitColumnKind = 0;
+  bool OnItemArea = false, OnName = false, OnPathCell = false, OnIcon = false, OnRowNumber = false;
+  bool WasSelected = false;
+  RECT HitRect{};
+  std::wstring Text;  // full path of the item at PointPos
 };
 
 // Pane option bits.
@@ -135,7 +147,9 @@ class CTarnList : public PaintHost, public SortHost {
   // --- geometry and hit testing
   std::int32_t RowsPerPage() const;
   std::int32_t TopPos() const override;
-  HitInfo HitTest(std::int32_t x, std::int32_t y) const;
+  // Classifies a client point; button 1 left, 2 right, 4 middle, 0 none.
+  // withPathCell: a point on the Path column names its item (drop targets).
+  HitInfo HitTest(std::int32_t x, std::int32_t y, std::int16_t button = 0, bool withPathCell = false) const;
   RECT NameCellRect(std::int32_t pos) const;  // client rect of a row's name cell, empty when off-screen
   HitInfo LastHit;
 

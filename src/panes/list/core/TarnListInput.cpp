@@ -15,37 +15,61 @@ std::int32_t HowBits(std::int16_t shift) {
 
 }  // namespace
 
-HitInfo CTarnList::HitTest(std::int32_t x, std::int32_t y) const {
+HitInfo CTarnList::HitTest(std::int32_t x, std::int32_t y, std::int16_t button, bool withPathCell) const {
   HitInfo h;
-  h.pt = {x, y};
+  h.HitButton = button;
   const ListLayout& l = Painter.Layout;
-  if (x < 0 || y < 0 || x >= l.width || y >= l.height) return h;
-  if (y < l.headerHeight) {
-    h.kind = kHitHeader;
-    h.column = ColumnAtX(x);
+  const int vScroll = 0;  // the client area already leaves out the scroll bars
+  if (x < 0 || y < 0) {
+    h.HitKind = kHitOutside;
     return h;
   }
-  if (y < l.RowsTop()) {
-    h.kind = kHitGap;
+  if (x >= l.width - vScroll || y >= l.height) {
+    h.HitKind = kHitOutside;
+    return h;
+  }
+  if (Count() == 0) {
+    h.HitKind = y > l.headerHeight ? kHitEmptyList : kHitEmptyListHeader;
+    return h;
+  }
+  const int contentRight = ContentWidth() - l.hScroll;  // columns end here on screen
+  h.OnRowNumber = l.rowNumberWidth > 0 && x <= l.rowNumberWidth - l.hScroll;
+  if (y < l.headerHeight) {
+    h.HitKind = x > contentRight ? kHitHeaderPastColumns : kHitHeader;
+    h.HitColumn = ColumnAtX(x);
     return h;
   }
   const int row = l.RowAt(y);
   const int pos = row < 0 ? -1 : l.topPos + row;
-  h.column = ColumnAtX(x);  // counts the horizontal scroll offset
-  if (!IsValidPos(pos)) {
-    h.kind = kHitEmpty;
-    return h;
-  }
-  const bool fullRow = (l.styleFlags & kStyleFullRowSelect) != 0;
+  if (!IsValidPos(pos)) return h;
+  h.PointPos = pos;
+  h.Text = GetItemPath(pos);
+  h.HitColumn = ColumnAtX(x);  // counts the horizontal scroll offset
+  if (Model.Cols.IsValidColumn(h.HitColumn)) h.HitColumnKind = Model.Cols.Columns[h.HitColumn].ValueKind;
   const int nameColumn = Model.Cols.ColIndexById(kColName);
-  if (h.column == nameColumn && nameColumn >= 0) {
-    h.kind = kHitName;
-    h.pos = pos;
-  } else if (fullRow && h.column >= 0) {
-    h.kind = kHitItem;
-    h.pos = pos;
-  } else {
-    h.kind = kHitEmpty;
+  if (h.HitColumn == nameColumn && nameColumn >= 0) {
+    h.OnName = h.OnItemArea = true;
+  } else if (withPathCell && h.HitColumn >= 0 && h.HitColumn == Model.Cols.ColIndexById(kColPath)) {
+    h.OnPathCell = true;
+    h.HitPos = pos;
+    return h;
+  } else if ((l.styleFlags & kStyleFullRowSelect) && h.HitColumn != Model.Cols.ColIndexById(kColDupes) &&
+             !h.OnRowNumber) {
+    // Full-row mode: the row counts up to the end of the last column as
+    // it lies on screen, after horizontal scrolling.
+    h.OnItemArea = x < contentRight;
+  }
+  if (!h.OnItemArea) return h;
+  h.HitKind = kHitItem;
+  h.HitPos = pos;
+  h.HitItemKind = GetItemKindAt(pos);
+  h.WasSelected = IsSelectedAt(pos);
+  const RECT cell = NameCellRect(pos);
+  const int iconLeft = cell.left + 2;
+  if (Painter.SmallIcons && (l.styleFlags & kStyleIcons) && x >= iconLeft && x <= iconLeft + l.iconWidth) {
+    h.OnIcon = true;
+    const int top = cell.top + (l.rowHeight - l.iconWidth) / 2;
+    h.HitRect = RECT{iconLeft, top, iconLeft + l.iconWidth, top + l.iconWidth};
   }
   return h;
 }
@@ -64,60 +88,60 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
   float fx = static_cast<float>(x), fy = static_cast<float>(y);
   ev_.PaneMouseDown(b, s, fx, fy);
   if (RenameBoxOpen() && !renameFailed_) CommitRename(true);
-  const HitInfo hit = HitTest(x, y);
+  const HitInfo hit = HitTest(x, y, button);
   LastHit = hit;
   selectOnUp_ = false;
   if (doubleClick) {
     if (timerRunning_) ::KillTimer(wnd_.get(), kRenameTimer);
     timerRunning_ = renameArmed_ = false;
-    if (IsValidPos(hit.pos))
-      ev_.ItemActivate(GetItemPath(hit.pos), GetItemKindAt(hit.pos), hit.kind, 0, HowBits(shift));
+    if (hit.HitKind == kHitItem)
+      ev_.ItemActivate(GetItemPath(hit.HitPos), GetItemKindAt(hit.HitPos), hit.HitKind, 0, HowBits(shift));
     return;
   }
-  if (!IsValidPos(hit.pos)) {
+  if (hit.HitKind != kHitItem) {
     if (button == 1 && (shift & 3) == 0) SelectByMode(1, false, true);
     return;
   }
   if (button == 1) {
     // A slow second click on the name of the only selected item renames it.
-    renameArmed_ = shift == 0 && hit.kind == kHitName && selCount_ == 1 && IsSelectedAt(hit.pos) &&
-                   hit.pos == focusPos_ && hit.pos == lastClickPos_;
-    if (shift == 0 && IsSelectedAt(hit.pos)) {
+    renameArmed_ = shift == 0 && hit.OnName && selCount_ == 1 && hit.WasSelected && hit.HitPos == focusPos_ &&
+                   hit.HitPos == lastClickPos_;
+    if (shift == 0 && hit.WasSelected) {
       selectOnUp_ = true;  // a drag may still take the whole selection
-      MoveFocusTo(hit.pos, 0, 0, 1, true, false, false, true);
+      MoveFocusTo(hit.HitPos, 0, 0, 1, true, false, false, true);
     } else {
-      MoveFocusTo(hit.pos, static_cast<std::int16_t>(shift & 3), 0, 1);
+      MoveFocusTo(hit.HitPos, static_cast<std::int16_t>(shift & 3), 0, 1);
     }
-    lastClickPos_ = hit.pos;
+    lastClickPos_ = hit.HitPos;
     lastClickTime_ = Now();
   } else {
-    MoveFocusTo(hit.pos, static_cast<std::int16_t>(shift & 3), 0, button);
+    MoveFocusTo(hit.HitPos, static_cast<std::int16_t>(shift & 3), 0, button);
   }
 }
 
 void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y) {
   if (!wnd_) return;
-  const HitInfo hit = HitTest(x, y);
+  const HitInfo hit = HitTest(x, y, button);
   if (button == 1) {
-    if (selectOnUp_ && hit.pos == LastHit.pos && IsValidPos(hit.pos)) {
+    if (selectOnUp_ && hit.HitKind == kHitItem && hit.HitPos == LastHit.HitPos) {
       if (renameArmed_) {
         ::SetTimer(wnd_.get(), kRenameTimer, ::GetDoubleClickTime() + 50, nullptr);
         timerRunning_ = true;
       } else if (selCount_ > 1) {
-        MoveFocusTo(hit.pos, 0, 0, 1);
+        MoveFocusTo(hit.HitPos, 0, 0, 1);
       }
     }
     selectOnUp_ = false;
-    if (IsValidPos(hit.pos)) {
-      std::wstring path = GetItemPath(hit.pos);
+    if (hit.HitKind == kHitItem) {
+      std::wstring path = hit.Text;
       std::int16_t b = button, s = shift;
-      std::int32_t kind = GetItemKindAt(hit.pos);
+      std::int32_t kind = hit.HitItemKind;
       bool handled = false;
       ev_.ItemButtonClick(path, b, s, kind, handled);
     }
   } else if (button == 2) {
-    ev_.ContextMenuRequest(button, shift, hit.kind, hit.column, false, true);
-  } else if (button == 4 && !IsValidPos(hit.pos)) {
+    ev_.ContextMenuRequest(button, shift, hit.HitKind, hit.HitColumn, false, true);
+  } else if (button == 4 && hit.HitKind != kHitItem) {
     std::int16_t b = button, s = shift;
     float fx = static_cast<float>(x), fy = static_cast<float>(y);
     bool cancel = false;

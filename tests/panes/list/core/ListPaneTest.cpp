@@ -270,18 +270,41 @@ TEST_F(ListPaneTest, HitTestingCountsTheHorizontalScroll) {
   const int name = pane->Model.Cols.ColIndexById(kColName);
   const int size = pane->Model.Cols.ColIndexById(kColSize);
   const int nameWidth = pane->Model.Cols.Columns[name].Width;
+  const int content = pane->ContentWidth();
   const int x = nameWidth + 5;  // just inside the Size column
-  EXPECT_EQ(pane->HitTest(x, RowY(0)).column, size);
-  EXPECT_EQ(pane->HitTest(x, RowY(0)).kind, kHitEmpty);  // no full-row selection
-  pane->Painter.Layout.hScroll = 40;
-  EXPECT_EQ(pane->HitTest(x - 40, RowY(0)).column, size);
-  EXPECT_EQ(pane->HitTest(5, RowY(0)).kind, kHitName);
-  pane->Painter.Layout.styleFlags |= kStyleFullRowSelect;
-  const HitInfo full = pane->HitTest(x - 40, RowY(2));
-  EXPECT_EQ(full.kind, kHitItem);
-  EXPECT_EQ(full.pos, 2);
-  EXPECT_EQ(pane->HitTest(5, 2).kind, kHitHeader);
-  EXPECT_EQ(pane->HitTest(5, RowY(5) + 80).kind, kHitEmpty);
+  struct Case {
+    int hScroll;
+    bool fullRow;
+    int x, y;
+    int kind, pos, column;
+    bool onName;
+  } cases[] = {
+      {0, false, 5, RowY(1), kHitItem, 1, name, true},
+      {0, false, x, RowY(1), kHitNone, -1, size, false},  // no full-row selection
+      {40, false, x - 40, RowY(1), kHitNone, -1, size, false},
+      {40, false, 5, RowY(1), kHitItem, 1, name, true},
+      {0, true, x, RowY(2), kHitItem, 2, size, false},
+      // Past the last column: the screen edge of the columns moves with the scroll.
+      {0, true, content + 5, RowY(2), kHitNone, -1, -1, false},
+      {60, true, content - 50, RowY(2), kHitNone, -1, -1, false},
+      {60, true, content - 70, RowY(2), kHitItem, 2, -2, false},
+      {0, false, 5, 2, kHitHeader, -1, name, false},
+      {0, false, content + 5, 2, kHitHeaderPastColumns, -1, -1, false},
+      {0, false, 5, RowY(5) + 80, kHitNone, -1, -1, false},
+      {0, false, -1, RowY(1), kHitOutside, -1, -1, false},
+  };
+  for (const Case& c : cases) {
+    pane->Painter.Layout.hScroll = c.hScroll;
+    pane->Painter.Layout.styleFlags = c.fullRow ? (7u | kStyleFullRowSelect) : 7u;
+    const HitInfo h = pane->HitTest(c.x, c.y, 1);
+    SCOPED_TRACE(testing::Message() << "x=" << c.x << " y=" << c.y << " scroll=" << c.hScroll);
+    EXPECT_EQ(h.HitKind, c.kind);
+    EXPECT_EQ(h.HitPos, c.pos);
+    if (c.column != -2) EXPECT_EQ(h.HitColumn, c.column);
+    EXPECT_EQ(h.OnName, c.onName);
+  }
+  pane->Painter.Layout.hScroll = 0;
+  pane->Painter.Layout.styleFlags = 7u;
 }
 
 TEST_F(ListPaneTest, DetailsViewScreenshot) {
