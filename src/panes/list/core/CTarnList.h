@@ -175,6 +175,9 @@ class CTarnList : public PaintHost, public SortHost {
   void SetScrollValue(std::int32_t top);
 
   // --- input (also reachable from the owner's commands)
+  // Asks the owner to open a path (a final backslash: a folder) with the
+  // modifier bits of ItemActivate (0x1 Ctrl, 0x2 plain, 0x4 Shift, 0x8 Alt).
+  void RequestOpen(std::wstring path, bool ctrl, bool plain, bool shift, bool alt);
   bool OnKeyDown(UINT vk, std::int16_t shift);
   void OnChar(wchar_t c);
   // Type-ahead: a typed character, or a text to find (select: focus it).

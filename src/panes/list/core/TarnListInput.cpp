@@ -94,8 +94,11 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
   if (doubleClick) {
     if (timerRunning_) ::KillTimer(wnd_.get(), kRenameTimer);
     timerRunning_ = renameArmed_ = false;
-    if (hit.HitKind == kHitItem)
-      ev_.ItemActivate(GetItemPath(hit.HitPos), GetItemKindAt(hit.HitPos), hit.HitKind, 0, HowBits(shift));
+    if (hit.HitKind == kHitItem) {
+      ev_.ItemActivate(GetItemPath(hit.HitPos), GetItemKindAt(hit.HitPos), hit.HitKind, 0, 0x2);
+    } else if (hit.HitKind == kHitNone || hit.HitKind == kHitEmptyList) {
+      ev_.ItemActivate(L"", 0, hit.HitKind, 0, 0x2);  // the owner decides (e.g. up one level)
+    }
     return;
   }
   if (hit.HitKind != kHitItem) {
@@ -147,6 +150,18 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
     bool cancel = false;
     ev_.WhiteClick(b, s, fx, fy, false, cancel);
   }
+}
+
+void CTarnList::RequestOpen(std::wstring path, bool ctrl, bool plain, bool shift, bool alt) {
+  if (path.empty()) return;
+  std::int32_t kind = kItemFile, how = 0;
+  if (path.back() == L'\\') {
+    kind = kItemFolder;
+    how = 0x2;
+  } else {
+    how = (ctrl ? 0x1 : 0) | (plain ? 0x2 : 0) | (shift ? 0x4 : 0) | (alt ? 0x8 : 0);
+  }
+  ev_.ItemActivate(path, kind, kHitItem, 0, how);
 }
 
 bool CTarnList::OnKeyDown(UINT vk, std::int16_t shift) {

@@ -17,11 +17,14 @@ using nvtest::SendKey;
 struct Recorder : ListPaneEvents {
   int beforeFill = 0, locationShown = 0, renamed = 0;
   std::vector<std::wstring> activated;
+  std::vector<std::int32_t> activatedHow, activatedKind;
   std::wstring lastFocused;
   void BeforeFill(std::wstring&, std::wstring&, std::wstring&, std::int32_t, std::int32_t&) override { ++beforeFill; }
   void LocationShown(std::wstring&, std::wstring&, std::wstring&, bool) override { ++locationShown; }
-  void ItemActivate(const std::wstring& path, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+  void ItemActivate(const std::wstring& path, std::int32_t kind, std::int32_t, std::int32_t, std::int32_t how) override {
     activated.push_back(path);
+    activatedKind.push_back(kind);
+    activatedHow.push_back(how);
   }
   void ItemFocused(const std::wstring& path, std::int32_t, std::int16_t&, std::int16_t&, std::int16_t&, bool&) override {
     lastFocused = path;
@@ -166,8 +169,22 @@ TEST_F(ListPaneTest, ClicksSelectWithShiftAndCtrlRangesAndDoubleClickOpens) {
   Click(pane->hWnd(), 40, RowY(5) + 60);
   EXPECT_EQ(pane->SelCount(), 0);
   nvtest::DoubleClick(pane->hWnd(), NameX(2), RowY(2));
-  ASSERT_FALSE(events.activated.empty());
+  ASSERT_EQ(events.activated.size(), 1u);
   EXPECT_EQ(events.activated.back(), dir + L"\\blue.txt");
+  EXPECT_EQ(events.activatedHow.back(), 0x2);
+  nvtest::DoubleClick(pane->hWnd(), 40, RowY(5) + 60);  // empty space: the owner decides
+  ASSERT_EQ(events.activated.size(), 2u);
+  EXPECT_EQ(events.activated.back(), L"");
+
+  // Open requests: a folder path opens plainly, a file with its modifiers.
+  pane->RequestOpen(dir + L"\\sub\\", true, false, true, false);
+  EXPECT_EQ(events.activatedKind.back(), kItemFolder);
+  EXPECT_EQ(events.activatedHow.back(), 0x2);
+  pane->RequestOpen(dir + L"\\box.txt", true, false, true, true);
+  EXPECT_EQ(events.activatedKind.back(), kItemFile);
+  EXPECT_EQ(events.activatedHow.back(), 0x1 | 0x4 | 0x8);
+  pane->RequestOpen(L"", false, true, false, false);
+  EXPECT_EQ(events.activated.size(), 4u);
 }
 
 TEST_F(ListPaneTest, TypeAheadCyclesThroughRepeatedCharactersAndStartsAgainAfterTheTimeout) {
