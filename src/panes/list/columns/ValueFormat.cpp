@@ -10,6 +10,11 @@
 #include "util/text/NumberFormat.h"
 #include "util/text/Templates.h"
 #include "util/arrays/NaturalKey.h"
+#include "panes/list/model/ItemPaths.h"
+#include "util/listing/CustomColumns.h"
+#include "util/paths/PathText.h"
+#include "util/props/ItemProperty.h"
+#include "util/props/ShellProperty.h"
 #include <cmath>
 
 namespace nv {
@@ -57,9 +62,12 @@ std::wstring EmptyCellText(const FormatContext& ctx, int column, int item, Forma
 
 std::wstring NameForDisplay(const FormatContext& ctx, int item, std::wstring name) {
   const ListItemRecord& r = ctx.model->Store.Items[item];
-  if (ctx.hideExtensions && r.IsFile()) {
+  const bool hide = ctx.hideExtensions && r.IsFile() && (settings::ListHideExtInDetailsOnly != 1 || ctx.detailsView);
+  if (hide) {
     const std::size_t dot = name.rfind(L'.');
-    if (dot != name.npos && dot > 0) name.resize(dot);
+    const std::wstring ext = dot == name.npos ? std::wstring() : FoldTextKey(std::wstring_view(name).substr(dot + 1));
+    const bool shortcut = ext == FoldTextKey(L"lnk") || ext == FoldTextKey(L"url") || ext == FoldTextKey(L"pif");
+    if (dot != name.npos && dot > 0 && (settings::ListHideExtShortcutsOnly != 1 || shortcut)) name.resize(dot);
   }
   if (settings::DFCProtection) {
     for (wchar_t c : {L'\x200E', L'\x200F', L'\x202A', L'\x202B', L'\x202C', L'\x202D', L'\x202E'})
@@ -69,6 +77,65 @@ std::wstring NameForDisplay(const FormatContext& ctx, int item, std::wstring nam
 }
 
 }  // namespace
+
+std::wstring ResolveItemFolder(const ListModel& m, int item) {
+  std::wstring folder;
+  switch (m.ListType) {
+    case kListBrowse: folder = m.BranchView || m.FolderCells ? GetItemFolderPath(m, item) : m.Path; break;
+    case kListFind: case kListFindPD: folder = GetItemFolderPath(m, item); break;
+    case kListDrives: case kListRapidAccess: return {};
+    case kListNetwork: return L"\\\\";
+    case kListRecycler: {
+      const int c = m.Cols.ColIndexById(kColRecycledName);
+      return c < 0 ? std::wstring() : HeadThruLast(m.Store.RawCell(c, item), L"\\");
+    }
+    default: folder = m.Path; break;
+  }
+  return folder.empty() ? folder : AddBackslash(folder);
+}
+
+std::wstring ComputePropertyCellValue(const ListModel& m, int column, int item) {
+  const ListColumnRecord& c = m.Cols.Columns[column];
+  std::wstring folder = ResolveItemFolder(m, item);
+  const std::wstring name(m.Store.Name(item));
+  const bool isFolder = m.Store.Items[item].IsFolder();
+  std::int32_t status = 0;
+  if (c.ColumnClass == kClassCustom)
+    return CustomColumnValue(c.ColumnId - kColCustom1, folder, name, isFolder, 1, false, status, false, false);
+  switch (c.PropertyKind) {
+    case 1: return GetShellProperty(folder, name, c.PropertyNumber);
+    case 2: return GetShellProperty(folder, name, -2, c.PropertyName);
+    case 3: {
+      std::wstring error;
+      bool notApplicable = false;
+      return RPS(c.PropertyName, folder, name, error, notApplicable);
+    }
+    case 4: return CustomColumnValue(c.PropertyNumber, folder, name, isFolder, 1, false, status, false, false);
+    default: return {};
+  }
+}
+
+std::wstring ShortTagsText(const std::wstring& tags, const std::wstring& shortSep) {
+  const std::size_t first = tags.find(shortSep);
+  if (first == tags.npos || first == 0) return tags;
+  const std::wstring tagSep = L",";  // the tags database's separator
+  if (tags.find(tagSep) == tags.npos) return tags.substr(0, first);
+  std::wstring out;
+  std::size_t start = 0;
+  while (start <= tags.size()) {
+    std::size_t end = tags.find(tagSep, start);
+    if (end == tags.npos) end = tags.size();
+    std::wstring tag = tags.substr(start, end - start);
+    const std::size_t a = tag.find_first_not_of(L' '), b = tag.find_last_not_of(L' ');
+    tag = a == tag.npos ? std::wstring() : tag.substr(a, b - a + 1);
+    if (tag.size() >= 2 && tag.front() == L'"' && tag.back() == L'"') tag = tag.substr(1, tag.size() - 2);
+    if (const std::size_t cut = tag.find(shortSep); cut != tag.npos && cut > 0) tag.resize(cut);
+    if (!out.empty()) out += tagSep + L" ";
+    out += tag;
+    start = end + 1;
+  }
+  return out;
+}
 
 std::wstring FormatByteValue(double bytes, int code, bool sizeOnDisk, std::int32_t clusterSize,
                              bool fixedUnitWords) {
@@ -128,9 +195,9 @@ std::wstring FormatDateValue(const FormatContext& ctx, int column, int item, boo
           {525949.2, L"<#> <year;~s>"}, {43829.1, L"<#> <month;~s>"}, {1440, L"<#> <day;~s>"},
           {60, L"<#> <hr;~s>"}};
       for (const Unit& u : units)
-        if (a >= u.minutes) return PluralizeMulti(Tr(u.text), RoundNum(minutes / u.minutes, places));
-      if (a < 1) return PluralizeMulti(Tr(L"<#> <sec;~s>"), RoundNum(minutes * 60, places));
-      return PluralizeMulti(Tr(L"<#> <min;~s>"), RoundNum(minutes, places));
+        if (a >= u.minutes) return PluralizeMulti(Tr(u.text), RoundNum(minutes / u.minutes, places), -1, -1, places);
+      if (a < 1) return Pluralize(Tr(L"<#> <sec;~s>"), RoundNum(minutes * 60, places), 1, places);
+      return PluralizeMulti(Tr(L"<#> <min;~s>"), RoundNum(minutes, places), -1, -1, places);
     }
   }
   std::wstring text;
@@ -168,7 +235,22 @@ std::wstring FormatDateValue(const FormatContext& ctx, int column, int item, boo
   return text + suffix;
 }
 
+namespace {
+std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFlags f);
+}  // namespace
+
 std::wstring FormatColumnValue(const FormatContext& ctx, int column, int item, FormatFlags f) {
+  try {
+    return FormatCell(ctx, column, item, f);
+  } catch (const std::exception& e) {
+    SetErrorFrom(e);
+    ReportError(L"FormatColumnValue@", 2, L", column=" + std::to_wstring(column) + L", item=" + std::to_wstring(item));
+    return {};
+  }
+}
+
+namespace {
+std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFlags f) {
   const ListModel& m = *ctx.model;
   if (!m.Cols.IsValidColumn(column) || item < 0 || item >= m.Store.CountAll) {
     ReportError(L"FormatColumnValue@", 1, L", column=" + std::to_wstring(column) + L", item=" + std::to_wstring(item));
@@ -180,7 +262,14 @@ std::wstring FormatColumnValue(const FormatContext& ctx, int column, int item, F
 
   if (col.ColumnClass == kClassCustom || col.ColumnClass == kClassProperty) {
     if (text.empty()) return EmptyCellText(ctx, column, item, f);
-    if (text.starts_with(kPendingMarker)) return EmptyCellText(ctx, column, item, f);
+    if (text.starts_with(kPendingMarker)) {
+      if (!f.computePending) return EmptyCellText(ctx, column, item, f);
+      if (SortNumberValue(std::wstring_view(text).substr(2)) == 1) {  // compute on first use
+        text = ComputePropertyCellValue(m, column, item);
+        ctx.model->Store.Cells.Set(column, item, text);
+        if (text.empty()) return EmptyCellText(ctx, column, item, f);
+      }
+    }
     const bool ratio = FoldTextEquals(col.PropertyName, L"aspectratio") ||
                        FoldTextEquals(col.PropertyName, L"image.dimensions");
     if (ratio) {
@@ -197,6 +286,8 @@ std::wstring FormatColumnValue(const FormatContext& ctx, int column, int item, F
         return text;
       }
       if (col.ColumnId == kColName && f.forDisplay) text = NameForDisplay(ctx, item, std::move(text));
+      if (col.ColumnId == kColTags && f.forDisplay && !settings::TagsShortSep.empty())
+        text = ShortTagsText(text, settings::TagsShortSep);
       if (col.ColumnId == kColDupes && !text.empty()) text = FormatInvariant(SortNumberValue(text)) + L":";
       if (text.empty()) return EmptyCellText(ctx, column, item, f);
       if (f.plainText) text = Replace(std::move(text), L"\x00B6", L"\r\n");
@@ -211,6 +302,8 @@ std::wstring FormatColumnValue(const FormatContext& ctx, int column, int item, F
       const double bytes = col.ColumnId == kColSize && !m.Store.Cells.Has(column, item)
                                ? static_cast<double>(rec.ItemSize) : SortNumberValue(text);
       std::wstring out = FormatByteValue(bytes, col.ByteFormat, ctx.sizeOnDisk, ctx.clusterSize, f.fixedUnitWords);
+      if (m.FolderSizesShown && settings::ShowItemCount == 1 && rec.IsFolder())
+        out = L"[" + FormatNum(static_cast<double>(rec.FolderFiles) + rec.FolderFolders) + L"]  " + out;
       if (m.FolderSizesShown && settings::CacheFolderSizes == 1 && (rec.SizeFlags & 16)) out = L"~" + out;
       return out;
     }
@@ -262,6 +355,8 @@ std::wstring FormatColumnValue(const FormatContext& ctx, int column, int item, F
   }
 }
 
+}  // namespace
+
 const std::wstring& DisplayCache::Get(const FormatContext& ctx, int column, int item) {
   if (column >= static_cast<int>(columns_.size())) columns_.resize(column + 1);
   Column& c = columns_[column];
@@ -271,7 +366,10 @@ const std::wstring& DisplayCache::Get(const FormatContext& ctx, int column, int 
     c.valid.resize(n);
   }
   if (!c.valid[item]) {
-    c.texts[item] = FormatColumnValue(ctx, column, item);
+    FormatFlags painting;
+    painting.computePending = true;
+    painting.allowObfuscation = true;
+    c.texts[item] = FormatColumnValue(ctx, column, item, painting);
     c.valid[item] = 1;
   }
   return c.texts[item];

@@ -25,7 +25,7 @@ struct DateOptions {
 
 // Options of a pane that the formats read.
 struct FormatContext {
-  const ListModel* model = nullptr;
+  ListModel* model = nullptr;  // pending values computed on first use are stored back
   DateOptions dates;
   bool hideExtensions = false;    // list option "Hide Extensions"
   bool detailsView = true;        // layout view 0 or 1
@@ -45,6 +45,15 @@ std::wstring FormatColumnValue(const FormatContext& ctx, int column, int item, F
 // The item's file time of a date column by the list's date options.
 std::wstring FormatDateValue(const FormatContext& ctx, int column, int item, bool withMilliseconds,
                              bool blankBefore1980);
+// The folder of an item by list type, ending in "\" ("" where items have none).
+std::wstring ResolveItemFolder(const ListModel& m, int item);
+// The value of a property or custom column for one item.
+std::wstring ComputePropertyCellValue(const ListModel& m, int column, int item);
+
+// The Tags cell in short form: each tag cut before the short separator
+// ("a/b/c" with "/" gives "a").
+std::wstring ShortTagsText(const std::wstring& tags, const std::wstring& shortSep);
+
 // A byte count in a byte format code 0 .. 11.
 std::wstring FormatByteValue(double bytes, int code, bool sizeOnDisk, std::int32_t clusterSize,
                              bool fixedUnitWords);

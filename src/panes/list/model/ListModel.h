@@ -24,6 +24,10 @@ struct ListModel {
 
   std::int32_t ListType = kListBrowse;
   std::wstring Path;              // location read into the list
+  std::wstring DisplayPath;       // the location as the user named it
+  bool BranchView = false;        // items of subfolders with relative folders
+  bool FolderCells = false;       // Path cells hold complete folders (search results and the like)
+  std::wstring PathCellPrefix;    // put before the Path cells, "" none
   bool IsSearchList = false;
   bool IsPaperFolder = false;
   bool IsVirtualFolder = false;

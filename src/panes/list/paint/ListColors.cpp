@@ -22,6 +22,9 @@ void ListColors::InitColors(bool recreate) {
   selectionNoFocus = ShadeColor(::GetSysColor(COLOR_BTNFACE), back, 60);
   sortTint = ShadeColor(::GetSysColor(COLOR_BTNFACE), back, 180);
   gridLine = ShadeColor(text, back, 220);
+  shading = ShadeColor(text, back, 238);
+  focusedRow = ShadeColor(::GetSysColor(COLOR_HIGHLIGHT), back, 225);
+  selectedMarker = ShadeColor(::GetSysColor(COLOR_HIGHLIGHT), back, 200);
   markTrack = RGB(0xE6, 0xE6, 0xE6);
   markFill = RGB(0x3B, 0xA6, 0xF0);
   markFull = RGB(0xD7, 0x46, 0x6C);
@@ -32,6 +35,9 @@ void ListColors::InitColors(bool recreate) {
     selectionFocusBrush.reset(::CreateSolidBrush(selectionFocus));
     selectionNoFocusBrush.reset(::CreateSolidBrush(selectionNoFocus));
     sortTintBrush.reset(::CreateSolidBrush(sortTint));
+    shadingBrush.reset(::CreateSolidBrush(shading));
+    focusedRowBrush.reset(::CreateSolidBrush(focusedRow));
+    selectedMarkerBrush.reset(::CreateSolidBrush(selectedMarker));
   }
 }
 

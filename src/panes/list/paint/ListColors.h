@@ -17,7 +17,10 @@ struct ListColors {
   COLORREF sortTint = 0;        // cells of the sorted column
   COLORREF gridLine = 0;
   COLORREF markTrack = 0, markFill = 0, markFull = 0;
+  COLORREF shading = 0;         // row shading and grid lines
+  COLORREF focusedRow = 0, selectedMarker = 0;
   UniqueBrush backBrush, buttonFaceBrush, selectionFocusBrush, selectionNoFocusBrush, sortTintBrush;
+  UniqueBrush shadingBrush, focusedRowBrush, selectedMarkerBrush;
   bool changed = true;
 
   // From the themed window colours (or the system's while no theme set them).

@@ -6,6 +6,8 @@
 #include "panes/list/model/ListModel.h"
 #include "panes/list/sort/SortHost.h"
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace nv {
 
@@ -34,6 +36,12 @@ class ListSorter {
   // The column sort of display positions first..last.
   void SortMain(int first, int last, int column, int direction, int secondary, int secondaryDir);
 
+  // The display name of an item's label by its tags-database record; the
+  // Label column sorts by it. Unset while there is no tags database.
+  void SetLabelCaptionSource(std::function<std::wstring(int tagRecord)> source) {
+    labelCaption_ = std::move(source);
+  }
+
   // Random source for shuffles (uniform in [0, 1)); tests make it repeatable.
   void SetRandomSource(double (*next)()) { random_ = next; }
 
@@ -42,6 +50,7 @@ class ListSorter {
   ListModel& m_;
   SortHost& host_;
   double (*random_)() = nullptr;
+  std::function<std::wstring(int)> labelCaption_;
 };
 
 // Exchanges every position of order[first..last] with itself or a later

@@ -152,6 +152,12 @@ void ListSorter::SortMain(int first, int last, int column, int direction, int se
     }
   }
 
+  // Labels sort by their display names.
+  if (col.ColumnId == kColLabel && labelCaption_) {
+    for (int i = 0; i < n; ++i)
+      if (const int record = m_.Store.Items[i].TagIndex; record >= 0) run.Override(column, i, labelCaption_(record));
+  }
+
   // Value conversions into sortable texts.
   if (!valuesChanged) {
     const bool durationProperty = col.ColumnClass == kClassProperty &&

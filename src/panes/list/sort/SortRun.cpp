@@ -1,5 +1,7 @@
 #include "panes/list/sort/SortRun.h"
+#include "panes/list/sort/FileTimeCompare.h"
 #include "panes/list/sort/PartitionSort.h"
+#include "panes/list/sort/SimilarityChain.h"
 #include "panes/list/sort/SortNumber.h"
 #include "settings/keys/SettingVars.h"
 #include "util/arrays/NaturalKey.h"
@@ -12,20 +14,6 @@ namespace {
 enum Routine { kText, kNumber, kNatural, kDate };
 
 int Sign(int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; }
-
-// Local calendar day start of a UTC file time, back in UTC.
-std::uint64_t LocalDayStart(std::uint64_t ticks) {
-  if (ticks == 0) return 0;
-  FILETIME ft{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
-  SYSTEMTIME utc{}, local{};
-  if (!::FileTimeToSystemTime(&ft, &utc) || !::SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
-    return ticks;
-  local.wHour = local.wMinute = local.wSecond = local.wMilliseconds = 0;
-  SYSTEMTIME back{};
-  if (!::TzSpecificLocalTimeToSystemTime(nullptr, &local, &back) || !::SystemTimeToFileTime(&back, &ft))
-    return ticks;
-  return (static_cast<std::uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
-}
 
 }  // namespace
 
@@ -269,7 +257,7 @@ void SortRun::SortDispatch(int first, int last, bool& foldersApart, int tieColum
       // Nothing reordered until start-up is complete.
     } else {
       RunRoutine(first, last, apart, emptiesLast, kText);
-      // Chaining of similar image hashes is not done yet.
+      ChainBySimilarity(m.Store.ItemOrder.data(), first, last, dirSign == 1, BinaryKeys(sortColumn));
     }
   } else if (stable) {
     StableTextSort(first, last);

@@ -1,5 +1,6 @@
 #include "panes/list/columns/Durations.h"
 #include "panes/list/columns/ValueFormat.h"
+#include "settings/keys/SettingVars.h"
 #include "util/text/NumberFormat.h"
 #include <gtest/gtest.h>
 
@@ -60,6 +61,20 @@ TEST_F(CellFormatTest, NamesSizesAndMarkers) {
   EXPECT_EQ(FormatColumnValue(ctx, kColSize, folder), L"[Empty]");
   m.Store.Cells.Set(kColDupes, file, L"12");
   EXPECT_EQ(FormatColumnValue(ctx, kColDupes, file), L"12:");
+}
+
+TEST_F(CellFormatTest, HiddenExtensionsOfShortcutsOnlyAndShortTags) {
+  const int link = Add(L"App.LNK", kItemFile);
+  const int doc = Add(L"doc.txt", kItemFile);
+  ctx.hideExtensions = true;
+  const std::int16_t saved = settings::ListHideExtShortcutsOnly;
+  settings::ListHideExtShortcutsOnly = 1;
+  EXPECT_EQ(FormatColumnValue(ctx, kColName, link), L"App");
+  EXPECT_EQ(FormatColumnValue(ctx, kColName, doc), L"doc.txt");
+  settings::ListHideExtShortcutsOnly = saved;
+  EXPECT_EQ(ShortTagsText(L"a/b/c", L"/"), L"a");
+  EXPECT_EQ(ShortTagsText(L"/a", L"/"), L"/a");
+  EXPECT_EQ(ShortTagsText(L"x/y, z, \"p/q\"", L"/"), L"x, z, p");
 }
 
 TEST_F(CellFormatTest, DrivesNetworkAndRatings) {

@@ -1,5 +1,6 @@
 #include "panes/list/paint/ListPainter.h"
 #include "platform/Scoped.h"
+#include "settings/keys/SettingVars.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
 #include "testing/Harness.h"
@@ -26,6 +27,10 @@ struct Host : PaintHost {
   HWND surface = nullptr;
   int focusPos = 0;
   int countEvents = 0;
+  int infoBoxes = 0;
+  int hoverPos = -1;
+  int HoverPos() const override { return hoverPos; }
+  void PaintInfoBox(HDC, const RECT&, bool) override { ++infoBoxes; }
   HWND Surface() const override { return surface; }
   int FocusPos() const override { return focusPos; }
   bool HasFocus() const override { return true; }
@@ -102,6 +107,119 @@ TEST_F(ListPainterTest, ScrolledPictureEqualsAFreshPaint) {
   std::vector<COLORREF> fresh;
   for (int x = 0; x < 400; x += 7) fresh.push_back(SurfacePixel(x, y));
   EXPECT_EQ(scrolled, fresh);
+}
+
+TEST_F(ListPainterTest, SelectionFillsTheNameCaptionUnlessTheWholeRow) {
+  model.Store.Items[model.Store.ItemAt(1)].Selected = -1;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT name = painter->Layout.CellRect(model.Cols, kColName, 1);
+  const RECT size = painter->Layout.CellRect(model.Cols, kColSize, 1);
+  const int y = name.top + 2;
+  EXPECT_EQ(SurfacePixel(name.right - 3, y), painter->Colors.selectionFocus);
+  EXPECT_EQ(SurfacePixel(size.left + 3, y), painter->Colors.back);
+  nvtest::SaveScreenshot(window_.get(), L"list_selection");
+}
+
+TEST_F(ListPainterTest, ShadingBandsFollowGroupsOfEqualSortValues) {
+  // Sizes 0, 1000, 1000, 3000 ...: rows 1 and 2 form one group.
+  model.Store.Items[2].ItemSize = 1000;
+  model.Store.Items[1].ItemKind = model.Store.Items[2].ItemKind = kItemFile;
+  model.Sort.SortColumn = MakeSortCode(kColSize, 1);
+  painter->Layout.styleFlags |= kStyleRowShading;
+  painter->ShadingMode = 6;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  auto shaded = [&](int row) {
+    const RECT r = painter->Layout.RowRect(row);
+    return SurfacePixel(painter->Layout.width - 3, r.top + 2) == painter->Colors.shading;
+  };
+  EXPECT_FALSE(shaded(0));
+  EXPECT_TRUE(shaded(1));
+  EXPECT_TRUE(shaded(2));
+  EXPECT_FALSE(shaded(3));
+  EXPECT_TRUE(shaded(4));
+}
+
+TEST_F(ListPainterTest, FolderRowsAndScrollCorner) {
+  const std::wstring saved = settings::FolderRowColors;
+  settings::FolderRowColors = L"FF0000,00FF00";
+  painter->Layout.styleFlags |= kStyleFolderRowColors;
+  painter->Layout.hBarShown = painter->Layout.vBarShown = true;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT folderRow = painter->Layout.RowRect(0), fileRow = painter->Layout.RowRect(3);
+  const int x = painter->Layout.width / 2;
+  EXPECT_EQ(SurfacePixel(x, folderRow.top + 1), ShadeColor(RGB(0, 255, 0), painter->Colors.back, 128));
+  EXPECT_EQ(SurfacePixel(x, fileRow.top + 1), painter->Colors.back);
+  EXPECT_EQ(SurfacePixel(painter->Layout.width - 2, painter->Layout.height - 2),
+            ::GetSysColor(COLOR_BTNFACE));
+  settings::FolderRowColors = saved;
+}
+
+TEST_F(ListPainterTest, RowNumbersWidenWithTheCountAndEmptyListsShowTheInfoBox) {
+  painter->Layout.styleFlags |= kStyleRowNumbers;
+  painter->RowNumberMinDigits = 1;
+  painter->pList(kPaintRelayout, 0, 50);
+  const int threeDigits = painter->Layout.rowNumberWidth;
+  EXPECT_GT(threeDigits, 0);
+  EXPECT_EQ(painter->Layout.CellRect(model.Cols, kColName, 0).left, threeDigits);
+  model.Store.Count = 5;
+  painter->pList(0, 0, 50);
+  EXPECT_LT(painter->Layout.rowNumberWidth, threeDigits);
+  model.Store.Count = 0;
+  painter->pList(0, 0, 50);
+  EXPECT_EQ(host.infoBoxes, 1);
+  EXPECT_EQ(painter->RowsPaintedLast(), 0);
+}
+
+TEST_F(ListPainterTest, CheckBoxesBeforeNamesAndInYesNoCells) {
+  painter->CheckBoxes = true;
+  model.Store.Items[model.Store.ItemAt(0)].Selected = -1;
+  ColumnSet::ApplyTypeCode(model.Cols.Columns[kColStatus], L"y");
+  model.Cols.Columns[kColStatus].Visible = true;
+  model.Store.Cells.Set(kColStatus, 0, L"x");
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  nvtest::SaveScreenshot(window_.get(), L"list_checkboxes");
+  auto darkPixels = [&](RECT r) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        if (GetRValue(SurfacePixel(x, y)) < 80) ++n;
+    return n;
+  };
+  const RECT name0 = painter->Layout.CellRect(model.Cols, kColName, 0);
+  const RECT name1 = painter->Layout.CellRect(model.Cols, kColName, 1);
+  const RECT box0{name0.left + 4, name0.top + 4, name0.left + 13, name0.bottom - 4};
+  const RECT box1{name1.left + 4, name1.top + 4, name1.left + 13, name1.bottom - 4};
+  EXPECT_GT(darkPixels(box0), darkPixels(box1));  // the check mark of the selected item
+  const RECT yes = painter->Layout.CellRect(model.Cols, kColStatus, 0);
+  const RECT no = painter->Layout.CellRect(model.Cols, kColStatus, 1);
+  EXPECT_GT(darkPixels(yes), darkPixels(no));
+}
+
+TEST_F(ListPainterTest, HoveredRowGetsABox) {
+  host.hoverPos = 4;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT hovered = painter->Layout.RowRect(4), plain = painter->Layout.RowRect(5);
+  const int x = painter->Layout.width / 2;
+  EXPECT_EQ(SurfacePixel(x, hovered.top + 3), ShadeColor(painter->Colors.selectionFocus, painter->Colors.back, 200));
+  EXPECT_EQ(SurfacePixel(x, plain.top + 3), painter->Colors.back);
+}
+
+TEST(ListLayout, PageMetrics) {
+  ListLayout l;
+  l.height = 100;
+  l.headerHeight = 20;
+  l.rowHeight = 20;
+  EXPECT_EQ(l.GetRowsPerPage(), 3);
+  l.rowHeight = 0;
+  EXPECT_EQ(l.GetRowsPerPage(), 0);
+  EXPECT_EQ(l.GetColumnsPerPage(), 0);
+  l.width = 50;
+  l.itemWidth = 80;
+  EXPECT_EQ(l.GetColumnsPerPage(), 1);
+  l.rowsPerPage = 12;
+  l.hPosition = 3;
+  EXPECT_EQ(l.GetColumnStartPos(0), 36);
+  EXPECT_EQ(l.GetColumnStartPos(2), 60);
 }
 
 TEST(ListLayout, CellsFollowTheDisplayOrderOfVisibleColumns) {

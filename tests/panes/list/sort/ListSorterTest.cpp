@@ -129,6 +129,44 @@ TEST_F(ListSorterTest, EmptyCellsOfPropertyColumnsStayLastInBothDirections) {
   EXPECT_EQ(Shown(m), (V{L"c", L"b", L"a"}));
 }
 
+TEST_F(ListSorterTest, LabelsSortByTheirNamesAndCellsStayAsShown) {
+  Fill(m, {{L"a"}, {L"b"}, {L"c"}});
+  m.Store.Items[0].TagIndex = 7;  // label "Zebra"
+  m.Store.Items[1].TagIndex = 3;  // label "Apple"
+  m.Store.Cells.Set(kColLabel, 0, L"1");
+  m.Store.Cells.Set(kColLabel, 1, L"2");
+  m.Store.Cells.Set(kColLabel, 2, L"Mango");
+  sorter.SetLabelCaptionSource([](int record) { return std::wstring(record == 7 ? L"Zebra" : L"Apple"); });
+  SortBy(kColLabel, 1);
+  EXPECT_EQ(Shown(m), (V{L"b", L"c", L"a"}));
+  EXPECT_EQ(m.Store.Cells.Get(kColLabel, 0), L"1");
+}
+
+// Whether folders are kept apart depends on the list and the column.
+TEST_F(ListSorterTest, FoldersApartByListTypeAndColumn) {
+  Fill(m, {{L"f", kItemFile, 1, 5}, {L"D", kItemFolder, 0, 9}});
+  m.Options.FoldersApart = true;
+  struct Case { int listType; int column; int mixedOnDates; bool apart; } cases[] = {
+      {kListBrowse, kColName, 0, true},
+      {kListBrowse, kColIndex, 0, false},
+      {kListBrowse, kColModified, 0, true},
+      {kListBrowse, kColModified, 1, false},
+      {kListDrives, kColName, 0, false},
+      {kListFind, kColSize, 0, true},
+  };
+  for (const auto& c : cases) {
+    m.ListType = c.listType;
+    s::SortMixedOnOptions[0] = static_cast<std::int16_t>(c.mixedOnDates);
+    SortRun run(m);
+    run.sortColumn = c.column;
+    run.dirSign = -1;
+    bool apart = !c.apart;
+    run.SortDispatch(0, 1, apart, -1, false);
+    EXPECT_EQ(apart, c.apart) << c.listType << L"/" << c.column;
+  }
+  s::SortMixedOnOptions[0] = 0;
+}
+
 // Runs of equal keys sorted with the stable sort keep their order, as the
 // exchange sort this replaces did: cells b, a, b ascending give 1, 0, 2.
 TEST_F(ListSorterTest, StableRunSortKeepsEqualCellsInOrder) {
