@@ -224,7 +224,6 @@ TEST_F(ListPaneTest, RenameShowsHintsAndCommitsOnlyWhenTheNameCanBeTaken) {
     ::SetWindowTextW(box, s.text);
     EXPECT_EQ(pane->CurrentRenameHint().verdict, s.want);
   }
-  nvtest::SaveScreenshot(top.get(), L"listpane_rename_hint");
 
   // A taken name: the collision is refused and nothing on disk changes.
   pane->AskRenameCollision = [](const std::wstring&, bool) { return RenameCollisionAnswer::Cancel; };
@@ -254,6 +253,12 @@ TEST_F(ListPaneTest, RenameShowsHintsAndCommitsOnlyWhenTheNameCanBeTaken) {
   SendKey(pane->RenameBoxWindow(), VK_ESCAPE);
   EXPECT_FALSE(pane->RenameBoxOpen());
   EXPECT_TRUE(Exists(dir + L"\\fig.txt"));
+
+  // Last, as a picture: the screenshot lets other windows take the focus,
+  // and losing the focus commits.
+  ASSERT_TRUE(pane->LLE(1));
+  ::SetWindowTextW(pane->RenameBoxWindow(), L"box.txt");
+  nvtest::SaveScreenshot(top.get(), L"listpane_rename_hint");
 }
 
 TEST_F(ListPaneTest, OverwriteOnRenameReplacesTheTargetInOneStep) {
