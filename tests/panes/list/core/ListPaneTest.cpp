@@ -261,6 +261,20 @@ TEST_F(ListPaneTest, RenameShowsHintsAndCommitsOnlyWhenTheNameCanBeTaken) {
   nvtest::SaveScreenshot(top.get(), L"listpane_rename_hint");
 }
 
+TEST_F(ListPaneTest, ASlowSecondClickOnTheOnlySelectedNameOpensTheRenameBox) {
+  ClickRow(2);
+  nvtest::PumpUntilIdle();
+  EXPECT_FALSE(pane->RenameBoxOpen());
+  ClickRow(2);
+  EXPECT_TRUE(nvtest::PumpUntil([&] { return pane->RenameBoxOpen(); }, std::chrono::milliseconds(3000)));
+  pane->CloseRenameBox();
+  // A click on another item, or a double click, opens nothing.
+  ClickRow(3);
+  nvtest::DoubleClick(pane->hWnd(), NameX(3), RowY(3));
+  nvtest::PumpUntil([] { return false; }, std::chrono::milliseconds(::GetDoubleClickTime() + 200));
+  EXPECT_FALSE(pane->RenameBoxOpen());
+}
+
 TEST_F(ListPaneTest, OverwriteOnRenameReplacesTheTargetInOneStep) {
   pane->AskRenameCollision = [](const std::wstring&, bool) { return RenameCollisionAnswer::Overwrite; };
   ClickRow(0);
