@@ -3,6 +3,7 @@
 #include "panes/list/core/FolderReader.h"
 #include "platform/Scoped.h"
 #include "platform/WindowClass.h"
+#include "settings/keys/SettingVars.h"
 #include "util/text/TextEnv.h"
 #include <algorithm>
 
@@ -330,32 +331,94 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
   FillBusy = false;
 }
 
+std::wstring CTarnList::RestoreKey(std::int32_t pos, bool fullPath) const {
+  const bool byPath = fullPath || Model.IsSearchList || ListType == kListRecycler || Model.IsPaperFolder ||
+                      Model.IsVirtualFolder;
+  return byPath ? GetItemPath(pos) : NameAt(pos);
+}
+
 void CTarnList::RefreshList(std::int32_t mode, bool silent) {
-  (void)mode;
-  if (Path.empty() || RefreshBusyFlag || ThumbnailsBusy) return;
+  if (Path.empty() || ThumbnailsBusy || RefreshBusyFlag) return;
   RefreshBusyFlag = true;
-  // The selection and focus are kept by name: item records do not survive
-  // the re-read.
-  const std::vector<std::wstring> selected = SelectedNames();
-  const std::wstring focused = NameAt(focusPos_);
-  const std::int32_t top = TopPos(), oldFocus = focusPos_;
+  // Item records do not survive the re-read: selection and focus are kept
+  // by key (the name, or the full path where names repeat).
+  const bool pending = !PendingSelection.empty();
+  std::vector<std::wstring> keys;
+  if ((mode & 0x20) && selCount_ > 0 && !pending && Count() <= 32767 && selCount_ <= 4096)
+    for (int pos = 0; pos < Count() && static_cast<int>(keys.size()) < selCount_; ++pos)
+      if (IsSelectedAt(pos)) keys.push_back(RestoreKey(pos, false));
+  if (pending) keys = PendingSelection;
+  const std::wstring focusKey = Count() > 0 ? RestoreKey(focusPos_, pending) : std::wstring{};
+  const std::int32_t firstSelected = selCount_ > 1 ? FirstSelectedPos() : -1;
+  const std::int32_t oldFocus = focusPos_, oldTop = TopPos(), oldSel = selCount_, oldCount = Count();
+  const std::int32_t savedAnchor = anchor_, savedEnd = rangeEnd_, savedDir = rangeDir_;
+  const bool savedActive = rangeActive_, savedFocusOnly = lastFocusOnly_;
+  const bool oldSortAfterFill = SortAfterFill;
+  SortAfterFill = true;
+  std::uint32_t fillFlags = silent ? 0x100 : 0x1;
+  if (mode & 0x100) fillFlags |= 0x40000;
   std::wstring none;
   bool ok = false;
-  SortAfterFill = true;
-  bBM(ListType, Path, DisplayPath, silent ? 0x100 : 0x1, none, false, ok);
-  for (const std::wstring& name : selected) {
-    const int pos = FindName(name);
-    if (pos >= 0) SetSelected(pos, true);
+  const bool hold = (mode & 0x8) && !(PaneOptions & kPanePaintHeld) && !Painter.NoPaint;
+  if (hold) Painter.NoPaint = true;
+  bBM(ListType, Path, DisplayPath, fillFlags, none, (mode & 0x800) != 0, ok);
+  if (hold) Painter.NoPaint = false;
+  SortAfterFill = oldSortAfterFill;
+  if (Count() < oldCount && oldTop > 0) UpdateScrollBars();
+
+  bool focusRestored = false;
+  if ((mode & 0x20) && !keys.empty()) {
+    std::size_t front = 0;
+    for (int pos = 0; pos < Count(); ++pos) {
+      const std::wstring key = RestoreKey(pos, pending);
+      for (std::size_t k = front; k < keys.size(); ++k) {
+        if (keys[k].size() != key.size() ||
+            ::CompareStringOrdinal(keys[k].c_str(), -1, key.c_str(), -1, TRUE) != CSTR_EQUAL)
+          continue;
+        SetSelected(pos, true);
+        if (k == front) ++front;
+        break;
+      }
+      if (!focusRestored && !focusKey.empty() && key == focusKey) {
+        focusPos_ = pos;
+        focusItem_ = Model.Store.ItemAt(pos);
+        focusRestored = true;
+      }
+    }
+    anchor_ = savedAnchor;
+    rangeEnd_ = savedEnd;
+    rangeDir_ = savedDir;
+    rangeActive_ = savedActive;
+    lastFocusOnly_ = savedFocusOnly;
+    PendingSelection.clear();
   }
-  if (Count() > 0) {
-    int pos = focused.empty() ? -1 : FindName(focused);
-    if (pos < 0) pos = std::min(oldFocus, Count() - 1);
-    focusPos_ = pos;
-    focusItem_ = Model.Store.ItemAt(pos);
+  if (selCount_ == 0) {
+    if (oldSel > 0 && settings::AutoSelectAfterDeleteOrMove == 1 && !(mode & 0x20)) {
+      mode |= 0x1;
+    } else if (!focusRestored) {
+      mode |= 0x2;
+    }
+  }
+  std::int32_t focus = oldFocus;
+  if ((mode & 0x1) && Count() > 0) {
+    if (oldSel > 1 && selCount_ == 0 && firstSelected >= 0) focus = firstSelected;
+    GoToPos(focus);
+  }
+  if ((mode & 0x40) && IsFocusedItemSelected()) RaiseItemFocused(0, 0, 0);
+  if ((mode & 0x2) && Count() > 0) {
+    focusPos_ = std::min(oldFocus, Count() - 1);
+    focusItem_ = Model.Store.ItemAt(focusPos_);
+  }
+  if (mode & 0x4) {
+    int top = oldTop;
+    if (top < focusPos_ - RowsPerPage() + 1 && !silent) top = focusPos_ - RowsPerPage() + 1;
     Painter.Layout.topPos = std::clamp(top, 0, std::max(0, Count() - RowsPerPage()));
-    ScrollPosIntoView(pos);
-    if (wnd_) pList(kPaintRelayout | kPaintRefresh);
-    RaiseItemFocused(0, 0, 0);
+    ScrollPosIntoView(focusPos_);
+  }
+  if (wnd_) {
+    pList(kPaintRelayout | kPaintRefresh);
+    AutoMaxNameColumn();
+    UpdateScrollBars();
   }
   RefreshBusyFlag = false;
 }

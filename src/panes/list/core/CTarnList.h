@@ -89,8 +89,13 @@ class CTarnList : public PaintHost, public SortHost {
   // when busy or the path is empty.
   void bBM(std::int32_t listType, std::wstring path, std::wstring displayPath, std::uint32_t fillFlags,
            std::wstring& topNames, bool refilterOnly, bool& succeeded);
-  // Reads the location again and keeps the selection, focus and scroll.
-  void RefreshList(std::int32_t mode = 0, bool silent = false);
+  // Reads the location again. Mode bits: 0x1 go to the old focus, 0x2 keep
+  // the focus position, 0x4 keep the scroll position, 0x8 hold painting,
+  // 0x20 keep the selection (and the focus) by name, 0x40 announce the
+  // focused item, 0x100 no column fitting, 0x800 re-filter only.
+  void RefreshList(std::int32_t mode = 0x26, bool silent = false);
+  // Full paths to select after the next refresh (instead of the selection).
+  std::vector<std::wstring> PendingSelection;
   // Empties the list: cv paint at once, cs announce zero counts, su keep
   // scroll values, km keep the selection memory.
   void cLi(bool cv, bool cs, bool su, bool km);
@@ -228,6 +233,7 @@ class CTarnList : public PaintHost, public SortHost {
   void RaiseItemFocused(std::int16_t shift, std::int16_t key, std::int16_t source);
   void ResetSelectionState();
   std::int16_t ShiftState() const;
+  std::wstring RestoreKey(std::int32_t pos, bool fullPath) const;
   std::uint32_t Now() const;
   bool PerformRename(std::int32_t item, const std::wstring& newName);
   void Message(const std::wstring& title, const std::wstring& text);

@@ -206,6 +206,19 @@ TEST_F(ListPaneTest, TypeAheadCyclesThroughRepeatedCharactersAndStartsAgainAfter
   tick += 100;
   nvtest::SendChar(w, L'z');  // no match: the focus stays
   EXPECT_EQ(pane->NameAt(pane->FocusPos()), L"cherry.txt");
+
+  // Items the owner names are selected instead; a vanished focus keeps its place.
+  pane->PendingSelection = {dir + L"\\DATE.txt"};
+  ::DeleteFileW((dir + L"\\cherry.txt").c_str());
+  pane->RefreshList();
+  ASSERT_EQ(pane->Count(), 5);
+  EXPECT_EQ(pane->SelCount(), 1);
+  EXPECT_TRUE(pane->IsSelectedAt(pane->FindName(L"date.txt")));
+  EXPECT_EQ(pane->FocusPos(), 4);
+  EXPECT_TRUE(pane->PendingSelection.empty());
+  // Without mode 0x20 nothing stays selected.
+  pane->RefreshList(0x2);
+  EXPECT_EQ(pane->SelCount(), 0);
 }
 
 TEST_F(ListPaneTest, RenameShowsHintsAndCommitsOnlyWhenTheNameCanBeTaken) {
