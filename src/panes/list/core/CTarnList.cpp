@@ -200,13 +200,13 @@ std::vector<std::wstring> CTarnList::SelectedNames() const {
 // ---------------------------------------------------------------- filling
 
 void CTarnList::cLi(bool cv, bool cs, bool su, bool km) {
-  (void)km;
+  (void)km;  // the thumbnail cache is not bound to the pane here
+  if (ListFillInProgress() || clearing_) return;
+  clearing_ = true;
   Model.Store.Clear();
-  selCount_ = 0;
+  Model.Store.Cells.Resize(Model.Cols.ColumnCount(), 0);
   focusPos_ = 0;
   focusItem_ = -1;
-  CountHidden = CountGhosted = CountFiltered = 0;
-  ResetSelectionState();
   lastClickPos_ = -1;
   renameArmed_ = false;
   NoticeText.clear();
@@ -214,31 +214,38 @@ void CTarnList::cLi(bool cv, bool cs, bool su, bool km) {
     Painter.Layout.topPos = 0;
     Painter.Layout.hScroll = 0;
   }
+  if (!SortAfterFill) Model.Sort.SortColumn = kUnsorted;
+  ResetSelectionState();
   Painter.TextsChanged();
-  if (cs) {
-    std::int32_t count = 0, hidden = 0, ghosted = 0, filtered = 0, scanned = 0, sel = 0;
-    ev_.CountsChanged(count, hidden, ghosted, filtered, scanned);
-    ev_.SelectionChanged(L"", sel);
-  }
   if (cv && wnd_) {
     pList(kPaintRelayout);
     UpdateScrollBars();
   }
+  if (cs) {
+    std::int32_t count = 0, scanned = 0, sel = 0;
+    ev_.CountsChanged(count, CountHidden, CountGhosted, CountFiltered, scanned);
+    ev_.SelectionChanged(L"", sel);
+  }
+  clearing_ = false;
 }
 
 void CTarnList::aBu(std::int32_t last) {
-  // The display order may be shorter than the records (filtered items);
-  // the cell table follows the records.
   ItemStore& s = Model.Store;
-  if (last + 1 < static_cast<int>(s.ItemOrder.size())) s.ItemOrder.resize(std::max(0, last + 1));
-  s.Count = static_cast<std::int32_t>(s.ItemOrder.size());
-  s.Cells.Resize(Model.Cols.ColumnCount(), s.CountAll);
+  if (last >= 0) {
+    s.Items.resize(static_cast<std::size_t>(last) + 1);
+    s.ItemOrder.resize(static_cast<std::size_t>(last) + 1);
+    s.Cells.Resize(Model.Cols.ColumnCount(), last + 1);
+  }
+  s.CountAll = last + 1;
+  if (s.Count > s.CountAll) s.Count = s.CountAll;
 }
 
 void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displayPath, std::uint32_t fillFlags,
                     std::wstring& topNames, bool refilterOnly, bool& succeeded) {
   (void)refilterOnly;
-  if (path.empty() || FillBusy || ThumbnailsBusy) return;
+  // Another pane's fill lets messages through: this one waits its turn
+  // rather than read on top of items it could not empty.
+  if (path.empty() || FillBusy || ThumbnailsBusy || ListFillInProgress()) return;
   FillBusy = true;
   int statement = 1;
   std::uint32_t error = 0;
@@ -257,6 +264,8 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
     DisplayPath = displayPath;
     statement = 13;
     cLi(false, false, silent, false);
+    CountHidden = CountGhosted = CountFiltered = 0;
+    ListFillInProgress() = true;
     IsFileSystemList = listType == kListBrowse || listType == kListFind;
     statement = 14;
     if (listType == kListBrowse) {
@@ -328,6 +337,7 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
                 L": " + path + L", lError=" + std::to_wstring(error) + L", fItemsFound=" + (found ? L"1" : L"0"));
     succeeded = false;
   }
+  ListFillInProgress() = false;
   FillBusy = false;
 }
 

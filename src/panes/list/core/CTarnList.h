@@ -53,6 +53,12 @@ struct HitInfo {
 // Pane option bits.
 enum : std::uint32_t { kPaneMultiSelect = 0x4, kPaneFitColumns = 0x40, kPanePaintHeld = 0x10000 };
 
+// Set while some pane is being filled: no list may be emptied meanwhile.
+inline bool& ListFillInProgress() {
+  static bool flag = false;
+  return flag;
+}
+
 // The answer to a rename that meets another item (the collision dialog).
 enum class RenameCollisionAnswer { Cancel, Suffix, Overwrite };
 
@@ -99,7 +105,7 @@ class CTarnList : public PaintHost, public SortHost {
   // Empties the list: cv paint at once, cs announce zero counts, su keep
   // scroll values, km keep the selection memory.
   void cLi(bool cv, bool cs, bool su, bool km);
-  // Trims the item stores after a fill to positions 0..last.
+  // Sizes the item stores to items 0..last (CountAll = last + 1).
   void aBu(std::int32_t last);
 
   // --- items
@@ -231,7 +237,7 @@ class CTarnList : public PaintHost, public SortHost {
   void UpdateScrollBars();
   void SetSelected(std::int32_t pos, bool on);
   void RaiseItemFocused(std::int16_t shift, std::int16_t key, std::int16_t source);
-  void ResetSelectionState();
+  void ResetSelectionState();  // SelCount 0, no anchor or range
   std::int16_t ShiftState() const;
   std::wstring RestoreKey(std::int32_t pos, bool fullPath) const;
   std::uint32_t Now() const;
@@ -261,7 +267,8 @@ class CTarnList : public PaintHost, public SortHost {
   bool renameFailed_ = false, renameBusy_ = false;
   double vScale_ = 1.0;  // scroll-bar units per row above 32,767 rows
   bool timerRunning_ = false;
-  bool swallowSpace_ = false;  // the WM_CHAR of a Space that changed the selection
+  bool swallowSpace_ = false;
+  bool clearing_ = false;  // the WM_CHAR of a Space that changed the selection
 };
 
 }  // namespace nv

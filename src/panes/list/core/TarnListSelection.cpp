@@ -14,6 +14,8 @@ void CTarnList::SetSelected(std::int32_t pos, bool on) {
 }
 
 void CTarnList::ResetSelectionState() {
+  selCount_ = 0;
+  LastHit.HitKind = 2;
   anchor_ = -1;
   lastFocusOnly_ = rangeActive_ = false;
   rangeEnd_ = rangeDir_ = 0;

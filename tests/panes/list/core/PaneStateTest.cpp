@@ -1,0 +1,100 @@
+#include "panes/list/core/CTarnList.h"
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+struct Counts : ListPaneEvents {
+  int countsChanged = 0, lastCount = -1;
+  void CountsChanged(std::int32_t& count, std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&) override {
+    ++countsChanged;
+    lastCount = count;
+  }
+};
+
+void AddItems(CTarnList& pane, int n) {
+  for (int i = 0; i < n; ++i) {
+    ListItemRecord r;
+    r.ItemKind = i % 3 == 0 ? kItemFolder : kItemFile;
+    pane.Model.Store.Add(r, L"item" + std::to_wstring(i) + (i % 2 ? L".txt" : L".log"));
+  }
+}
+
+TEST(PaneState, NewPaneIsEmptyAndRefreshDoesNothing) {
+  Counts ev;
+  CTarnList pane(&ev);
+  EXPECT_EQ(pane.Count(), 0);
+  EXPECT_EQ(pane.SelCount(), 0);
+  EXPECT_EQ(pane.Model.Sort.SortColumn, -1);
+  EXPECT_TRUE(pane.Path.empty());
+  pane.RefreshList();
+  EXPECT_EQ(ev.countsChanged, 0);
+  // Out-of-range positions are refused, not used.
+  pane.MoveFocusTo(3);
+  std::int32_t pos = 5;
+  pane.GoToPos(pos);
+  EXPECT_EQ(pane.FocusPos(), 0);
+  EXPECT_EQ(pane.NameAt(-1), L"");
+}
+
+TEST(PaneState, ClearingResetsCountsSelectionAndScrollUnlessKept) {
+  Counts ev;
+  CTarnList pane(&ev);
+  AddItems(pane, 40);
+  pane.SelectByMode(0, false, false);
+  pane.Painter.Layout.topPos = 12;
+  ListFillInProgress() = true;
+  pane.cLi(false, true, false, false);
+  EXPECT_EQ(pane.Count(), 40);  // refused while some pane fills
+  ListFillInProgress() = false;
+  pane.cLi(false, true, true, false);
+  EXPECT_EQ(pane.Count(), 0);
+  EXPECT_EQ(pane.SelCount(), 0);
+  EXPECT_EQ(pane.Painter.Layout.topPos, 12);  // su keeps the scroll values
+  EXPECT_EQ(ev.countsChanged, 1);
+  EXPECT_EQ(ev.lastCount, 0);
+  AddItems(pane, 3);
+  pane.cLi(false, false, false, false);
+  EXPECT_EQ(pane.Painter.Layout.topPos, 0);
+  EXPECT_EQ(ev.countsChanged, 1);
+
+  AddItems(pane, 10);
+  pane.aBu(4);
+  EXPECT_EQ(pane.Model.Store.CountAll, 5);
+  EXPECT_EQ(pane.Count(), 5);
+  pane.aBu(-1);
+  EXPECT_EQ(pane.Model.Store.CountAll, 0);
+}
+
+TEST(PaneState, SelectionModes) {
+  CTarnList pane;
+  AddItems(pane, 9);  // folders at 0, 3, 6
+  pane.SelectByMode(0, false, false);
+  EXPECT_EQ(pane.SelCount(), 9);
+  pane.SelectByMode(1, false, false);
+  EXPECT_EQ(pane.SelCount(), 0);
+  pane.SelectByMode(4, false, false);  // the selection saved by "none"
+  EXPECT_EQ(pane.SelCount(), 9);
+  pane.SelectRange(3, 2, false);
+  EXPECT_EQ(pane.SelCount(), 3);
+  EXPECT_TRUE(pane.IsSelectedAt(2) && pane.IsSelectedAt(4) && !pane.IsSelectedAt(5));
+  pane.SelectByMode(2, false, false);
+  EXPECT_EQ(pane.SelCount(), 6);
+  EXPECT_FALSE(pane.IsSelectedAt(3));
+  pane.SelectByMode(3, false, false);
+  EXPECT_EQ(pane.SelCount(), 6);
+  EXPECT_FALSE(pane.HasSelectedKind(true));
+  EXPECT_TRUE(pane.HasSelectedKind(false));
+  EXPECT_TRUE(pane.IsSelectionMixed());  // .txt and .log
+  pane.SelectOnly(1, false);
+  EXPECT_FALSE(pane.IsSelectionMixed());
+  pane.SelectRange(2, 0, false);  // a folder and a file
+  EXPECT_TRUE(pane.IsSelectionMixed());
+  EXPECT_EQ(pane.FirstSelectedPos(), 0);
+  pane.SelectByMode(1, false, false);
+  EXPECT_FALSE(pane.IsSelectionMixed());
+  EXPECT_EQ(pane.FirstSelectedPos(), -1);
+}
+
+}  // namespace
+}  // namespace nv
