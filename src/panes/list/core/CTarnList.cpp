@@ -57,11 +57,6 @@ bool CTarnList::Create(HWND parent, const RECT& rc, std::int32_t paneIndex) {
   return true;
 }
 
-void CTarnList::Place(const RECT& rc) {
-  if (!wnd_) return;
-  ::MoveWindow(wnd_.get(), rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
-}
-
 LRESULT CALLBACK CTarnList::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
     auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
@@ -85,6 +80,8 @@ bool CTarnList::HasFocus() const { return wnd_ && ::GetFocus() == wnd_.get(); }
 LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
   const HWND hwnd = wnd_.get();
   const int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
+  LRESULT bordered = 0;
+  if ((msg == WM_NCCALCSIZE || msg == WM_NCPAINT) && HandleBorder(msg, wp, lp, bordered)) return bordered;
   switch (msg) {
     case WM_PAINT: {
       PAINTSTRUCT ps;

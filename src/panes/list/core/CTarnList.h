@@ -72,8 +72,21 @@ class CTarnList : public PaintHost, public SortHost {
   // Creates the pane's window as a child of `parent`.
   bool Create(HWND parent, const RECT& rect, std::int32_t paneIndex);
   HWND hWnd() const { return wnd_.get(); }
-  // Places the pane on its host area (border included) and relayouts.
-  void Place(const RECT& rect);
+  // --- placement on the host
+  RECT Bounds() const;  // in the parent's client coordinates
+  // -1 keeps a value; widths and heights are at least MinimumSize; at the
+  // container's right edge an extending pane grows by EdgeOverhang.
+  void Move(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, bool repaint);
+  bool SetBoundsRect(const RECT& rect, bool repaint);  // false when nothing changes
+  // 0 themed edit frame, 1 single border of the window, 2 two-pixel flat
+  // frame, 3 one-pixel flat frame, 4 frame in the window colour.
+  void SetBorderStyle(std::int32_t style, COLORREF color, bool force);
+  void SetExtendAtParentEdge(bool on);
+  std::int32_t OuterWidth() const;
+  std::int32_t BorderStyle = -1, BorderWidth = 2, BorderExtra = 0, EdgeOverhang = 2;
+  COLORREF BorderColor = 0;
+  bool ExtendAtParentEdge = false;
+  std::int32_t MinimumSize = 0, InnerWidth = 0, InnerHeight = 0;
 
   // --- location and filling
   std::int32_t PaneIndex = 0;
@@ -231,6 +244,7 @@ class CTarnList : public PaintHost, public SortHost {
   static LRESULT CALLBACK WndProc(HWND, UINT, WPARAM, LPARAM);
   static LRESULT CALLBACK RenameBoxProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  bool HandleBorder(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
   void OnButtonDown(std::int16_t button, std::int16_t shift, int x, int y, bool doubleClick);
   void OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y);
   void OnVScroll(int code);

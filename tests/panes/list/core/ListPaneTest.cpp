@@ -356,6 +356,36 @@ TEST_F(ListPaneTest, HitTestingCountsTheHorizontalScroll) {
   pane->Painter.Layout.styleFlags = 7u;
 }
 
+TEST_F(ListPaneTest, PlacementKeepsTheMinimumSizeTheBorderAndTheEdgeOverhang) {
+  RECT container;
+  ::GetClientRect(top.get(), &container);
+  pane->SetBorderStyle(3, RGB(255, 0, 0), false);
+  nvtest::PumpUntilIdle();
+  RECT client, bounds = pane->Bounds();
+  ::GetClientRect(pane->hWnd(), &client);
+  const int frame = (bounds.right - bounds.left) - client.right;
+  EXPECT_GE(frame, 2);  // one pixel each side, plus the scroll bar
+  {
+    HDC dc = ::GetWindowDC(pane->hWnd());
+    EXPECT_EQ(::GetPixel(dc, 0, 10), RGB(255, 0, 0));
+    ::ReleaseDC(pane->hWnd(), dc);
+  }
+  pane->MinimumSize = 100;
+  pane->Move(10, 10, 50, 40, true);
+  bounds = pane->Bounds();
+  EXPECT_EQ(bounds.right - bounds.left, 100);
+  EXPECT_EQ(bounds.bottom - bounds.top, 100);
+  EXPECT_FALSE(pane->SetBoundsRect(bounds, false));
+  // Reaching the container's right edge, an extending pane overhangs it by its border.
+  pane->SetExtendAtParentEdge(true);
+  pane->Move(0, 0, container.right, 200, false);
+  bounds = pane->Bounds();
+  EXPECT_EQ(bounds.right, container.right + pane->EdgeOverhang);
+  EXPECT_EQ(pane->OuterWidth(), container.right);
+  pane->Move(0, 0, container.right - 10, 200, false);
+  EXPECT_EQ(pane->Bounds().right, container.right - 10);
+}
+
 TEST_F(ListPaneTest, DetailsViewScreenshot) {
   ClickRow(1);
   ClickRow(3, nvtest::kShift);
