@@ -200,6 +200,7 @@ void CTarnList::cLi(bool cv, bool cs, bool su, bool km) {
   (void)km;  // the thumbnail cache is not bound to the pane here
   if (ListFillInProgress() || clearing_) return;
   clearing_ = true;
+  CloseRenameBox();  // its item goes with the records
   Model.Store.Clear();
   Model.Store.Cells.Resize(Model.Cols.ColumnCount(), 0);
   focusPos_ = 0;

@@ -46,7 +46,7 @@ void CTarnList::Message(const std::wstring& title, const std::wstring& text) {
 }
 
 bool CTarnList::LLE(std::int32_t pos) {
-  if (!wnd_ || renameBusy_ || !IsValidPos(pos)) return false;
+  if (!wnd_ || renameBusy_ || FillBusy || !IsValidPos(pos)) return false;
   if (RenameBoxOpen()) CloseRenameBox();
   if (ListType == kListNetwork || ListType == kListRecycler) return false;
   std::wstring path = GetItemPath(pos);
@@ -280,6 +280,8 @@ bool CTarnList::PerformRename(std::int32_t item, const std::wstring& typed) {
     const bool targetIsFolder = (::GetFileAttributesW(newPath.c_str()) & FILE_ATTRIBUTE_DIRECTORY) != 0;
     const RenameCollisionAnswer answer =
         AskRenameCollision ? AskRenameCollision(newPath, targetIsFolder) : RenameCollisionAnswer::Cancel;
+    // The dialog let messages through: the list may have been read again.
+    if (item >= Model.Store.CountAll || Model.Store.Name(item) != oldName || !renameBox_) return false;
     if (answer == RenameCollisionAnswer::Cancel) {
       if (!AskRenameCollision) Message(Translate(L"Cannot Rename"), Translate(L"Name exists."));
       return false;

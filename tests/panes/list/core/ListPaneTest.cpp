@@ -301,6 +301,24 @@ TEST_F(ListPaneTest, OverwriteOnRenameReplacesTheTargetInOneStep) {
   EXPECT_EQ(pane->NameAt(pane->FocusPos()), L"date.txt");
 }
 
+TEST_F(ListPaneTest, ARefreshDuringTheCollisionDialogCancelsTheRename) {
+  Touch(dir + L"\\0first.txt");  // after the refresh, position 0 holds another item
+  pane->AskRenameCollision = [this](const std::wstring&, bool) {
+    pane->RefreshList();
+    return RenameCollisionAnswer::Overwrite;
+  };
+  ClickRow(0);
+  ASSERT_TRUE(pane->LLE(0));
+  ::SetWindowTextW(pane->RenameBoxWindow(), L"date.txt");
+  SendKey(pane->RenameBoxWindow(), VK_RETURN);
+  EXPECT_FALSE(pane->RenameBoxOpen());
+  EXPECT_TRUE(Exists(dir + L"\\apple.txt"));
+  EXPECT_TRUE(Exists(dir + L"\\0first.txt"));
+  EXPECT_TRUE(Exists(dir + L"\\date.txt"));
+  EXPECT_EQ(pane->Count(), 7);
+  EXPECT_EQ(events.renamed, 0);
+}
+
 TEST_F(ListPaneTest, RefreshKeepsTheSelectionAndFocusByName) {
   ClickRow(1);
   ClickRow(4, nvtest::kCtrl);
