@@ -193,8 +193,11 @@ class CTarnList : public PaintHost, public SortHost {
   void MoveFocusTo(std::int32_t pos, std::int16_t shift = 0, std::int16_t key = 0, std::int16_t source = 0,
                    bool finish = true, bool keepFocus = false, bool noScroll = false,
                    bool pointerKeepsSelection = false);
-  // Scrolls so that pos is shown; with page moves the row keeps its place.
+  // Scrolls so that pos is shown (keyboard moves, source 0, keep the
+  // "KeyScrollMargins" rows around it); toTop puts it at the top.
   void ScrollPosIntoView(std::int32_t pos) override;
+  void ScrollPosIntoView(std::int32_t pos, bool toTop, bool toTopFromBelow, std::int16_t key, std::int16_t source);
+  void EnsureFocusVisible(bool toTop, bool toTopFromBelow, std::int16_t key, std::int16_t source);
   void EnsureVisible(std::int32_t top, std::int32_t focus, std::uint32_t flags) override;
   void SetScrollValue(std::int32_t top);
 

@@ -279,7 +279,7 @@ void CTarnList::MoveFocusTo(std::int32_t pos, std::int16_t shift, std::int16_t k
     focusItem_ = Model.Store.ItemAt(pos);
     focusPos_ = pos;
   }
-  if (!noScroll) ScrollPosIntoView(pos);
+  if (!noScroll) ScrollPosIntoView(pos, false, false, key, source);
   if (wnd_) pList(0x40);
   if (finish) {
     RaiseItemFocused(shift, key, source);
@@ -305,14 +305,33 @@ void CTarnList::SetScrollValue(std::int32_t top) {
   ev_.ScrollPositionChanged(t, h, false);
 }
 
-void CTarnList::ScrollPosIntoView(std::int32_t pos) {
+void CTarnList::ScrollPosIntoView(std::int32_t pos) { ScrollPosIntoView(pos, false, false, 0, 1); }
+
+void CTarnList::ScrollPosIntoView(std::int32_t pos, bool toTop, bool toTopFromBelow, std::int16_t key,
+                                  std::int16_t source) {
+  (void)key;
   if (!IsValidPos(pos)) return;
   const int rows = RowsPerPage();
-  if (pos < TopPos()) {
-    SetScrollValue(pos);
-  } else if (pos >= TopPos() + rows) {
-    SetScrollValue(pos - rows + 1);
+  if (rows <= 0) return;
+  // Keyboard moves keep a few rows of context around the focus.
+  const int margin = source == 0 ? std::clamp<int>(settings::KeyScrollMargins, 0, std::max(0, rows / 2 - 1)) : 0;
+  const int maxTop = std::max(0, Count() - rows);
+  const int top = TopPos();
+  if (pos < top + margin) {
+    SetScrollValue(std::max(0, pos - margin));
+  } else if (pos - top >= rows - margin) {
+    if (toTop || toTopFromBelow) {
+      SetScrollValue(std::max(0, std::min(pos - margin, maxTop)));
+    } else {
+      SetScrollValue(pos - rows + 1 + margin);
+    }
+  } else if (toTop) {
+    SetScrollValue(std::max(0, std::min(pos - margin, maxTop)));
   }
+}
+
+void CTarnList::EnsureFocusVisible(bool toTop, bool toTopFromBelow, std::int16_t key, std::int16_t source) {
+  ScrollPosIntoView(focusPos_, toTop, toTopFromBelow, key, source);
 }
 
 void CTarnList::EnsureVisible(std::int32_t top, std::int32_t focus, std::uint32_t flags) {

@@ -1,4 +1,5 @@
 #include "panes/list/core/CTarnList.h"
+#include "settings/keys/SettingVars.h"
 #include <gtest/gtest.h>
 
 namespace nv {
@@ -94,6 +95,42 @@ TEST(PaneState, SelectionModes) {
   pane.SelectByMode(1, false, false);
   EXPECT_FALSE(pane.IsSelectionMixed());
   EXPECT_EQ(pane.FirstSelectedPos(), -1);
+}
+
+TEST(PaneState, ScrollingAnItemIntoViewKeepsTheKeyboardMargin) {
+  CTarnList pane;
+  AddItems(pane, 100);
+  ListLayout& l = pane.Painter.Layout;
+  l.height = l.RowsTop() + 10 * l.rowHeight;
+  ASSERT_EQ(pane.RowsPerPage(), 10);
+  settings::KeyScrollMargins = 2;
+  struct Case {
+    int top, pos;
+    bool toTop;
+    int source, want;
+  } cases[] = {
+      {0, 5, false, 1, 0},     // visible: nothing moves
+      {0, 15, false, 1, 6},    // below: the last row, no margin for the mouse
+      {0, 15, false, 0, 8},    // keyboard: two rows of margin
+      {0, 7, false, 0, 0},     // row 7 lies above the bottom margin
+      {0, 8, false, 0, 1},
+      {30, 31, false, 0, 29},  // within the top margin
+      {30, 31, false, 1, 30},
+      {0, 20, true, 0, 18},    // to the top, less the margin
+      {0, 99, true, 1, 90},    // never past the last page
+      {50, 3, false, 1, 3},
+  };
+  for (const Case& c : cases) {
+    l.topPos = c.top;
+    pane.ScrollPosIntoView(c.pos, c.toTop, false, 0, static_cast<std::int16_t>(c.source));
+    EXPECT_EQ(pane.TopPos(), c.want) << "top=" << c.top << " pos=" << c.pos << " source=" << c.source;
+  }
+  // Keyboard focus moves scroll the same way.
+  l.topPos = 0;
+  pane.OnKeyDown(VK_NEXT, 0);
+  EXPECT_EQ(pane.FocusPos(), 9);
+  EXPECT_EQ(pane.TopPos(), 2);
+  settings::KeyScrollMargins = 0;
 }
 
 }  // namespace
