@@ -445,23 +445,6 @@ void CTarnList::SortChanged(std::int16_t& sortCode, std::int16_t& secondaryCode)
   ev_.SortChanged(sortCode, secondaryCode);
 }
 
-void CTarnList::SetColors(COLORREF back, COLORREF text, COLORREF selectionBack) {
-  ListColors& c = Painter.Colors;
-  c.InitColors(true);
-  if (back != CLR_INVALID) {
-    c.back = back;
-    c.backBrush.reset(::CreateSolidBrush(back));
-  }
-  if (text != CLR_INVALID) c.text = text;
-  if (selectionBack != CLR_INVALID) {
-    c.selectionFocus = selectionBack;
-    c.selectionFocusBrush.reset(::CreateSolidBrush(selectionBack));
-  }
-  c.changed = true;
-  Painter.TextsChanged();
-  if (wnd_) pList(kPaintRefresh);
-}
-
 // The header band: captions with a sort arrow on the sorted column.
 void CTarnList::PaintColumnHeaders(HDC dc, const RECT& band, std::uint32_t) {
   ::FillRect(dc, &band, ::GetSysColorBrush(COLOR_BTNFACE));

@@ -14,6 +14,7 @@
 #include "platform/Unique.h"
 #include "platform/Win.h"
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -166,7 +167,23 @@ class CTarnList : public PaintHost, public SortHost {
   // --- colours and properties
   // Colours of the rows; CLR_INVALID keeps the themed colour.
   void SetColors(COLORREF back, COLORREF text, COLORREF selectionBack);
+  void SetBackColor(COLORREF colour, bool repaint);  // nothing when unchanged
+  void SetForeColor(COLORREF colour, bool repaint);
+  COLORREF BackColor() const { return backColorRaw_; }
+  COLORREF ForeColor() const { return foreColorRaw_; }
   std::int32_t ViewMode = 0;
+  bool IsFolderList() const { return ListType == kListBrowse || ListType == kListFind || ListType == kListRapidAccess; }
+  // The first `count` shown items (-1 all) as names or full paths.
+  std::wstring GetItemsAsText(bool fullPaths, std::int32_t count, std::wstring_view separator) const;
+  // The full path of the item whose clickable area is at a client point, "".
+  std::wstring ItemAtPoint(std::int32_t x, std::int32_t y, std::int32_t* pos = nullptr) const;
+  bool IsCursorOverItem() const;
+  const HitInfo& MouseState() const { return LastHit; }
+  // which: CountFiltered, else CountHidden.
+  std::int32_t HiddenCount(bool which) const { return which ? CountFiltered : CountHidden; }
+  bool HasSavedSelection() const { return !savedSelection_.empty(); }
+  std::int32_t RowsTop() const { return Painter.Layout.RowsTop(); }
+  std::int32_t PageItemCount() const { return std::min(std::max(1, RowsPerPage()), std::max(Count(), 0)); }
 
   // --- geometry and hit testing
   std::int32_t RowsPerPage() const;
@@ -285,7 +302,8 @@ class CTarnList : public PaintHost, public SortHost {
   double vScale_ = 1.0;  // scroll-bar units per row above 32,767 rows
   bool timerRunning_ = false;
   bool swallowSpace_ = false;
-  bool clearing_ = false;  // the WM_CHAR of a Space that changed the selection
+  bool clearing_ = false;
+  COLORREF backColorRaw_ = CLR_INVALID, foreColorRaw_ = CLR_INVALID;  // the WM_CHAR of a Space that changed the selection
 };
 
 }  // namespace nv

@@ -404,6 +404,27 @@ TEST_F(ListPaneTest, PlacementKeepsTheMinimumSizeTheBorderAndTheEdgeOverhang) {
   EXPECT_EQ(pane->Bounds().right, container.right - 10);
 }
 
+TEST_F(ListPaneTest, ColoursAndSmallProperties) {
+  pane->SetBackColor(RGB(255, 255, 200), true);
+  pane->SetForeColor(RGB(0, 0, 160), true);
+  nvtest::PumpUntilIdle();
+  {
+    HDC dc = ::GetDC(pane->hWnd());
+    EXPECT_EQ(::GetPixel(dc, 30, RowY(5) + 60), RGB(255, 255, 200));  // below the rows
+    ::ReleaseDC(pane->hWnd(), dc);
+  }
+  EXPECT_EQ(pane->BackColor(), RGB(255, 255, 200));
+  EXPECT_EQ(pane->GetItemsAsText(false, 2, L"|"), L"apple.txt|banana.txt");
+  EXPECT_EQ(pane->GetItemsAsText(true, 99, L"|").size(), 6 * (dir.size() + 1) + 52 + 5);
+  EXPECT_EQ(pane->GetItemsAsText(false, 0, L"|"), L"");
+  std::int32_t pos = -9;
+  EXPECT_EQ(pane->ItemAtPoint(NameX(3), RowY(3), &pos), dir + L"\\box.txt");
+  EXPECT_EQ(pos, 3);
+  EXPECT_EQ(pane->ItemAtPoint(pane->Model.Cols.Columns[kColName].Width + 5, RowY(3), &pos), L"");
+  EXPECT_EQ(pos, 3);
+  EXPECT_TRUE(pane->IsFolderList());
+}
+
 TEST_F(ListPaneTest, DetailsViewScreenshot) {
   ClickRow(1);
   ClickRow(3, nvtest::kShift);
