@@ -415,7 +415,7 @@ TEST_F(ListPaneTest, ColoursAndSmallProperties) {
   }
   EXPECT_EQ(pane->BackColor(), RGB(255, 255, 200));
   EXPECT_EQ(pane->GetItemsAsText(false, 2, L"|"), L"apple.txt|banana.txt");
-  EXPECT_EQ(pane->GetItemsAsText(true, 99, L"|").size(), 6 * (dir.size() + 1) + 52 + 5);
+  EXPECT_EQ(pane->GetItemsAsText(true, 99, L"|").size(), 6 * (dir.size() + 1) + 52 + 5);  // names 52, bars 5
   EXPECT_EQ(pane->GetItemsAsText(false, 0, L"|"), L"");
   std::int32_t pos = -9;
   EXPECT_EQ(pane->ItemAtPoint(NameX(3), RowY(3), &pos), dir + L"\\box.txt");
