@@ -445,41 +445,4 @@ void CTarnList::SortChanged(std::int16_t& sortCode, std::int16_t& secondaryCode)
   ev_.SortChanged(sortCode, secondaryCode);
 }
 
-// The header band: captions with a sort arrow on the sorted column.
-void CTarnList::PaintColumnHeaders(HDC dc, const RECT& band, std::uint32_t) {
-  ::FillRect(dc, &band, ::GetSysColorBrush(COLOR_BTNFACE));
-  HFONT font = Painter.Font ? Painter.Font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-  SelectGuard keepFont(dc, font);
-  ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
-  const int sorted = Model.Sort.SortColumn >= 0 ? SortCodeColumn(Model.Sort.SortColumn) : -1;
-  int left = band.left + Painter.Layout.rowNumberWidth - Painter.Layout.hScroll;
-  for (int index : Model.Cols.ColumnOrder) {
-    if (!Model.Cols.IsValidColumn(index)) continue;
-    ListColumnRecord& c = Model.Cols.Columns[index];
-    if (!c.Visible) continue;
-    RECT cell{left, band.top, left + c.Width, band.bottom};
-    c.HeaderRect = cell;
-    left += c.Width;
-    if (cell.right <= band.left) continue;
-    if (cell.left >= band.right) break;
-    ::DrawEdge(dc, &cell, BDR_RAISEDINNER, BF_RIGHT | BF_BOTTOM);
-    RECT text = cell;
-    text.left += 6;
-    text.right -= index == sorted ? 16 : 4;
-    const std::wstring& caption = !c.UserCaption.empty() ? c.UserCaption : c.Caption;
-    ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
-                    (c.RightAligned ? DT_RIGHT : DT_LEFT));
-    if (index == sorted && cell.right - cell.left > 20) {
-      const bool down = SortCodeDescending(Model.Sort.SortColumn);
-      const int cx = cell.right - 10, cy = (cell.top + cell.bottom) / 2;
-      POINT tri[3] = {{cx - 4, down ? cy - 2 : cy + 2}, {cx + 4, down ? cy - 2 : cy + 2}, {cx, down ? cy + 2 : cy - 2}};
-      SelectGuard pen(dc, ::GetStockObject(BLACK_PEN));
-      SelectGuard brush(dc, ::GetStockObject(GRAY_BRUSH));
-      ::Polygon(dc, tri, 3);
-    }
-  }
-}
-
 }  // namespace nv

@@ -160,6 +160,13 @@ class CTarnList : public PaintHost, public SortHost {
   bool StretchColumnToFill(std::int32_t columnId, const std::wstring& name, std::int32_t minWidth,
                            std::int32_t maxWidth, std::int32_t keepEmpty, bool repaint);
   void AutoMaxNameColumn();
+  // Header: lays out every visible column's HeaderRect; keeps ContentWidth.
+  void CalcHeaderCellRects();
+  static std::int32_t GetSortArrowSize(std::int32_t fontHeight);
+  bool IsRandomOrder() const { return Model.Sort.SortColumn == kRandomOrder; }
+  // Keeps SortMarkColumn (-1: the sorted column) and repaints the header.
+  void MarkSortColumn(std::int32_t columnId, bool reset);
+  std::int32_t SortMarkColumn = -1;
   // Sorts by a column (directionMode as ListSorter::SortByColumn) and repaints.
   void SortBy(std::int32_t columnId, std::int32_t directionMode);
   double DpiScale = 1.0;  // pixel constants are multiplied by it

@@ -425,6 +425,37 @@ TEST_F(ListPaneTest, ColoursAndSmallProperties) {
   EXPECT_TRUE(pane->IsFolderList());
 }
 
+TEST_F(ListPaneTest, TopNamesComeFirstUnsortedAndTheHeaderShowsTheHeldOrder) {
+  std::wstring topNames = L"date.txt|nothing.txt|box.txt";
+  bool ok = false;
+  pane->bBM(kListBrowse, dir, dir, 1, topNames, false, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(pane->OrderHeld);
+  EXPECT_EQ(pane->NameAt(0), L"date.txt");
+  EXPECT_EQ(pane->NameAt(1), L"box.txt");
+  EXPECT_EQ(pane->Count(), 6);
+
+  pane->CalcHeaderCellRects();
+  const int name = pane->Model.Cols.ColIndexById(kColName);
+  const int size = pane->Model.Cols.ColIndexById(kColSize);
+  EXPECT_EQ(pane->Model.Cols.Columns[size].HeaderRect.left, pane->Model.Cols.Columns[name].HeaderRect.right);
+  pane->Painter.Layout.hScroll = 30;
+  pane->CalcHeaderCellRects();
+  EXPECT_EQ(pane->Model.Cols.Columns[name].HeaderRect.left, -30);
+  EXPECT_EQ(pane->ColumnIndexAtX(pane->Model.Cols.Columns[size].HeaderRect.left), size);
+  pane->Painter.Layout.hScroll = 0;
+  pane->pList(kPaintRelayout | kPaintRefresh);
+  nvtest::PumpUntilIdle();
+  EXPECT_FALSE(nvtest::SaveScreenshot(top.get(), L"listpane_held_order").empty());
+
+  pane->MarkSortColumn(-1, false);
+  EXPECT_EQ(pane->SortMarkColumn, name);
+  pane->MarkSortColumn(-1, true);
+  EXPECT_EQ(pane->SortMarkColumn, -1);
+  const int sizes[][2] = {{16, 4}, {26, 5}, {31, 6}, {36, 7}, {80, 7}};
+  for (const auto& c : sizes) EXPECT_EQ(CTarnList::GetSortArrowSize(c[0]), c[1]);
+}
+
 TEST_F(ListPaneTest, DetailsViewScreenshot) {
   ClickRow(1);
   ClickRow(3, nvtest::kShift);
