@@ -198,7 +198,17 @@ class CTarnList : public PaintHost, public SortHost {
   // Classifies a client point; button 1 left, 2 right, 4 middle, 0 none.
   // withPathCell: a point on the Path column names its item (drop targets).
   HitInfo HitTest(std::int32_t x, std::int32_t y, std::int16_t button = 0, bool withPathCell = false) const;
-  RECT NameCellRect(std::int32_t pos) const;  // client rect of a row's name cell, empty when off-screen
+  RECT NameCellRect(std::int32_t pos) const;
+  std::int32_t RowFromY(std::int32_t y) const;  // from the top row shown (truncating)
+  std::int32_t PosFromY(std::int32_t y) const;  // -1 above the rows; not limited to Count
+  bool IsYInRows(std::int32_t y) const;
+  std::int32_t ColumnPosAtX(std::int32_t x) const;  // display position of the column, -1 none
+  bool IsColumnAtX(std::int32_t x, std::int32_t column) const;
+  bool IsXInColumn(std::int32_t column, std::int32_t x) const;
+  std::int32_t GetNameTextLeft() const;
+  // A navigation key while the pointer is over the pane: the pointer
+  // follows the focus to the item the key leads to.
+  void MovePointerByKey(UINT key, std::int16_t shift);  // client rect of a row's name cell, empty when off-screen
   HitInfo LastHit;
 
   // --- selection

@@ -97,6 +97,36 @@ TEST(PaneState, SelectionModes) {
   EXPECT_EQ(pane.FirstSelectedPos(), -1);
 }
 
+TEST(PaneState, RowsAndColumnsFromCoordinates) {
+  CTarnList pane;
+  AddItems(pane, 30);
+  ListLayout& l = pane.Painter.Layout;
+  l.headerHeight = 20;
+  l.headerGap = 2;
+  l.rowHeight = 18;
+  l.height = 200;
+  l.topPos = 5;
+  struct Case { int y, row, pos; } rows[] = {{21, 0, -1}, {22, 0, 5}, {39, 0, 5}, {40, 1, 6}, {400, 21, 26}};
+  for (const Case& c : rows) {
+    EXPECT_EQ(pane.RowFromY(c.y), c.row) << c.y;
+    EXPECT_EQ(pane.PosFromY(c.y), c.pos) << c.y;
+  }
+  EXPECT_FALSE(pane.IsYInRows(21));
+  EXPECT_TRUE(pane.IsYInRows(182));
+  EXPECT_FALSE(pane.IsYInRows(183));
+
+  pane.CalcHeaderCellRects();
+  const int name = pane.Model.Cols.ColIndexById(kColName);
+  const int size = pane.Model.Cols.ColIndexById(kColSize);
+  const int edge = pane.Model.Cols.Columns[name].HeaderRect.right;
+  EXPECT_EQ(pane.ColumnPosAtX(edge), pane.GetColumnDisplayPos(name));  // both edges count here
+  EXPECT_TRUE(pane.IsColumnAtX(edge - 1, name));
+  EXPECT_FALSE(pane.IsXInColumn(name, edge));  // the right edge is the next column's
+  EXPECT_TRUE(pane.IsXInColumn(size, edge));
+  EXPECT_EQ(pane.ColumnPosAtX(-5), -1);
+  EXPECT_EQ(pane.GetNameTextLeft(), l.cellMargin - 1);
+}
+
 TEST(PaneState, ScrollingAnItemIntoViewKeepsTheKeyboardMargin) {
   CTarnList pane;
   AddItems(pane, 100);
