@@ -3,6 +3,8 @@
 #include "app/startup/AppGlobals.h"
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
+#include "controls/dialogs/frmInfoBox.h"
+#include "controls/forms/Scale.h"
 #include <cmath>
 #include <new>
 #include <cwchar>
@@ -39,7 +41,12 @@ void SetErrorFrom(const std::exception& e) {
 
 namespace {
 bool g_reportingError = false;
-InfoBoxPresenter g_infoBox = nullptr;
+
+// The program's own message dialog, with a button that copies the report.
+void ShowReportInInfoBox(const std::wstring& heading, const std::wstring& report) {
+  ShowInfoBox(heading, L"", report, 10, kIbOk, Scaled(600), {}, nullptr, nullptr, true);
+}
+InfoBoxPresenter g_infoBox = &ShowReportInInfoBox;
 
 // Plain number text independent of the user's settings ("9", "8.25", "187.5").
 std::wstring PlainNumber(double v) {
@@ -97,7 +104,7 @@ struct ReportingGuard {
 }  // namespace
 
 bool IsReportingError() { return g_reportingError; }
-void SetInfoBoxPresenter(InfoBoxPresenter presenter) { g_infoBox = presenter; }
+void SetInfoBoxPresenter(InfoBoxPresenter presenter) { g_infoBox = presenter ? presenter : &ShowReportInInfoBox; }
 
 std::wstring BuildErrorReportText(const ErrorState& e, std::wstring_view procText) {
   wchar_t hex[16];

@@ -68,8 +68,8 @@ bool WriteWholeFile(const std::wstring& path, std::wstring_view text);
 bool WriteUnicodeFile(const std::wstring& path, std::wstring_view text, bool addByteOrderMark,
                       bool notifyShell = false);
 
-// Picks out the presenter of the info-box style; the program's own message
-// dialog installs itself here. Without one, the report uses a message box.
+// The presenter of the info-box style: the program's own message dialog
+// unless a caller installs another (null puts the dialog back).
 using InfoBoxPresenter = void (*)(const std::wstring& heading, const std::wstring& report);
 void SetInfoBoxPresenter(InfoBoxPresenter presenter);
 

@@ -10,6 +10,9 @@
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
 #include "mainwindow/frmMain.h"
+#include "util/paths/LocationKinds.h"
+#include "util/paths/PathPatterns.h"
+#include "util/vars/VariableResolver.h"
 
 namespace nv {
 
@@ -33,11 +36,7 @@ bool HandedOverToRunningInstance() {
   if (AllowMultipleInstances == 0)
     return HandOverToWindow(args.empty() ? L"*" : args, pattern, true, true, kMainWindowClass, 0, target);
   if (AlwaysNewInstance == 1 || args.empty()) return false;
-  auto hasPair = [&](wchar_t open, wchar_t close) {
-    size_t a = args.find(open);
-    return a != std::wstring::npos && args.find(close, a + 1) != std::wstring::npos;
-  };
-  std::wstring text = hasPair(L'<', L'>') || hasPair(L'%', L'%') ? info.RebuiltLine : args;
+  std::wstring text = HasVariables(args) || HasEnvVarRef(args) ? info.RebuiltLine : args;
   return HandOverToWindow(text, pattern, true, true, kMainWindowClass, 0, target);
 }
 }  // namespace
@@ -56,7 +55,7 @@ int Main(HINSTANCE instance, std::wstring_view /*commandLine*/) {
     statement = 4;
     std::wstring args = GetCommandArgs();
     statement = 5;
-    if (IsClsidPath(args) && !IsShellRootClsid(args) && OpenInExplorer(args)) return 0;
+    if (IsClsidPath(args, true) && !IsShellRootClsid(args) && OpenInExplorer(args)) return 0;
     statement = 6;
     ShellFileInfoSize = 692;
     statement = 8;

@@ -12,7 +12,9 @@ bool frmMain::Create() {
                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
                        ::LoadIconW(nullptr, IDI_APPLICATION));
   if (!class_.ok()) return false;
-  HWND h = ::CreateWindowExW(0, class_.name(), MainWindowTitle().c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+  // The title is set when the window shows: other instances and helper
+  // programs search by title and must not find a window that is not ready.
+  HWND h = ::CreateWindowExW(0, class_.name(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                              CW_USEDEFAULT, CW_USEDEFAULT, 1000, 700, nullptr, nullptr,
                              instance_, this);
   return h != nullptr;
@@ -20,6 +22,7 @@ bool frmMain::Create() {
 
 void frmMain::Show(int how) {
   ::ShowWindow(hwnd_.get(), how);
+  ::SetWindowTextW(hwnd_.get(), MainWindowTitle().c_str());
   ::UpdateWindow(hwnd_.get());
 }
 

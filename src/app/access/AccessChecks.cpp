@@ -4,7 +4,12 @@
 #include "app/startup/PathUtil.h"
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
+#include "app/util/Tr.h"
+#include "controls/dialogs/frmInfoBox.h"
 #include "platform/Win.h"
+#include "settings/GeneralVars.h"
+#include "util/paths/PathText.h"
+#include "settings/keys/SettingVars.h"
 
 namespace nv {
 
@@ -49,9 +54,9 @@ void Show(const AccessNotice& n) {
     g_sink(n);
     return;
   }
-  if (n.statusBar) return;  // no status bar yet: nowhere to show it
-  MsgBoxApp(n.heading + L"\r\n\r\n" + n.text, MB_OK | (n.picture == 8 ? MB_ICONSTOP : MB_ICONINFORMATION),
-            n.windowTitle);
+  if (n.statusBar) return;  // the status bar installs its own sink
+  InfoBox().ShowMessageBox(n.heading, L"", n.text, static_cast<int>(n.picture), kIbOk, -1, -1, n.windowTitle, false,
+                           nullptr);
 }
 
 std::wstring Lower(std::wstring s) {
@@ -64,19 +69,19 @@ bool SamePath(const std::wstring& a, const std::wstring& b) {
     if (s.size() > 3 && s.back() == L'\\') s.pop_back();
     return s;
   };
-  return TextEquals(strip(a), strip(b), FilenamesCaseSensitive == 1 ? kCompareBinary : kCompareText);
+  return TextEquals(strip(a), strip(b), settings::FilenamesCaseSensitive == 1 ? kCompareBinary : kCompareText);
 }
 }  // namespace
 
 void SetAccessNoticeSink(AccessNoticeSink sink) { g_sink = sink; }
-void UpdateModulesOffNow() { ModulesOffNow = ModulesOff | ForcedModulesOff; }
+void UpdateModulesOffNow() { ModulesOffNow = general::ModulesOff | ForcedModulesOff; }
 
 bool LocationCovers(const std::wstring& base, const std::wstring& path) {
   if (base.empty()) return false;
   std::wstring b = AddBackslash(base), p = AddBackslash(path);
   if (p.size() < b.size()) return false;
   return TextEquals(std::wstring_view(p).substr(0, b.size()), b,
-                    FilenamesCaseSensitive == 1 ? kCompareBinary : kCompareText);
+                    settings::FilenamesCaseSensitive == 1 ? kCompareBinary : kCompareText);
 }
 
 bool IsFeatureDisabled(long feature) { return (ModulesOffNow & feature) != 0; }
@@ -95,24 +100,25 @@ bool IsMenuFeatureEnabled(int menuIndex) {
 bool IsFeatureEnabled(long feature, bool show) {
   if ((ModulesOffNow & feature) == 0) return false;
   if (!show) return true;
-  std::wstring name = FeatureName(feature);
-  std::wstring heading = L"The feature '" + name + L"' is disabled.";
+  std::wstring name = Tr(FeatureName(feature));
+  std::wstring heading = Tr(L"The feature '<$f>' is disabled.", L"f:" + name);
   if (DisabledFeatures & feature) {
-    ShowAccessDenied(heading, L"You are not allowed to use this feature:\r\n\r\n" + name +
-                                  L"\r\n\r\nThe operation is aborted.");
+    ShowAccessDenied(heading, Tr(L"You are not allowed to use this feature:") + L"\r\n\r\n" + name + L"\r\n\r\n" +
+                                  Tr(L"The operation is aborted."));
   } else {
-    Show({L"Features", heading, L"See Configuration | Other | Features.", false, 6});
+    Show({Tr(L"Features"), heading, Tr(L"See Configuration | Other | Features."), false, 6});
   }
   return true;
 }
 
 bool IsLocationAllowed(const std::wstring& path, bool show, bool exactRootMode, bool underAllowedMode) {
   if (AllowedDirsCount == 0 && DisallowedDirsCount == 0) return true;
-  std::optional<std::wstring> canon = CanonicalPath(path);
+  // A location in the namespace form of a special folder is checked by its file-system path.
+  std::optional<std::wstring> canon = CanonicalPath(MapSpecialRootPath(path));
   auto refuse = [&](const std::wstring& shown) {
     if (show)
-      ShowAccessDenied(L"Location not allowed.", L"You are not allowed to go to this location:\r\n\r\n" + shown +
-                                                     L"\r\n\r\nThe operation is aborted.");
+      ShowAccessDenied(Tr(L"Location not allowed."), Tr(L"You are not allowed to go to this location:") + L"\r\n\r\n" +
+                                                         shown + L"\r\n\r\n" + Tr(L"The operation is aborted."));
     return false;
   };
   // What cannot be compared safely is not allowed.
@@ -149,7 +155,8 @@ bool IsFileOpAllowed(long operation, bool show) {
   bool ok = (DisallowedOperations & operation) == 0;
   if (!ok && show) {
     std::wstring name = OperationName(operation);
-    ShowAccessDenied(name + L" is not allowed.", L"You are not allowed to " + Lower(name) + L" items.");
+    ShowAccessDenied(Tr(L"<$fileop> is not allowed.", L"fileop:" + name),
+                     Tr(L"You are not allowed to <$fileop> items.", L"fileop:" + Lower(name)));
   }
   return ok;
 }
@@ -157,17 +164,17 @@ bool IsFileOpAllowed(long operation, bool show) {
 bool IsRenameAllowed(const std::wstring& path, bool show) {
   if (IsLocationAllowed(path, false, true, false)) return IsFileOpAllowed(kOpRename, show);
   if (show)
-    ShowAccessDenied(L"Rename not allowed.", L"You are not allowed to rename this item:\r\n\r\n" + path +
-                                                 L"\r\n\r\nThe operation is aborted.");
+    ShowAccessDenied(Tr(L"Rename not allowed."), Tr(L"You are not allowed to rename this item:") + L"\r\n\r\n" + path +
+                                                     L"\r\n\r\n" + Tr(L"The operation is aborted."));
   return false;
 }
 
 void ShowAccessDenied(const std::wstring& title, const std::wstring& text) {
-  if (ACMessageStatusBar == 1) {
-    Show({kAccessControl, std::wstring(kAccessControl) + L": " + title, {}, true, AccessNoticeStyle});
+  if (general::ACMessageStatusBar == 1) {
+    Show({Tr(kAccessControl), Tr(kAccessControl) + L": " + title, {}, true, AccessNoticeStyle});
     return;
   }
-  Show({kAccessControl, title, text, false, AccessNoticeStyle});
+  Show({Tr(kAccessControl), title, text, false, AccessNoticeStyle});
 }
 
 }  // namespace nv

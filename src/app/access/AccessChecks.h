@@ -16,12 +16,12 @@ enum OperationBit : long {
   kOpShellMenu = 128,
 };
 
-inline long ModulesOff = 0;         // [General], the user's switches
+// The user's switches are the setting [General] ModulesOff (settings/GeneralVars.h);
+// notices read [General] ACMessageStatusBar and paths compare by [Settings]
+// FilenamesCaseSensitive (settings/keys/SettingVars.h).
 inline long ForcedModulesOff = 0;   // the administrator's DisabledFeatures
 inline long ModulesOffNow = 0;      // ModulesOff | ForcedModulesOff
-inline int ACMessageStatusBar = 0;  // [General]
-inline int Darkmode = 0;            // [General]
-inline int FilenamesCaseSensitive = 0;
+inline int Darkmode = 0;            // [General] Darkmode
 
 // Works out ModulesOffNow again from the user's and the administrator's masks.
 void UpdateModulesOffNow();

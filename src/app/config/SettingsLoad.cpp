@@ -1,4 +1,7 @@
 #include "app/config/SettingsLoad.h"
+#include "app/config/Migration.h"
+#include "app/config/FactoryDefaults.h"
+#include "app/config/StartupDefaults.h"
 #include "app/diag/TextFiles.h"
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
@@ -6,9 +9,17 @@
 #include "app/startup/DataPath.h"
 #include "app/startup/IniRead.h"
 #include "app/startup/PathUtil.h"
+#include "app/startup/StoreWiring.h"
+#include "settings/ConfigFile.h"
+#include "settings/GeneralVars.h"
+#include "settings/IniVersion.h"
+#include "settings/keys/SettingVars.h"
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
+#include "app/util/Tr.h"
+#include "controls/dialogs/frmInfoBox.h"
+#include "controls/forms/Scale.h"
 #include <cwchar>
 #include <cwctype>
 
@@ -39,24 +50,10 @@ long CompareVersionParts(const std::wstring& a, const std::wstring& b) {
   return x < y ? -1 : x > y ? 1 : 0;
 }
 
-// Copies a configuration that was not read aside, so that the save on exit
-// cannot destroy the user's only copy.
+// A configuration that was not read is copied aside by the settings store
+// before its next save writes over it.
 void KeepUnreadConfiguration(const std::wstring& path) {
-  if (IsReadOnlyStart() || !FileExists(path)) return;
-  SYSTEMTIME t;
-  ::GetLocalTime(&t);
-  wchar_t stamp[48];
-  std::swprintf(stamp, 48, L"-unread-%04u-%02u-%02u_%02u-%02u-%02u", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
-                t.wSecond);
-  std::wstring base = path.substr(0, path.size() - 4) + stamp;
-  for (int n = 1; n < 100; ++n) {
-    std::wstring copy = base + (n == 1 ? L"" : L"-" + std::to_wstring(n)) + L".ini";
-    if (::CopyFileW(LongPathForm(path).c_str(), LongPathForm(copy).c_str(), TRUE)) {
-      UnreadConfigCopy = copy;
-      return;
-    }
-    if (::GetLastError() != ERROR_FILE_EXISTS) return;
-  }
+  if (FileExists(path)) MarkConfigNotRead(path);
 }
 }  // namespace
 
@@ -112,28 +109,27 @@ ConfigRead CheckConfigurationFile(const std::wstring& path, std::wstring* lastVe
 
 ConfigRead ReadConfiguration(const std::wstring& path) {
   if (g_reader) return g_reader(path);
-  std::wstring ver;
-  ConfigRead r = CheckConfigurationFile(path, &ver);
-  if (r.loaded) {
-    LastVer = ver;
-    NewVersionFlag = ver.empty() || CompareVersions(ver, AppVersionString()) == -1;
-  }
-  return r;
+  // The settings store checks the file and loads every setting.
+  MainConfigLoad load = LoadMainConfiguration(path);
+  LastVer = general::LastVer;
+  NewVersionFlag = load.loaded && IniFromOlderVersion;
+  return {load.loaded, load.damaged};
 }
 
 std::wstring DamagedConfigMessage(const std::wstring& c) {
-  return L"Your configuration file (" + c + L") is corrupt.\r\n\r\n"
-         L"It is highly recommended to proceed as follows:\r\n\r\n"
-         L"1. Exit Norvanta now (press the YES button below).\r\n"
-         L"2. Make a copy of " + c + L".\r\n"
-         L"3. Send the copy by email to support@norvanta.example.\r\n"
-         L"4. Run Norvanta again and proceed with the factory defaults by pressing NO below.\r\n\r\n"
-         L"Exit Norvanta now?";
+  return Tr(L"Your configuration file (<$c>) is corrupt.\r\n\r\n"
+            L"It is highly recommended to proceed as follows:\r\n\r\n"
+            L"1. Exit Norvanta now (press the YES button below).\r\n"
+            L"2. Make a copy of <$c>.\r\n"
+            L"3. Send the copy by email to support@norvanta.example.\r\n"
+            L"4. Run Norvanta again and proceed with the factory defaults by pressing NO below.\r\n\r\n"
+            L"Exit Norvanta now?",
+            L"c:" + c);
 }
 
 std::wstring DowngradeMessage(const std::wstring& configVersion, const std::wstring& exeVersion) {
-  return L"Configuration file version: " + configVersion + L"\r\nExecutable version: " + exeVersion +
-         L"\r\n\r\nContinue anyway?";
+  return Tr(L"Configuration file version: <$c>\\nExecutable version: <$e>\\n\\nContinue anyway?", L"c:" + configVersion,
+            L"e:" + exeVersion);
 }
 
 void Find64BitHelpers(bool cleanUp) {
@@ -153,6 +149,7 @@ bool LoSe() {
   try {
     statement = 1;
     CreateDataFolders();
+    WireStoreServices();
     statement = 3;
     ConfigRead read;
     const std::wstring path = ConfigFilePath();
@@ -171,28 +168,33 @@ bool LoSe() {
     Find64BitHelpers(false);
     statement = 8;
     if (g_hooks.hard1) g_hooks.hard1(read.loaded);
+    else Hard1(read.loaded);
     statement = 10;
     if (!LastVer.empty() || read.loaded) {
       const std::wstring running = AppVersionString();
       long cmp = CompareVersions(LastVer, running);
       if (cmp == -1) {
         if (g_hooks.migrate) g_hooks.migrate();
+        else MigrateSettings();
       } else if (cmp == 1) {
-        if (MsgBoxApp(DowngradeMessage(LastVer, running), MB_YESNO | MB_ICONWARNING,
-                      L"You appear to be downgrading!") == IDNO)
-          return false;
+        int answer = InfoBox().ShowMessageBox(L"", L"", DowngradeMessage(LastVer, running), 4,
+                                              kIbOk | kIbCancel | kIbYesNo, Scaled(400), -1,
+                                              Tr(L"You appear to be downgrading!"), false, nullptr);
+        if (answer == 2 || answer == IDNO) return false;
       }
     }
     statement = 11;
     if (g_hooks.initPaneFolders) g_hooks.initPaneFolders(IniName);
     statement = 12;
     if (g_hooks.correctLoaded) g_hooks.correctLoaded();
+    else CorrectLoadedSettings();
     statement = 13;
     if (read.loaded) VirginConfig = false;
     else if (g_hooks.factoryDefaults) g_hooks.factoryDefaults();
+    else ApplyFactoryDefaults();
     statement = 15;
     ToolbarStyleInUse = ToolbarStyle;
-    SaveSettingsOnExitAtLoad = SaveSettingsOnExit;
+    SaveSettingsOnExitAtLoad = settings::SaveSettingsOnExit;
     return true;
   } catch (const std::exception& e) {
     SetErrorFrom(e);

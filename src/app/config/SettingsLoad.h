@@ -8,13 +8,10 @@ namespace nv {
 inline std::wstring LastVer;          // [General] LastVer
 inline bool NewVersionFlag = false;
 inline int RealSystem32 = 0;          // [General]
-inline int SaveSettingsOnExit = 1, SaveSettingsOnExitAtLoad = 1;
+inline int SaveSettingsOnExitAtLoad = 1;  // [Settings] SaveSettingsOnExit as loaded
 inline long ToolbarStyle = 0, ToolbarStyleInUse = 0;  // [General] ToolbarStyle
 inline std::wstring CtxMenuHelperPath, ContentsHelperPath, ContentsHelperTempFile;
 inline bool CtxMenuHelperFound = false, ContentsHelperFound = false;
-// Where a configuration that was not read was copied before anything could
-// overwrite it ("" when none was).
-inline std::wstring UnreadConfigCopy;
 
 // -1 when a is older than b, 1 when newer, 0 when the same version.
 long CompareVersions(const std::wstring& a, const std::wstring& b);
@@ -25,8 +22,8 @@ struct ConfigRead {
   bool loaded = false;   // the settings were read
   bool damaged = false;  // the file is there but cannot be trusted
 };
-// Reads the configuration file. The settings store installs its reader;
-// until then the file is checked and [General] LastVer taken from it.
+// Reads the configuration file: by default the settings store's load
+// (IniWR), which also sets LastVer and NewVersionFlag. Tests install their own.
 using ConfigReader = ConfigRead (*)(const std::wstring& path);
 void SetConfigReader(ConfigReader reader);
 ConfigRead ReadConfiguration(const std::wstring& path);

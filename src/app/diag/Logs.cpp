@@ -4,6 +4,10 @@
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
 #include "platform/Win.h"
+#include "app/util/Tr.h"
+#include "controls/dialogs/frmInfoBox.h"
+#include "settings/GeneralVars.h"
+#include "settings/keys/SettingVars.h"
 #include <cwchar>
 
 namespace nv {
@@ -34,7 +38,7 @@ std::wstring ElapsedColumn(ULONGLONG ms) {
 }
 }  // namespace
 
-bool IsLogCategoryOn(long category) { return ((LogToFile | StartupCommandLineLogLevel | LogCategoriesExtra) & category) != 0; }
+bool IsLogCategoryOn(long category) { return ((general::LogToFile | StartupCommandLineLogLevel | LogCategoriesExtra) & category) != 0; }
 
 void SetStartupStepPainter(StartupStepPainter painter) { g_painter = painter; }
 
@@ -71,8 +75,8 @@ std::wstring DebugLog(const std::wstring& text, bool returnLog, bool clearLog) {
   ULONGLONG since = g_debug.any ? now - g_debug.lastTick : 0;
   SYSTEMTIME t;
   ::GetLocalTime(&t);
-  std::wstring line = ElapsedColumn(since) + L"  -  " + LogTimeStamp(t, true) + L"  " + (LockTree == 1 ? L"L" : L"-") +
-                      (MiniTree == 1 ? L"M" : L"-") + (CacheServers == 1 ? L"N" : L"-") + L"  " + clean;
+  std::wstring line = ElapsedColumn(since) + L"  -  " + LogTimeStamp(t, true) + L"  " + (general::LockTree == 1 ? L"L" : L"-") +
+                      (settings::MiniTree == 1 ? L"M" : L"-") + (settings::CacheServers == 1 ? L"N" : L"-") + L"  " + clean;
   if (since > 2500 && g_debug.next > 0) line = L"  " + std::wstring(98, L'-') + L"\r\n" + line;
   if (g_debug.lines.size() < kDebugLogMax) g_debug.lines.push_back(line);
   else g_debug.lines[g_debug.next] = line;
@@ -94,9 +98,9 @@ std::wstring DiagReportText(const std::wstring& procName, const std::wstring& lo
 
 void ShowDiagLog(const std::wstring& procName, const std::wstring& log) {
   std::wstring report = DiagReportText(procName, log);
-  if (MsgBoxApp(report + L"\r\n\r\nClick OK to copy this log to the clipboard.", MB_OKCANCEL | MB_ICONINFORMATION,
-                L"Log") == IDOK)
-    CopyToClipboard(report);
+  int answer = InfoBox().ShowMessageBox(L"", L"", report + L"\r\n\r\n" + Tr(L"Click OK to copy this log to the clipboard."),
+                                        6, kIbOk | kIbCancel, -1, -1, L"Log", false, nullptr);
+  if (answer == 1) CopyToClipboard(report);
 }
 
 }  // namespace nv

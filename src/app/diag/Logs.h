@@ -1,6 +1,7 @@
 #pragma once
 // The start-up timing log, the in-memory debug log and the diagnostic report.
 #include "app/diag/Timing.h"
+#include "settings/GeneralVars.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,9 @@ inline std::unique_ptr<CTiming> StartupTiming;
 inline std::vector<std::wstring> StartupStepNames;
 inline std::vector<double> StartupStepTimes;
 inline bool StartupDisplayActive = false;
-// Log categories switched on ("LogToFile", "/log=", scripts); 64 = start-up timing.
-inline long LogToFile = 0;
+// Log categories switched on: [General] LogToFile, "/log=" and this mask set
+// by scripts; 64 = start-up timing.
+using general::LogToFile;
 inline long LogCategoriesExtra = 0;
 bool IsLogCategoryOn(long category);
 
@@ -23,8 +25,7 @@ double LogTiming(const std::wstring& name, bool force = false);
 using StartupStepPainter = void (*)(const std::wstring& name);
 void SetStartupStepPainter(StartupStepPainter painter);
 
-// Settings that give the debug line its state letters.
-inline int LockTree = 0, MiniTree = 0, CacheServers = 0;
+// Appends a line: the state letters come from LockTree, MiniTree and CacheServers.
 // Appends a line (when text is not empty); returns the log before the call
 // when returnLog; clears it first when clearLog.
 std::wstring DebugLog(const std::wstring& text, bool returnLog = false, bool clearLog = false);

@@ -3,6 +3,7 @@
 #include "app/startup/AppGlobals.h"
 #include "app/startup/PathUtil.h"
 #include "app/util/StrSearch.h"
+#include "util/paths/LocationKinds.h"
 #include "platform/Win.h"
 #include <cwctype>
 
@@ -82,15 +83,6 @@ size_t QuestionWildcard(const std::wstring& s) {
   return s.find(L'?', from);
 }
 }  // namespace
-
-bool IsClsidPath(const std::wstring& t) {
-  if (t.size() != 40 || t.compare(0, 3, L"::{") != 0 || t.back() != L'}') return false;
-  for (size_t i = 3; i < 39; ++i) {
-    bool dash = i == 11 || i == 16 || i == 21 || i == 26;
-    if (dash ? t[i] != L'-' : !std::iswxdigit(t[i])) return false;
-  }
-  return true;
-}
 
 std::wstring MapShellClsidLocation(const std::wstring& location) {
   std::wstring s = Unquote(location);
@@ -228,7 +220,7 @@ CommandLineInfo ParseCommandLine(const std::wstring& commandLine) {
       } else if (TextEquals(first, kNetwork, kCompareText) || TextEquals(first, kRecycleBin, kCompareText)) {
         first = MapShellClsidLocation(first);
         isLocation = true;
-      } else if (IsClsidPath(first)) {
+      } else if (IsClsidPath(first, true)) {
         first = MapShellClsidLocation(first);
         isLocation = true;
       } else if (first.rfind(L"::", 0) == 0 || TextEquals(first.substr(0, 6), L"paper:", kCompareText) ||

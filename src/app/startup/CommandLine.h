@@ -43,7 +43,4 @@ std::wstring MapShellClsidLocation(const std::wstring& location);
 // "/ini", "/fresh", "/readonly" or "/new" anywhere, in any letter case.
 bool ForcesNewInstance(const std::wstring& args);
 
-// "::{GUID}" and nothing else.
-bool IsClsidPath(const std::wstring& text);
-
 }  // namespace nv

@@ -5,6 +5,7 @@
 #include "app/startup/PathUtil.h"
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
+#include "app/util/Tr.h"
 
 namespace nv {
 
@@ -52,8 +53,8 @@ void ChooseConfigFile() {
   if (FileExists(DataPath + last + L".ini")) {
     IniName = last;
   } else {
-    MsgBoxApp(L"The configuration file \"" + last + L".ini\" was not found.\r\n\r\nThe default configuration file " +
-                  IniName + L".ini will be used instead.",
+    MsgBoxApp(Tr(L"The configuration file was not found:") + L"\r\n\r\n" + last + L".ini\r\n\r\n" +
+                  Tr(L"The default configuration file <$c> will be used instead.", L"c:" + IniName + L".ini"),
               MB_OK | MB_ICONEXCLAMATION);
   }
 }

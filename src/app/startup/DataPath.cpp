@@ -7,16 +7,14 @@
 #include "app/startup/PathUtil.h"
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
+#include "app/util/Tr.h"
 #include <algorithm>
 
 namespace nv {
 
 namespace {
-std::wstring Fill(std::wstring text, const std::wstring& p1, const std::wstring& p2, const std::wstring& p3) {
-  text = StrReplace(text, L"\\n", L"\r\n");
-  text = StrReplace(text, L"<$p1>", p1);
-  text = StrReplace(text, L"<$p2>", p2);
-  return StrReplace(text, L"<$p3>", p3);
+std::wstring Fill(const std::wstring& text, const std::wstring& p1, const std::wstring& p2, const std::wstring& p3) {
+  return Tr(text, L"p1:" + p1, L"p2:" + p2, L"p3:" + p3);
 }
 
 bool IsNetworkPath(const std::wstring& p) { return p.rfind(L"\\\\", 0) == 0; }

@@ -1,6 +1,7 @@
 #include "app/startup/PathUtil.h"
 #include "app/diag/TextFiles.h"
 #include "platform/Win.h"
+#include "util/paths/EnvVars.h"
 #include <cwctype>
 #include <vector>
 
@@ -13,12 +14,7 @@ std::wstring AddBackslash(const std::wstring& path) {
 
 std::wstring ExpandEnvVars(const std::wstring& text) {
   if (text.find(L'%') == std::wstring::npos) return text;
-  DWORD n = ::ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
-  if (n == 0) return text;
-  std::wstring out(n, L'\0');
-  n = ::ExpandEnvironmentStringsW(text.c_str(), out.data(), n);
-  out.resize(n ? n - 1 : 0);
-  return out;
+  return deEnv(text);
 }
 
 namespace {
@@ -127,7 +123,9 @@ std::optional<std::wstring> CanonicalPath(const std::wstring& path) {
   }
   std::wstring out = root;
   for (size_t k = 0; k < parts.size(); ++k) out += (k ? L"\\" : L"") + parts[k];
-  out = LongPathCase(out);
+  // Only a short (8.3) name part needs the file system to be spelled out;
+  // every other path is canonical without touching the disk.
+  if (out.find(L'~') != std::wstring::npos) out = LongPathCase(out);
   if (out.size() > 3 && out.back() == L'\\' && out != root) out.pop_back();
   if (std::iswalpha(out[0]) && out[1] == L':') out[0] = static_cast<wchar_t>(std::towupper(out[0]));
   return out;

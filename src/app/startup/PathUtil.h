@@ -8,7 +8,7 @@
 namespace nv {
 
 std::wstring AddBackslash(const std::wstring& path);
-// Resolves %VARIABLES% (unknown ones stay as written).
+// Resolves %VARIABLES% and the program's own %path variables% (deEnv).
 std::wstring ExpandEnvVars(const std::wstring& text);
 // Makes a path absolute against `base` (a folder ending with "\"); "/" are
 // taken as "\"; "." and ".." are resolved.
@@ -22,9 +22,10 @@ bool CreateFolderLevels(const std::wstring& path);
 bool EnsureFolder(const std::wstring& path, bool create, bool* created = nullptr);
 
 // The canonical form of a path for comparisons: absolute, "\" only, no "."
-// or ".." parts, no "\\?\" prefix, long names, no trailing "\" except on a
-// drive root. Empty when the path cannot be put in that form (relative,
-// device paths, invalid characters).
+// or ".." parts, no "\\?\" prefix, long names (the disk is asked only when a
+// part may be a short name, with "~"), no trailing "\" except on a drive
+// root. Empty when the path cannot be put in that form (relative, device
+// paths, invalid characters).
 std::optional<std::wstring> CanonicalPath(const std::wstring& path);
 
 bool FolderExists(const std::wstring& path);

@@ -2,6 +2,7 @@
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
 #include "app/util/StrSearch.h"
+#include "controls/dialogs/AnswerHook.h"
 #include "platform/Scoped.h"
 #include "platform/Unique.h"
 #include <cstring>
@@ -27,6 +28,9 @@ struct VersionCache {
 void SetMainWindowHandle(HWND hwnd) { g_mainWindow = hwnd; }
 HWND MainWindowHandle() { return g_mainWindow; }
 void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
+std::optional<int> AskMessageBoxHook(const MessageBoxCall& call) {
+  return Hook() ? Hook()(call) : std::nullopt;
+}
 void SetStatusTextSink(StatusTextSink sink) { g_statusSink = sink; }
 
 int MsgBoxApp(const std::wstring& prompt, UINT style, const std::wstring& title, HWND owner) {
@@ -36,6 +40,10 @@ int MsgBoxApp(const std::wstring& prompt, UINT style, const std::wstring& title,
   if (Hook()) {
     if (std::optional<int> answer = Hook()(call)) return *answer;
   }
+  // The program-wide answer hook of the modal dialogs answers plain boxes too.
+  if (std::optional<int> answer =
+          AskAnswerHook({L"MessageBox", call.title, L"", call.prompt, static_cast<long>(call.style)}))
+    return *answer;
   return ::MessageBoxW(call.owner, call.prompt.c_str(), call.title.c_str(), call.style);
 }
 

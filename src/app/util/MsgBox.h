@@ -24,6 +24,9 @@ struct MessageBoxCall {
 // without showing a box. Tests use it so that modal boxes never block.
 using MessageBoxHook = std::function<std::optional<int>(const MessageBoxCall&)>;
 void SetMessageBoxHook(MessageBoxHook hook);
+// The hook's answer to a call, or none (no hook, or it let the box show).
+// The program's own modal dialogs consult it too.
+std::optional<int> AskMessageBoxHook(const MessageBoxCall& call);
 
 // Shows a plain message box. owner kMainWindowOwner means the main window
 // once start-up is finished, no owner before; an empty title gives

@@ -59,7 +59,7 @@ COLORREF DarkColor(COLORREF color) {
   if (hsl.s == 0) return ThemeGrey(color);
   const bool greenBand = hsl.h >= 60 && hsl.h <= 180;
   hsl.s = greenBand ? 65 : 100;
-  hsl.l = RoundHalfEven((gDarkContrast - 15) * 0.5 + (greenBand ? 45 : 70));
+  hsl.l = RoundToInt((gDarkContrast - 15) * 0.5 + (greenBand ? 45 : 70));
   return HSLToRGB(hsl);
 }
 

@@ -1,6 +1,7 @@
 #include "controls/dialogs/DialogHelpers.h"
 #include "controls/dialogs/TokenLists.h"
-#include "controls/dialogs/Translate.h"
+#include "controls/dialogs/Tr.h"
+#include "controls/forms/Form.h"
 #include "controls/forms/Theme.h"
 #include "platform/Unique.h"
 #include <algorithm>
@@ -8,6 +9,41 @@
 namespace nv {
 
 std::function<void()> gSettingsChanged;
+std::function<void()> gFloatingPreviewClosed;
+
+ViewerGeometrySettings& ViewerGeometry() {
+  static ViewerGeometrySettings g;
+  return g;
+}
+
+namespace {
+void StoreGeometry(HWND hwnd, int state, bool hexWidth) {
+  RECT r{};
+  if (state != 0 || !GetWindowRectEx(r, hwnd, false, false)) return;
+  auto& g = ViewerGeometry();
+  g.QFVLeft = r.left;
+  g.QFVTop = r.top;
+  (hexWidth ? g.QFVWidthHex : g.QFVWidth) = r.right - r.left;
+  g.QFVHeight = r.bottom - r.top;
+}
+}  // namespace
+
+void SaveTextViewerGeometry(HWND hwnd, int state, bool wrap, bool hex) {
+  if (HWND main = DefaultOwner()) ::SetForegroundWindow(main);
+  ViewerGeometry().QFVWrap = wrap ? 1 : 0;
+  StoreGeometry(hwnd, state, hex);
+  ViewerGeometry().textViewerOpen = false;
+}
+
+void SaveViewerGeometry(HWND hwnd, int state) {
+  StoreGeometry(hwnd, state, false);
+  ViewerGeometry().otherViewerOpen = false;
+}
+
+void StorePreviewGeometry(HWND hwnd, int state) {
+  StoreGeometry(hwnd, state, false);
+  if (gFloatingPreviewClosed) gFloatingPreviewClosed();
+}
 
 void FillComboBox(HWND combo, const std::wstring& text, const std::wstring& separator, int index) {
   std::vector<std::wstring> parts = separator.empty() ? std::vector<std::wstring>{text}
@@ -19,7 +55,7 @@ void FillComboBox(HWND combo, const std::wstring& text, const std::wstring& sepa
 
 void FillComboBoxTranslated(HWND combo, const std::wstring& text, const std::wstring& separator,
                             int index) {
-  FillComboBox(combo, Translate(text, false, L"dropdown"), separator, index);
+  FillComboBox(combo, TranslateInContext(L"dropdown", text), separator, index);
 }
 
 void SetControlEnabled(HWND control, bool enabled) {
@@ -34,7 +70,7 @@ std::wstring FileOperationName(int operation, bool lower) {
   const wchar_t* names = lower
       ? L"move;copy;delete;rename;backup;custom copy;custom move;sync folders;unknown"
       : L"Move;Copy;Delete;Rename;Backup;Custom Copy;Custom Move;Sync Folders;Unknown";
-  auto parts = SplitText(Translate(names), L";");
+  auto parts = SplitText(Tr(names), L";");
   int n = operation & ~0x10;
   if (n >= 1 && n <= static_cast<int>(parts.size())) return parts[static_cast<size_t>(n - 1)];
   return {};

@@ -32,6 +32,23 @@ int CopyArray(const std::vector<std::wstring>& source, std::vector<std::wstring>
 // marks the settings as changed.
 void ToggleSetting(int16_t& setting, int16_t step = 0);
 extern std::function<void()> gSettingsChanged;
+// Window geometry of the quick file viewers and floating previews (the
+// settings QFVWrap, QFVLeft, QFVTop, QFVWidth, QFVWidthHex, QFVHeight), and
+// which viewer opened the info box modeless.
+struct ViewerGeometrySettings {
+  int QFVWrap = 0, QFVLeft = 0, QFVTop = 0, QFVWidth = 0, QFVWidthHex = 0, QFVHeight = 0;
+  bool textViewerOpen = false, otherViewerOpen = false;
+};
+ViewerGeometrySettings& ViewerGeometry();
+// Stores a closing viewer's geometry (only when its state is 0, normal);
+// the text viewer also its wrap choice and the hex view its own width.
+void SaveTextViewerGeometry(HWND hwnd, int state, bool wrap, bool hex);
+void SaveViewerGeometry(HWND hwnd, int state);
+// The modeless list dialog closing: its geometry, and the floating preview
+// marked closed (the toolbar's "fp" button released through the hook).
+void StorePreviewGeometry(HWND hwnd, int state);
+extern std::function<void()> gFloatingPreviewClosed;
+
 // The window's rectangle, or with `normal` its restored rectangle (moved to
 // screen coordinates with toScreen). False when the window has none.
 bool GetWindowRectEx(RECT& rect, HWND hwnd, bool normal, bool toScreen);

@@ -2,7 +2,7 @@
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/DarkColor.h"
 #include "controls/dialogs/TokenLists.h"
-#include "controls/dialogs/Translate.h"
+#include "controls/dialogs/Tr.h"
 #include "controls/edit/EditWordBreak.h"
 #include "controls/edit/TextSearch.h"
 #include "controls/dialogs/frmInfoBox.h"
@@ -18,7 +18,7 @@ std::wstring NulToBlank(std::wstring s) {
   return s;
 }
 std::wstring Counted(long long n, const wchar_t* singular) {
-  std::wstring word = Translate(singular);
+  std::wstring word = Tr(singular);
   return std::to_wstring(n) + L" " + (n == 1 ? word : word + L"s");
 }
 // Breaks lines longer than `width` at blanks or hyphens (hard at the width
@@ -140,7 +140,7 @@ void frmInfoBox::ShowTextBox(std::wstring text, const std::wstring& fontName, fl
   }
   auto b1 = button(L"cmdButton1"), b2 = button(L"cmdButton2");
   if (ReadOnlyView) {
-    b1.setText(Translate(L"Close"));
+    b1.setText(Tr(L"Close"));
     b2.setVisible(false);
   } else {
     b2.setVisible(true);
@@ -155,7 +155,7 @@ void frmInfoBox::ShowTextBox(std::wstring text, const std::wstring& fontName, fl
     if (backColor != 0) txtBody_->SetBackColor(DarkColor(backColor));
     SetCancelButton(L"cmdButton1");
   } else {
-    SetToolTip(b1.hwnd(), Translate(L"Ctrl") + L"+" + Translate(L"Enter"));
+    SetToolTip(b1.hwnd(), Tr(L"Ctrl") + L"+" + Tr(L"Enter"));
   }
   text = withCrLf(std::move(text));
   {

@@ -1,14 +1,13 @@
 #pragma once
 // A short system message box in the user's language.
-#include "platform/Win.h"
+#include "app/util/MsgBox.h"  // MsgBoxApp, kMainWindowOwner
 #include <string>
 
 namespace nv {
 
-inline const HWND kMainWindowOwner = reinterpret_cast<HWND>(-1);
-
-// Translates `text` (with the language files' escapes), fills its
-// placeholders with v1..v3 when v1 is not empty and shows it.
+// Translates `text` (with the language files' escapes), fills its first,
+// second and third placeholder with v1..v3 when v1 is not empty and shows it
+// through MsgBoxApp.
 int MsgBoxTr(const std::wstring& text, UINT style, const std::wstring& title = {},
              HWND owner = kMainWindowOwner, const std::wstring& v1 = {},
              const std::wstring& v2 = {}, const std::wstring& v3 = {});

@@ -1,6 +1,7 @@
 #include "controls/dialogs/TokenLists.h"
 #include "controls/forms/Scale.h"
 #include "platform/Win.h"
+#include "util/text/Like.h"
 #include <algorithm>
 #include <cwctype>
 #include <limits>
@@ -72,54 +73,6 @@ int CountTokens(std::wstring_view text, std::wstring_view sep, bool ignoreTraili
   return n;
 }
 
-bool LikeMatch(std::wstring_view t, std::wstring_view p) {
-  // Iterative matcher with backtracking on the last '*'.
-  size_t ti = 0, pi = 0, starP = std::wstring_view::npos, starT = 0;
-  auto one = [&](size_t& pp, wchar_t c) -> bool {  // matches one pattern element at pp
-    wchar_t pc = p[pp];
-    if (pc == L'?') { ++pp; return true; }
-    if (pc == L'#') { ++pp; return c >= L'0' && c <= L'9'; }
-    if (pc == L'[') {
-      size_t end = p.find(L']', pp + 1);
-      if (end == std::wstring_view::npos) { ++pp; return c == L'['; }
-      auto set = p.substr(pp + 1, end - pp - 1);
-      pp = end + 1;
-      bool negate = !set.empty() && set[0] == L'!';
-      if (negate) set.remove_prefix(1);
-      bool in = false;
-      for (size_t i = 0; i < set.size(); ++i) {
-        if (i + 2 < set.size() && set[i + 1] == L'-') {
-          in = in || (c >= set[i] && c <= set[i + 2]);
-          i += 2;
-        } else {
-          in = in || c == set[i];
-        }
-      }
-      return in != negate;
-    }
-    ++pp;
-    return pc == c;
-  };
-  while (ti < t.size()) {
-    if (pi < p.size() && p[pi] == L'*') {
-      starP = ++pi;
-      starT = ti;
-      continue;
-    }
-    size_t save = pi;
-    if (pi < p.size() && one(pi, t[ti])) {
-      ++ti;
-      continue;
-    }
-    pi = save;
-    if (starP == std::wstring_view::npos) return false;
-    pi = starP;
-    ti = ++starT;
-  }
-  while (pi < p.size() && p[pi] == L'*') ++pi;
-  return pi == p.size();
-}
-
 int GetTokenIndex(std::wstring_view list, std::wstring token, std::wstring_view sep, bool trim,
                   bool wildcard, bool countAll, int start, bool, int compare) {
   if (list.empty() || token.empty() || sep.empty()) return 0;
@@ -130,7 +83,7 @@ int GetTokenIndex(std::wstring_view list, std::wstring token, std::wstring_view 
   int count = 0;
   auto visit = [&](int i) -> bool {
     std::wstring e = compare == 1 ? Lower(entries[i]) : entries[i];
-    bool match = wildcard ? LikeMatch(e, token) : TextEqualLoose(e, token);
+    bool match = wildcard ? Like(e, token) : TextEqualLoose(e, token);
     if (match) ++count;
     return match;
   };
@@ -183,11 +136,11 @@ double ReadNumber(std::wstring_view text) {
   }
 }
 
-void CycleValue(int16_t& value, int16_t maxValue, bool wrap, bool backwards, std::wstring spec,
+void CycleValue(int16_t& value, int16_t maxValue, bool wrap, bool backwards, std::wstring steps,
                 std::wstring range) {
   std::wstring values;
-  if (!spec.empty()) {
-    auto parts = SplitText(spec, L"|", true);
+  if (!steps.empty()) {
+    auto parts = SplitText(steps, L"|", true);
     if (parts.size() >= 2) {
       if (parts[1].find(L'r') != std::wstring::npos) backwards = !backwards;
       wrap = parts[1].find(L'o') != std::wstring::npos;
@@ -207,7 +160,7 @@ void CycleValue(int16_t& value, int16_t maxValue, bool wrap, bool backwards, std
       if (!wrap) return;
       i = 1;
     }
-    double v = RoundHalfEven(ReadNumber(SplitText(values, L",")[static_cast<size_t>(i - 1)]));
+    double v = RoundToInt(ReadNumber(SplitText(values, L",")[static_cast<size_t>(i - 1)]));
     if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
       return;  // does not fit the setting: keep the old value
     int next = static_cast<int>(v);

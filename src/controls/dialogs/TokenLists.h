@@ -24,9 +24,9 @@ std::wstring GetField(std::wstring_view text, int n, std::wstring_view delimiter
                       std::wstring close = {});
 
 // Steps an Integer setting: toggles (maxValue <= 0), counts 0..maxValue, or
-// walks the value list of spec ("0,2,4" or "0,2,4|ro": r reverses, o wraps).
+// walks a value list ("0,2,4", or "0,2,4|ro": r reverses, o wraps).
 void CycleValue(int16_t& value, int16_t maxValue, bool wrap, bool backwards,
-                std::wstring spec = {}, std::wstring range = {});
+                std::wstring steps = {}, std::wstring range = {});
 
 // Puts `item` at the top of a recent-entry list, below element 0 or below an
 // anchor line; moves it there when present; keeps at most maxCount (-1: any).
@@ -34,8 +34,6 @@ void AddToMruList(std::vector<std::wstring>& list, std::wstring item, int maxCou
                   bool moveToTop = true, bool skipEmpty = true, bool keepPlace = false,
                   std::wstring anchor = {}, int compare = 1);
 
-// Like-style matching: ? any character, * any run, # a digit, [a-z] / [!a-z].
-bool LikeMatch(std::wstring_view text, std::wstring_view pattern);
 // The number at the start of a text as VB reads it (blanks ignored, &H and &O).
 double ReadNumber(std::wstring_view text);
 std::vector<std::wstring> SplitText(std::wstring_view text, std::wstring_view separator,

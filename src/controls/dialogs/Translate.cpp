@@ -1,39 +1,10 @@
 #include "controls/dialogs/Translate.h"
-#include <utility>
 #include <vector>
 
 namespace nv {
-namespace {
-Translator& Current() {
-  static Translator t;
-  return t;
-}
-std::wstring Unescape(std::wstring s) {
-  std::wstring out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == L'\\' && i + 1 < s.size() && (s[i + 1] == L'n' || s[i + 1] == L't')) {
-      out += s[i + 1] == L'n' ? L"\r\n" : L"\t";
-      ++i;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-}  // namespace
-
-void SetTranslator(Translator t) { Current() = std::move(t); }
-
-std::wstring Translate(std::wstring_view text, bool escapes, std::wstring_view context) {
-  std::wstring out(text);
-  if (Current())
-    if (auto t = Current()(text, context)) out = std::move(*t);
-  return escapes ? Unescape(std::move(out)) : out;
-}
 
 std::wstring FillNamedPlaceholders(std::wstring text, std::wstring_view v1, std::wstring_view v2,
-                              std::wstring_view v3) {
+                                   std::wstring_view v3) {
   const std::wstring_view values[] = {v1, v2, v3};
   std::vector<std::wstring> names;
   for (size_t p = text.find(L"<$"); p != std::wstring::npos && names.size() < 3;

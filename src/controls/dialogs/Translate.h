@@ -1,28 +1,17 @@
 #pragma once
-// Interface texts in the user's language. The language module installs the
-// real translator; until then texts stay English. Placeholders look like
-// "<$p1>" or "<$m>".
-#include <functional>
-#include <optional>
+// Interface texts: plain texts come from the text services' Translate
+// (util/text/TextEnv.h; the dialogs themselves use Tr, controls/dialogs/Tr.h).
+#include "util/text/TextEnv.h"
 #include <string>
 #include <string_view>
 
 namespace nv {
 
-// context: "" for plain interface texts, "menu" for menu texts.
-using Translator = std::function<std::optional<std::wstring>(std::wstring_view text,
-                                                             std::wstring_view context)>;
-void SetTranslator(Translator t);
-
-// The translation of `text` (the text itself when there is none). With
-// escapes, the language files' escapes "\n" (line break) and "\t" (tab)
-// become real characters.
-std::wstring Translate(std::wstring_view text, bool escapes = false,
-                       std::wstring_view context = {});
-
-// Fills the first, second and third distinct placeholder of `text` with the
-// values; an empty value leaves its placeholder as it is.
-std::wstring FillNamedPlaceholders(std::wstring text, std::wstring_view v1, std::wstring_view v2 = {},
-                              std::wstring_view v3 = {});
+// Fills the first, second and third distinct "<$...>" placeholder of `text`,
+// in the order they occur, with the values; an empty value leaves its
+// placeholder as it is. (The language module's FillPlaceholders goes by
+// names: "name:value", or "<$1>" for a plain value.)
+std::wstring FillNamedPlaceholders(std::wstring text, std::wstring_view v1,
+                                   std::wstring_view v2 = {}, std::wstring_view v3 = {});
 
 }  // namespace nv

@@ -2,14 +2,17 @@
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/dialogs/DarkColor.h"
+#include "controls/dialogs/DialogHelpers.h"
+#include "app/util/MsgBox.h"
 #include "controls/dialogs/TokenLists.h"
-#include "controls/dialogs/Translate.h"
+#include "controls/dialogs/Tr.h"
 #include "controls/edit/EditSupport.h"
 #include "controls/edit/EditWordBreak.h"
 #include "controls/edit/TextSearch.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "controls/menus/PopupMenu.h"
+#include "app/startup/AppGlobals.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Scoped.h"
 #include <algorithm>
@@ -47,6 +50,13 @@ constexpr ControlSpec kControls[] = {
     {L"chkWordWrap", Ctl::CheckBox, 0, 0, 90, 23, L"Word wrap"},
     {L"lblFooter", Ctl::Label, 0, 0, 100, 18, L""},
     {L"picMessage", Ctl::Host, 0, 0, 100, 49},
+    {L"picItems", Ctl::Host, 0, 0, 600, 220},
+    {L"lblAction", Ctl::Label, 0, 0, 60, 16, L"Action:"},
+    {L"cboAction", Ctl::ComboList, 0, 0, 320, 23},
+    {L"cmdChoice2", Ctl::Button, 0, 0, 90, 23, L"OK"},
+    {L"cmdChoice0", Ctl::Button, 0, 0, 120, 23, L"Overwrite"},
+    {L"cmdChoice1", Ctl::Button, 0, 0, 120, 23, L"Skip"},
+    {L"cmdRetry", Ctl::Button, 0, 0, 90, 23, L"Retry"},
     {L"picBody", Ctl::Host, 0, 0, 100, 100},
 };
 
@@ -107,15 +117,43 @@ void frmInfoBox::InitMargins() {
 void frmInfoBox::OnLoad() {
   AddAll(kControls);
   for (auto name : {L"cmdButton2", L"cmdButton3", L"chkOption0", L"chkOption1", L"chkWordWrap",
-                    L"lblFooter"})
+                    L"lblFooter", L"picItems", L"lblAction", L"cboAction", L"cmdChoice0",
+                    L"cmdChoice1", L"cmdChoice2", L"cmdRetry"})
     control(name).setVisible(false);
-  button(L"cmdButton1").setText(Translate(L"OK"));
-  button(L"cmdButton2").setText(Translate(L"Cancel"));
-  button(L"chkWordWrap").setText(Translate(L"Word wrap"));
+  button(L"cmdButton1").setText(Tr(L"OK"));
+  button(L"cmdButton2").setText(Tr(L"Cancel"));
+  {
+    // The design is for a 9-point interface font.
+    auto b2 = control(L"cmdButton2");
+    b2.move(b2.left(), b2.top(), RoundToInt(b2.width() * InterfaceFontSize / 9), b2.height());
+  }
+  button(L"chkWordWrap").setText(Tr(L"Word wrap"));
   SetDefaultButton(L"cmdButton1");
   OnClick(L"cmdButton1", [this] { AcceptFirst(); });
   OnClick(L"cmdButton2", [this] { Finish(2); });
   OnClick(L"cmdButton3", [this] { ExtraButtonClick(); });
+  for (int i = 0; i < 3; ++i)
+    OnClick(L"cmdChoice" + std::to_wstring(i), [this, i] {
+      ChoiceIndex = i;
+      AcceptFirst();
+    });
+  OnClick(L"cmdRetry", [this] { AcceptThird(); });
+  OnClick(L"chkOption0", [this] { CollisionCheckClicked(); });
+  button(L"cmdChoice0").setText(Tr(L"Overwrite"));
+  button(L"cmdChoice1").setText(Tr(L"Skip"));
+  button(L"cmdRetry").setText(Tr(L"Retry"));
+  control(L"lblAction").setText(Tr(L"Action:"));
+  host(L"picItems")->events().paint = [this](HDC dc, const RECT& rc) { PaintItems(dc, rc); };
+  host(L"picItems")->events().mouseUp = [this](int button, unsigned, int, int y) {
+    if (button != 2 || !(Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick ||
+                         Mode == InfoMode::Retry))
+      return;
+    const int i = std::clamp(y / std::max(1, ItemPanelHeight()), 0, 1);
+    std::wstring menu = L"Copy Path|Copy Both Paths";
+    int r = ShowTextMenu(hwnd(), menu, L"|");
+    if (r == 1) TextToClipboard(CollisionItems[i].Path);
+    if (r == 2) TextToClipboard(CollisionItems[0].Path + L"\r\n" + CollisionItems[1].Path);
+  };
   OnClick(L"chkWordWrap", [this] {
     if (::IsWindowVisible(hwnd())) SetWordWrap(button(L"chkWordWrap").checked());
   });
@@ -127,6 +165,9 @@ void frmInfoBox::OnLoad() {
   lf.lfWeight = FW_BOLD;
   lf.lfHeight = lf.lfHeight * (IconKind == 10 ? 2 : 1) * 5 / 4;
   captionFont_.reset(::CreateFontIndirectW(&lf));
+  ::GetObjectW(font(), sizeof lf, &lf);
+  lf.lfWeight = FW_BOLD;
+  boldFont_.reset(::CreateFontIndirectW(&lf));
   auto* msg = host(L"picMessage");
   msg->SetFont(captionFont_.get());
   msg->events().paint = [this](HDC dc, const RECT& rc) { PaintMessage(dc, rc); };
@@ -142,7 +183,7 @@ void frmInfoBox::OnLoad() {
   ::GetClientRect(hwnd(), &cr);
   FrameWidth = (wr.right - wr.left) - cr.right;
   FrameHeight = (wr.bottom - wr.top) - cr.bottom;
-  IconInset = ScreenScale() >= 1.5 ? 0 : RoundHalfEven((16 * ScreenScale() - 16) / 2);
+  IconInset = ScreenScale() >= 1.5 ? 0 : RoundToInt((16 * ScreenScale() - 16) / 2);
   CreateBody(EditStyle);
 }
 
@@ -234,6 +275,19 @@ int frmInfoBox::MessageResult() const {
 int frmInfoBox::ShowMessageBox(std::wstring caption, std::wstring subCaption, std::wstring body,
                                int iconKind, int buttons, int width, int height,
                                const std::wstring& title, bool withTimer, HWND owner) {
+  if (ModalActive) {
+    // The one box is already open (a timer or an error while it shows):
+    // ask with the system box instead of tearing the open one down.
+    const bool three = (buttons & kIbYesNoCancel) != 0, two = (buttons & kIbCancel) != 0;
+    const UINT style = three ? MB_YESNOCANCEL : (buttons & kIbYesNo) ? MB_YESNO : two ? MB_OKCANCEL : MB_OK;
+    std::wstring text = caption;
+    if (!subCaption.empty()) text += L"\r\n" + subCaption;
+    if (!body.empty()) text += L"\r\n\r\n" + body;
+    int r = MsgBoxApp(text, style | MB_ICONINFORMATION, title, owner ? owner : hwnd());
+    if (!three && r == IDYES) return 1;
+    if (!three && r == IDNO) return 2;
+    return r == 0 ? 2 : r;
+  }
   if (IsLive) Unload();
   IsLive = false;
   Mode = InfoMode::Message;
@@ -263,11 +317,11 @@ int frmInfoBox::ShowMessageBox(std::wstring caption, std::wstring subCaption, st
   SetTitle(title);
   auto b1 = button(L"cmdButton1"), b2 = button(L"cmdButton2");
   if (!CaptionOverride1.empty()) b1.setText(std::exchange(CaptionOverride1, {}));
-  else if (buttons & kIbYesNo) b1.setText(Translate(L"Yes"));
-  else if (buttons & kIbRetryContinue) b1.setText(Translate(L"Retry"));
+  else if (buttons & kIbYesNo) b1.setText(Tr(L"Yes"));
+  else if (buttons & kIbRetryContinue) b1.setText(Tr(L"Retry"));
   if (!CaptionOverride2.empty()) b2.setText(std::exchange(CaptionOverride2, {}));
-  else if (buttons & kIbYesNo) b2.setText(Translate(L"No"));
-  else if (buttons & kIbRetryContinue) b2.setText(Translate(L"Continue"));
+  else if (buttons & kIbYesNo) b2.setText(Tr(L"No"));
+  else if (buttons & kIbRetryContinue) b2.setText(Tr(L"Continue"));
   if (IsDarkModeOn() && ValidKind(IconKind)) {
     ImageKey = IconKey(IconKind);
     UseImageKey = true;
@@ -284,7 +338,7 @@ int frmInfoBox::ShowMessageBox(std::wstring caption, std::wstring subCaption, st
                              column + TextWidth(dc, captionFont_.get(), CaptionPrefix + Caption)});
     LongestLine.clear();
   }
-  int w = RoundHalfEven(contentWidth + 2 * SideSpacing + FrameWidth + Scaled(12));
+  int w = RoundToInt(contentWidth + 2 * SideSpacing + FrameWidth + Scaled(12));
   if (width != -1) w = std::clamp(w, 0, width);
   const int minWidth = Scaled(300) + 2 * SideSpacing + FrameWidth;
   w = std::max(w, width != -1 ? std::min(minWidth, width) : minWidth);
@@ -364,11 +418,18 @@ void frmInfoBox::ApplyMetrics(bool captionPresent, int width, int height, const 
   Accepted = Accepted2 = Accepted3 = YesChosen = false;
   ChoiceIndex = -1;
   if (Mode == InfoMode::Message && (Buttons & kIbYesNoCancel) && ExtraCaption.empty()) {
-    b3.setText(Translate(L"Yes"));
+    b3.setText(Tr(L"Yes"));
     b3.move(0, 0, control(L"cmdButton1").width(), btnH);
-    button(L"cmdButton1").setText(Translate(L"No"));
+    button(L"cmdButton1").setText(Tr(L"No"));
   }
 
+  auto first = button(L"cmdButton1");
+  if (!FirstButtonCaption.empty()) {
+    first.setText(FirstButtonCaption);
+    if (FirstButtonWidth != -1) first.move(first.left(), first.top(), Scaled(FirstButtonWidth), btnH);
+    if (FirstButtonDefault) SetDefaultButton(L"cmdButton1");
+    first.setEnabled(!FirstButtonDisabled);
+  }
   const RECT area = WorkArea();
   if (width <= 0) width = Scaled(600);
   if (height <= 0) {
@@ -410,11 +471,36 @@ void frmInfoBox::ApplyMetrics(bool captionPresent, int width, int height, const 
 void frmInfoBox::PaintMessage(HDC dc, const RECT& rc) {
   const auto& theme = CurrentTheme();
   const int column = IconColumn();
-  if (ValidKind(IconKind)) {
-    HICON icon = ::LoadIconW(nullptr, kKinds[IconKind].systemIcon);
+  // The picture of the kind, or of the kind whose key the caller gave.
+  int pictureKind = IconKind;
+  for (int k = 0; !ValidKind(pictureKind) && !ImageKey.empty() && k <= 10; ++k)
+    if (IconKey(k) == ImageKey) pictureKind = k;
+  if (ValidKind(pictureKind)) {
+    HICON icon = ::LoadIconW(nullptr, kKinds[pictureKind].systemIcon);
     const int size = Scaled(IconSize());
     ::DrawIconEx(dc, Margins[2] + IconInset, IconInset + Scaled(14) + ImageTopOffset, icon, size,
                  size, 0, nullptr, DI_NORMAL);
+  }
+  if (ImageListIndex > 0 || LargeIconIndex > 0) {
+    // The system image lists stand for the program's small and large icon lists.
+    SHFILEINFOW sfi{};
+    const bool large = LargeIconIndex > 0 && Mode == InfoMode::Text;
+    auto list = reinterpret_cast<HIMAGELIST>(::SHGetFileInfoW(
+        L"C:\\", 0, &sfi, sizeof sfi, SHGFI_SYSICONINDEX | (large ? SHGFI_LARGEICON : SHGFI_SMALLICON)));
+    if (list && large)
+      ::ImageList_Draw(list, LargeIconIndex, dc, Margins[2], Margins[1], ILD_TRANSPARENT);
+    if (list && ImageListIndex > 0) {
+      HIMAGELIST small = reinterpret_cast<HIMAGELIST>(
+          ::SHGetFileInfoW(L"C:\\", 0, &sfi, sizeof sfi, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+      TEXTMETRICW cm{};
+      {
+        SelectGuard capSel(dc, captionFont_.get());
+        ::GetTextMetricsW(dc, &cm);
+      }
+      const int capTop = SubCaption.empty() ? 0 : RoundToInt((rc.bottom - rc.top - 2.0 * cm.tmHeight) / 2);
+      ::ImageList_Draw(small, ImageListIndex, dc, Margins[2] + column,
+                       capTop + cm.tmHeight + Scaled(2), ILD_TRANSPARENT);
+    }
   }
   ::SetBkMode(dc, TRANSPARENT);
   TEXTMETRICW tm{};
@@ -422,7 +508,7 @@ void frmInfoBox::PaintMessage(HDC dc, const RECT& rc) {
   ::GetTextMetricsW(dc, &tm);
   const int h = tm.tmHeight;
   const int areaH = rc.bottom - rc.top;
-  int capTop = SubCaption.empty() ? (areaH - h) / 2 : RoundHalfEven((areaH - 2.0 * h) / 2);
+  int capTop = SubCaption.empty() ? (areaH - h) / 2 : RoundToInt((areaH - 2.0 * h) / 2);
   RECT capRect{Margins[2] + column, capTop, rc.right - Margins[2], capTop + h};
   ::SetTextColor(dc, ValidKind(IconKind) ? DarkColor(KindColour(IconKind)) : theme.windowText);
   std::wstring cap = CaptionPrefix + Caption;
@@ -475,11 +561,16 @@ void frmInfoBox::PlaceControls() {
     auto footer = control(L"lblFooter");
     footer.move(Margins[2], btnTop + Scaled(4), std::max(0, clientW - 2 * Margins[2]), footer.height());
   }
+  else if (Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick ||
+           Mode == InfoMode::Retry) {
+    btnTop = PlaceCollisionControls();
+  }
   // Common tail: check boxes, extra button and word-wrap box on the button row.
   auto c0 = control(L"chkOption0"), c1 = control(L"chkOption1");
   if (c0.visible()) {
     HDC dc = host(L"picBody")->bufferDC();
     int left = Mode == InfoMode::Message ? SideSpacing : Margins[2];
+    if (Mode == InfoMode::Collision) left = control(L"cboAction").left();
     c0.move(left, btnTop, TextWidth(dc, font(), StripAccel(c0.text())) + Scaled(25), btnH);
     if (c1.visible())
       c1.move(left + c0.width() + 10, btnTop,
@@ -487,6 +578,8 @@ void frmInfoBox::PlaceControls() {
   }
   auto b1 = control(L"cmdButton1"), b3 = control(L"cmdButton3");
   if (b3.visible()) b3.moveTo(b1.left() - b3.width() - ExtraGap, btnTop);
+  auto retry = control(L"cmdRetry");
+  if (retry.visible()) retry.moveTo(b3.left() - retry.width() - Scaled(4), btnTop);
   auto wrap = control(L"chkWordWrap");
   if (wrap.visible()) {
     int anchor = b3.visible() ? b3.left() : b1.left();
@@ -542,7 +635,7 @@ void frmInfoBox::ExtraButtonClick() {
   if (ExtraKind == 1) {
     if (!BrowseForFolder) return;
     auto lines = SplitText(txtBody_->Text(), L"\r\n");
-    std::wstring folder = BrowseForFolder(Translate(L"Select Location to Search"), lines.back());
+    std::wstring folder = BrowseForFolder(Tr(L"Select Location to Search"), lines.back());
     if (!folder.empty()) txtBody_->Text(txtBody_->Text() + L"\r\n" + folder);
     return;
   }
@@ -668,6 +761,8 @@ void frmInfoBox::TimerTick() {
 
 void frmInfoBox::ResetFields() {
   Mode = InfoMode::None;
+  IsFolderCollision = QuickCollision = false;
+  FirstButtonWidth = -1;
   HelpTopic = TabStopWidth = LargeIconIndex = ImageListIndex = ShortcutCommand = 0;
   Button2Key = Button2Shift = 0;
   HideWordWrapOption = SingleLineEdit = ShowStatistics = ShowModeless = ReadOnlyView = false;
@@ -689,6 +784,15 @@ void frmInfoBox::OnUnload() {
   tmrClose_.Stop();
   if (WordBreakSet && txtBody_) SetEditWordBreak(txtBody_->hWnd(), false, false);
   WordBreakSet = false;
+  const bool collision = Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick;
+  if (collision && Accepted) {
+    ApplyToNext = button(L"chkOption0").checked() ? 1 : 0;
+    if (Mode == InfoMode::Collision) ActionIndex = combo(L"cboAction").selected();
+  }
+  for (auto& p : panels_) {
+    if (p.icon) ::DestroyIcon(p.icon);
+    p = ItemPanel{};
+  }
   if (shownCheck_[0]) CheckValue1 = button(L"chkOption0").checked();
   if (shownCheck_[1]) CheckValue2 = button(L"chkOption1").checked();
   shownCheck_[0] = shownCheck_[1] = false;
@@ -705,6 +809,15 @@ void frmInfoBox::OnUnload() {
   ::GetWindowRect(hwnd(), &r);
   SavedLeft = r.left;
   SavedTop = r.top;
+  if (IsLive) {
+    auto& viewers = ViewerGeometry();
+    if (viewers.textViewerOpen) {
+      SaveTextViewerGeometry(hwnd(), ClosedState, button(L"chkWordWrap").checked(), HexView);
+      HexView = false;
+    } else if (viewers.otherViewerOpen) {
+      SaveViewerGeometry(hwnd(), ClosedState);
+    }
+  }
   txtBody_.reset();
   captionFont_.reset();
   ResetFields();
@@ -718,19 +831,25 @@ int ShowInfoBox(std::wstring caption, std::wstring subCaption, const std::wstrin
                 bool* checkValue, HWND owner, bool copyButton) {
   auto& box = InfoBox();
   const std::wstring marker = L"\r|:";
+  if (box.ModalActive) {  // the open box keeps its fields; the system box asks
+    caption = caption.substr(0, caption.find(marker));
+    subCaption = subCaption.substr(0, subCaption.find(marker));
+    return box.ShowMessageBox(caption, subCaption, body, iconKind, buttons, width, -1, kAppName,
+                              false, owner);
+  }
   if (size_t p = caption.find(marker); p != std::wstring::npos) {
     box.ImageKey = caption.substr(p + marker.size());
     caption.resize(p);
   }
   if (size_t p = subCaption.find(marker); p != std::wstring::npos) {
-    box.ImageListIndex = RoundHalfEven(ReadNumber(subCaption.substr(p + marker.size())));
+    box.ImageListIndex = RoundToInt(ReadNumber(subCaption.substr(p + marker.size())));
     subCaption.resize(p);
   }
   box.CheckCaption1 = checkCaption;
   box.CheckValue1 = checkValue && *checkValue;
   box.FitHeightToBody = true;
   if (copyButton && !body.empty())
-    box.AddExtraButton(Translate(L"Copy"), 85, false, 2, Translate(L" Copy info to clipboard "),
+    box.AddExtraButton(Tr(L"Copy"), 85, false, 2, Tr(L" Copy info to clipboard "),
                        L"", L"", 0);
   {
     // Taller than the screen: make room for a vertical scroll bar.

@@ -7,6 +7,7 @@
 #include "controls/forms/Timer.h"
 #include "platform/Unique.h"
 #include <array>
+#include "platform/Unique.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,34 @@ enum InfoButtons : int {
 
 enum class InfoMode : int { None = 0, Web = 1, InfoText = 2, Message = 3, Text = 4,
                             Collision = 5, CollisionQuick = 6, Retry = 7, CopyOptions = 8 };
+
+// One item of a collision or retry prompt.
+struct ItemInfo {
+  std::wstring Path, Heading;
+  bool Exists = false, IsFolder = false;
+  double Size = 0;
+  FILETIME Modified{};  // last write, local time
+  std::wstring TypeExt, Info;
+  int SysIconIndex = -1;
+};
+
+// What a collision panel shows, line by line (kept for painting and tests).
+struct ItemPanel {
+  std::wstring heading, path, size, date, type;
+  bool pathGrey = false, sizeBold = false, dateBold = false, typeBold = false;
+  UniqueBitmap thumbnail;
+  int pictureWidth = 0, pictureHeight = 0;
+  HICON icon = nullptr;  // shared system icon, not owned
+};
+
+// Fits a w x h image into a box keeping its proportions, never enlarging;
+// each side at least 1 pixel.
+SIZE FitSize(int w, int h, int boxW, int boxH);
+// "mm:ss" or "hh:mm:ss" of a duration in seconds.
+std::wstring FormatDuration(long long seconds);
+// A GDI+ thumbnail of an image file fitted into (w, h); w and h receive its size.
+bool LoadPictureThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap& out);
+bool LoadImageThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap& out);
 
 // Image keys and caption colours of the icon kinds 0..10.
 std::wstring IconKey(int kind);
@@ -52,6 +81,21 @@ public:
                     const std::wstring& subCaption, int width, int height,
                     const std::wstring& title, bool readOnly, int editKind,
                     const std::wstring& fontName);
+
+  // Collision (modes 5 and 6) and retry (mode 7) prompts; true when accepted.
+  bool ShowCollisionPrompt(const std::wstring& target, const std::wstring& source, bool isMove,
+                           int rememberedWidth, int rememberedHeight, const std::wstring& title);
+  bool ShowRetryPrompt(const std::wstring& caption, const std::wstring& subCaption,
+                       const std::wstring& target, const std::wstring& source, int flag,
+                       int rememberedWidth, int rememberedHeight, const std::wstring& title);
+  void SetFirstButton(const std::wstring& caption, int width, bool isDefault,
+                      const std::wstring& toolTip, bool disabled);
+  void SetCollisionItems(const std::wstring& caption1, const std::wstring& path1,
+                         const std::wstring& caption0, const std::wstring& path0, bool compare,
+                         bool folders);
+  static ItemInfo GetItemInfo(const std::wstring& path, bool folderExpected);
+  static std::wstring GetMediaInfo(const std::wstring& path);
+  const ItemPanel& panel(int i) const { return panels_[i]; }
 
   void SetCaptionPrefix(const std::wstring& prefix) { CaptionPrefix = prefix; }
   void InitMargins();
@@ -99,6 +143,10 @@ public:
   int TabStopWidth = 0;
   bool WordWrapResult = false, HideWordWrapOption = false, ShowStatistics = false;
   bool ShowModeless = false, ReadOnlyView = false, FirstButtonDefault = false;
+  bool IsFolderCollision = false, QuickCollision = false;
+  std::wstring CollisionCaption, CollisionSubCaption;
+  int ActionIndex = 0, ApplyToNext = 0, PromptWidth = 0, FirstButtonWidth = -1;
+  std::array<ItemInfo, 2> CollisionItems;
   int TaskKind = 1, TaskFlag = 0;
   std::wstring TaskFile, TaskArgs, TaskError;
   bool TaskStarted = false;
@@ -130,6 +178,12 @@ private:
   void ApplyMetrics(bool captionPresent, int width, int height, const std::wstring& body);
   void PlaceButtonsRight(int top, int right, int gap);
   void ResetFields();
+  void ShowItemPanel(int i, bool isFolder, int other, bool emphasise, int& pictureWidth);
+  void PaintItems(HDC dc, const RECT& rc);
+  int PlaceCollisionControls();
+  void CollisionCheckClicked();
+  void PrepareCollisionLook(const std::wstring& title);
+  int ItemPanelHeight() const;
   void TimerTick();
   int IconSize() const;
   int IconColumn() const;
@@ -145,6 +199,9 @@ private:
   std::wstring focusName_ = L"cmdButton1";
   std::wstring* resultSink_ = nullptr;  // text mode: receives the accepted text at unload
   UniqueHandle process_, thread_;
+  std::array<ItemPanel, 2> panels_;
+  UniqueFont boldFont_;
+  int rememberedWidth_ = 0;
 };
 
 // The single instance, created on first use.

@@ -4,14 +4,16 @@
 #include "controls/dialogs/DarkColor.h"
 #include "controls/dialogs/MsgBoxTr.h"
 #include "controls/dialogs/TokenLists.h"
-#include "controls/dialogs/Translate.h"
+#include "controls/dialogs/Tr.h"
 #include "controls/edit/EditSupport.h"
 #include "controls/edit/EditWordBreak.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "controls/menus/PopupMenu.h"
+#include "app/startup/AppGlobals.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Scoped.h"
+#include "util/paths/Extensions.h"
 #include <algorithm>
 
 namespace nv {
@@ -84,8 +86,13 @@ void frmInputBox2::SetExtraButton(const std::wstring& caption, int width, bool c
 
 void frmInputBox2::OnLoad() {
   AddAll(kControls);
-  button(L"cmdOK").setText(Translate(L"OK"));
-  button(L"cmdCancel").setText(Translate(L"Cancel"));
+  button(L"cmdOK").setText(Tr(L"OK"));
+  button(L"cmdCancel").setText(Tr(L"Cancel"));
+  {
+    // The design is for a 9-point interface font.
+    auto cancel = control(L"cmdCancel");
+    cancel.move(cancel.left(), cancel.top(), RoundToInt(cancel.width() * InterfaceFontSize / 9), cancel.height());
+  }
   for (auto n : {L"lblStatus", L"cmdTips", L"chkOption0", L"chkOption1", L"cmdExtra"})
     control(n).setVisible(false);
   SetCancelButton(L"cmdCancel");
@@ -158,6 +165,10 @@ std::wstring frmInputBox2::AskText(HWND owner, const std::wstring& prompt,
                                    const std::wstring& title, const std::wstring& defaultText,
                                    int tipsLines, int flags, int dialogWidth,
                                    const std::wstring& iconKey, bool useEditorFont) {
+  if (loaded() && modal()) {  // the one dialog is already asking: this call is a cancel
+    Confirmed = false;
+    return {};
+  }
   size_t crlf = defaultText.find(L"\r\n");
   DefaultText = crlf == std::wstring::npos ? defaultText : defaultText.substr(0, crlf);
   IconKey = iconKey;
@@ -204,8 +215,8 @@ void frmInputBox2::SetUpDialog() {
   WindowDC dc(hwnd());
   const double s = ScreenScale();
   lineHeight_ = TextHeight(dc, font());
-  const int h = RoundHalfEven(lineHeight_ + 2 * s);
-  HeaderHeight = RoundHalfEven(16 * s + (PromptLine2.empty() ? 1 : 2) * h + 12 * s);
+  const int h = RoundToInt(lineHeight_ + 2 * s);
+  HeaderHeight = RoundToInt(16 * s + (PromptLine2.empty() ? 1 : 2) * h + 12 * s);
 
   RECT wr{}, cr{};
   ::GetWindowRect(hwnd(), &wr);
@@ -224,7 +235,7 @@ void frmInputBox2::SetUpDialog() {
     RECT area{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     if (area.bottom - area.top < 900 || s >= 1.5) TipsLines = std::min(TipsLines, 13);
-    const int top = RoundHalfEven(HeaderHeight + 12 * s);
+    const int top = RoundToInt(HeaderHeight + 12 * s);
     tipsRect_ = {Scaled(12), top, clientW_ - Scaled(12), top + Scaled(65)};
     if (TipsInBox) {
       tipsRect_.bottom = top + TipsLines * th;
@@ -291,7 +302,7 @@ void frmInputBox2::LayoutTips(bool show) {
   const double s = ScreenScale();
   const bool tipsVisible = (TipsInBox && show) || (!TipsInBox && HasTips);
   if (TipsInBox && !show && edtTips_) edtTips_->Active(false);
-  int y = RoundHalfEven(HeaderHeight + 12 * s) + (tipsVisible ? tipsShownExtra_ : 0);
+  int y = RoundToInt(HeaderHeight + 12 * s) + (tipsVisible ? tipsShownExtra_ : 0);
   auto ok = control(L"cmdOK");
   const int fieldH = std::max(Scaled(21), lineHeight_ + 8);
   edtInput_->Move(Scaled(12), y, clientW_ - Scaled(24), fieldH);
@@ -318,14 +329,9 @@ void frmInputBox2::LayoutTips(bool show) {
     o2.moveTo(tw + Scaled(12), btnTop + Scaled(20));
     bottom += Scaled(20);
   }
-  if (HasTips && TipsInBox) {
-    auto* tips = host(L"picTips");
-    if (edtTips_) {
-      edtTips_->Move(tipsRect_.left, tipsRect_.top, tipsRect_.right - tipsRect_.left,
-                     tipsRect_.bottom - tipsRect_.top);
-    }
-    (void)tips;
-  }
+  if (HasTips && TipsInBox && edtTips_)
+    edtTips_->Move(tipsRect_.left, tipsRect_.top, tipsRect_.right - tipsRect_.left,
+                   tipsRect_.bottom - tipsRect_.top);
   // Grow or shrink upwards, keeping the bottom edge, never above the screen's top.
   RECT wr{}, cr{};
   ::GetWindowRect(hwnd(), &wr);
@@ -362,9 +368,17 @@ void frmInputBox2::PaintHeader(HDC dc) {
   ::FillRect(dc, &band, ThemeBrush(theme.window));
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, theme.windowText);
-  const int left = Scaled(12);
-  int top = PromptLine2.empty() ? RoundHalfEven((HeaderHeight - lineHeight_) / 2.0)
-                                : RoundHalfEven((HeaderHeight - 2.0 * lineHeight_) / 2);
+  int left = Scaled(12);
+  if (IconIndex > 0) {
+    // The system image list stands for the program's large image list.
+    SHFILEINFOW sfi{};
+    auto list = reinterpret_cast<HIMAGELIST>(
+        ::SHGetFileInfoW(L"C:\\", 0, &sfi, sizeof sfi, SHGFI_SYSICONINDEX | SHGFI_LARGEICON));
+    if (list) ::ImageList_Draw(list, IconIndex, dc, Scaled(12), Scaled(12), ILD_TRANSPARENT);
+    left = RoundToInt((32 + 24) * s);
+  }
+  int top = PromptLine2.empty() ? RoundToInt((HeaderHeight - lineHeight_) / 2.0)
+                                : RoundToInt((HeaderHeight - 2.0 * lineHeight_) / 2);
   RECT r{left, top, clientW_ - Scaled(12), HeaderHeight};
   {
     SelectGuard sel(dc, (Flags & kInRegularPrompt) ? font() : boldFont_.get());
@@ -372,7 +386,7 @@ void frmInputBox2::PaintHeader(HDC dc) {
                 DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
   if (!PromptLine2.empty()) {
-    r.top += lineHeight_ + RoundHalfEven(s);
+    r.top += lineHeight_ + RoundToInt(s);
     SelectGuard sel(dc, font());
     std::wstring line = PromptLine2;
     ::DrawTextW(dc, line.data(), static_cast<int>(line.size()), &r,
@@ -544,7 +558,7 @@ void frmInputBox2::EditChange() {
     }
     statusColour_ = DarkColor(colour);
     auto status = control(L"lblStatus");
-    status.setText(Translate(message));
+    status.setText(Tr(message));
     status.setVisible(true);
   }
 }

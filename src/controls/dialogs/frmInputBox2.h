@@ -71,7 +71,7 @@ public:
   bool ApplyWordBreak = false, PathWordBreak = false;
 
   // Seams to other parts of the program.
-  static std::function<bool(const std::wstring& spec, POINT at, std::wstring& text)> ShowInputHelperMenu;
+  static std::function<bool(const std::wstring& keyword, POINT at, std::wstring& text)> ShowInputHelperMenu;
   static std::function<void()> ShowHelp;
   static int RenamePreselect;     // the "RenamePreselect" setting
   static int FocusNoPreselect;    // the "FocusNoPreselect" setting

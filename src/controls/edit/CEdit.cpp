@@ -4,6 +4,7 @@
 #include "controls/edit/TextSearch.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
+#include "util/paths/Extensions.h"
 #include <algorithm>
 #include <mmsystem.h>
 
@@ -596,7 +597,7 @@ bool CEdit::ConvertOrSurround(int mode, int charCode) {
                      after = text.substr(e);
   if (charCode <= 0) {
     std::wstring conv = mode == 0 ? ToLowerCase(range) : mode == 1 ? ToUpperCase(range)
-                                                                     : ToTitleCase(range);
+                                                                     : SimpleTitleCase(range);
     SetTextKeepUndo(before + conv + after);
     ::SendMessageW(editWnd_.get(), EM_SETSEL, s, e);
     return true;
@@ -665,7 +666,7 @@ void CEdit::RenameKeyDown(int& key, int shift, bool suppressAlt, bool isFileName
 
 bool CEdit::PasteOneLine() {
   bool fromFiles = false;
-  std::wstring text = ClipboardToText(pasteFirstOnly_, &fromFiles);
+  std::wstring text = ReadClipboardText(pasteFirstOnly_, &fromFiles);
   if (text.empty()) return false;
   if (text.find(L'\n') != std::wstring::npos) {
     SelText(LineBreaksToSpaces(text));
@@ -679,7 +680,7 @@ bool CEdit::PasteOneLine() {
 }
 
 bool CEdit::PasteNormalised() {
-  std::wstring text = ClipboardToText(false);
+  std::wstring text = ReadClipboardText(false);
   if (text.empty()) return false;
   int kind = 0;
   std::wstring brk = DetectLineBreak(text, false, kind, true);

@@ -26,7 +26,7 @@ std::wstring ToUpperCase(std::wstring text) {
   if (!text.empty()) ::CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
   return text;
 }
-std::wstring ToTitleCase(std::wstring text) {
+std::wstring SimpleTitleCase(std::wstring text) {
   text = ToLowerCase(std::move(text));
   bool start = true;
   for (auto& c : text) {
@@ -38,13 +38,6 @@ std::wstring ToTitleCase(std::wstring text) {
     }
   }
   return text;
-}
-
-std::wstring GetExtension(const std::wstring& name) {
-  size_t dot = name.rfind(L'.');
-  size_t slash = name.find_last_of(L"\\/");
-  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) return {};
-  return name.substr(dot + 1);
 }
 
 std::wstring LineBreaksToSpaces(const std::wstring& text) {
@@ -63,7 +56,7 @@ std::wstring LineBreaksToSpaces(const std::wstring& text) {
   return out;
 }
 
-std::wstring ClipboardToText(bool firstOnly, bool* fromFiles) {
+std::wstring ReadClipboardText(bool firstOnly, bool* fromFiles) {
   if (fromFiles) *fromFiles = false;
   ClipboardGuard clip(nullptr);
   if (!clip.isOpen()) return {};

@@ -24,16 +24,14 @@ EditSettings& EditOptions();
 
 std::wstring ObfuscateText(const std::wstring& text);
 // First letter of each word upper case, the rest lower case.
-std::wstring ToTitleCase(std::wstring text);
+std::wstring SimpleTitleCase(std::wstring text);
 std::wstring ToLowerCase(std::wstring text);
 std::wstring ToUpperCase(std::wstring text);
-// The extension of a file name without the dot; empty when there is none.
-std::wstring GetExtension(const std::wstring& name);
 // Each line break (CR LF, LF or CR) becomes one space; blanks before a break go.
 std::wstring LineBreaksToSpaces(const std::wstring& text);
 // Text on the clipboard: Unicode text, or the paths of copied files joined
 // by CR LF (only the first with firstOnly). fromFiles tells which it was.
-std::wstring ClipboardToText(bool firstOnly, bool* fromFiles = nullptr);
+std::wstring ReadClipboardText(bool firstOnly, bool* fromFiles = nullptr);
 bool TextToClipboard(const std::wstring& text);
 
 }  // namespace nv

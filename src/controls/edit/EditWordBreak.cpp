@@ -1,4 +1,5 @@
 #include "controls/edit/EditWordBreak.h"
+#include "app/startup/AppGlobals.h"
 #include "controls/edit/TextSearch.h"
 #include "platform/Scoped.h"
 #include "platform/Unique.h"
@@ -8,8 +9,6 @@
 
 namespace nv {
 namespace {
-float gDefaultFontSize = 9;
-
 bool IsGeneralDelimiter(wchar_t c) {
   return c == L'\r' || c == L'\n' || c == L'\t' || kWordDelimiters.find(c) != std::wstring_view::npos;
 }
@@ -50,9 +49,6 @@ void SetEditWordBreak(HWND edit, bool on, bool pathMode) {
   ::SendMessageW(edit, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(proc));
 }
 
-float DefaultFontSize() { return gDefaultFontSize; }
-void SetDefaultFontSize(float points) { gDefaultFontSize = points; }
-
 void SetControlFont(HWND control, std::wstring& name, bool readBack, bool defaultSize,
                     float& size) {
   if (name.empty() || !::IsWindow(control)) return;
@@ -62,7 +58,7 @@ void SetControlFont(HWND control, std::wstring& name, bool readBack, bool defaul
   ::GetObjectW(current, sizeof lf, &lf);
   WindowDC dc(control);
   const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
-  float points = size > 0 ? size : defaultSize ? DefaultFontSize() : 0;
+  float points = size > 0 ? size : defaultSize ? DefaultFontSize : 0;
   if (points > 0) lf.lfHeight = -static_cast<LONG>(std::lround(points * dpi / 72.0));
   lstrcpynW(lf.lfFaceName, name.c_str(), LF_FACESIZE);
   lf.lfCharSet = DEFAULT_CHARSET;

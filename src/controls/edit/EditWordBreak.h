@@ -14,10 +14,6 @@ void SetEditWordBreak(HWND edit, bool on, bool pathMode);
 int CALLBACK GeneralWordBreakProc(LPWSTR text, int pos, int count, int action);
 int CALLBACK PathWordBreakProc(LPWSTR text, int pos, int count, int action);
 
-// The program's default font size in points (the "DefaultFontSize" setting).
-float DefaultFontSize();
-void SetDefaultFontSize(float points);
-
 // Sets a control's font by name and size. An empty name changes nothing.
 // readBack: `name` receives the face the system actually chose. size > 0
 // sets that size in points; else defaultSize gives DefaultFontSize(); else

@@ -57,13 +57,6 @@ int FindInText(std::wstring_view text, std::wstring_view find, int start, int co
   return 0;
 }
 
-std::wstring ReplaceAll(std::wstring text, std::wstring_view from, std::wstring_view to) {
-  if (from.empty()) return text;
-  for (size_t p = text.find(from); p != std::wstring::npos; p = text.find(from, p + to.size()))
-    text.replace(p, from.size(), to);
-  return text;
-}
-
 std::wstring DetectLineBreak(std::wstring& text, bool normaliseMixed, int& kind,
                              bool defaultCrLf) {
   const size_t q = text.find(L"\r\n");

@@ -2,6 +2,7 @@
 // Whole-word search and line-break detection on plain texts.
 #include <string>
 #include <string_view>
+#include "util/text/TextCore.h"  // ReplaceAll
 
 namespace nv {
 
@@ -24,7 +25,5 @@ int FindInText(std::wstring_view text, std::wstring_view find, int start, int co
 std::wstring DetectLineBreak(std::wstring& text, bool normaliseMixed, int& kind,
                              bool defaultCrLf);
 
-// Every occurrence of `from` in `text` replaced by `to`.
-std::wstring ReplaceAll(std::wstring text, std::wstring_view from, std::wstring_view to);
 
 }  // namespace nv

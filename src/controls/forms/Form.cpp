@@ -2,6 +2,8 @@
 #include "controls/forms/HostWindow.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
+#include "app/startup/AppGlobals.h"
+#include "platform/Scoped.h"
 #include "platform/WindowClass.h"
 #include <utility>
 
@@ -67,6 +69,7 @@ Form::~Form() { Unload(); }
 bool Form::Load(HWND owner) {
   if (hwnd_) return true;
   if (!owner) owner = DefaultOwner();
+  if (owner) owner = ::GetAncestor(owner, GA_ROOT);
   RECT rc{0, 0, Scaled(designW_), Scaled(designH_)};
   ::AdjustWindowRectEx(&rc, style_, FALSE, WS_EX_DLGMODALFRAME);
   HWND h = ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, FormClass(),
@@ -78,10 +81,18 @@ bool Form::Load(HWND owner) {
   ::SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   ::SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc));
 
+  // The interface font setting, on the system's message font as the base.
   NONCLIENTMETRICSW ncm{};
   ncm.cbSize = sizeof ncm;
-  if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0))
-    font_.reset(::CreateFontIndirectW(&ncm.lfMessageFont));
+  if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) {
+    LOGFONTW lf = ncm.lfMessageFont;
+    if (!InterfaceFontName.empty()) lstrcpynW(lf.lfFaceName, InterfaceFontName.c_str(), LF_FACESIZE);
+    if (InterfaceFontSize > 0) {
+      WindowDC screen(nullptr);
+      lf.lfHeight = -RoundToInt(InterfaceFontSize * ::GetDeviceCaps(screen, LOGPIXELSY) / 72.0);
+    }
+    font_.reset(::CreateFontIndirectW(&lf));
+  }
   tips_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                 WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, h, nullptr,
                                 ::GetModuleHandleW(nullptr), nullptr));
@@ -105,6 +116,7 @@ bool Form::Load(HWND owner) {
 
 int Form::ShowModal(HWND owner) {
   if (!owner) owner = DefaultOwner();
+  if (owner) owner = ::GetAncestor(owner, GA_ROOT);  // a control passed as owner: its window
   if (!Load(owner)) return 0;
   modal_ = true;
   ended_ = false;
@@ -167,6 +179,7 @@ void Form::Unload() {
   tipTexts_.clear();
   default_.clear();
   cancel_.clear();
+  lastFocus_ = nullptr;
   font_.reset();
   nextId_ = 1000;
 }
@@ -211,7 +224,7 @@ HWND Form::Adopt(HWND child, std::wstring name) {
   }
   Entry e{child, id, std::make_unique<Subclass>(), nullptr};
   e.keys->Attach(child, [this](HWND h, UINT msg, WPARAM wp, LPARAM, LRESULT& r) {
-    if (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN || msg == WM_CHAR) {
+    if (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN || msg == WM_CHAR || msg == WM_SYSCHAR) {
       r = 0;
       return RouteKey(h, msg, wp);
     }
@@ -234,6 +247,12 @@ const Form::Entry* Form::Find(std::wstring_view name) const {
 HWND Form::Control(std::wstring_view name) const {
   auto* e = Find(name);
   return e ? e->hwnd : nullptr;
+}
+
+HWND Form::focusedControl() const {
+  HWND f = ::GetFocus();
+  if (f && (f == hwnd_.get() || ::IsChild(hwnd_.get(), f))) return f;
+  return lastFocus_ && ::IsChild(hwnd_.get(), lastFocus_) ? lastFocus_ : nullptr;
 }
 
 HostWindow* Form::host(std::wstring_view name) const {
@@ -316,8 +335,28 @@ void Form::ApplyColours(HWND child) {
   if (IsDarkModeOn()) ApplyDarkTheme(child, true);
 }
 
+// The control whose caption marks `key` as its access key ("&Next"), if any.
+HWND Form::AccessKeyTarget(UINT key) const {
+  for (HWND c = ::GetWindow(hwnd_.get(), GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(c) || !::IsWindowEnabled(c)) continue;
+    const std::wstring text = WindowTextOf(c);
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+      if (text[i] != L'&') continue;
+      if (text[i + 1] == L'&') {
+        ++i;
+        continue;
+      }
+      wchar_t ch = text[i + 1];
+      ::CharUpperBuffW(&ch, 1);
+      if (ch == static_cast<wchar_t>(key)) return c;
+      break;
+    }
+  }
+  return nullptr;
+}
+
 bool Form::RouteKey(HWND from, UINT msg, WPARAM wp) {
-  if (msg == WM_CHAR) {
+  if (msg == WM_CHAR || msg == WM_SYSCHAR) {
     bool swallow = swallowChar_;
     swallowChar_ = false;
     return swallow;
@@ -344,6 +383,20 @@ bool Form::RouteKey(HWND from, UINT msg, WPARAM wp) {
     if (!WantsReturn(from) && !default_.empty()) {
       swallowChar_ = true;
       Click(default_);
+      return true;
+    }
+  }
+  if (msg == WM_SYSKEYDOWN && shift == 4 &&
+      ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))) {
+    if (HWND target = AccessKeyTarget(vk)) {
+      wchar_t cls[16]{};
+      ::GetClassNameW(target, cls, 16);
+      if (::lstrcmpiW(cls, L"BUTTON") == 0) {
+        ::SendMessageW(target, BM_CLICK, 0, 0);  // buttons and boxes act as if clicked
+      } else if (HWND next = ::GetNextDlgTabItem(hwnd_.get(), target, FALSE)) {
+        ::SetFocus(next);  // a label's access key goes to the control after it
+      }
+      swallowChar_ = true;
       return true;
     }
   }
@@ -383,12 +436,23 @@ LRESULT Form::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       }
       return 0;
     }
-    case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_CHAR:
+    case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_CHAR: case WM_SYSCHAR:
       if (RouteKey(h, msg, wp)) return 0;
       break;
     case WM_CLOSE:
       if (OnQueryClose()) Close(closeResult_);
       return 0;
+    case WM_ACTIVATE:
+      // Like a dialog: the control that had the focus gets it back when the
+      // form is activated again.
+      if (LOWORD(wp) == WA_INACTIVE) {
+        HWND f = ::GetFocus();
+        if (f && ::IsChild(h, f)) lastFocus_ = f;
+      } else if (lastFocus_ && ::IsChild(h, lastFocus_) && ::IsWindowVisible(lastFocus_)) {
+        ::SetFocus(lastFocus_);
+        return 0;
+      }
+      break;
     case WM_SIZE:
       if (wp != SIZE_MINIMIZED) OnResize(LOWORD(lp), HIWORD(lp));
       return 0;

@@ -63,13 +63,16 @@ public:
   int result() const noexcept { return result_; }
 
   // Controls.
-  HWND Add(const ControlSpec& spec);
+  HWND Add(const ControlSpec& control);
   void AddAll(std::span<const ControlSpec> specs);
   // Registers a window made elsewhere (a CEdit, a host) under a name and
   // gives it the form's key handling.
   HWND Adopt(HWND child, std::wstring name);
   HWND Control(std::wstring_view name) const;
   int IdOf(std::wstring_view name) const;
+  // The control with the focus, or the one that had it when the form was
+  // deactivated (it gets it back on activation).
+  HWND focusedControl() const;
   ControlRef control(std::wstring_view n) const { return Control(n); }
   ButtonRef button(std::wstring_view n) const { return Control(n); }
   EditRef edit(std::wstring_view n) const { return Control(n); }
@@ -84,6 +87,8 @@ public:
 
   // Enter presses the default button (unless the focus is on another button
   // or in a multi-line edit); Esc presses the cancel button. Empty: none.
+  // Alt with a caption's access key ("&Next") clicks that button or box, or
+  // moves the focus past that label.
   void SetDefaultButton(std::wstring_view name);
   void SetCancelButton(std::wstring_view name);
   const std::wstring& defaultButton() const noexcept { return default_; }
@@ -125,6 +130,7 @@ private:
   static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
   LRESULT Handle(UINT, WPARAM, LPARAM);
   bool RouteKey(HWND from, UINT msg, WPARAM wp);
+  HWND AccessKeyTarget(UINT key) const;
   void ApplyColours(HWND child);
   Entry* Find(std::wstring_view name);
   const Entry* Find(std::wstring_view name) const;
@@ -146,6 +152,7 @@ private:
   bool modal_ = false;
   bool ended_ = false;
   bool swallowChar_ = false;
+  HWND lastFocus_ = nullptr;
 };
 
 }  // namespace nv

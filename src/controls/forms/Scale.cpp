@@ -1,6 +1,5 @@
 #include "controls/forms/Scale.h"
 #include "platform/Scoped.h"
-#include <cmath>
 
 namespace nv {
 namespace {
@@ -17,8 +16,7 @@ double MeasuredScale() {
 
 double ScreenScale() { return gOverride > 0 ? gOverride : MeasuredScale(); }
 void SetScreenScaleForTesting(double scale) { gOverride = scale; }
-int TwipsPerPixel() { return static_cast<int>(RoundHalfEven(15.0 / ScreenScale())); }
-
-int Scaled(double v) { return static_cast<int>(RoundHalfEven(v * ScreenScale())); }
+int TwipsPerPixel() { return RoundToInt(15.0 / ScreenScale()); }
+int Scaled(double v) { return RoundToInt(v * ScreenScale()); }
 
 }  // namespace nv

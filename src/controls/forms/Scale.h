@@ -11,9 +11,9 @@ void SetScreenScaleForTesting(double scale);  // 0 restores the measured value
 // Twips per pixel at the current scale (15 at 96 DPI).
 int TwipsPerPixel();
 
-// Rounds to the nearest integer, halves to even (4.5 -> 4, 7.5 -> 8).
-// RoundHalfEven (halves to even) is the text services' one.
-// A design value at 96 DPI scaled to the screen: RoundHalfEven(v * ScreenScale()).
+// The text services' RoundHalfEven (halves to even: 4.5 -> 4, 7.5 -> 8) as an int.
+inline int RoundToInt(double v) { return static_cast<int>(RoundHalfEven(v)); }
+// A design value at 96 DPI scaled to the screen: RoundToInt(v * ScreenScale()).
 int Scaled(double v);
 
 }  // namespace nv

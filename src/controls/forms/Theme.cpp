@@ -1,10 +1,11 @@
 #include "controls/forms/Theme.h"
 #include "platform/Unique.h"
+#include "util/look/DarkLook.h"
 #include <map>
 
 namespace nv {
 namespace {
-int gDarkSetting = 0;
+int gDarkOverride = -1;  // -1: follow the look services
 
 ThemeColors SystemColors() {
   return {::GetSysColor(COLOR_WINDOW),  ::GetSysColor(COLOR_WINDOWTEXT),
@@ -15,9 +16,9 @@ constexpr ThemeColors kDark{RGB(32, 32, 32),  RGB(230, 230, 230), RGB(43, 43, 43
                             RGB(128, 128, 128), RGB(0, 90, 158), RGB(255, 255, 255)};
 }  // namespace
 
-int DarkModeSetting() { return gDarkSetting; }
-void SetDarkModeSetting(int value) { gDarkSetting = value; }
-bool IsDarkModeOn() { return gDarkSetting == 1; }
+int DarkModeSetting() { return gDarkOverride >= 0 ? gDarkOverride : Look().darkmode(); }
+void SetDarkModeSetting(int value) { gDarkOverride = value; }
+bool IsDarkModeOn() { return gDarkOverride >= 0 ? gDarkOverride == 1 : Look().isDarkModeOn(); }
 
 const ThemeColors& CurrentTheme() {
   static ThemeColors light;

@@ -15,7 +15,9 @@ struct ThemeColors {
   COLORREF highlightText;
 };
 
-// The "Darkmode" setting (1 = on) and whether dark mode is in force.
+// The "Darkmode" setting (1 = on) and whether dark mode is in force, as the
+// look services (util/look/DarkLook.h) report them. SetDarkModeSetting
+// overrides both for tests; -1 follows the look services again.
 int DarkModeSetting();
 void SetDarkModeSetting(int value);
 bool IsDarkModeOn();

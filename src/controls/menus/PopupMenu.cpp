@@ -1,7 +1,7 @@
 #include "controls/menus/PopupMenu.h"
+#include "controls/textmenu/PopupMenuFromText.h"
 #include "controls/dialogs/CaptionText.h"
-#include "controls/dialogs/TokenLists.h"
-#include "controls/dialogs/Translate.h"
+#include "controls/dialogs/Tr.h"
 #include "controls/edit/EditSupport.h"
 #include "controls/edit/TextSearch.h"
 #include "controls/forms/HostWindow.h"
@@ -59,7 +59,7 @@ void AddMenuItem(PopupItem& item, std::wstring caption, int id, bool disabled, b
       hasSuffix = true;
     }
   }
-  caption = Translate(caption, false, L"menuitem");
+  caption = TranslateInContext(L"menuitem", caption);
   if (hasSuffix) caption += L" - #" + suffix;
   if (hasShortcut) caption += L"\t" + shortcut;
   SetMenuItem(item, caption, id, disabled, checked, isDefault, hidden, radio, rawCaption, data,
@@ -296,14 +296,8 @@ int ShowPopupMenu(HWND owner, std::vector<PopupItem>& items, int lastIndex, UINT
 
 int ShowTextMenu(HWND owner, std::wstring& menuText, const std::wstring& separator,
                  UINT trackFlags, int x, int y) {
-  menuText = Translate(menuText, false, L"menu");
-  std::vector<PopupItem> items;
-  for (const auto& entry : SplitText(menuText, separator)) {
-    PopupItem it;
-    SetMenuItem(it, entry, 0);
-    items.push_back(std::move(it));
-  }
-  return ShowPopupMenu(owner, items, -1, trackFlags, x, y);
+  menuText = TranslateInContext(L"menu", menuText);
+  return PopupMenuFromText(owner, menuText, separator, trackFlags, x, y);
 }
 
 }  // namespace nv

@@ -45,9 +45,9 @@ int ShowPopupMenu(HWND owner, std::vector<PopupItem>& items, int lastIndex = -1,
                   bool escapeAmpersands = false, std::wstring* data = nullptr,
                   bool nested = false, bool parseIndent = false, int helpMode = 0);
 
-// A menu described by one text with entries split at `separator` (translated
-// as a whole in the "menu" context; `menuText` receives the translation).
-// Returns the 1-based number of the chosen entry, 0 for none.
+// A menu described by one text (the markers of PopupMenuFromText), translated
+// as a whole in the "menu" context; `menuText` receives the translation.
+// Returns the chosen id (entries count from 1), 0 for none.
 int ShowTextMenu(HWND owner, std::wstring& menuText, const std::wstring& separator,
                  UINT trackFlags = 0, int x = -1, int y = -1);
 

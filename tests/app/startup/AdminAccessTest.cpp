@@ -1,6 +1,8 @@
 #include "app/access/AccessChecks.h"
 #include "app/startup/AdminFile.h"
 #include "app/startup/AppGlobals.h"
+#include "settings/GeneralVars.h"
+#include "settings/keys/SettingVars.h"
 #include "Fixture.h"
 #include <gtest/gtest.h>
 
@@ -17,9 +19,9 @@ void ResetAdmin() {
   AllowedDirsCount = DisallowedDirsCount = DisallowedDirsExceptCount = 0;
   DisallowedOperations = DisabledFeatures = AccessControlMask = AllowedDirsOn = AccessNoticeStyle = 0;
   LogfilePath.clear();
-  ModulesOff = ForcedModulesOff = ModulesOffNow = 0;
-  ACMessageStatusBar = 0;
-  FilenamesCaseSensitive = 0;
+  general::ModulesOff = 0; ForcedModulesOff = ModulesOffNow = 0;
+  general::ACMessageStatusBar = 0;
+  settings::FilenamesCaseSensitive = 0;
   StartMode = 0;
 }
 
@@ -119,9 +121,9 @@ TEST_F(AdminTest, LocationsAreComparedInCanonicalForm) {
   EXPECT_TRUE(IsLocationAllowed(s + L"Work\\A", false, true, false));
   EXPECT_TRUE(IsLocationAllowed(s.substr(0, 3), false, false, true));  // above an allowed location
   EXPECT_FALSE(IsLocationAllowed(s + L"Other", false, false, true));
-  FilenamesCaseSensitive = 1;
+  settings::FilenamesCaseSensitive = 1;
   EXPECT_FALSE(IsLocationAllowed(s + L"WORK\\a"));
-  FilenamesCaseSensitive = 0;
+  settings::FilenamesCaseSensitive = 0;
   EXPECT_TRUE(g_notices.empty());
   EXPECT_FALSE(IsLocationAllowed(s + L"Work\\Private", true));
   ASSERT_EQ(g_notices.size(), 1u);
@@ -146,7 +148,7 @@ TEST_F(AdminTest, RenameOperationsAndFeatures) {
   EXPECT_TRUE(IsRenameAllowed(L"C:\\Work\\A", true));
 
   g_notices.clear();
-  ModulesOff = kFeatScripting;
+  general::ModulesOff = kFeatScripting;
   UpdateModulesOffNow();
   EXPECT_TRUE(IsFeatureDisabled(kFeatScripting));
   EXPECT_FALSE(IsMenuFeatureEnabled(7));
@@ -159,7 +161,7 @@ TEST_F(AdminTest, RenameOperationsAndFeatures) {
   EXPECT_EQ(g_notices[0].heading, L"The feature 'Scripting' is disabled.");
   EXPECT_FALSE(IsFeatureEnabled(kFeatUserCommands, true));
   DisabledFeatures = kFeatScripting;
-  ACMessageStatusBar = 1;
+  general::ACMessageStatusBar = 1;
   IsFeatureEnabled(kFeatScripting, true);
   EXPECT_TRUE(g_notices.back().statusBar);
   EXPECT_EQ(g_notices.back().heading, L"Access Control: The feature 'Scripting' is disabled.");

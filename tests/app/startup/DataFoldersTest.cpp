@@ -4,6 +4,7 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/ConfigFile.h"
 #include "app/startup/DataPath.h"
+#include "util/paths/EnvVars.h"
 #include "Fixture.h"
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ TEST_F(DataFolderTest, StartupFileNamesTheFolderRelativeOrWithVariables) {
   std::wstring parent = AppPath.substr(0, AppPath.rfind(L'\\', AppPath.size() - 2) + 1);
   EXPECT_EQ(Pad(false), parent + L"Data2\\");
   ::SetEnvironmentVariableW(L"NV_TEST_DATA", (AppPath + L"viaenv").c_str());
+  deEnv(L"", true, true);
   apptest::WriteFile(AppPath + L"Startup.ini", "[Appdata]\r\nPath=%NV_TEST_DATA%\r\n");
   EXPECT_EQ(Pad(false), AppPath + L"viaenv\\");
 }
@@ -67,6 +69,26 @@ TEST_F(DataFolderTest, UncreatableFolderAsksAndCancelEndsTheStart) {
   boxes.Answer(IDOK);
   EXPECT_EQ(Pad(false, nullptr, &cancelled), AppPath);  // not interactive: told, not asked
   EXPECT_NE(boxes.calls[1].prompt.find(L"now by default set to the application path"), std::wstring::npos);
+}
+
+TEST_F(DataFolderTest, UnderProgramFilesTheFallbackIsTheUsersApplicationData) {
+  wchar_t saved[MAX_PATH] = {};
+  ::GetEnvironmentVariableW(L"ProgramFiles", saved, MAX_PATH);
+  ::SetEnvironmentVariableW(L"ProgramFiles", AppPath.substr(0, AppPath.size() - 1).c_str());
+  deEnv(L"", true, true);  // the variable table is read again
+  apptest::WriteFile(AppPath + L"Startup.ini", "[Appdata]\r\nPath=missing\\deeper\r\n");
+  apptest::BoxAnswers boxes;
+  AppVerMajor = 3; AppVerMinor = 4; AppVerRevision = 5;
+  ResetAppVersionCache();
+  wchar_t appData[MAX_PATH] = {};
+  ::GetEnvironmentVariableW(L"APPDATA", appData, MAX_PATH);
+  EXPECT_EQ(Pad(true), std::wstring(appData) + L"\\Norvanta_3.04.0005\\");
+  ASSERT_EQ(boxes.calls.size(), 1u);
+  EXPECT_EQ(boxes.calls[0].style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+  EXPECT_NE(boxes.calls[0].prompt.find(L"specified in 'Startup.ini'"), std::wstring::npos);
+  ::SetEnvironmentVariableW(L"ProgramFiles", saved);
+  deEnv(L"", true, true);
+  ResetAppVersionCache();
 }
 
 TEST_F(DataFolderTest, ReadOnlyStartCreatesNothing) {

@@ -2,6 +2,9 @@
 #include "app/diag/TextFiles.h"
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
+#include "controls/dialogs/AnswerHook.h"
+#include "settings/GeneralVars.h"
+#include "settings/keys/SettingVars.h"
 #include "Fixture.h"
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -40,7 +43,7 @@ TEST(ErrorReport, NothingPendingShowsNothingAndTheGuardIsAlwaysReset) {
   // A report whose box fails by an exception leaves the guard free for the next.
   SetMessageBoxHook([](const MessageBoxCall&) -> std::optional<int> { throw std::runtime_error("box failed"); });
   SetError(5, L"Access denied");
-  EXPECT_THROW(ReportError(L"First@", 3), std::runtime_error);
+  EXPECT_THROW(ReportError(L"First@", 3, {}, ReportStyle::CopyPrompt), std::runtime_error);
   EXPECT_FALSE(IsReportingError());
 
   apptest::BoxAnswers again(IDNO);
@@ -52,19 +55,23 @@ TEST(ErrorReport, NothingPendingShowsNothingAndTheGuardIsAlwaysReset) {
   EXPECT_EQ(CurrentError().number, 0);
 }
 
-TEST(ErrorReport, NestedReportIsDropped) {
+TEST(ErrorReport, NestedReportIsDroppedAndTheDialogShowsTheReport) {
   static int shown = 0;
+  static std::wstring text;
   shown = 0;
-  SetMessageBoxHook([](const MessageBoxCall&) -> std::optional<int> {
+  SetAnswerHook([](const ModalQuestion& q) -> std::optional<int> {
     ++shown;
+    text = std::wstring(q.caption) + L"|" + std::wstring(q.text);
     SetError(9, L"inner");
     ReportError(L"Inner@", 1);  // raised while the outer report is open
-    return IDNO;
+    return IDOK;
   });
   SetError(8, L"outer");
   ReportError(L"Outer@", 1);
-  SetMessageBoxHook(nullptr);
+  SetAnswerHook(nullptr);
   EXPECT_EQ(shown, 1);
+  EXPECT_EQ(text.rfind(L"Error 8|Error:  \t8 (0x00000008)\n", 0), 0u);
+  EXPECT_NE(text.find(L"Proc:   \tOuter@1\n"), std::wstring::npos);
 }
 
 TEST(ErrorLog, TwoErrorsInOneSecondKeepTwoFiles) {
@@ -116,11 +123,11 @@ TEST(DebugLog, KeepsTheLast1024Lines) {
   ASSERT_NE(second, std::wstring::npos);
   EXPECT_LT(second, log.find(L"  line 1025"));
   EXPECT_EQ(DebugLog(L"", true, false), L"");
-  LockTree = 1; CacheServers = 1;
+  general::LockTree = 1; settings::CacheServers = 1;
   DebugLog(std::wstring(L"a\0b\0c", 5));
   std::wstring one = DebugLog(L"", true, true);
   EXPECT_NE(one.find(L"  L-N  abc"), std::wstring::npos);
-  LockTree = 0; CacheServers = 0;
+  general::LockTree = 0; settings::CacheServers = 0;
 }
 
 TEST(LogTiming, RecordsOnlyWhileStarting) {

@@ -2,6 +2,7 @@
 // Scratch folders, small files and captured message boxes for start-up tests.
 #include "app/startup/AppGlobals.h"
 #include "app/util/MsgBox.h"
+#include "controls/dialogs/AnswerHook.h"
 #include "platform/Win.h"
 #include "testing/Harness.h"
 #include <string>
@@ -50,7 +51,9 @@ inline std::vector<std::wstring> FilesIn(const std::wstring& folder, const std::
   return names;
 }
 
-// Answers every message box with `answer` and keeps what was asked.
+// Answers every message box and the program's own message dialog with
+// `answer` and keeps what was asked (a dialog's heading and text are joined
+// into the prompt).
 class BoxAnswers {
 public:
   explicit BoxAnswers(int answer = IDOK) : answer_(answer) {
@@ -58,8 +61,19 @@ public:
       calls.push_back(c);
       return answer_;
     });
+    nv::SetAnswerHook([this](const nv::ModalQuestion& q) -> std::optional<int> {
+      nv::MessageBoxCall c;
+      c.title = std::wstring(q.title);
+      c.prompt = std::wstring(q.caption) + L"\n" + std::wstring(q.text);
+      c.style = static_cast<UINT>(q.style);
+      calls.push_back(c);
+      return answer_;
+    });
   }
-  ~BoxAnswers() { nv::SetMessageBoxHook(nullptr); }
+  ~BoxAnswers() {
+    nv::SetMessageBoxHook(nullptr);
+    nv::SetAnswerHook(nullptr);
+  }
   void Answer(int a) { answer_ = a; }
   std::vector<nv::MessageBoxCall> calls;
 private:

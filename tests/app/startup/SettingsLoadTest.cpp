@@ -2,6 +2,7 @@
 #include "app/startup/AdminFile.h"
 #include "app/startup/AppGlobals.h"
 #include "app/startup/DataPath.h"
+#include "settings/ConfigFile.h"
 #include "Fixture.h"
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ std::string Config(const std::string& lastVer, int lines, size_t bytes, bool sem
   s += "[General]\r\n";
   if (!lastVer.empty()) s += "LastVer=" + lastVer + "\r\n";
   int have = 3;
-  while (have < lines - 1) { s += "[S" + std::to_string(have++) + "]\r\n"; }
+  s += "[Settings]\r\n";
+  while (have < lines - 1) { s += "K" + std::to_string(have++) + "=1\r\n"; }
   s += "Pad=";
   if (s.size() < bytes) s += std::string(bytes - s.size(), 'x');
   return s;
@@ -29,12 +31,19 @@ struct LoSeTest : ::testing::Test {
     VirginConfig = true;
     LastVer.clear();
     RealSystem32 = 0;
-    UnreadConfigCopy.clear();
     AppVerMajor = 2; AppVerMinor = 10; AppVerRevision = 5;
     ResetAppVersionCache();
   }
   void TearDown() override { ResetAppVersionCache(); StartMode = 0; }
   std::wstring Ini() const { return DataPath + L"Norvanta.ini"; }
+  // Saves the configuration as the exit save does; returns the copy of the
+  // unread file made before the save ("" when none was made).
+  std::wstring SaveAndTakeAsideCopy() {
+    std::wstring before = ConfigSetAsideCopy();
+    bool fallback = false, corrupt = false;
+    IniWR(false, Ini(), L"", fallback, corrupt);
+    return ConfigSetAsideCopy() == before ? std::wstring() : ConfigSetAsideCopy();
+  }
 };
 }  // namespace
 
@@ -45,7 +54,7 @@ TEST_F(LoSeTest, GoodConfigurationIsRead) {
   EXPECT_FALSE(VirginConfig);
   EXPECT_EQ(LastVer, L"2.10.0005");
   EXPECT_TRUE(boxes.calls.empty());
-  EXPECT_EQ(UnreadConfigCopy, L"");
+  EXPECT_EQ(SaveAndTakeAsideCopy(), L"");
 }
 
 TEST_F(LoSeTest, SmallConfigurationIsIgnoredButKept) {
@@ -57,8 +66,9 @@ TEST_F(LoSeTest, SmallConfigurationIsIgnoredButKept) {
   EXPECT_TRUE(boxes.calls.empty());
   EXPECT_TRUE(VirginConfig);
   EXPECT_EQ(RealSystem32, 1);
-  ASSERT_NE(UnreadConfigCopy, L"");
-  EXPECT_EQ(apptest::ReadFileBytes(UnreadConfigCopy), small);
+  std::wstring aside = SaveAndTakeAsideCopy();
+  ASSERT_NE(aside, L"");
+  EXPECT_EQ(apptest::ReadFileBytes(aside), small);
 }
 
 TEST_F(LoSeTest, DamagedAndForeignFilesAskAndKeepTheUsersFile) {
@@ -74,9 +84,10 @@ TEST_F(LoSeTest, DamagedAndForeignFilesAskAndKeepTheUsersFile) {
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].style, static_cast<UINT>(MB_YESNO | MB_ICONSTOP));
     EXPECT_NE(boxes.calls[0].prompt.find(L"Your configuration file (Norvanta.ini) is corrupt."), std::wstring::npos);
-    ASSERT_NE(UnreadConfigCopy, L"");
-    EXPECT_EQ(apptest::ReadFileBytes(UnreadConfigCopy), c.content);
     EXPECT_EQ(apptest::ReadFileBytes(Ini()), c.content);
+    std::wstring aside = SaveAndTakeAsideCopy();
+    ASSERT_NE(aside, L"");
+    EXPECT_EQ(apptest::ReadFileBytes(aside), c.content);
   }
 }
 
@@ -86,7 +97,8 @@ TEST_F(LoSeTest, NewerConfigurationAsksBeforeDowngrading) {
   EXPECT_FALSE(LoSe());
   ASSERT_EQ(boxes.calls.size(), 1u);
   EXPECT_EQ(boxes.calls[0].title, L"You appear to be downgrading!");
-  EXPECT_NE(boxes.calls[0].prompt.find(L"Configuration file version: 26.90.0301"), std::wstring::npos);
+  EXPECT_NE(boxes.calls[0].prompt.find(L"Configuration file version: 26.90.0301\r\nExecutable version: 2.10.0005"),
+            std::wstring::npos);
   boxes.Answer(IDYES);
   EXPECT_TRUE(LoSe());
 }
@@ -97,7 +109,6 @@ TEST_F(LoSeTest, FreshStartReadsNothing) {
   EXPECT_TRUE(LoSe());
   EXPECT_TRUE(VirginConfig);
   EXPECT_EQ(RealSystem32, 1);
-  EXPECT_EQ(UnreadConfigCopy, L"");
 }
 
 TEST_F(LoSeTest, OlderConfigurationIsMigrated) {

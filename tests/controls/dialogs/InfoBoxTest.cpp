@@ -1,12 +1,26 @@
+#include "app/util/MsgBox.h"
 #include "controls/dialogs/AnswerHook.h"
+#include "controls/dialogs/DialogHelpers.h"
 #include "controls/dialogs/frmInfoBox.h"
+#include "controls/textmenu/PopupMenuFromText.h"
 #include "controls/edit/EditSupport.h"
 #include "controls/forms/Controls.h"
+#include "controls/forms/Scale.h"
+#include "controls/forms/Theme.h"
 #include "controls/forms/Timer.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 
 namespace {
+
+// The clipboard is shared with the other test programs running in parallel:
+// an attempt that lost its text to one of them is made again.
+template <typename Attempt>
+std::wstring UntilClipboardAgrees(const std::wstring& expected, Attempt attempt) {
+  std::wstring got;
+  for (int i = 0; i < 5 && (got = attempt()) != expected; ++i) ::Sleep(20);
+  return got;
+}
 
 // Runs `act` on the info box once it is on screen, while `entry` shows it.
 template <typename Entry>
@@ -25,8 +39,8 @@ auto WithBox(std::function<void(nv::frmInfoBox&)> act, Entry entry) {
 }
 
 void Key(nv::frmInfoBox& b, UINT vk, unsigned mods = nvtest::kNone) {
-  HWND target = ::GetFocus();
-  if (!target || (target != b.hwnd() && !::IsChild(b.hwnd(), target))) target = b.Control(L"cmdButton1");
+  HWND target = b.focusedControl();
+  if (!target) target = b.Control(L"cmdButton1");
   nvtest::SendKey(target, vk, mods);
 }
 
@@ -140,9 +154,11 @@ TEST(InfoBox, CheckBoxAndCopyButton) {
     EXPECT_EQ(nv::WindowTextOf(box), L"Don't ask again");
     tip = b.ToolTip(box);
     ::SendMessageW(box, BM_CLICK, 0, 0);
-    Press(b, L"cmdButton3");  // Copy
+    clip = UntilClipboardAgrees(L"Copy me", [&] {
+      Press(b, L"cmdButton3");  // Copy
+      return nv::ReadClipboardText(false);
+    });
     stayedOpen = b.loaded();
-    clip = nv::ClipboardToText(false);
     Key(b, VK_ESCAPE);
   }, [&] {
     return nv::ShowInfoBox(L"Caption", L"", L"Copy me", 6, 3, -1, L"Don't ask again|Stops the question", &checked, nullptr, true);
@@ -232,6 +248,215 @@ TEST(InfoBox, InfoTextStartsWithEmptyLineAndWrapsWithoutWordWrap) {
     return 0;
   });
   EXPECT_EQ(shown, L"\r\n" + std::wstring(60, L'a') + L"\r\n" + std::wstring(60, L'b') + L"\r\nnext");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxEvents, ShortcutAndSecondButtonKeysClose) {
+  auto& box = nv::InfoBox();
+  nv::frmInfoBox::ShortcutCommandOf = [](int key, int shift) { return key == VK_F9 && shift == 2 ? 4711 : 0; };
+  box.ShortcutCommand = 4711;
+  int r = WithBox([](nv::frmInfoBox& b) { Key(b, VK_F9, nvtest::kCtrl); },
+                  [] { return nv::ShowInfoBox(L"Opened by Ctrl+F9", L"", L"", 6, 3); });
+  EXPECT_EQ(r, 1) << "the shortcut that opened the box closes it with the first accept";
+  nv::frmInfoBox::ShortcutCommandOf = nullptr;
+
+  box.Button2Key = 'D';
+  box.Button2Shift = 0;
+  bool second = false;
+  WithBox([&](nv::frmInfoBox& b) { Key(b, 'D'); }, [&] {
+    nv::ShowInfoBox(L"Delete?", L"", L"", 6, 3);
+    second = nv::InfoBox().Accepted2;
+    return 0;
+  });
+  EXPECT_TRUE(second);
+}
+
+TEST(InfoBoxEvents, WordWrapSwitchKeepsTextAndWaitingTaskClosesTheBox) {
+  auto& box = nv::InfoBox();
+  std::wstring before, after;
+  int styleAfter = 0;
+  std::wstring unused;
+  WithBox([&](nv::frmInfoBox& b) {
+    before = b.body()->Text();
+    ::SendMessageW(b.Control(L"chkWordWrap"), BM_CLICK, 0, 0);  // off
+    after = b.body()->Text();
+    styleAfter = b.EditStyle;
+    Key(b, VK_ESCAPE);
+  }, [&] {
+    box.ShowTextBox(L"one two three", L"", 0, -1, -1, L"Norvanta", false, true, L"", L"", L"", 0, nullptr, unused);
+    return 0;
+  });
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(styleAfter, 1);
+  EXPECT_FALSE(box.WordWrapResult);
+
+  wchar_t sys[MAX_PATH]{};
+  ::GetSystemDirectoryW(sys, MAX_PATH);
+  box.SetTask(2, std::wstring(sys) + L"\\cmd.exe", L"/c exit 0", 0);
+  box.ShowMessageBox(L"Please wait...", L"", L"", 2, 2, -1, -1, L"Norvanta", true, nullptr);
+  EXPECT_TRUE(box.Accepted) << "the box closes as accepted when the program ends";
+
+  box.SetTask(2, L"C:\\no\\such\\program.exe", L"", 0);
+  box.ShowMessageBox(L"Please wait...", L"", L"", 2, 2, -1, -1, L"Norvanta", true, nullptr);
+  EXPECT_FALSE(box.Accepted);
+  EXPECT_FALSE(box.TaskError.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxEvents, ClosingALiveTextViewerStoresItsGeometry) {
+  auto& box = nv::InfoBox();
+  auto& g = nv::ViewerGeometry();
+  g = {};
+  std::wstring unused;
+  auto open = [&](bool hex) {
+    g.textViewerOpen = true;
+    box.ShowModeless = true;
+    box.HexView = hex;
+    box.ShowTextBox(L"text", L"", 0, 500, 300, L"Norvanta", true, true, L"View", L"", L"", 0, nullptr, unused);
+    ::SetWindowPos(box.hwnd(), nullptr, 40, 50, hex ? 520 : 480, 300, SWP_NOZORDER);
+  };
+  open(false);
+  box.AcceptFirst();
+  EXPECT_EQ(g.QFVWrap, 1);
+  EXPECT_EQ(g.QFVLeft, 40);
+  EXPECT_EQ(g.QFVWidth, 480);
+  EXPECT_FALSE(g.textViewerOpen);
+  open(true);
+  box.AcceptFirst();
+  EXPECT_EQ(g.QFVWidthHex, 520) << "the hex view keeps its own width";
+  EXPECT_EQ(g.QFVWidth, 480);
+
+  open(false);
+  ::SendMessageW(box.Control(L"chkWordWrap"), BM_CLICK, 0, 0);  // wrap off
+  ::ShowWindow(box.hwnd(), SW_MAXIMIZE);
+  box.AcceptFirst();
+  EXPECT_EQ(g.QFVWrap, 0);
+  EXPECT_EQ(g.QFVWidth, 480) << "a maximised viewer leaves the stored geometry alone";
+  g = {};
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxLook, DarkModeUsesOurColoursAndAdaptedCaption) {
+  nv::SetDarkModeSetting(1);
+  COLORREF body = 0;
+  WithBox([&](nv::frmInfoBox& b) {
+    body = b.body()->BackColor();
+    nvtest::PumpUntilIdle(std::chrono::milliseconds(50));
+    nvtest::SaveScreenshot(b.hwnd(), L"infobox-dark");
+    Press(b, L"cmdButton1");
+  }, [] { return nv::ShowInfoBox(L"Could not delete the file", L"C:\\Temp\\locked.txt", L"The file is in use by another program.", 7, 1); });
+  nv::SetDarkModeSetting(-1);
+  EXPECT_EQ(body, RGB(43, 43, 43)) << "the body takes the dark dialog colour";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxEvents, CopySubjectMenuCopiesCaptionAndSubCaption) {
+  nv::SetTrackPopupForTests([](HMENU menu, UINT, int, int, HWND) { return static_cast<int>(::GetMenuItemID(menu, 0)); });
+  struct Case { const wchar_t* sub; std::wstring expected; };
+  const Case cases[] = {{L"", L"Subject"}, {L"Second line", L"Subject\r\nSecond line"}};
+  for (const auto& c : cases) {
+    std::wstring clip;
+    WithBox([&](nv::frmInfoBox& b) {
+      HWND msg = b.Control(L"picMessage");
+      clip = UntilClipboardAgrees(c.expected, [&] {
+        nv::TextToClipboard(L"-");
+        ::SendMessageW(msg, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 10));
+        ::SendMessageW(msg, WM_RBUTTONUP, 0, MAKELPARAM(20, 10));
+        return nv::ReadClipboardText(false);
+      });
+      Press(b, L"cmdButton1");
+    }, [&] { return nv::ShowInfoBox(L"Subject", c.sub, L"Body", 6, 1); });
+    EXPECT_EQ(clip, c.expected);
+  }
+  nv::SetTrackPopupForTests(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxEvents, ASecondBoxWhileOneIsOpenAsksWithTheSystemBox) {
+  std::wstring asked;
+  int inner = 0;
+  bool firstStillOpen = false;
+  int outer = WithBox([&](nv::frmInfoBox& b) {
+    nv::SetMessageBoxHook([&](const nv::MessageBoxCall& c) -> std::optional<int> {
+      asked = c.prompt;
+      return IDYES;
+    });
+    inner = nv::ShowInfoBox(L"Nested", L"", L"while open", 5, 0x83);
+    firstStillOpen = b.loaded() && b.Caption == L"Outer";
+    Press(b, L"cmdButton1");
+  }, [] { return nv::ShowInfoBox(L"Outer", L"", L"", 6, 1); });
+  nv::SetMessageBoxHook(nullptr);
+  EXPECT_EQ(inner, 1) << "Yes of a Yes/No info box is 1";
+  EXPECT_EQ(asked, L"Nested\r\n\r\nwhile open");
+  EXPECT_TRUE(firstStillOpen);
+  EXPECT_EQ(outer, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxLook, ScaledDisplayScalesWidthAndButtons) {
+  nv::SetScreenScaleForTesting(1.5);
+  int width = 0, buttonWidth = 0, gap = 0;
+  WithBox([&](nv::frmInfoBox& b) {
+    RECT r{};
+    ::GetWindowRect(b.hwnd(), &r);
+    width = r.right - r.left;
+    auto b1 = nv::ControlRef(b.Control(L"cmdButton1")).rect();
+    auto b2 = nv::ControlRef(b.Control(L"cmdButton2")).rect();
+    buttonWidth = b1.right - b1.left;
+    gap = b2.left - b1.right;
+    Press(b, L"cmdButton2");
+  }, [] { return nv::ShowInfoBox(L"Question", L"", std::wstring(400, L'w'), 5, 3); });
+  nv::SetScreenScaleForTesting(0);
+  EXPECT_LE(width, 900) << "600 pixels at 96 DPI, scaled";
+  EXPECT_GT(width, 600) << "a long body uses the scaled width";
+  EXPECT_EQ(buttonWidth, 112) << "75 x 1.5 rounds to the even 112";
+  EXPECT_EQ(gap, 4) << "the message mode's button gap is not scaled";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxEvents, CtrlCCopiesTheWholeBodyUnlessPartIsSelected) {
+  std::wstring whole, part;
+  WithBox([&](nv::frmInfoBox& b) {
+    HWND edit = b.body()->hWnd();
+    ::SetFocus(edit);
+    whole = UntilClipboardAgrees(L"alpha beta", [&] {
+      b.body()->SetSel(0, 0, false);
+      nvtest::SendKey(edit, 'C', nvtest::kCtrl);
+      return nv::ReadClipboardText(false);
+    });
+    part = UntilClipboardAgrees(L"- beta", [&] {
+      nv::TextToClipboard(L"-");
+      b.body()->SetSel(6, 4, false);
+      nvtest::SendKey(edit, 'C', nvtest::kCtrl);  // left to the field: the box copies nothing
+      std::wstring afterKey = nv::ReadClipboardText(false);
+      nvtest::SendChar(edit, 3);  // the character Ctrl+C types: the field copies its selection
+      return afterKey + L" " + nv::ReadClipboardText(false);
+    });
+    Key(b, VK_ESCAPE);
+  }, [] { return nv::ShowInfoBox(L"Caption", L"", L"alpha beta", 6, 1, -1, L"", nullptr, nullptr, true); });
+  EXPECT_EQ(whole, L"alpha beta");
+  EXPECT_EQ(part, L"- beta");
 }
 
 }  // namespace

@@ -1,11 +1,23 @@
+#include "app/util/MsgBox.h"
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/frmInputBox2.h"
+#include "controls/edit/EditSupport.h"
+#include "controls/textmenu/PopupMenuFromText.h"
 #include "controls/forms/Controls.h"
 #include "controls/forms/Timer.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 
 namespace {
+
+// The clipboard is shared with the other test programs running in parallel:
+// an attempt that lost its text to one of them is made again.
+template <typename Attempt>
+std::wstring UntilClipboardAgrees(const std::wstring& expected, Attempt attempt) {
+  std::wstring got;
+  for (int i = 0; i < 5 && (got = attempt()) != expected; ++i) ::Sleep(20);
+  return got;
+}
 
 // Runs `act` on the input box once it shows; returns AskText's result.
 std::wstring Ask(std::function<void(nv::frmInputBox2&)> act, const std::wstring& defaultText,
@@ -44,12 +56,9 @@ TEST(InputBox, AcceptCancelAndEmptyText) {
 
 TEST(InputBox, ValidationFlagsKeepTheDialogOpen) {
   std::vector<std::wstring> messages;
-  nv::SetAnswerHook([&](const nv::ModalQuestion& q) -> std::optional<int> {
-    if (q.kind == L"MessageBox") {
-      messages.emplace_back(q.text);
-      return 1;
-    }
-    return std::nullopt;
+  nv::SetMessageBoxHook([&](const nv::MessageBoxCall& c) -> std::optional<int> {
+    messages.emplace_back(c.prompt);
+    return 1;
   });
   struct Case { int flags; const wchar_t* text; bool accepted; };
   const Case cases[] = {
@@ -72,9 +81,11 @@ TEST(InputBox, ValidationFlagsKeepTheDialogOpen) {
       }
     }, L"", c.flags);
     EXPECT_EQ(!openAfterOk, c.accepted) << "flags " << c.flags << " text " << testing::PrintToString(std::wstring(c.text));
-    if (c.accepted) EXPECT_EQ(r, c.text);
+    if (c.accepted) {
+      EXPECT_EQ(r, c.text);
+    }
   }
-  nv::SetAnswerHook(nullptr);
+  nv::SetMessageBoxHook(nullptr);
   EXPECT_EQ(messages.size(), 2u) << "the two bad names were explained";
 }
 
@@ -158,6 +169,59 @@ TEST(InputBox, AnswerHookRepliesWithText) {
   EXPECT_EQ(nv::InputBox().AskText(nullptr, L"Name:", L"", L"", L"", L"x"), L"from hook");
   EXPECT_TRUE(nv::InputBox().Confirmed);
   nv::SetAnswerHook(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputBox, ExtraButtonMenuFillsTheFieldAndMayAccept) {
+  auto& box = nv::InputBox();
+  std::wstring keyword;
+  nv::frmInputBox2::ShowInputHelperMenu = [&](const std::wstring& s, POINT, std::wstring& text) {
+    keyword = s;
+    text = L"C:\\Chosen";
+    return true;
+  };
+  box.SetExtraButton(L"...", 30, false, false, L"", L"", L"openitem");
+  std::wstring r = Ask([](auto& b) { ::SendMessageW(b.Control(L"cmdExtra"), BM_CLICK, 0, 0); }, L"start");
+  EXPECT_EQ(keyword, L"openitem");
+  EXPECT_EQ(r, L"C:\\Chosen");
+  EXPECT_TRUE(box.ConfirmedByExtra);
+  box.SetExtraButton(L"", 0, false, false, L"", L"", L"");
+  nv::frmInputBox2::ShowInputHelperMenu = nullptr;
+}
+
+TEST(InputBox, CopySubjectFromTheHeader) {
+  nv::SetTrackPopupForTests([](HMENU menu, UINT, int, int, HWND) { return static_cast<int>(::GetMenuItemID(menu, 0)); });
+  std::wstring clip;
+  Ask([&](auto& b) {
+    clip = UntilClipboardAgrees(L"Rename\r\nC:\\Temp\\a.txt", [&] {
+      ::SendMessageW(b.hwnd(), WM_RBUTTONUP, 0, MAKELPARAM(20, 10));
+      return nv::ReadClipboardText(false);
+    });
+    nvtest::SendKey(b.input()->hWnd(), VK_ESCAPE);
+  }, L"", 0, L"Rename\r\nC:\\Temp\\a.txt");
+  nv::SetTrackPopupForTests(nullptr);
+  EXPECT_EQ(clip, L"Rename\r\nC:\\Temp\\a.txt");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputBox, ASecondAskWhileOneIsOpenIsACancel) {
+  std::wstring inner = L"x";
+  bool innerConfirmed = true;
+  std::wstring r = Ask([&](auto& b) {
+    inner = nv::InputBox().AskText(nullptr, L"Again?", L"", L"", L"", L"y");
+    innerConfirmed = b.Confirmed;
+    Type(b, L"outer");
+    Enter(b);
+  }, L"");
+  EXPECT_EQ(inner, L"");
+  EXPECT_FALSE(innerConfirmed);
+  EXPECT_EQ(r, L"outer") << "the open dialog is untouched";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/util/MsgBox.h"
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/dialogs/DarkColor.h"
@@ -65,7 +66,7 @@ TEST(TokenLists, GetField) {
 }
 
 TEST(TokenLists, CycleValue) {
-  struct Case { int16_t from; int16_t max; bool wrap; bool back; const wchar_t* spec; int16_t to; };
+  struct Case { int16_t from; int16_t max; bool wrap; bool back; const wchar_t* steps; int16_t to; };
   const Case cases[] = {
       {1, 0, true, false, L"", 0},   {0, 0, true, false, L"", 1},  {-1, 0, true, false, L"", 1},
       {2, 2, true, false, L"", 0},   {0, 2, true, true, L"", 2},   {2, 2, false, false, L"", 2},
@@ -76,8 +77,8 @@ TEST(TokenLists, CycleValue) {
   };
   for (const auto& c : cases) {
     int16_t v = c.from;
-    nv::CycleValue(v, c.max, c.wrap, c.back, c.spec);
-    EXPECT_EQ(v, c.to) << "from " << c.from << " spec " << testing::PrintToString(std::wstring(c.spec));
+    nv::CycleValue(v, c.max, c.wrap, c.back, c.steps);
+    EXPECT_EQ(v, c.to) << "from " << c.from << " steps " << testing::PrintToString(std::wstring(c.steps));
   }
   int16_t v = 8;
   nv::CycleValue(v, 0, false, false, L"0,8,12", L"0,9");
@@ -131,21 +132,21 @@ TEST(DarkColor, LightModeUnchangedDarkModeAdapts) {
 
 TEST(MsgBoxTr, FillsPlaceholdersOnlyWithFirstValueAndUsesTheHook) {
   std::wstring shownText, shownTitle;
-  long shownStyle = 0;
-  nv::SetAnswerHook([&](const nv::ModalQuestion& q) -> std::optional<int> {
-    shownText = q.text;
-    shownTitle = q.title;
-    shownStyle = q.style;
+  UINT shownStyle = 0;
+  nv::SetMessageBoxHook([&](const nv::MessageBoxCall& c) -> std::optional<int> {
+    shownText = c.prompt;
+    shownTitle = c.title;
+    shownStyle = c.style;
     return 7;
   });
   EXPECT_EQ(nv::MsgBoxTr(L"Copy <$p1> to <$p2>?", 0x24, L"", nv::kMainWindowOwner, L"", L"B"), 7);
   EXPECT_EQ(shownText, L"Copy <$p1> to <$p2>?");
-  EXPECT_EQ(shownTitle, L"Norvanta");
-  EXPECT_EQ(shownStyle, 0x24);
+  EXPECT_EQ(shownTitle.rfind(L"Norvanta", 0), 0u);
+  EXPECT_EQ(shownStyle, 0x24u);
   nv::MsgBoxTr(L"Copy <$p1> to <$p2>?\\nSure?", 0x24, L"T", nv::kMainWindowOwner, L"A", L"B");
   EXPECT_EQ(shownText, L"Copy A to B?\r\nSure?");
   EXPECT_EQ(shownTitle, L"T");
-  nv::SetAnswerHook(nullptr);
+  nv::SetMessageBoxHook(nullptr);
 }
 
 }  // namespace

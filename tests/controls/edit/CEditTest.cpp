@@ -1,5 +1,6 @@
 #include "controls/edit/CEdit.h"
 #include "controls/edit/EditSupport.h"
+#include "controls/edit/EditWordBreak.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "testing/Harness.h"
@@ -7,6 +8,15 @@
 #include <memory>
 
 namespace {
+
+// The clipboard is shared with the other test programs running in parallel:
+// an attempt that lost its text to one of them is made again.
+template <typename Attempt>
+std::wstring UntilClipboardAgrees(const std::wstring& expected, Attempt attempt) {
+  std::wstring got;
+  for (int i = 0; i < 5 && (got = attempt()) != expected; ++i) ::Sleep(20);
+  return got;
+}
 
 class CEditTest : public testing::Test {
 protected:
@@ -174,18 +184,21 @@ TEST_F(CEditTest, CaseConversionSurroundAndRenameKeys) {
 
 TEST_F(CEditTest, PasteFilters) {
   auto& e = Make(1, L"");
-  ASSERT_TRUE(nv::TextToClipboard(L"one  \r\ntwo\nthree"));
+  auto paste = [&](const std::wstring& clip) {
+    return [&e, clip] {
+      e.Text(L"");
+      nv::TextToClipboard(clip);
+      ::SendMessageW(e.hWnd(), WM_PASTE, 0, 0);
+      return e.Text();
+    };
+  };
   e.SetPasteOptions(false, false, true);
-  ::SendMessageW(e.hWnd(), WM_PASTE, 0, 0);
-  EXPECT_EQ(e.Text(), L"one two three");
+  EXPECT_EQ(UntilClipboardAgrees(L"one two three", paste(L"one  \r\ntwo\nthree")), L"one two three");
   EXPECT_TRUE(e.PastedLast());
 
-  e.Text(L"");
   e.SetPasteOptions(false, false, false);
   e.NormalisePastedBreaks(true);
-  ASSERT_TRUE(nv::TextToClipboard(L"a\nb"));
-  ::SendMessageW(e.hWnd(), WM_PASTE, 0, 0);
-  EXPECT_EQ(e.Text(), L"a\r\nb");
+  EXPECT_EQ(UntilClipboardAgrees(L"a\r\nb", paste(L"a\nb")), L"a\r\nb");
 }
 
 TEST_F(CEditTest, TripleClickSelectsAllButNotWithModifiers) {
@@ -238,6 +251,58 @@ TEST_F(CEditTest, HostedFieldFollowsHostAndRaisesFocusAndKeyEvents) {
   EXPECT_EQ(r.right - r.left, 300);
   ::GetWindowRect(e.hWnd(), &r);
   EXPECT_EQ(r.right - r.left, 296);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EditWordBreak, OffRestoresDefaultAndFontNeedsAName) {
+  HWND edit = ::CreateWindowExW(0, L"EDIT", L"a\\b c", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
+  nv::SetEditWordBreak(edit, true, true);
+  EXPECT_EQ(::SendMessageW(edit, EM_GETWORDBREAKPROC, 0, 0), reinterpret_cast<LRESULT>(&nv::PathWordBreakProc));
+  nv::SetEditWordBreak(edit, false, true);
+  EXPECT_EQ(::SendMessageW(edit, EM_GETWORDBREAKPROC, 0, 0), 0);
+
+  HFONT before = reinterpret_cast<HFONT>(::SendMessageW(edit, WM_GETFONT, 0, 0));
+  std::wstring name;
+  float size = 20;
+  nv::SetControlFont(edit, name, true, true, size);
+  EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(edit, WM_GETFONT, 0, 0)), before) << "an empty name changes nothing";
+  name = L"Tahoma";
+  size = 0;
+  nv::SetControlFont(edit, name, true, true, size);
+  LOGFONTW lf{};
+  ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(edit, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+  EXPECT_EQ(std::wstring(lf.lfFaceName), L"Tahoma");
+  EXPECT_EQ(lf.lfHeight, -12) << "the default size, 9 points at 96 DPI";
+  ::DestroyWindow(edit);
+
+  wchar_t text[] = L"C:\\dir\\file.txt";
+  EXPECT_EQ(nv::PathWordBreakProc(text, 15, 15, WB_LEFT), 7);
+  EXPECT_EQ(nv::GeneralWordBreakProc(text, 15, 15, WB_LEFT), 12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CEditTest, FocusByClickRaisesGotFocusByMouseInsteadOfGotFocus) {
+  auto& e = Make(0, L"hello world", true);
+  int got = 0, byMouse = 0;
+  e.events().GotFocus = [&] { ++got; };
+  e.events().GotFocusByMouse = [&](bool& cancel) {
+    ++byMouse;
+    cancel = true;
+  };
+  e.SelectAllOnFocus(true);
+  ::SetFocus(parent_);
+  ::SendMessageW(e.hWnd(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(parent_), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+  nvtest::Click(e.hWnd(), 30, 5);
+  EXPECT_EQ(::GetFocus(), e.hWnd());
+  EXPECT_EQ(got, 0);
+  EXPECT_EQ(byMouse, 1);
+  EXPECT_EQ(e.SelLength(), e.TextLength()) << "select-all on focus also for a click";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 constexpr nv::ControlSpec kControls[] = {
     {L"txtName", nv::Ctl::Edit, 10, 10, 200, 22, L"abc"},
-    {L"chkOption", nv::Ctl::CheckBox, 10, 40, 200, 20, L"Option"},
+    {L"chkOption", nv::Ctl::CheckBox, 10, 40, 200, 20, L"&Option"},
     {L"cmdOK", nv::Ctl::DefaultButton, 60, 70, 70, 24, L"OK"},
     {L"cmdCancel", nv::Ctl::Button, 140, 70, 70, 24, L"Cancel"},
     {L"picArea", nv::Ctl::Host, 220, 10, 40, 40},
@@ -73,13 +73,15 @@ TEST(Form, KeysPressDefaultAndCancelButtons) {
 TEST(Form, ClosingByCaptionGivesCloseResultAndReenablesOwner) {
   HWND owner = ::CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
                                  200, 200, nullptr, nullptr, nullptr, nullptr);
+  HWND child = ::CreateWindowExW(0, L"STATIC", L"child", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, owner,
+                                 nullptr, nullptr, nullptr);
   TestForm f;
   bool ownerDisabledWhileOpen = false;
   f.whenShown = [&](TestForm& form) {
     ownerDisabledWhileOpen = !::IsWindowEnabled(owner);
     ::PostMessageW(form.hwnd(), WM_CLOSE, 0, 0);
   };
-  EXPECT_EQ(f.ShowModal(owner), IDCANCEL);
+  EXPECT_EQ(f.ShowModal(child), IDCANCEL) << "a control as owner stands for its window";
   EXPECT_TRUE(ownerDisabledWhileOpen);
   EXPECT_TRUE(::IsWindowEnabled(owner));
   ::DestroyWindow(owner);
@@ -118,6 +120,21 @@ TEST(Form, TabMovesFocusAndNamedControlsResolve) {
   EXPECT_EQ(tip, L"Accept");
   EXPECT_NE(focused, nullptr);
   EXPECT_EQ(nullptr, f.Control(L"chkOption")) << "controls go with the unloaded window";
+}
+
+TEST(Form, AccessKeysClickBoxesAndButtons) {
+  TestForm f;
+  bool checked = false;
+  int r = ShowAndDo(f, [&](TestForm& form) {
+    form.button(L"cmdCancel").setText(L"&Stop");
+    HWND edit = form.Control(L"txtName");
+    nvtest::SendKey(edit, 'O', nvtest::kAlt);
+    checked = form.button(L"chkOption").checked();
+    EXPECT_EQ(nv::WindowTextOf(edit), L"abc") << "the access key types nothing";
+    nvtest::SendKey(edit, 'S', nvtest::kAlt);
+  });
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(r, 2) << "Alt+S pressed the Stop button";
 }
 
 TEST(Form, ModelessFormClosesWithoutLoop) {

@@ -1,5 +1,6 @@
 #include "controls/forms/Timer.h"
 #include "controls/menus/PopupMenu.h"
+#include "controls/textmenu/PopupMenuFromText.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 
@@ -132,10 +133,12 @@ TEST_F(PopupMenuTest, IndentedCaptionsGiveLevelsAndHideLeadingSeparators) {
 
 TEST_F(PopupMenuTest, TextMenuNumbersEntriesFromOne) {
   std::wstring text = L"One|Two|Three";
-  nv::PopupHooks().beforeTrack = [&](HMENU) {
-    for (UINT k : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}) ::PostMessageW(owner_, WM_KEYDOWN, k, 0);
-  };
+  nv::SetTrackPopupForTests([](HMENU menu, UINT, int, int, HWND) {
+    return static_cast<int>(::GetMenuItemID(menu, 2));
+  });
   EXPECT_EQ(nv::ShowTextMenu(owner_, text, L"|", 0, 120, 120), 3);
+  nv::SetTrackPopupForTests(nullptr);
+  EXPECT_EQ(text, L"One|Two|Three");
 }
 
 }  // namespace

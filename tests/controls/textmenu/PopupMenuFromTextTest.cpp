@@ -127,9 +127,29 @@ TEST(PopupMenuFromText, OpensAtThePointOrBesideTheCursor) {
 }
 
 // The real menu: a timer inside the menu's loop picks the third item by keys.
+// Other test programs may have menus open on the same desktop: look only at
+// this thread's own menu window.
+BOOL CALLBACK FindOwnMenu(HWND hwnd, LPARAM lp) {
+  wchar_t cls[16];
+  if (::GetClassNameW(hwnd, cls, 16) && wcscmp(cls, L"#32768") == 0 && ::IsWindowVisible(hwnd)) {
+    *reinterpret_cast<HWND*>(lp) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+int g_menuTicks = 0;
+
 void CALLBACK ChooseByKeys(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menu = ::FindWindowW(L"#32768", nullptr);
-  if (!menu) return;
+  HWND menu = nullptr;
+  ::EnumThreadWindows(::GetCurrentThreadId(), &FindOwnMenu, reinterpret_cast<LPARAM>(&menu));
+  if (!menu) {
+    if (++g_menuTicks > 50) {  // never hang the test: give up after about 5 s
+      ::KillTimer(nullptr, id);
+      ::EndMenu();
+    }
+    return;
+  }
   ::KillTimer(nullptr, id);
   nvtest::SaveScreenshot(nullptr, L"textmenu_popup");
   for (UINT vk : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}) ::PostMessageW(menu, WM_KEYDOWN, vk, 0);

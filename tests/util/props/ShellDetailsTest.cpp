@@ -1,4 +1,5 @@
 #include "FakeShell.h"
+#include "app/util/MsgBox.h"
 #include "util/paths/PathText.h"
 #include "util/props/ShellColumns.h"
 #include "util/props/ShellDetails.h"
@@ -45,35 +46,14 @@ TEST_F(ShellTablesTest, MissingShellIsNotRetried) {
   EXPECT_EQ(FindShellColumn(L"Size"), -1);
 }
 
-// Answers any message box this thread shows while it lives (the error report
-// of a failing shell call), so that a modal box never blocks the test.
+// Answers every message box while it lives, the system's and the program's
+// own (the error report of a failing shell call), so no modal box blocks.
 class MessageBoxAnswerer {
 public:
-  MessageBoxAnswerer() : thread_(::GetCurrentThreadId()), worker_([this] { Run(); }) {}
-  ~MessageBoxAnswerer() {
-    stop_ = true;
-    worker_.join();
+  MessageBoxAnswerer() {
+    SetMessageBoxHook([](const MessageBoxCall&) -> std::optional<int> { return IDNO; });
   }
-
-private:
-  static BOOL CALLBACK Answer(HWND hwnd, LPARAM) {
-    wchar_t cls[16] = {};
-    ::GetClassNameW(hwnd, cls, 16);
-    if (std::wstring(cls) == L"#32770") {
-      ::PostMessageW(hwnd, WM_COMMAND, IDNO, 0);
-      ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
-    }
-    return TRUE;
-  }
-  void Run() {
-    while (!stop_) {
-      ::EnumThreadWindows(thread_, Answer, 0);
-      ::Sleep(20);
-    }
-  }
-  DWORD thread_;
-  std::atomic<bool> stop_{false};
-  std::thread worker_;
+  ~MessageBoxAnswerer() { SetMessageBoxHook(nullptr); }
 };
 
 TEST_F(ShellTablesTest, FailingShellCallIsRetried) {

@@ -1,0 +1,78 @@
+#include "app/config/SettingAccess.h"
+#include "app/util/StrSearch.h"
+#include "settings/GeneralKeys.h"
+#include "settings/keys/SettingsKeys.h"
+
+namespace nv {
+
+std::vector<std::wstring>& UnboundSettingKeys() {
+  static std::vector<std::wstring> keys;
+  return keys;
+}
+
+const SettingRow* FindSetting(std::wstring_view section, std::wstring_view key) {
+  for (auto rows : {SettingsKeyRows(), GeneralVersionRow(), GeneralWindowRows()})
+    for (const SettingRow& r : rows)
+      if (r.gate != &SaveOnly && TextEquals(r.key, key, kCompareText) &&
+          TextEquals(r.section ? r.section : L"Settings", section, kCompareText))
+        return &r;
+  return nullptr;
+}
+
+long GetSettingNumber(const SettingRef& ref) {
+  switch (ref.kind()) {
+    case SettingKind::Integer: return ref.integer();
+    case SettingKind::Long: return ref.long32();
+    case SettingKind::Double: return static_cast<long>(ref.real());
+    case SettingKind::Boolean: return ref.boolean() ? 1 : 0;
+    case SettingKind::CheckBox:
+    case SettingKind::ListIndex: return ref.control().value;
+    default: return 0;
+  }
+}
+
+void SetSettingNumber(const SettingRef& ref, long v) {
+  switch (ref.kind()) {
+    case SettingKind::Integer: ref.integer() = static_cast<std::int16_t>(v); break;
+    case SettingKind::Long: ref.long32() = static_cast<std::int32_t>(v); break;
+    case SettingKind::Double: ref.real() = v; break;
+    case SettingKind::Boolean: ref.boolean() = v != 0; break;
+    case SettingKind::CheckBox:
+    case SettingKind::ListIndex: ref.control().value = static_cast<std::int16_t>(v); break;
+    default: break;
+  }
+}
+
+namespace {
+const SettingRow* Need(std::wstring_view section, std::wstring_view key) {
+  const SettingRow* r = FindSetting(section, key);
+  if (!r) UnboundSettingKeys().push_back(L"[" + std::wstring(section) + L"] " + std::wstring(key));
+  return r;
+}
+}  // namespace
+
+bool SetSetting(std::wstring_view section, std::wstring_view key, long value) {
+  const SettingRow* r = Need(section, key);
+  if (!r) return false;
+  SetSettingNumber(r->ref, value);
+  return true;
+}
+
+bool SetSettingText(std::wstring_view section, std::wstring_view key, const std::wstring& value) {
+  const SettingRow* r = Need(section, key);
+  if (!r || r->ref.kind() != SettingKind::String) return false;
+  r->ref.text() = value;
+  return true;
+}
+
+long SettingNumber(std::wstring_view section, std::wstring_view key, long missing) {
+  const SettingRow* r = Need(section, key);
+  return r ? GetSettingNumber(r->ref) : missing;
+}
+
+std::wstring* SettingText(std::wstring_view section, std::wstring_view key) {
+  const SettingRow* r = Need(section, key);
+  return r && r->ref.kind() == SettingKind::String ? &r->ref.text() : nullptr;
+}
+
+}  // namespace nv

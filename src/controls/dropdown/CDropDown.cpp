@@ -1,0 +1,644 @@
+#include "controls/dropdown/CDropDown.h"
+#include "app/ErrorReport.h"
+#include "controls/ux/CUx.h"
+#include "platform/Scoped.h"
+#include "platform/WindowClass.h"
+#include "util/text/TextCore.h"
+#include <vssym32.h>
+#include <algorithm>
+
+namespace nv {
+namespace {
+constexpr UINT_PTR kOwnerId = 0x6E764444, kFormId = 0x6E764446;
+constexpr wchar_t kFormProp[] = L"nvAdvSubclsDropDown";
+
+LRESULT CALLBACK PopupWndProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+  return ::DefWindowProcW(h, m, w, l);
+}
+const wchar_t* PopupClass() {
+  static WindowClass cls(::GetModuleHandleW(nullptr), L"nvDropDownList", PopupWndProc, CS_DBLCLKS | CS_DROPSHADOW);
+  return cls.name();
+}
+}  // namespace
+
+bool CDropDown::InitDropDown(HWND owner, const std::wstring& text, bool listOnly, bool staySubclassed,
+                             bool noFlipUp) {
+  if (owner_ || !::IsWindow(owner)) return false;
+  owner_ = owner;
+  form_ = ::GetAncestor(owner, GA_ROOT);
+  listOnly_ = listOnly;
+  staySubclassed_ = staySubclassed;
+  noFlipUp_ = noFlipUp;
+  buttonWidth_ = ::GetSystemMetrics(SM_CXVSCROLL);
+  ::SetWindowSubclass(owner_, OwnerProc, kOwnerId, reinterpret_cast<DWORD_PTR>(this));
+  // The owner clips its children so the edit box is not painted over.
+  ::SetWindowLongW(owner_, GWL_STYLE, ::GetWindowLongW(owner_, GWL_STYLE) | WS_CLIPCHILDREN);
+  edit_ = std::make_unique<CEdit>();
+  edit_->CreateEdit(owner_, 8, 2, 4, 2, 10, 10, 0, true, text, nullptr, false, false, false, true);
+  if (!edit_->hWnd()) {
+    SetError(static_cast<long>(::GetLastError()), L"The edit box cannot be created", L"CDropDown");
+    ReportError(L"InitDropDown@", 2, L", Edit=create failed");
+    edit_.reset();
+    return false;
+  }
+  edit_->ReadOnly(listOnly);
+  // A selector shows its text on the field itself and takes the keys there.
+  if (listOnly) edit_->Visible(false);
+  if (HFONT font = reinterpret_cast<HFONT>(::SendMessageW(owner_, WM_GETFONT, 0, 0)))
+    ::SendMessageW(edit_->hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  edit_->events().KeyDown = [this](int& key, int& shift) { EditKeyDown(key, shift); };
+  edit_->events().KeyPress = [](int& ch) {
+    if (ch == VK_RETURN || ch == VK_ESCAPE) ch = 0;  // handled at key-down; no beep
+  };
+  edit_->events().Change = [this] {
+    RefreshIcon();
+    if (!settingText_ && events.Change) events.Change();
+  };
+  edit_->events().LostFocus = [this] {
+    // Focus moving into our own popup is not a loss of focus.
+    if (isOpen_ && ::GetFocus() != popup_.get()) CloseList(true);
+  };
+  Layout();
+  popup_.reset(::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, PopupClass(), L"",
+                                 WS_POPUP | WS_BORDER | WS_CLIPCHILDREN, 0, 0, 10, 10, form_, nullptr,
+                                 ::GetModuleHandleW(nullptr), nullptr));
+  if (staySubclassed_) Subclass(true);
+  return true;
+}
+
+void CDropDown::Destroy() {
+  if (!owner_) return;
+  list_.reset();
+  retired_.reset();
+  isOpen_ = false;
+  Subclass(false);
+  popup_.reset();
+  if (::IsWindow(owner_)) ::RemoveWindowSubclass(owner_, OwnerProc, kOwnerId);
+  edit_.reset();
+  owner_ = nullptr;
+}
+
+// ---- geometry and painting ----
+
+RECT CDropDown::ButtonRect() const {
+  RECT rc{};
+  ::GetClientRect(owner_, &rc);
+  return RECT{rc.right - 1 - buttonWidth_, rc.top + 1, rc.right - 1, rc.bottom - 1};
+}
+
+void CDropDown::Layout() {
+  RECT rc{};
+  ::GetClientRect(owner_, &rc);
+  HWND ew = edit_->hWnd();
+  HDC dc = ::GetDC(ew);
+  HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(ew, WM_GETFONT, 0, 0)));
+  TEXTMETRICW tm{};
+  ::GetTextMetricsW(dc, &tm);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(ew, dc);
+  long h = tm.tmHeight;
+  long top = std::max(2L, (rc.bottom - h) / 2);
+  long left = showIcon_ ? 7 + IconSize() : 4;
+  edit_->Move(left, top, std::max(0L, rc.right - left - buttonWidth_ - 2), h);
+}
+
+void CDropDown::PaintField(HDC dc) {
+  RECT rc{};
+  ::GetClientRect(owner_, &rc);
+  Ux().FillRectColor(dc, rc, static_cast<Color>(::GetSysColor(listOnly_ ? COLOR_BTNFACE : COLOR_WINDOW)));
+  // An editable field looks like an edit box; a selector gets a flat frame.
+  if (listOnly_ || !Ux().DrawEditFrame(dc, rc))
+    Ux().FrameRectColor(dc, rc, static_cast<Color>(::GetSysColor(COLOR_3DSHADOW)));
+  RECT b = ButtonRect();
+  if (showIcon_ && iconIndex_ >= 0 && systemImageList_) {
+    long size = IconSize();
+    ::ImageList_Draw(systemImageList_, iconIndex_, dc, 4, (rc.bottom - size) / 2, ILD_TRANSPARENT);
+  }
+  if (listOnly_) {
+    // A selector paints its current text, and a focus rectangle while focused.
+    RECT tr{4, 0, b.left - 2, rc.bottom};
+    HFONT font = reinterpret_cast<HFONT>(::SendMessageW(owner_, WM_GETFONT, 0, 0));
+    SelectGuard sel(dc, font ? font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
+    std::wstring text = Text();
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &tr,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if (::GetFocus() == owner_ && !isOpen_) {
+      RECT fr{2, 2, b.left - 2, rc.bottom - 2};
+      ::DrawFocusRect(dc, &fr);
+    }
+  }
+  const int state = isOpen_ ? CBXSR_PRESSED : hoverPart_ == 4 ? CBXSR_HOT : CBXSR_NORMAL;
+  if (!Ux().DrawPart(dc, b, b, L"ComboBox", CP_DROPDOWNBUTTONRIGHT, state)) {
+    // Plain look: a flat arrow on the face colour, darker when hot or pressed.
+    Color face = static_cast<Color>(::GetSysColor(COLOR_BTNFACE));
+    if (state != CBXSR_NORMAL) face = ShadeColor(face, state == CBXSR_PRESSED ? 90.25 : 95.0);
+    Ux().FillRectColor(dc, b, face);
+    long cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+    HBRUSH brush = ::GetSysColorBrush(COLOR_BTNTEXT);
+    for (int i = 0; i < 4; ++i) {
+      RECT line{cx - 3 + i, cy - 1 + i, cx + 4 - i, cy + i};
+      ::FillRect(dc, &line, brush);
+    }
+  }
+}
+
+void CDropDown::SetShowIcon(bool on) {
+  showIcon_ = on;
+  if (on && !systemImageList_) {
+    SHFILEINFOW fi{};
+    systemImageList_ = reinterpret_cast<HIMAGELIST>(::SHGetFileInfoW(
+        L"", FILE_ATTRIBUTE_NORMAL, &fi, sizeof fi, SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
+  }
+  Layout();
+  RefreshIcon();
+}
+
+// The icon of the location the text names: an existing file or folder gives
+// its own icon, anything that looks like a file name its type's icon.
+void CDropDown::RefreshIcon() {
+  if (!showIcon_) return;
+  std::wstring text = Trim(Text());
+  if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"') text = text.substr(1, text.size() - 2);
+  long index = -5;
+  if (!text.empty() && text.find(L"<get ") == std::wstring::npos) {
+    SHFILEINFOW fi{};
+    UINT flags = SHGFI_SYSICONINDEX | SHGFI_SMALLICON;
+    DWORD attrs = ::GetFileAttributesW(text.c_str());
+    if (attrs == INVALID_FILE_ATTRIBUTES) {
+      flags |= SHGFI_USEFILEATTRIBUTES;
+      attrs = (text.back() == L'\\' || text.find(L'.') == std::wstring::npos) ? FILE_ATTRIBUTE_DIRECTORY
+                                                                           : FILE_ATTRIBUTE_NORMAL;
+    }
+    if (::SHGetFileInfoW(text.c_str(), attrs, &fi, sizeof fi, flags)) index = fi.iIcon;
+  }
+  if (index == iconIndex_) return;
+  iconIndex_ = index;
+  ::InvalidateRect(owner_, nullptr, FALSE);
+}
+
+void CDropDown::SetCueText(const std::wstring& text) {
+  if (edit_) ::SendMessageW(edit_->hWnd(), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+RECT CDropDown::FieldRect() const {
+  RECT r{};
+  ::GetWindowRect(owner_, &r);
+  ::MapWindowPoints(nullptr, ::GetParent(owner_), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+void CDropDown::SetMargins(long top, long right, long bottom, long left) {
+  marginTop_ = top;
+  marginRight_ = right;
+  marginBottom_ = bottom;
+  marginLeft_ = left;
+}
+
+bool CDropDown::MoveTo(long x, long y) {
+  RECT r = FieldRect();
+  long left = x + marginLeft_, top = y + marginTop_;
+  if (left == r.left && top == r.top) return false;
+  ::SetWindowPos(owner_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return true;
+}
+
+void CDropDown::SetWidth(long width) {
+  RECT r = FieldRect();
+  if (width == r.right - r.left) return;
+  ::SetWindowPos(owner_, nullptr, 0, 0, width, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Layout();
+  ::InvalidateRect(owner_, nullptr, FALSE);
+  // Keep the end of the text in view when the caret was there.
+  if (edit_ && !Text().empty() && edit_->SelStart() == edit_->TextLength()) edit_->CaretToEnd();
+}
+
+long CDropDown::Left() const { return FieldRect().left - marginLeft_; }
+long CDropDown::Top() const { return FieldRect().top - marginTop_; }
+long CDropDown::Height() const {
+  RECT r = FieldRect();
+  return r.bottom - r.top + marginTop_ + marginBottom_;
+}
+
+// The part of the field at a point: 1 the frame's edge, 2 left of the text
+// (the icon), 3 the text, 4 the drop button; a selector is one button.
+long CDropDown::HitTest(int x, int y) const {
+  RECT rc{};
+  ::GetClientRect(owner_, &rc);
+  const int edge = 1;
+  if (x < edge || x >= rc.right - edge || y < edge || y >= rc.bottom - edge) return 1;
+  if (listOnly_) return 4;
+  RECT b = ButtonRect();
+  if (x >= b.left) return 4;
+  RECT er{};
+  ::GetWindowRect(edit_->hWnd(), &er);
+  ::MapWindowPoints(nullptr, owner_, reinterpret_cast<POINT*>(&er), 2);
+  return x < er.left ? 2 : 3;
+}
+
+void CDropDown::FocusField() {
+  if (listOnly_) ::SetFocus(owner_);
+  else if (edit_) edit_->SetFocus();
+}
+
+bool CDropDown::FieldHasFocus() const {
+  HWND f = ::GetFocus();
+  return f && (f == owner_ || (edit_ && f == edit_->hWnd()));
+}
+
+// ---- text ----
+
+std::wstring CDropDown::Text() const {
+  return edit_ ? edit_->Text() : std::wstring();
+}
+
+void CDropDown::SetText(const std::wstring& text) {
+  if (Text() == text) return;
+  settingText_ = true;
+  edit_->Text(text);
+  settingText_ = false;
+  edit_->CaretToEnd();
+  if (listOnly_) ::InvalidateRect(owner_, nullptr, FALSE);
+}
+
+std::wstring CDropDown::Value() const { return trimText_ ? Trim(Text()) : Text(); }
+
+// ---- stored entries ----
+
+void CDropDown::FindSeparator() {
+  separatorIndex_ = -1;
+  if (separatorText_.empty()) return;
+  for (long i = 0; i < ItemCount(); ++i)
+    if (EqualsText(items_[i], separatorText_)) {
+      separatorIndex_ = i;
+      return;
+    }
+}
+
+void CDropDown::SetItems(const std::vector<std::wstring>& entries, long firstIndex) {
+  items_.assign(entries.begin() + std::min<size_t>(firstIndex, entries.size()), entries.end());
+  FindSeparator();
+}
+
+void CDropDown::SetItemsFromText(const std::wstring& list, const std::wstring& separator) {
+  items_.clear();
+  if (separator.empty()) {
+    if (!list.empty()) items_.push_back(list);
+    return;
+  }
+  size_t start = 0;
+  for (;;) {
+    size_t p = list.find(separator, start);
+    items_.push_back(list.substr(start, p == std::wstring::npos ? p : p - start));
+    if (p == std::wstring::npos) break;
+    start = p + separator.size();
+  }
+}
+
+void CDropDown::GetItems(std::vector<std::wstring>& out, long firstIndex) const {
+  out.assign(std::max(0L, firstIndex), std::wstring());
+  out.insert(out.end(), items_.begin(), items_.end());
+}
+
+void CDropDown::InsertItem(const std::wstring& text, long position) {
+  long m = MaxStoredItems();
+  if (m > 0 && ItemCount() >= m) items_.resize(m - 1);
+  if (position < 0 || position > ItemCount()) position = ItemCount();
+  items_.insert(items_.begin() + position, text);
+}
+
+long CDropDown::FindItem(const std::wstring& text, bool moveToTop) {
+  for (long i = 0; i < ItemCount(); ++i) {
+    if (!EqualsText(items_[i], text)) continue;
+    long top = separatorIndex_ > -1 ? separatorIndex_ + 1 : 0;
+    if (i > 0 && moveToTop && i >= separatorIndex_ && i > top) {
+      items_.erase(items_.begin() + i);
+      items_.insert(items_.begin() + top, text);
+    } else if (i > 0 && moveToTop && i == top) {
+      items_[i] = text;
+    }
+    return i;
+  }
+  return -1;
+}
+
+void CDropDown::AddToHistory(const std::wstring& text, bool trim) {
+  std::wstring t = trim ? Trim(text) : text;
+  if (FindItem(t, newestFirst_) >= 0) return;
+  InsertItem(t, newestFirst_ ? (separatorIndex_ > -1 ? separatorIndex_ + 1 : 0) : -1);
+}
+
+// ---- the list ----
+
+void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
+  if (isOpen_ || !popup_) return;
+  retired_.reset();
+  list_ = std::make_unique<CListEx>();
+  CListEx& list = *list_;
+  list.SetPopupStyle(true);
+  list.SetSelectionLook(true, false, false, false, true, false, true, false, false, false);
+  list.SetBehaviour(false, false, false, false, false, false, false, false, false, false, false, false, false,
+                    false, false);
+  HFONT font = reinterpret_cast<HFONT>(::SendMessageW(edit_->hWnd(), WM_GETFONT, 0, 0));
+  ::SendMessageW(popup_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  list.InitControl(popup_.get());
+  list.SetFont(font);
+  list.SetRowHeight(std::max<long>(list.TextLineHeight() + 4, 18));
+  list.SetMargins(4, 0, 3, 0, 0);
+  long count = static_cast<long>(entries.size());
+  long rows = std::clamp(separatorIndex_ > -1 ? count - 1 : count, 1L, maxRows_);
+  RECT field{};
+  ::GetWindowRect(owner_, &field);
+  long width = std::max<long>(field.right - field.left, minListWidth_);
+  long height = list.ItemHeight() * rows + 2 * ::GetSystemMetrics(SM_CYBORDER);
+  // The list belongs on the field's own monitor: flip above the field when
+  // it would pass that monitor's work area, and keep it inside sideways.
+  MONITORINFO mi{sizeof mi};
+  ::GetMonitorInfoW(::MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &mi);
+  const RECT& work = mi.rcWork;
+  flippedUp_ = !noFlipUp_ && field.bottom + height > work.bottom && field.top - height >= work.top;
+  long x = std::clamp<long>(field.left, work.left, std::max<long>(work.left, work.right - width));
+  long y = flippedUp_ ? field.top - height : field.bottom;
+  // The popup is the list's host; the list reads its client area when it paints.
+  ::SetWindowPos(popup_.get(), HWND_TOP, x, y, width, height, SWP_NOACTIVATE);
+  list.SetRedraw(true, false);
+  for (long i = 0; i < count; ++i) {
+    list.AddItem(entries[i], -1, false, false, false);
+    if (i == separatorIndex_) list.SetItemSeparator(i, true);
+  }
+  list.SetSeparatorColor(static_cast<Color>(::GetSysColor(COLOR_3DSHADOW)));
+  list.events.ItemClick = [this](int& button, int&, float&, float&, long& index, long&, bool&) {
+    if (button == 1) ChooseEntry(index, false);
+  };
+  list.SetRedraw(false, false);
+  list.Paint(true);
+  ::ShowWindow(popup_.get(), SW_SHOWNA);
+  // Select the entry that matches the text, if any.
+  std::wstring current = Text();
+  for (long i = 0; i < count; ++i)
+    if (i != separatorIndex_ && EqualsText(entries[i], current)) {
+      list.SetListIndex(i);
+      break;
+    }
+  if (!staySubclassed_) Subclass(true);
+  isOpen_ = ::IsWindowVisible(popup_.get()) != FALSE;
+  ::InvalidateRect(owner_, nullptr, FALSE);
+  bool open = isOpen_;
+  if (events.OpenChanged) events.OpenChanged(open);
+}
+
+void CDropDown::DropDown(int direction, bool cycle) {
+  if (ItemCount() == 0) return;
+  if (cycle) {
+    long i = std::clamp(itemIndex_ + (direction > 0 ? -1 : 1), 0L, ItemCount() - 1);
+    if (i == separatorIndex_) i += direction > 0 ? -1 : 1;
+    if (i >= 0 && i < ItemCount() && i != itemIndex_) {
+      itemIndex_ = i;
+      SetText(items_[i]);
+      if (events.Click) events.Click();
+    }
+    return;
+  }
+  if (direction == 0 || (direction < 0 && !isOpen_)) {
+    if (isOpen_) CloseList(false);
+    else ShowList(items_);
+  } else if (direction > 0 && isOpen_ && list_ && list_->ListIndex() == 0) {
+    CloseList(false);
+  }
+}
+
+bool CDropDown::CloseList(bool keepFocus) {
+  if (!isOpen_ || closing_) return false;
+  closing_ = true;
+  if (!keepFocus) FocusField();
+  ::ShowWindow(popup_.get(), SW_HIDE);
+  if (!staySubclassed_) Subclass(false);
+  // Closing may run inside one of the list's own handlers (a click on an
+  // entry): unbind the list now, free it at the next opening.
+  list_->TerminateList();
+  retired_ = std::move(list_);
+  isOpen_ = false;
+  ::InvalidateRect(owner_, nullptr, FALSE);
+  bool open = false;
+  if (events.OpenChanged) events.OpenChanged(open);
+  closing_ = false;
+  return true;
+}
+
+void CDropDown::ChooseEntry(long index, bool confirm) {
+  if (index < 0 || index >= ItemCount() || index == separatorIndex_) return;
+  itemIndex_ = index;
+  std::wstring text = list_ ? list_->ItemText(index) : items_[index];
+  CloseList(false);
+  SetText(text);
+  if (events.Change) events.Change();
+  if (confirm) Confirm(0);
+  else if (events.Click) events.Click();
+}
+
+void CDropDown::Confirm(int shift) {
+  CloseList(false);
+  std::wstring text = Text();
+  bool cancel = false;
+  if (events.Confirming) events.Confirming(cancel, text, shift);
+  if (!cancel && !text.empty()) AddToHistory(text, true);
+}
+
+// ---- window procedures ----
+
+void CDropDown::Subclass(bool on) {
+  if (!form_ || !::IsWindow(form_)) return;
+  if (on && !formSubclassed_) {
+    if (::GetPropW(form_, kFormProp)) return;  // another drop-down of this form holds it
+    ::SetPropW(form_, kFormProp, this);
+    formSubclassed_ = ::SetWindowSubclass(form_, FormProc, kFormId, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+    if (!formSubclassed_) ::RemovePropW(form_, kFormProp);
+  } else if (!on && formSubclassed_) {
+    ::RemoveWindowSubclass(form_, FormProc, kFormId);
+    ::RemovePropW(form_, kFormProp);
+    formSubclassed_ = false;
+  }
+}
+
+bool CDropDown::IsCursorOver(HWND h) const {
+  POINT pt{};
+  RECT rc{};
+  ::GetCursorPos(&pt);
+  ::GetWindowRect(h, &rc);
+  return ::PtInRect(&rc, pt) != FALSE;
+}
+
+LRESULT CALLBACK CDropDown::FormProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
+  auto* self = reinterpret_cast<CDropDown*>(ref);
+  switch (m) {
+    case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN:
+    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+    case WM_MOVE: case WM_SIZE: case WM_ACTIVATE: case WM_CANCELMODE:
+      self->CloseList(m == WM_ACTIVATE);
+      break;
+    case WM_PARENTNOTIFY: {
+      // A press on another control of the form closes the list too.
+      UINT ev = LOWORD(w);
+      if ((ev == WM_LBUTTONDOWN || ev == WM_RBUTTONDOWN || ev == WM_MBUTTONDOWN) && !self->IsCursorOver(self->owner_))
+        self->CloseList(true);
+      break;
+    }
+    case WM_INITMENUPOPUP:
+      if (HIWORD(l) == 1) self->CloseList(false);
+      break;
+    case WM_MOUSEWHEEL:
+      if (self->isOpen_ && self->list_ && (self->IsCursorOver(self->popup_.get()) || self->IsCursorOver(self->owner_))) {
+        short delta = static_cast<short>(HIWORD(w));
+        if ((GET_KEYSTATE_WPARAM(w) & MK_SHIFT) && delta > 0) {
+          self->CloseList(false);
+          return 0;
+        }
+        self->list_->ScrollBars().HandleVScroll(delta / 120.0, false, self->wheelRemainder_);
+        return 0;
+      }
+      if (!self->isOpen_ && self->IsCursorOver(self->owner_)) {
+        // Over the closed field: Shift + wheel down opens, the wheel steps.
+        short delta = static_cast<short>(HIWORD(w));
+        if (GET_KEYSTATE_WPARAM(w) & MK_SHIFT) {
+          if (delta < 0) self->DropDown(-1, false);
+        } else {
+          self->DropDown(delta > 0 ? 1 : -1, true);
+        }
+        return 0;
+      }
+      break;
+    case WM_NCDESTROY:
+      self->Subclass(false);
+      break;
+    default: break;
+  }
+  return ::DefSubclassProc(h, m, w, l);
+}
+
+LRESULT CALLBACK CDropDown::OwnerProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
+  auto* self = reinterpret_cast<CDropDown*>(ref);
+  switch (m) {
+    case WM_PAINT: {
+      PaintDC dc(h);
+      self->PaintField(dc);
+      return 0;
+    }
+    case WM_ERASEBKGND: return 1;
+    case WM_SIZE: self->Layout(); break;
+    case WM_SETFOCUS:
+      if (!self->listOnly_) self->FocusField();
+      else ::InvalidateRect(h, nullptr, FALSE);
+      return 0;
+    case WM_KILLFOCUS:
+      if (self->listOnly_) {
+        ::InvalidateRect(h, nullptr, FALSE);
+        if (self->isOpen_ && reinterpret_cast<HWND>(w) != self->popup_.get()) self->CloseList(true);
+      }
+      return 0;
+    case WM_GETDLGCODE:
+      if (self->listOnly_) return DLGC_WANTARROWS | DLGC_WANTCHARS;
+      break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (self->listOnly_) {
+        int key = static_cast<int>(w), shift = static_cast<int>(ShiftState());
+        self->EditKeyDown(key, shift);
+        if (key == 0) return 0;
+      }
+      break;
+    case WM_MOUSEMOVE: {
+      int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
+      if (!self->trackingMouse_) {
+        TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, h, 0};
+        self->trackingMouse_ = ::TrackMouseEvent(&tme) != FALSE;
+      }
+      long part = self->HitTest(x, y);
+      if (part != self->hoverPart_) {
+        bool buttonChanged = part == 4 || self->hoverPart_ == 4;
+        self->hoverPart_ = part;
+        float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        if (self->events.HoverChanged) self->events.HoverChanged(part, fx, fy);
+        if (buttonChanged) ::InvalidateRect(h, nullptr, FALSE);
+      }
+      break;
+    }
+    case WM_MOUSELEAVE:
+      self->trackingMouse_ = false;
+      if (self->hoverPart_ != 0) {
+        self->hoverPart_ = 0;
+        long part = 0;
+        float fx = -1, fy = -1;
+        if (self->events.HoverChanged) self->events.HoverChanged(part, fx, fy);
+        ::InvalidateRect(h, nullptr, FALSE);
+      }
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN: {
+      int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
+      long part = self->HitTest(x, y);
+      if (part == 4 && m == WM_LBUTTONDOWN) {
+        if (self->isOpen_) self->CloseList(false);
+        else {
+          self->FocusField();
+          self->ShowList(self->items_);
+        }
+      } else {
+        self->CloseList(false);
+      }
+      int button = m == WM_LBUTTONDOWN ? 1 : 2, shift = static_cast<int>(ShiftState());
+      float fx = static_cast<float>(x), fy = static_cast<float>(y);
+      if (self->events.OwnerMouseDown) self->events.OwnerMouseDown(part, button, shift, fx, fy);
+      return 0;
+    }
+    case WM_NCDESTROY:
+      self->Destroy();
+      break;
+    default: break;
+  }
+  return ::DefSubclassProc(h, m, w, l);
+}
+
+void CDropDown::EditKeyDown(int& key, int& shift) {
+  bool cancel = false;
+  if (events.KeyDown) events.KeyDown(key, shift, cancel);
+  if (cancel || key == 0) return;
+  if (shift == 4 && (key == VK_DOWN || key == VK_UP)) {  // Alt+Down / Alt+Up
+    if (isOpen_) CloseList(false);
+    else ShowList(items_);
+    key = 0;
+    return;
+  }
+  switch (key) {
+    case VK_F4:
+      DropDown(0, false);
+      key = 0;
+      break;
+    case VK_ESCAPE:
+      if (!CloseList(false) && !restoreText_.empty()) SetText(restoreText_);
+      key = 0;
+      break;
+    case VK_RETURN:
+      if (isOpen_ && list_ && list_->ListIndex() >= 0) ChooseEntry(list_->ListIndex(), false);
+      else Confirm(shift);
+      key = 0;
+      break;
+    case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT:
+      if (isOpen_ && list_) {
+        int k = key, s = 0;
+        list_->KeyDown(k, s);
+        key = 0;
+      } else if (key == VK_DOWN && shift == 1) {
+        DropDown(-1, false);
+        key = 0;
+      } else if ((key == VK_UP || key == VK_DOWN) && shift == 0) {
+        DropDown(key == VK_UP ? 1 : -1, true);
+        key = 0;
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace nv

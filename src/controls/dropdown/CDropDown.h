@@ -1,0 +1,138 @@
+#pragma once
+// CDropDown: a combo field. An edit box sits inside an owner window that
+// the drop-down paints (frame and drop button); the list of stored entries
+// opens in a popup owned by the field's top-level window, placed on the
+// field's monitor under the field (or above it near the bottom).
+#include "controls/listex/CListEx.h"
+#include "platform/Unique.h"
+#include "platform/Win.h"
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nv {
+
+struct DropDownEvents {
+  std::function<void()> Change;                       // the text changed
+  std::function<void()> Click;                        // an entry was chosen without confirming
+  std::function<void(bool& isOpen)> OpenChanged;      // after every opening and closing
+  std::function<void(bool& cancel, std::wstring& text, int& shift)> Confirming;
+  std::function<void(int& keyCode, int& shift, bool& cancel)> KeyDown;
+  // The part of the field under the mouse changed: 1 frame, 2 left of the
+  // text, 3 text, 4 drop button (0 when the mouse left).
+  std::function<void(long& part, float& x, float& y)> HoverChanged;
+  std::function<void(long& part, int& button, int& shift, float& x, float& y)> OwnerMouseDown;
+};
+
+class CDropDown {
+public:
+  CDropDown() = default;
+  ~CDropDown() { Destroy(); }
+  CDropDown(const CDropDown&) = delete;
+  CDropDown& operator=(const CDropDown&) = delete;
+
+  DropDownEvents events;
+
+  // Makes `owner` (a child window of a form) the field.
+  bool InitDropDown(HWND owner, const std::wstring& text = {}, bool listOnly = false,
+                    bool staySubclassed = false, bool noFlipUp = false);
+  void Destroy();
+  HWND hWnd() const { return owner_; }
+  HWND EditHwnd() const { return edit_ ? edit_->hWnd() : nullptr; }
+  CEdit* Edit() { return edit_.get(); }
+  HWND PopupHwnd() const { return popup_.get(); }
+  CListEx* List() { return list_.get(); }
+
+  // A location icon for the text at the left of the field (system image list).
+  void SetShowIcon(bool on);
+  long IconIndex() const { return iconIndex_; }
+
+  // Placeholder shown while the text is empty.
+  void SetCueText(const std::wstring& text);
+
+  // Geometry, in pixels of the form; margins lie between the asked-for
+  // rectangle and the painted field.
+  void SetMargins(long top, long right, long bottom, long left);
+  bool MoveTo(long x, long y);
+  void SetWidth(long width);
+  long Left() const;
+  long Top() const;
+  long Height() const;
+
+  // Text.
+  std::wstring Text() const;
+  void SetText(const std::wstring& text);
+  std::wstring Value() const;
+  void SetTrimText(bool v) { trimText_ = v; }
+  void SetRestoreText(const std::wstring& t) { restoreText_ = t; }
+  const std::wstring& RestoreText() const { return restoreText_; }
+
+  // Stored entries (history), optionally with fixed entries above a separator.
+  long ItemCount() const { return static_cast<long>(items_.size()); }
+  const std::vector<std::wstring>& Items() const { return items_; }
+  void SetItems(const std::vector<std::wstring>& entries, long firstIndex = 0);
+  void SetItemsFromText(const std::wstring& list, const std::wstring& separator);
+  // The entries from `firstIndex` of `out` on (earlier slots empty).
+  void GetItems(std::vector<std::wstring>& out, long firstIndex) const;
+  void SetSeparator(const std::wstring& text) { separatorText_ = text; }
+  long SeparatorIndex() const { return separatorIndex_; }
+  void SetMaxItems(long n) { maxItems_ = n; }
+  void SetNewestFirst(bool v) { newestFirst_ = v; }
+  long MaxStoredItems() const { return separatorIndex_ > -1 ? maxItems_ + separatorIndex_ + 1 : maxItems_; }
+  void InsertItem(const std::wstring& text, long position);
+  long FindItem(const std::wstring& text, bool moveToTop);
+  void AddToHistory(const std::wstring& text, bool trim);
+
+  // The list.
+  bool IsOpen() const { return isOpen_; }
+  bool FlippedUp() const { return flippedUp_; }
+  void SetListSize(long maxRows, long minWidth) { maxRows_ = maxRows; minListWidth_ = minWidth; }
+  void ShowList(const std::vector<std::wstring>& entries);
+  void DropDown(int direction, bool cycle);
+  bool CloseList(bool keepFocus);
+  void Confirm(int shift);
+  long ItemIndex() const { return itemIndex_; }
+  long HoverPart() const { return hoverPart_; }
+
+private:
+  static LRESULT CALLBACK OwnerProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  void EditKeyDown(int& keyCode, int& shift);
+  static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  void Subclass(bool on);
+  void PaintField(HDC dc);
+  void Layout();
+  RECT ButtonRect() const;
+  void ChooseEntry(long index, bool confirm);
+  bool IsCursorOver(HWND h) const;
+  void FindSeparator();
+  void FocusField();
+  long HitTest(int x, int y) const;
+  long hoverPart_ = 0;
+  bool trackingMouse_ = false;
+  bool FieldHasFocus() const;
+
+  HWND owner_ = nullptr;
+  HWND form_ = nullptr;
+  std::unique_ptr<CEdit> edit_;
+  UniqueWindow popup_;
+  std::unique_ptr<CListEx> list_;
+  std::unique_ptr<CListEx> retired_;  // a closed list, kept until its own handler has returned
+  std::vector<std::wstring> items_;
+  std::wstring separatorText_, restoreText_;
+  long separatorIndex_ = -1, maxItems_ = 64, maxRows_ = 8, minListWidth_ = 150, itemIndex_ = 0;
+  bool newestFirst_ = false, trimText_ = false, listOnly_ = false, staySubclassed_ = false;
+  bool noFlipUp_ = false, flippedUp_ = false, isOpen_ = false, closing_ = false, formSubclassed_ = false;
+  bool settingText_ = false;
+  bool showIcon_ = false;
+  long iconIndex_ = -5;  // -5: no icon
+  HIMAGELIST systemImageList_ = nullptr;
+  void RefreshIcon();
+  long IconSize() const { return ::GetSystemMetrics(SM_CXSMICON); }
+  long buttonWidth_ = 0;
+  long marginLeft_ = 0, marginTop_ = 0, marginRight_ = 0, marginBottom_ = 0;
+  RECT FieldRect() const;
+  double wheelRemainder_ = 0;
+};
+
+}  // namespace nv

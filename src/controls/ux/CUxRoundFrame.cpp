@@ -1,0 +1,78 @@
+// The cross glyph of CUx, drawn with GDI+ for anti-aliasing.
+#include "controls/ux/CUx.h"
+#include <gdiplus.h>
+#include <cmath>
+
+namespace nv {
+namespace {
+namespace gp = Gdiplus::DllExports;
+
+// GDI+ is started once per process, on first use, and kept.
+bool GdiplusReady() {
+  static const bool ready = [] {
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput in;
+    return Gdiplus::GdiplusStartup(&token, &in, nullptr) == Gdiplus::Ok;
+  }();
+  return ready;
+}
+
+Gdiplus::ARGB Argb(Color c, int alpha) {
+  COLORREF v = ToRgb(c);
+  return (static_cast<Gdiplus::ARGB>(alpha & 0xFF) << 24) | (GetRValue(v) << 16) | (GetGValue(v) << 8) | GetBValue(v);
+}
+
+// Graphics on a device context, anti-aliased, released on scope exit.
+struct Graphics {
+  Gdiplus::GpGraphics* g = nullptr;
+  explicit Graphics(HDC dc) {
+    if (GdiplusReady() && gp::GdipCreateFromHDC(dc, &g) == Gdiplus::Ok) {
+      gp::GdipSetSmoothingMode(g, Gdiplus::SmoothingModeAntiAlias);
+      gp::GdipSetPixelOffsetMode(g, Gdiplus::PixelOffsetModeHalf);
+    }
+  }
+  ~Graphics() {
+    if (g) gp::GdipDeleteGraphics(g);
+  }
+};
+
+void FillRoundRect(Gdiplus::GpGraphics* g, float x, float y, float w, float h, float r, Gdiplus::ARGB c) {
+  Gdiplus::GpPath* path = nullptr;
+  if (gp::GdipCreatePath(Gdiplus::FillModeAlternate, &path) != Gdiplus::Ok) return;
+  float d = 2 * r;
+  gp::GdipAddPathArc(path, x, y, d, d, 180, 90);
+  gp::GdipAddPathArc(path, x + w - d, y, d, d, 270, 90);
+  gp::GdipAddPathArc(path, x + w - d, y + h - d, d, d, 0, 90);
+  gp::GdipAddPathArc(path, x, y + h - d, d, d, 90, 90);
+  gp::GdipClosePathFigure(path);
+  Gdiplus::GpSolidFill* brush = nullptr;
+  if (gp::GdipCreateSolidFill(c, &brush) == Gdiplus::Ok) {
+    gp::GdipFillPath(g, brush, path);
+    gp::GdipDeleteBrush(brush);
+  }
+  gp::GdipDeletePath(path);
+}
+}  // namespace
+
+void CUx::DrawRoundFrame(HDC dc, int x, int y, int width, int height, Color back, Color cross, bool withBack,
+                         int alpha, int radius) {
+  Graphics gr(dc);
+  if (withBack) {
+    if (radius > 0 && gr.g) FillRoundRect(gr.g, float(x), float(y), float(width), float(height), float(radius), Argb(back, 255));
+    else FillRectXY(dc, x, y, width - 1, height - 1, back, true, 1, -1);
+  }
+  if (!gr.g) return;
+  int o = static_cast<int>(std::nearbyint(width / 3.6));
+  float pen = width >= 40 ? 4.0f : width >= 32 ? 3.0f : width >= 24 ? 2.0f : width >= 20 ? 1.85f : width >= 15 ? 1.55f : 1.0f;
+  if (Luminance(cross) < 128) pen *= 0.8f;
+  Gdiplus::GpPen* p = nullptr;
+  if (gp::GdipCreatePen1(Argb(cross, alpha), pen, Gdiplus::UnitPixel, &p) != Gdiplus::Ok) return;
+  gp::GdipSetPenStartCap(p, Gdiplus::LineCapSquare);
+  gp::GdipSetPenEndCap(p, Gdiplus::LineCapSquare);
+  float a = float(x + o), b = float(y + o), c = float(x + width - o - 1), d = float(y + width - o - 1);
+  gp::GdipDrawLine(gr.g, p, a, b, c, d);
+  gp::GdipDrawLine(gr.g, p, c, b, a, d);
+  gp::GdipDeletePen(p);
+}
+
+}  // namespace nv

@@ -1,0 +1,65 @@
+#include "app/config/Migration.h"
+#include "app/config/SettingsLoad.h"
+#include "settings/GeneralVars.h"
+#include "settings/keys/SettingVars.h"
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+void Migrate(const std::wstring& lastVer) {
+  LastVer = lastVer;
+  NewVersionFlag = true;
+  MigrateSettings();
+}
+}  // namespace
+
+TEST(Migration, AppliesEveryRowNewerThanTheSavedVersion) {
+  settings::SyncOnNameCollision = 2;
+  settings::SortNatural = 1;
+  settings::FPNavigateByGroup = 0;
+  settings::WheelHorizontalOnShift = 0;
+  NewShortcutsNoticePending = false;
+  Migrate(L"");  // no version: every row applies, in order
+  EXPECT_EQ(settings::FPNavigateByGroup, 1);
+  EXPECT_EQ(settings::SyncOnNameCollision, -1);  // set at 18.30, so the bump at 22.00 leaves it
+  EXPECT_EQ(settings::SortNatural, 2);
+  EXPECT_TRUE(NewShortcutsNoticePending);
+  EXPECT_EQ(settings::WheelHorizontalOnShift, 1);
+  EXPECT_EQ(settings::EventSoundFiles[10], L"*5");
+}
+
+TEST(Migration, OnlyRowsAfterTheSavedVersion) {
+  settings::WheelHorizontalOnShift = 0;
+  settings::NetworkDrivesAssumeAvailable = 0;
+  settings::SyncOnNameCollision = 2;
+  settings::DragStatusClasses = L"";
+  Migrate(L"26.80.0101");
+  EXPECT_EQ(settings::WheelHorizontalOnShift, 1);        // 26.80.0102
+  EXPECT_EQ(settings::NetworkDrivesAssumeAvailable, 0);  // 26.80.0101 is not older than itself
+  EXPECT_EQ(settings::SyncOnNameCollision, 2);
+
+  settings::SyncOnNameCollision = 2;
+  settings::TabVisualStyle = 2;
+  settings::CustomCopyNoLog = 0;
+  settings::DragStatusClasses = L"FF0000";
+  Migrate(L"21.00.0000");
+  EXPECT_EQ(settings::SyncOnNameCollision, 3);  // bumped at 22.00.0004
+  EXPECT_EQ(settings::TabVisualStyle, 3);
+  EXPECT_EQ(settings::CustomCopyNoLog, 1000000);
+  EXPECT_EQ(settings::DragStatusClasses, L"FF0000|62A0B1|4AB3A3");
+  Migrate(L"21.00.0000");
+  EXPECT_EQ(settings::DragStatusClasses, L"FF0000|62A0B1|4AB3A3");  // appended once only
+
+  ToolbarStyle = 0;
+  Migrate(L"26.70.0501");
+  EXPECT_EQ(ToolbarStyle, 2);
+  ToolbarStyle = 1;
+  Migrate(L"26.70.0501");
+  EXPECT_EQ(ToolbarStyle, 0);
+
+  NewVersionFlag = false;  // a configuration that is not older: nothing applies
+  settings::WheelHorizontalOnShift = 0;
+  MigrateSettings();
+  EXPECT_EQ(settings::WheelHorizontalOnShift, 0);
+}

@@ -1,0 +1,252 @@
+// The drop-down field on a real form: open, choose, close, placement and
+// the stored entries.
+#include "controls/dropdown/CDropDown.h"
+#include "platform/Unique.h"
+#include "platform/WindowClass.h"
+#include "testing/Harness.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace nv;
+using namespace nvtest;
+
+namespace {
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return ::DefWindowProcW(h, m, w, l); }
+const wchar_t* FormClass() {
+  static WindowClass cls(::GetModuleHandleW(nullptr), L"nvDDForm" + std::to_wstring(::GetCurrentProcessId()),
+                         PlainProc, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  return cls.name();
+}
+
+class DropDownTest : public ::testing::Test {
+protected:
+  void Make(int formY = 40) {
+    form_.reset(::CreateWindowExW(0, FormClass(), L"DropDown test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, formY, 320,
+                                  200, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    ASSERT_TRUE(form_);
+    field_ = ::CreateWindowExW(0, FormClass(), L"", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, form_.get(), nullptr,
+                               ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(dd.InitDropDown(field_, L"beta"));
+    dd.SetItems({L"alpha", L"beta", L"gamma", L"delta"});
+    dd.events.OpenChanged = [this](bool& open) { openEvents.push_back(open); };
+    ::SetFocus(dd.EditHwnd());
+    PumpUntilIdle();
+  }
+  // Keys go straight to the edit box without pumping: other test programs
+  // on the same desktop may take the activation away at any time, and a
+  // form that loses it closes its list, as it should.
+  void Key(UINT vk, unsigned mods = kNone) { SendKey(dd.EditHwnd(), vk, mods); }
+  UniqueWindow form_;
+  HWND field_ = nullptr;
+  CDropDown dd;
+  std::vector<bool> openEvents;
+};
+}  // namespace
+
+TEST_F(DropDownTest, OpensAsAnOwnedPopupUnderTheField) {
+  Make();
+  Key(VK_F4);
+  ASSERT_TRUE(dd.IsOpen());
+  HWND popup = dd.PopupHwnd();
+  EXPECT_TRUE(::IsWindowVisible(popup));
+  EXPECT_EQ(::GetWindow(popup, GW_OWNER), form_.get());
+  EXPECT_FALSE(::GetWindowLongW(popup, GWL_STYLE) & WS_CHILD);
+  RECT field{}, list{};
+  ::GetWindowRect(field_, &field);
+  ::GetWindowRect(popup, &list);
+  EXPECT_EQ(list.top, field.bottom);
+  EXPECT_EQ(list.left, field.left);
+  EXPECT_EQ(list.right - list.left, 200) << "as wide as the field (over the 150 minimum)";
+  ASSERT_NE(dd.List(), nullptr);
+  EXPECT_EQ(dd.List()->ListIndex(), 1) << "the current text is selected";
+  EXPECT_EQ(dd.List()->RowsPerPage(), 4);
+  EXPECT_FALSE(dd.FlippedUp());
+  EXPECT_NE(::GetFocus(), popup) << "the list never takes the focus from the field";
+  EXPECT_TRUE(::GetWindowLongW(popup, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
+  EXPECT_FALSE(SaveScreenshot(form_.get(), L"dropdown-open").empty());
+}
+
+TEST_F(DropDownTest, ArrowsMoveInTheOpenListAndEnterChooses) {
+  Make();
+  int clicks = 0;
+  dd.events.Click = [&] { ++clicks; };
+  Key(VK_DOWN, kAlt);
+  ASSERT_TRUE(dd.IsOpen());
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  Key(VK_RETURN);
+  EXPECT_FALSE(dd.IsOpen());
+  EXPECT_EQ(dd.Text(), L"delta");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(openEvents, (std::vector<bool>{true, false}));
+}
+
+TEST_F(DropDownTest, ClickingAnEntryChoosesItAndClosesTheList) {
+  Make();
+  RECT button{};
+  ::GetClientRect(field_, &button);
+  Click(field_, button.right - 5, 12);  // the drop button
+  ASSERT_TRUE(dd.IsOpen());
+  CListEx* list = dd.List();
+  Click(dd.PopupHwnd(), 40, 1 + 2 * list->ItemHeight() + list->ItemHeight() / 2);
+  EXPECT_FALSE(dd.IsOpen());
+  EXPECT_EQ(dd.Text(), L"gamma");
+  EXPECT_EQ(dd.ItemIndex(), 2);
+}
+
+TEST_F(DropDownTest, OutsideActivityClosesTheList) {
+  Make();
+  const UINT closers[] = {WM_LBUTTONDOWN, WM_NCLBUTTONDOWN, WM_SIZE, WM_MOVE};
+  for (UINT msg : closers) {
+    dd.ShowList(dd.Items());
+    ASSERT_TRUE(dd.IsOpen());
+    ::SendMessageW(form_.get(), msg, 0, 0);
+    EXPECT_FALSE(dd.IsOpen()) << std::hex << msg;
+  }
+  dd.ShowList(dd.Items());
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(dd.IsOpen());
+  EXPECT_FALSE(dd.CloseList(false)) << "closing a closed list does nothing";
+}
+
+TEST_F(DropDownTest, NearTheBottomOfItsMonitorTheListOpensAbove) {
+  MONITORINFO mi{sizeof mi};
+  ::GetMonitorInfoW(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &mi);
+  Make(mi.rcWork.bottom - 90);
+  dd.ShowList(dd.Items());
+  ASSERT_TRUE(dd.IsOpen());
+  RECT field{}, list{};
+  ::GetWindowRect(field_, &field);
+  ::GetWindowRect(dd.PopupHwnd(), &list);
+  EXPECT_TRUE(dd.FlippedUp());
+  EXPECT_EQ(list.bottom, field.top);
+  EXPECT_LE(list.bottom, mi.rcWork.bottom);
+}
+
+TEST_F(DropDownTest, HistoryKeepsNewestFirstBelowTheFixedEntries) {
+  Make();
+  dd.SetSeparator(L"-----");
+  dd.SetItems({L"Fixed", L"-----", L"one", L"two"});
+  EXPECT_EQ(dd.SeparatorIndex(), 1);
+  dd.SetNewestFirst(true);
+  dd.SetMaxItems(3);
+  dd.AddToHistory(L"  three ", true);
+  EXPECT_EQ(dd.Items(), (std::vector<std::wstring>{L"Fixed", L"-----", L"three", L"one", L"two"}));
+  dd.AddToHistory(L"TWO", false);  // found ignoring case: moved up, takes the new case
+  EXPECT_EQ(dd.Items(), (std::vector<std::wstring>{L"Fixed", L"-----", L"TWO", L"three", L"one"}));
+  dd.AddToHistory(L"four", false);  // the oldest history entry goes
+  EXPECT_EQ(dd.Items(), (std::vector<std::wstring>{L"Fixed", L"-----", L"four", L"TWO", L"three"}));
+  EXPECT_EQ(dd.FindItem(L"nothing", false), -1);
+  dd.ShowList(dd.Items());
+  ASSERT_TRUE(dd.IsOpen());
+  EXPECT_TRUE(dd.List()->ItemSeparator(1));
+  EXPECT_EQ(dd.List()->RowsPerPage(), 4) << "the separator row is not counted";
+}
+
+TEST_F(DropDownTest, ConfirmRaisesConfirmingAndRemembersTheText) {
+  Make();
+  std::wstring seen;
+  dd.events.Confirming = [&](bool&, std::wstring& text, int&) { seen = text; };
+  ::SetWindowTextW(dd.EditHwnd(), L"epsilon");
+  Key(VK_RETURN);
+  EXPECT_EQ(seen, L"epsilon");
+  EXPECT_EQ(dd.Items().back(), L"epsilon");
+  dd.events.Confirming = [&](bool& cancel, std::wstring&, int&) { cancel = true; };
+  ::SetWindowTextW(dd.EditHwnd(), L"zeta");
+  Key(VK_RETURN);
+  EXPECT_EQ(dd.FindItem(L"zeta", false), -1);
+}
+
+TEST_F(DropDownTest, SelectorShowsItsTextAndStepsWithTheArrows) {
+  form_.reset(::CreateWindowExW(0, FormClass(), L"Selector", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 40, 320, 200,
+                                nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+  field_ = ::CreateWindowExW(0, FormClass(), L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 200, 24, form_.get(),
+                             nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(dd.InitDropDown(field_, L"None", true));
+  dd.SetItems({L"None", L"Small", L"Large"});
+  EXPECT_FALSE(::IsWindowVisible(dd.EditHwnd()));
+  ::SetFocus(field_);
+  int clicks = 0;
+  dd.events.Click = [&] { ++clicks; };
+  SendKey(field_, VK_DOWN);
+  EXPECT_EQ(dd.Text(), L"Small");
+  SendKey(field_, VK_DOWN);
+  SendKey(field_, VK_DOWN);
+  EXPECT_EQ(dd.Text(), L"Large") << "stepping stops at the last entry";
+  EXPECT_EQ(clicks, 2);
+  SendKey(field_, VK_F4);
+  ASSERT_TRUE(dd.IsOpen());
+  SendKey(field_, VK_UP);
+  SendKey(field_, VK_RETURN);
+  EXPECT_FALSE(dd.IsOpen());
+  EXPECT_EQ(dd.Text(), L"Small");
+  EXPECT_FALSE(SaveScreenshot(form_.get(), L"dropdown-selector").empty());
+}
+
+TEST_F(DropDownTest, LocationIconFollowsTheText) {
+  Make();
+  dd.SetShowIcon(true);
+  RECT er{};
+  ::GetWindowRect(dd.EditHwnd(), &er);
+  ::MapWindowPoints(nullptr, field_, reinterpret_cast<POINT*>(&er), 2);
+  EXPECT_GE(er.left, ::GetSystemMetrics(SM_CXSMICON)) << "the text moves right of the icon";
+  dd.SetText(L"C:\\windows");
+  long folder = dd.IconIndex();
+  EXPECT_GE(folder, 0);
+  dd.SetText(L"");
+  EXPECT_EQ(dd.IconIndex(), -5) << "no text, no icon";
+  dd.SetText(L"<get clipboard>");
+  EXPECT_EQ(dd.IconIndex(), -5) << "a run-time variable is not resolved";
+}
+
+TEST_F(DropDownTest, GeometryKeepsItsMarginsAndTheCueText) {
+  Make();
+  dd.SetMargins(2, 0, 3, 4);
+  EXPECT_TRUE(dd.MoveTo(20, 30));
+  EXPECT_FALSE(dd.MoveTo(20, 30)) << "already there";
+  EXPECT_EQ(dd.Left(), 20);
+  EXPECT_EQ(dd.Top(), 30);
+  EXPECT_EQ(dd.Height(), 24 + 2 + 3);
+  dd.SetWidth(120);
+  RECT edit{};
+  ::GetWindowRect(dd.EditHwnd(), &edit);
+  EXPECT_LT(edit.right - edit.left, 120 - ::GetSystemMetrics(SM_CXVSCROLL)) << "the text box leaves room for the button";
+  dd.SetCueText(L"Type a path");
+  wchar_t cue[32]{};
+  ::SendMessageW(dd.EditHwnd(), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), 32);
+  EXPECT_STREQ(cue, L"Type a path");
+}
+
+TEST_F(DropDownTest, ListRowsAndWidthFollowTheEntries) {
+  Make();
+  ::SetWindowPos(field_, nullptr, 0, 0, 90, 24, SWP_NOMOVE | SWP_NOZORDER);
+  std::vector<std::wstring> many;
+  for (int i = 0; i < 20; ++i) many.push_back(L"entry " + std::to_wstring(i));
+  dd.SetItems(many);
+  dd.ShowList(dd.Items());
+  ASSERT_TRUE(dd.IsOpen());
+  RECT list{};
+  ::GetWindowRect(dd.PopupHwnd(), &list);
+  EXPECT_EQ(list.right - list.left, 150) << "at least the minimum width";
+  EXPECT_EQ(dd.List()->RowsPerPage(), 8);
+  dd.CloseList(false);
+  dd.SetItems({L"only"});
+  dd.ShowList(dd.Items());
+  EXPECT_EQ(dd.List()->RowsPerPage(), 1);
+}
+
+TEST_F(DropDownTest, HoverPartsOfTheField) {
+  Make();
+  dd.SetShowIcon(true);
+  std::vector<long> parts;
+  dd.events.HoverChanged = [&](long& part, float&, float&) { parts.push_back(part); };
+  RECT rc{};
+  ::GetClientRect(field_, &rc);
+  const POINT points[] = {{0, 10}, {4, 12}, {60, 12}, {rc.right - 5, 12}, {rc.right - 6, 12}};
+  for (POINT p : points) ::SendMessageW(field_, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  EXPECT_EQ(parts, (std::vector<long>{1, 2, 3, 4})) << "the same part again raises nothing";
+  EXPECT_EQ(dd.HoverPart(), 4);
+  ::SendMessageW(field_, WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(dd.HoverPart(), 0);
+}
