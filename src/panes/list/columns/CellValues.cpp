@@ -63,7 +63,7 @@ std::wstring GetExportCellText(const FormatContext& ctx, int column, int item) {
   const ListModel& m = *ctx.model;
   const ListColumnRecord& col = m.Cols.Columns[column];
   std::wstring text = m.Store.RawCell(column, item);
-  if ((col.ColumnClass == kClassCustom || col.ColumnClass == kClassProperty) && text.starts_with(L"\x0008\x0007"))
+  if ((col.ColumnClass == kClassCustom || col.ColumnClass == kClassProperty) && IsPendingCell(text))
     return {};
   switch (col.ValueKind) {
     case kValText:

@@ -1,5 +1,6 @@
 #include "panes/list/columns/ColumnMembers.h"
 #include "lang/Translate.h"
+#include "util/listing/CustomColumns.h"
 #include "util/arrays/NaturalKey.h"
 #include <cmath>
 
@@ -58,6 +59,16 @@ int InsertBlankPropertyColumn(ListModel& m, int position, int captionWidth) {
     cols.ColumnOrder.insert(cols.ColumnOrder.begin() + position, index);
   }
   return index;
+}
+
+void ApplyCustomColumnCaptions(ColumnSet& cols) {
+  const auto& table = CustomColumnTable();
+  for (ListColumnRecord& c : cols.Columns) {
+    if (c.PropertyKind != 4 || !c.KeyName.starts_with(L":")) continue;
+    if (c.PropertyNumber >= 0 && c.PropertyNumber < static_cast<int>(table.size()) &&
+        !table[c.PropertyNumber].caption.empty())
+      c.Caption = table[c.PropertyNumber].caption;
+  }
 }
 
 std::vector<std::wstring> GetCustomColumnLayout(const ColumnSet& cols, bool shownOnly, bool keyNames,

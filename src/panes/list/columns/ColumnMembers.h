@@ -19,6 +19,10 @@ void SetColumnCaption(ColumnSet& cols, int column, const std::wstring& caption);
 // `position` (-1: the end). Returns its index.
 int InsertBlankPropertyColumn(ListModel& m, int position, int captionWidth);
 
+// Columns that show user-defined custom columns take their definitions'
+// captions again (those without a caption of their own, key ":...").
+void ApplyCustomColumnCaptions(ColumnSet& cols);
+
 // Column names: with shownOnly the visible columns in display order, else
 // all in index order ("#" first unless shownOnly without row numbers).
 std::vector<std::wstring> GetCustomColumnLayout(const ColumnSet& cols, bool shownOnly, bool keyNames,

@@ -12,6 +12,7 @@
 #include "util/arrays/NaturalKey.h"
 #include "panes/list/model/ItemPaths.h"
 #include "util/listing/CustomColumns.h"
+#include "util/listing/TimeSpans.h"
 #include "util/paths/PathText.h"
 #include "util/props/ItemProperty.h"
 #include "util/props/ShellProperty.h"
@@ -20,7 +21,6 @@
 namespace nv {
 namespace {
 
-constexpr wchar_t kPendingMarker[] = L"\x0008\x0007";
 // 1980-01-01 12:00:00 UTC as FILETIME ticks.
 constexpr std::uint64_t k1980Noon = 119600496000000000ULL + 12ULL * 3600 * 10000000;
 
@@ -190,7 +190,16 @@ std::wstring FormatDateValue(const FormatContext& ctx, int column, int item, boo
     const double minutes = (static_cast<double>(d.ReferenceTime) - static_cast<double>(t)) / 600000000.0;
     if (d.AgeMaxHours == 0 || std::fabs(minutes) <= d.AgeMaxHours * 60) {
       const double a = std::fabs(minutes);
-      const int places = settings::AgeDecimalPlaces > 0 ? settings::AgeDecimalPlaces : 0;
+      if (settings::AgeDecimalPlaces <= 0) {
+        // Whole units: "2 years  3 months" and the like.
+        const double ms = minutes * 60000.0;
+        switch (settings::AgeDecimalPlaces) {
+          case -1: return FormatTimeSpan(ms, L"  ", 2, false, d.ShowMilliseconds, true);
+          case -2: return FormatTimeSpan(ms, L" ", 2, true, d.ShowMilliseconds, true);
+          default: return FormatTimeSpan(ms, L" ", 1, false, d.ShowMilliseconds, true);
+        }
+      }
+      const int places = settings::AgeDecimalPlaces;
       struct Unit { double minutes; const wchar_t* text; } units[] = {
           {525949.2, L"<#> <year;~s>"}, {43829.1, L"<#> <month;~s>"}, {1440, L"<#> <day;~s>"},
           {60, L"<#> <hr;~s>"}};
@@ -262,7 +271,7 @@ std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFl
 
   if (col.ColumnClass == kClassCustom || col.ColumnClass == kClassProperty) {
     if (text.empty()) return EmptyCellText(ctx, column, item, f);
-    if (text.starts_with(kPendingMarker)) {
+    if (IsPendingCell(text)) {
       if (!f.computePending) return EmptyCellText(ctx, column, item, f);
       if (SortNumberValue(std::wstring_view(text).substr(2)) == 1) {  // compute on first use
         text = ComputePropertyCellValue(m, column, item);
@@ -345,7 +354,11 @@ std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFl
       std::wstring out = FormatDateTextValue(ctx.dates, text, true, ctx.dates.ShowMilliseconds);
       return f.plainText ? Replace(std::move(out), L"\x00B6", L"\r\n") : out;
     }
-    case kValAge: return FormatDateTextValue(ctx.dates, text, true, false);
+    case kValAge: {
+      int ticks = -1;
+      const Date date = ParseDateText(TrimSecondsFraction(text, ticks));
+      return date == 0 ? text : FormatAge(date);
+    }
     case kValImage: {
       const std::size_t tab = text.find(L'\t');
       return tab == text.npos ? text : text.substr(0, tab);
@@ -358,30 +371,53 @@ std::wstring FormatCell(const FormatContext& ctx, int column, int item, FormatFl
 }  // namespace
 
 const std::wstring& DisplayCache::Get(const FormatContext& ctx, int column, int item) {
-  if (column >= static_cast<int>(columns_.size())) columns_.resize(column + 1);
-  Column& c = columns_[column];
-  const std::size_t n = ctx.model->Store.CountAll;
-  if (c.texts.size() < n) {
-    c.texts.resize(n);
-    c.valid.resize(n);
+  if (column >= static_cast<int>(index_.size())) index_.resize(column + 1);
+  std::vector<std::uint32_t>& index = index_[column];
+  if (index.size() < static_cast<std::size_t>(ctx.model->Store.CountAll)) index.resize(ctx.model->Store.CountAll);
+  if (const std::uint32_t s = index[item]; s != 0) return slots_[s - 1].text;
+  std::size_t slot;
+  if (slots_.size() < kMaxTexts) {
+    slot = slots_.size();
+    slots_.emplace_back();
+  } else {
+    slot = next_;
+    next_ = (next_ + 1) % kMaxTexts;
+    Slot& old = slots_[slot];  // the text formatted longest ago
+    if (old.column >= 0 && old.column < static_cast<int>(index_.size()) &&
+        old.item < static_cast<int>(index_[old.column].size()) && index_[old.column][old.item] == slot + 1)
+      index_[old.column][old.item] = 0;
   }
-  if (!c.valid[item]) {
-    FormatFlags painting;
-    painting.computePending = true;
-    painting.allowObfuscation = true;
-    c.texts[item] = FormatColumnValue(ctx, column, item, painting);
-    c.valid[item] = 1;
-  }
-  return c.texts[item];
+  FormatFlags painting;
+  painting.computePending = true;
+  painting.allowObfuscation = true;
+  Slot& s = slots_[slot];
+  s.column = column;
+  s.item = item;
+  s.text = FormatColumnValue(ctx, column, item, painting);
+  index[item] = static_cast<std::uint32_t>(slot + 1);
+  return s.text;
 }
 
 void DisplayCache::InvalidateItem(int item) {
-  for (Column& c : columns_)
-    if (item >= 0 && item < static_cast<int>(c.valid.size())) c.valid[item] = 0;
+  for (auto& index : index_)
+    if (item >= 0 && item < static_cast<int>(index.size())) index[item] = 0;
 }
 
 void DisplayCache::InvalidateColumn(int column) {
-  if (column >= 0 && column < static_cast<int>(columns_.size())) columns_[column] = Column{};
+  if (column >= 0 && column < static_cast<int>(index_.size())) index_[column].clear();
+}
+
+void DisplayCache::Clear() {
+  index_.clear();
+  slots_.clear();
+  next_ = 0;
+}
+
+std::size_t DisplayCache::Size() const {
+  std::size_t n = 0;
+  for (const auto& index : index_)
+    for (std::uint32_t s : index) n += s != 0;
+  return n;
 }
 
 }  // namespace nv

@@ -62,21 +62,29 @@ std::wstring FormatDateTextValue(const DateOptions& dates, std::wstring_view tex
                                  bool withMilliseconds);
 
 // Display texts of the rows that were painted; everything else is formatted
-// only when it is painted.
+// only when it is painted. Bounded: a list of a million items keeps only
+// the texts of what was recently on screen.
 class DisplayCache {
  public:
-  // The cached text, formatting it on first use.
+  static constexpr std::size_t kMaxTexts = 16384;
+  // The cached text, formatting it on first use. The reference stays valid
+  // until kMaxTexts further texts were formatted.
   const std::wstring& Get(const FormatContext& ctx, int column, int item);
   void InvalidateItem(int item);
   void InvalidateColumn(int column);
-  void Clear() { columns_.clear(); }
+  void Clear();
+  std::size_t Size() const;
 
  private:
-  struct Column {
-    std::vector<std::wstring> texts;
-    std::vector<std::uint8_t> valid;
+  struct Slot {
+    int column = -1, item = -1;
+    std::wstring text;
   };
-  std::vector<Column> columns_;
+  // Per column and item the slot number + 1 (0: none); texts live in a
+  // ring of slots that reuse their memory.
+  std::vector<std::vector<std::uint32_t>> index_;
+  std::vector<Slot> slots_;
+  std::size_t next_ = 0;
 };
 
 }  // namespace nv

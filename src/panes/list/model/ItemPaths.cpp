@@ -20,6 +20,16 @@ std::wstring GetItemFolderPath(const ListModel& m, int item) {
   return cell.empty() ? m.PathCellPrefix : m.PathCellPrefix + cell;
 }
 
+int GetFlatIndent(const ListModel& m, int item, int basePathLength, int indentWidth) {
+  if (!HasColumnId(m, kColPath)) return 0;
+  std::wstring t = Cell(m, kColPath, item);
+  if (t.empty()) return 0;
+  if (basePathLength > 0) t = basePathLength < static_cast<int>(t.size()) ? t.substr(basePathLength) : std::wstring();
+  int n = 0;
+  for (wchar_t c : t) n += c == L'\\';
+  return n * indentWidth;
+}
+
 std::wstring GetItemPath(const ListModel& m, int pos, bool folderOnly, bool unmapped) {
   if (!IsValidPos(m, pos)) return {};
   const int item = m.Store.ItemAt(pos);

@@ -14,6 +14,10 @@ std::wstring GetItemFolderPath(const ListModel& m, int item);
 // the user named it (special-folder forms, drive captions).
 std::wstring GetItemPath(const ListModel& m, int pos, bool folderOnly = false, bool unmapped = false);
 
+// Branch views indent an item by its folder depth below the base path:
+// backslashes of its Path cell (after basePathLength characters) x indent.
+int GetFlatIndent(const ListModel& m, int item, int basePathLength, int indentWidth);
+
 inline bool IsValidPos(const ListModel& m, int pos) { return pos >= 0 && pos <= m.Store.Count - 1; }
 inline bool HasColumnId(const ListModel& m, int id) { return m.Cols.ColIndexById(id) != -1; }
 

@@ -1,5 +1,6 @@
 #include "panes/list/model/ItemStore.h"
 #include "panes/list/model/ColumnIds.h"
+#include "util/listing/TimeSpans.h"
 
 namespace nv {
 
@@ -82,17 +83,12 @@ void ItemStore::ResetOrder() {
   Count = CountAll;
 }
 
-std::wstring_view NameExtension(std::wstring_view name) {
-  const std::size_t dot = name.rfind(L'.');
-  return dot == name.npos ? std::wstring_view{} : name.substr(dot + 1);
-}
-
 std::wstring ItemStore::RawCell(int column, int item) const {
   if (Cells.Has(column, item)) return Cells.Get(column, item);
   const ListItemRecord& r = Items[item];
   switch (column) {
     case kColName: return std::wstring(Name(item));
-    case kColExt: return r.IsFile() ? std::wstring(NameExtension(Name(item))) : std::wstring();
+    case kColExt: return r.IsFile() ? GetNameExtension(Name(item), false) : std::wstring();
     case kColPath: return std::wstring(Folder(item));
     case kColSize: return r.IsFile() ? std::to_wstring(r.ItemSize) : std::wstring();
     default: return std::wstring();

@@ -10,6 +10,13 @@
 
 namespace nv {
 
+// A custom or property cell whose value is not computed yet: the marker
+// characters 8 and 7 (the item adder writes them as 7 and 8) and a number,
+// 1 = compute when the cell is first shown.
+inline bool IsPendingCell(std::wstring_view text) {
+  return text.size() >= 2 && ((text[0] == L'\x08' && text[1] == L'\x07') || (text[0] == L'\x07' && text[1] == L'\x08'));
+}
+
 // Stored cell texts by column index and item index. A column's storage is
 // made on the first text set in it, so columns whose values come from the
 // item record (name, size, dates) cost nothing.
@@ -66,8 +73,5 @@ class ItemStore {
   TextArena arena_;
 };
 
-// The text after the last dot of a name ("" without a dot; ".profile" gives
-// "profile").
-std::wstring_view NameExtension(std::wstring_view name);
 
 }  // namespace nv

@@ -23,6 +23,33 @@ bool IsPosInView(const ItemGrid& g, int pos) {
   return GetRowOfPos(g, pos, false) <= g.visibleRows;
 }
 
+bool IsFocusedInMultiSelection(int selCount, int focusPos, int pos, bool highlightSetting) {
+  return selCount > 1 && pos == focusPos && highlightSetting;
+}
+
+void GetIconPos(const ListLayout& l, const ViewMetrics& vm, int pos, int thumbnailBox, int imagePadding,
+                int smallIcon, int itemDistY, int& x, int& y) {
+  switch (vm.layoutView) {
+    case kViewDetailsThumbs:
+      x = thumbnailBox + vm.imageFrame + imagePadding;
+      y = l.GetItemY(pos, true) + vm.cellPaddingX + vm.imageFrame + imagePadding;
+      if (vm.imageHeight <= smallIcon && (vm.imageHeight <= l.rowHeight || l.rowHeight < smallIcon))
+        y += (l.rowHeight - vm.imageHeight) / 2;
+      break;
+    case kViewThumbs1: case kViewLargeIcons: {
+      const int c = l.GetItemX(pos, 0) - l.itemMargin - vm.cellPaddingX + vm.cellWidth / 2;
+      x = c - vm.imageWidth / 2;
+      y = l.GetItemY(pos, true) + l.itemMargin + vm.cellPaddingX + vm.imageFrame;
+      break;
+    }
+    case kViewSmallTiles: case kViewLargeTiles:
+      x = l.GetItemX(pos, 0);
+      y = static_cast<int>(std::nearbyint(l.GetItemY(pos, true) + vm.cellPaddingX + itemDistY / 2.0));
+      break;
+    default: break;
+  }
+}
+
 int GetAgeGraphicWidth(int ageGraphics, int iconRowHeight, int lineAir) {
   return ageGraphics == 0 ? 0 : 5 + ((iconRowHeight + lineAir) / 5) * 3;
 }

@@ -2,6 +2,7 @@
 // Small geometry and state questions that item painting and hit testing
 // share: rows of positions, check boxes, the age graphic and thumbnails.
 #include "panes/list/model/ListColumn.h"
+#include "panes/list/paint/ListLayout.h"
 #include "panes/list/paint/ViewMetrics.h"
 #include "platform/Win.h"
 
@@ -21,6 +22,16 @@ bool ShowsThumbnails(int view, bool thumbsOnTiles);
 // inColumn the row inside its column).
 int GetRowOfPos(const ItemGrid& g, int pos, bool inColumn);
 bool IsPosInView(const ItemGrid& g, int pos);
+// More than one item selected, pos is the focused one and the setting asks
+// to mark it.
+bool IsFocusedInMultiSelection(int selCount, int focusPos, int pos, bool highlightSetting);
+
+// Where an item's icon or thumbnail goes in views 1, 4, 7, 8 and 9; x and y
+// are left alone in other views. thumbnailBox: Details with Thumbnails'
+// left edge of the box; smallIcon: the small icon size.
+void GetIconPos(const ListLayout& l, const ViewMetrics& vm, int pos, int thumbnailBox, int imagePadding,
+                int smallIcon, int itemDistY, int& x, int& y);
+
 // Age graphic width for a row: 0 when age graphics are off.
 int GetAgeGraphicWidth(int ageGraphics, int iconRowHeight, int lineAir);
 // Date slot of a date column: Created 0, Modified 1, Accessed 2, Deleted 3.

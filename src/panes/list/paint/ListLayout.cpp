@@ -1,4 +1,5 @@
 #include "panes/list/paint/ListLayout.h"
+#include "panes/list/columns/ColumnLayout.h"
 
 namespace nv {
 
@@ -27,6 +28,15 @@ void ListLayout::ApplyViewMetrics(const ViewMetrics& vm) {
   itemWidth = vm.cellWidth;
 }
 
+void ListLayout::SetColumnWidth(ColumnSet& cols, int column, int width, double scale, int maxWidth,
+                                int imageWidth) {
+  if (column != -1 && cols.IsValidColumn(column)) cols.Columns[column].Width = ClampColumnWidth(width, scale, maxWidth);
+  const int name = cols.ColIndexById(kColName);
+  if (name < 0) return;
+  if (view == kViewList || view == kViewSmallIcons) itemWidth = cols.Columns[name].Width;
+  else if (view == kViewSmallTiles || view == kViewLargeTiles) itemWidth = cols.Columns[name].Width + imageWidth - 2;
+}
+
 void ListLayout::ApplyCreationDefaults(int airPixels, bool largeScreen) {
   const int air = airPixels + (largeScreen ? 3 : 1);
   rowHeight = 16 + 0 + air;
@@ -52,6 +62,49 @@ RECT ListLayout::CellRect(const ColumnSet& cols, int column, int row) const {
     x += col.Width;
   }
   return RECT{0, 0, 0, 0};
+}
+
+int ListLayout::GetItemX(int pos, int nameLeft) const {
+  if (pos < 0) return 0;
+  const int per = itemsPerRow > 0 ? itemsPerRow : 1;
+  const int pitch = itemWidth + secondGap + firstGap;
+  switch (view) {
+    case kViewDetails: case kViewDetailsThumbs:
+      return nameLeft + nameContentInset - 1 + secondGap + firstGap;
+    case kViewList:
+      return (secondGap + firstGap + itemMargin - 1) + (pos / (rowsPerPage > 0 ? rowsPerPage : 1) - hPosition) * pitch;
+    case kViewSmallIcons:
+      return (secondGap + firstGap + itemMargin - 1) + (pos % per) * pitch - hScroll;
+    default:
+      return (cellSpacing + itemMargin) + (pos % per) * itemWidth - hScroll + gridLeftInset;
+  }
+}
+
+int ListLayout::GetItemY(int pos, bool cellTop) const {
+  const int per = itemsPerRow > 0 ? itemsPerRow : 1;
+  switch (view) {
+    case kViewDetails: case kViewDetailsThumbs: return RowsTop() + (pos - topPos) * rowHeight;
+    case kViewList: return RowsTop() + (pos % (rowsPerPage > 0 ? rowsPerPage : 1)) * rowHeight;
+    case kViewThumbs1: case kViewLargeIcons: {
+      const int top = RowsTop() + (pos / per - topPos) * rowHeight;
+      return cellTop ? top : top + cellSpacing + itemMargin + imageHeight + 2 * imageBorder + 3;
+    }
+    case kViewThumbs2: case kViewThumbs3: return 0;
+    default: return RowsTop() + (pos / per - topPos) * rowHeight;
+  }
+}
+
+RECT ListLayout::GetItemRect(int pos, int nameLeft, bool forFocus, bool plainSelection) const {
+  RECT r;
+  r.left = GetItemX(pos, nameLeft) - itemMargin + cellSpacing;
+  r.top = GetItemY(pos, true) + cellSpacing;
+  r.right = r.left + itemWidth - 2 * cellSpacing;
+  r.bottom = r.top + rowHeight - 2 * cellSpacing;
+  if (forFocus && (!plainSelection || (styleFlags & 0x100) || view == kViewSmallTiles || view == kViewLargeTiles)) {
+    const int d = itemMargin < 2 ? itemMargin : 2;
+    ::InflateRect(&r, -d, -d);
+  }
+  return r;
 }
 
 int ListLayout::RowAt(int y) const {

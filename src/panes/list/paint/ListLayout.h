@@ -33,6 +33,14 @@ struct ListLayout {
   // List view: one item cell and its two gaps; the first visible column.
   int itemWidth = 0, firstGap = 0, secondGap = 0, hPosition = 0;
   int rowsPerPage = 1;        // as last stored (List view: items in one column)
+  // Item cells of the other views.
+  int view = 0;               // layout view
+  int itemsPerRow = 1;
+  int itemMargin = 0;         // cell margin of icon, thumbnail and tile cells
+  int cellSpacing = 0;
+  int gridLeftInset = 0;
+  int imageHeight = 0, imageBorder = 0;
+  int nameContentInset = 0;   // Details: from the Name column's left to its content
   // Scroll bars of the pane (their corner is filled when both show).
   bool hBarShown = false, vBarShown = false;
   int barWidth = 17, barHeight = 17;
@@ -52,7 +60,17 @@ struct ListLayout {
   // unit (3 on large screens, else 1), header gap 2.
   void ApplyCreationDefaults(int airPixels, bool largeScreen);
 
+  // Sets a column's width through the width clamp; List and Small Icons
+  // cells follow the Name column, tiles the Name column plus the image.
+  void SetColumnWidth(ColumnSet& cols, int column, int width, double scale, int maxWidth, int imageWidth);
+
   RECT RowRect(int row) const;  // row counted from the first visible row
+  // Left and top of the item at a display position (topPos is the first
+  // visible row; in the grid views a row of items). nameLeft: the Name
+  // column's left in Details.
+  int GetItemX(int pos, int nameLeft) const;
+  int GetItemY(int pos, bool cellTop) const;
+  RECT GetItemRect(int pos, int nameLeft, bool forFocus, bool plainSelection) const;
   // The cell of column index `column` in a row, by the display order of the
   // visible columns; an empty rectangle for a hidden column.
   RECT CellRect(const ColumnSet& cols, int column, int row) const;

@@ -1,11 +1,12 @@
 #include "panes/list/paint/ListPainter.h"
 #include "app/ErrorReport.h"
 #include "panes/list/paint/CaptionPainter.h"
-#include "settings/keys/SettingVars.h"
-#include "util/paths/PathText.h"
-#include <cmath>
 #include "platform/Scoped.h"
+#include "settings/keys/SettingVars.h"
+#include "util/arrays/NaturalKey.h"
+#include "util/paths/PathText.h"
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace nv {
@@ -207,7 +208,7 @@ bool ListPainter::GroupBand(int pos) {
   const int sortCol = HighlightedColumn >= 0 ? HighlightedColumn
                       : (m_.Sort.SortColumn >= 0 ? SortCodeColumn(m_.Sort.SortColumn) : -1);
   if (!m_.Cols.IsValidColumn(sortCol)) return false;
-  auto key = [&](int p) { return Cache.Get(Format, sortCol, m_.Store.ItemAt(p)); };
+  auto key = [&](int p) { return FoldTextKey(Cache.Get(Format, sortCol, m_.Store.ItemAt(p))); };
   if (bandPos_ < 0 || bandPos_ > pos) {
     bandPos_ = 0;
     bandFlag_ = false;
@@ -215,6 +216,33 @@ bool ListPainter::GroupBand(int pos) {
   for (; bandPos_ < pos; ++bandPos_)
     if (key(bandPos_ + 1) != key(bandPos_)) bandFlag_ = !bandFlag_;
   return bandFlag_;
+}
+
+// Modes 8 and 9: rows whose sort value equals a neighbour's are shaded as
+// one run, with a line under the run's last row.
+void ListPainter::PaintRunShading(HDC dc, const RECT& rowRect, int pos) {
+  const int sortCol = m_.Sort.SortColumn >= 0 ? SortCodeColumn(m_.Sort.SortColumn) : -1;
+  if (!m_.Cols.IsValidColumn(sortCol)) return;
+  auto key = [&](int p) { return FoldTextKey(Cache.Get(Format, sortCol, m_.Store.ItemAt(p))); };
+  const std::wstring current = key(pos);
+  const bool samePrev = pos > 0 && key(pos - 1) == current;
+  const bool isLast = pos >= m_.Store.Count - 1;
+  const bool sameNext = !isLast && key(pos + 1) == current;
+  if (!samePrev && !sameNext) return;
+  const bool first = !samePrev;
+  const bool last = isLast || !sameNext;
+  ::FillRect(dc, &rowRect, Colors.shadingBrush.get());
+  if (last && !first) {
+    const RECT line{rowRect.left, rowRect.bottom - 1, rowRect.right - 1, rowRect.bottom};
+    ::FillRect(dc, &line, Colors.backBrush.get());
+  }
+  if (settings::VerticalGridLines != 1 && m_.Cols.Columns[sortCol].Visible) {
+    const RECT cell = Layout.CellRect(m_.Cols, sortCol, 0);
+    const RECT left{cell.left, rowRect.top, cell.left + 1, rowRect.bottom - 1};
+    const RECT right{cell.right - 1, rowRect.top, cell.right, rowRect.bottom - 1};
+    ::FillRect(dc, &left, Colors.backBrush.get());
+    ::FillRect(dc, &right, Colors.backBrush.get());
+  }
 }
 
 void ListPainter::pRowDet(int row, int pos) {
@@ -245,6 +273,8 @@ void ListPainter::pRowDet(int row, int pos) {
     } else if ((ShadingMode <= 5 && (pos / ShadingMode) % 2 == 1) ||
                ((ShadingMode == 6 || ShadingMode == 7) && GroupBand(pos))) {
       ::FillRect(dc, &rowRect, Colors.shadingBrush.get());
+    } else if (ShadingMode == 8 || ShadingMode == 9) {
+      PaintRunShading(dc, rowRect, pos);
     }
   }
   if ((Layout.styleFlags & kStyleFocusedRowBack) && pos == host_.FocusPos()) {

@@ -84,7 +84,8 @@ class ListPainter {
   int SelectionStyle = 1;          // 1 plain, 2 rounded (the theme style paints as plain here)
   int SelCount = 0;                // selected items, for the focused-in-selection shade
   // Row shading (list style flag 128): 0 a line under each row, 1..5 bands
-  // of that many rows, 6 and 7 bands of equal sort values.
+  // of that many rows, 6 and 7 bands of equal sort values, 8 and 9 runs of
+  // equal sort values.
   int ShadingMode = 1;
   int RowNumberMinDigits = 2;
   bool CheckBoxes = false;         // list option "Checkbox Selection": a box before each name
@@ -97,6 +98,7 @@ class ListPainter {
   void PaintList(std::uint32_t flags, int rowFirst, int timeBudget);
   bool ScrollRowsByBlit(int& rowFirst, int& rowLast);
   bool GroupBand(int pos);
+  void PaintRunShading(HDC dc, const RECT& rowRect, int pos);
   void UpdateHighlightedColumn();
 
   ListModel& m_;

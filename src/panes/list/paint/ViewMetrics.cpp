@@ -9,6 +9,25 @@ int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
+FontMeasures MeasureListFont(HDC dc, HFONT font) {
+  FontMeasures f;
+  const HGDIOBJ old = ::SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(DEFAULT_GUI_FONT));
+  RECT r{0, 0, 1000, 1000};
+  f.textHeight = ::DrawTextW(dc, L"", 0, &r, DT_CALCRECT | DT_SINGLELINE);
+  if (f.textHeight <= 0) {
+    TEXTMETRICW tm{};
+    ::GetTextMetricsW(dc, &tm);
+    f.textHeight = tm.tmHeight;
+  }
+  SIZE size{};
+  ::GetTextExtentPoint32W(dc, L" ", 1, &size);
+  f.spaceWidth = size.cx;
+  ::GetTextExtentPoint32W(dc, L"n", 1, &size);
+  f.charWidth = std::max(1, static_cast<int>(size.cx)) * (24.0 / 35.0);
+  ::SelectObject(dc, old);
+  return f;
+}
+
 ViewMetrics LayoutList(int view, const ViewInputs& in) {
   ViewMetrics v;
   if (view == kViewThumbs2 || view == kViewThumbs3) view = kViewThumbs1;

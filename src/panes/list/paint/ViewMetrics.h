@@ -2,6 +2,7 @@
 // The metrics of a list pane for each of its ten view modes: text and row
 // heights, icon sizes, item cell sizes, paddings and the header height.
 // Pure computation; the pane re-lays itself out (and repaints) with them.
+#include "platform/Win.h"
 #include <cstdint>
 
 namespace nv {
@@ -54,6 +55,15 @@ struct ViewMetrics {
   int tileImageSize = 48, tileLineHeight = 0, tileTextLines = 0, tileTextTop = 0;
   int iconListKind = 1;  // system image list: 0 large, 1 small, 2 extra large, 4 jumbo
 };
+
+// The font measures a layout needs: text line height, width of " " and the
+// average character width (width of "n" x 24/35).
+struct FontMeasures {
+  int textHeight = 16;
+  int spaceWidth = 4;
+  double charWidth = 7;
+};
+FontMeasures MeasureListFont(HDC dc, HFONT font);
 
 // Lays the list out for a view (5 and 6 are laid out as 4).
 ViewMetrics LayoutList(int view, const ViewInputs& in);

@@ -5,6 +5,7 @@
 #include "util/arrays/NaturalKey.h"
 #include "util/dates/DateCore.h"
 #include "util/dates/DateParse.h"
+#include "util/listing/TimeSpans.h"
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 namespace nv {
 namespace {
 
-constexpr wchar_t kSortKeyMarker[] = L"\x0008\x0007";
 constexpr wchar_t kLastText = 0x7FFF;
 
 std::wstring_view BaseName(std::wstring_view name) {
@@ -77,11 +77,6 @@ std::wstring EnNumber(double v) {
   return buf;
 }
 
-std::wstring PadLeft(std::wstring text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), L' ');
-  return text;
-}
-
 bool IsClockText(std::wstring_view t) {  // "??:??:??"
   return t.size() == 8 && t[2] == L':' && t[5] == L':';
 }
@@ -125,7 +120,7 @@ void ListSorter::SortMain(int first, int last, int column, int direction, int se
   const bool customOrProperty = col.ColumnClass == kClassCustom || col.ColumnClass == kClassProperty;
   if (col.ColumnClass == kClassCustom || (col.ColumnClass == kClassProperty && col.PropertyPrefix == 4)) {
     for (int i = 0; i < n; ++i) {
-      if (run.Cell(column, i, scratch).starts_with(kSortKeyMarker)) {
+      if (IsPendingCell(run.Cell(column, i, scratch))) {
         run.Override(column, i, std::wstring(1, kLastText));
         valuesChanged = true;
       }
@@ -190,7 +185,7 @@ void ListSorter::SortMain(int first, int last, int column, int direction, int se
         if (text.empty()) continue;
         text += L' ';
         if (extCol >= 0) text += m_.Store.RawCell(extCol, i);
-        else if (m_.Store.Items[i].IsFile()) text += NameExtension(m_.Store.Name(i));
+        else if (m_.Store.Items[i].IsFile()) text += GetNameExtension(m_.Store.Name(i), false);
         run.Override(column, i, std::move(text));
       }
       valuesChanged = true;

@@ -36,6 +36,8 @@ TEST(ColumnDate, OptionsOfOneCallOnly) {
   EXPECT_EQ(FormatColumnDate(ctx, kColModified, 0, 0, age, kFeb5Noon + kTicksPerDay * 3 / 2),
             L"Modified: 1.5 days");
   EXPECT_EQ(FormatColumnDate(ctx, -1, 0, 0, age, 0), L"");
+  settings::AgeDecimalPlaces = 0;  // whole units
+  EXPECT_EQ(FormatColumnDate(ctx, kColModified, 0, 0, age, kFeb5Noon + kTicksPerDay * 3), L"Modified: 3 days");
   EXPECT_DOUBLE_EQ(FileTimeDiffMs(kFeb5Noon + 10000, kFeb5Noon), 1.0);
   settings::ZuluNoSuffix = noSuffix;
   settings::AgeDecimalPlaces = places;

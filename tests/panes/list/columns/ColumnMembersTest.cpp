@@ -1,5 +1,6 @@
 #include "panes/list/columns/ColumnLayout.h"
 #include "panes/list/columns/ColumnMembers.h"
+#include "util/listing/CustomColumns.h"
 #include <gtest/gtest.h>
 
 namespace nv {
@@ -24,6 +25,16 @@ TEST(ColumnMembers, CaptionsNamesAndBlankPropertyColumns) {
             (std::vector<std::wstring>{L"Name", L":u-", L":s-title", L"Size"}));
   EXPECT_EQ(FindColumnByName(m.Cols, L"size"), kColSize);
   EXPECT_EQ(FindColumnByName(m.Cols, L"nothing"), -1);
+
+  m.Cols.Columns[title].PropertyKind = 4;
+  m.Cols.Columns[title].PropertyNumber = 0;
+  auto& table = CustomColumnTable();
+  if (table.empty()) table.resize(kCustomColumnCount);
+  const std::wstring saved = table[0].caption;
+  table[0].caption = L"Word Count";
+  ApplyCustomColumnCaptions(m.Cols);
+  EXPECT_EQ(m.Cols.Columns[title].Caption, L"Word Count");
+  table[0].caption = saved;
 
   CapacityMetrics cm;
   cm.charWidth = 5;

@@ -100,6 +100,16 @@ TEST_F(CellFormatTest, DisplayCacheFormatsOnceUntilInvalidated) {
   EXPECT_EQ(cache.Get(ctx, kColSize, file), L"10");
   cache.InvalidateItem(file);
   EXPECT_EQ(cache.Get(ctx, kColSize, file), L"20");
+  m.Store.Items[file].ItemSize = 30;
+  cache.InvalidateColumn(kColSize);
+  EXPECT_EQ(cache.Get(ctx, kColSize, file), L"30");
+  EXPECT_EQ(cache.Get(ctx, kColName, file), L"a.txt");
+  EXPECT_EQ(cache.Size(), 2u);
+  // Bounded: old texts give way to new ones.
+  for (int i = 0; i < 20000; ++i) m.Store.Add(ListItemRecord{}, L"n" + std::to_wstring(i));
+  for (int i = 1; i <= 20000; ++i) cache.Get(ctx, kColName, i);
+  EXPECT_EQ(cache.Size(), DisplayCache::kMaxTexts);
+  EXPECT_EQ(cache.Get(ctx, kColName, 20000), L"n19999");
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ TEST(ItemPaths, ByListKind) {
   branch.Add(L"y.doc", kItemFile, L"\\sub");
   EXPECT_EQ(GetItemPath(branch.m, 0), L"D:\\root\\x.doc");
   EXPECT_EQ(GetItemPath(branch.m, 1), L"D:\\root\\sub\\y.doc");
+  EXPECT_EQ(GetFlatIndent(branch.m, 1, 0, 12), 12);
+  EXPECT_EQ(GetFlatIndent(branch.m, 0, 0, 12), 0);
 }
 
 }  // namespace

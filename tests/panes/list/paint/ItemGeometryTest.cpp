@@ -19,6 +19,28 @@ TEST(ItemGeometry, RowsOfPositionsAndThumbnailViews) {
   EXPECT_EQ(GetAgeGraphicWidth(1, 16, 2), 5 + 3 * 3);
 }
 
+TEST(ItemGeometry, IconPositionsAndFocusedSelection) {
+  ViewInputs in;
+  const ViewMetrics vm = LayoutList(kViewLargeIcons, in);
+  ListLayout l;
+  l.view = kViewLargeIcons;
+  l.itemsPerRow = 3;
+  l.itemWidth = vm.cellWidth;
+  l.rowHeight = vm.cellHeight;
+  l.headerHeight = 0;
+  int x = -7, y = -7;
+  GetIconPos(l, vm, 4, 0, 0, 16, 0, x, y);
+  EXPECT_EQ(x, vm.cellWidth + (-vm.cellPaddingX + vm.cellWidth / 2) - vm.imageWidth / 2);
+  EXPECT_EQ(y, l.RowsTop() + vm.cellHeight + vm.cellPaddingX);
+  const ViewMetrics details = LayoutList(kViewDetails, in);
+  x = y = -7;
+  GetIconPos(l, details, 4, 0, 0, 16, 0, x, y);
+  EXPECT_EQ(x, -7);  // not a picture view: left alone
+  EXPECT_TRUE(IsFocusedInMultiSelection(2, 5, 5, true));
+  EXPECT_FALSE(IsFocusedInMultiSelection(1, 5, 5, true));
+  EXPECT_FALSE(IsFocusedInMultiSelection(2, 5, 5, false));
+}
+
 TEST(ItemGeometry, CheckBoxInColumnsAndBeforeNames) {
   ColumnSet cols;
   cols.InitBuiltin();

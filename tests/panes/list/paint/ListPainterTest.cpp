@@ -204,6 +204,46 @@ TEST_F(ListPainterTest, HoveredRowGetsABox) {
   EXPECT_EQ(SurfacePixel(x, plain.top + 3), painter->Colors.back);
 }
 
+TEST(ListLayout, ItemPositionsInListAndGridViews) {
+  ListLayout l;
+  l.headerHeight = 0;
+  l.headerGap = 2;
+  l.rowHeight = 20;
+  l.itemWidth = 100;
+  l.firstGap = l.secondGap = 2;
+  l.view = kViewList;
+  l.rowsPerPage = 10;
+  EXPECT_EQ(l.GetItemX(25, 0), 3 + 2 * 104);  // third column
+  EXPECT_EQ(l.GetItemY(25, true), 2 + 5 * 20);
+  l.view = kViewLargeIcons;
+  l.itemsPerRow = 4;
+  l.rowHeight = 80;
+  l.topPos = 1;
+  l.imageHeight = 32;
+  EXPECT_EQ(l.GetItemX(6, 0), 2 * 100);
+  EXPECT_EQ(l.GetItemY(6, true), 2);            // second row, the first visible
+  EXPECT_EQ(l.GetItemY(6, false), 2 + 32 + 3);  // caption line under the image
+  const RECT r = l.GetItemRect(6, 0, false, true);
+  EXPECT_EQ(r.right - r.left, 100);
+}
+
+TEST_F(ListPainterTest, RunsOfEqualSortValuesAreShaded) {
+  model.Store.Items[4].ItemSize = model.Store.Items[5].ItemSize = model.Store.Items[6].ItemSize = 4000;
+  model.Sort.SortColumn = MakeSortCode(kColSize, 1);
+  painter->Layout.styleFlags |= kStyleRowShading;
+  painter->ShadingMode = 8;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  auto pixel = [&](int row, int dy) {
+    const RECT r = painter->Layout.RowRect(row);
+    return SurfacePixel(painter->Layout.width - 3, dy < 0 ? r.bottom + dy : r.top + dy);
+  };
+  EXPECT_EQ(pixel(3, 2), painter->Colors.back);
+  EXPECT_EQ(pixel(4, 2), painter->Colors.shading);
+  EXPECT_EQ(pixel(6, 2), painter->Colors.shading);
+  EXPECT_EQ(pixel(6, -1), painter->Colors.back);  // the line under the run
+  EXPECT_EQ(pixel(7, 2), painter->Colors.back);
+}
+
 TEST(ListLayout, PageMetrics) {
   ListLayout l;
   l.height = 100;

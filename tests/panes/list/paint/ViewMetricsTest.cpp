@@ -1,5 +1,6 @@
 #include "panes/list/paint/ListLayout.h"
 #include "panes/list/paint/ViewMetrics.h"
+#include "platform/Unique.h"
 #include <gtest/gtest.h>
 
 namespace nv {
@@ -37,6 +38,33 @@ TEST(ViewMetrics, RowsCellsAndHeaderByView) {
   EXPECT_EQ(LayoutList(kViewDetails, in).columnPaddingRight, 16);
   in.touchMode = in.touchBigIcons = true;
   EXPECT_GE(LayoutList(kViewDetails, in).rowHeight, 48);
+}
+
+TEST(ViewMetrics, FontMeasuresGrowWithTheFont) {
+  UniqueDC dc(::CreateCompatibleDC(nullptr));
+  LOGFONTW lf{};
+  lf.lfHeight = -12;
+  UniqueFont small(::CreateFontIndirectW(&lf));
+  lf.lfHeight = -24;
+  UniqueFont large(::CreateFontIndirectW(&lf));
+  const FontMeasures a = MeasureListFont(dc.get(), small.get());
+  const FontMeasures b = MeasureListFont(dc.get(), large.get());
+  EXPECT_GT(a.textHeight, 0);
+  EXPECT_GT(b.textHeight, a.textHeight);
+  EXPECT_GT(b.charWidth, a.charWidth);
+}
+
+TEST(ViewMetrics, ColumnWidthsSetListAndTileCells) {
+  ColumnSet cols;
+  cols.InitBuiltin();
+  ListLayout l;
+  l.view = kViewList;
+  l.SetColumnWidth(cols, kColName, 0, 1.0, 4000, 48);
+  EXPECT_EQ(cols.Columns[kColName].Width, 64);  // 0 means the default width
+  EXPECT_EQ(l.itemWidth, 64);
+  l.view = kViewSmallTiles;
+  l.SetColumnWidth(cols, kColName, 10, 1.0, 4000, 48);
+  EXPECT_EQ(l.itemWidth, 19 + 48 - 2);
 }
 
 TEST(ViewMetrics, PainterLayoutTakesTheMetrics) {

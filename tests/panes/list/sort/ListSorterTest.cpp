@@ -167,6 +167,19 @@ TEST_F(ListSorterTest, FoldersApartByListTypeAndColumn) {
   s::SortMixedOnOptions[0] = 0;
 }
 
+TEST_F(ListSorterTest, PendingCustomValuesSortAfterComputedOnes) {
+  Fill(m, {{L"x"}, {L"y"}, {L"z"}, {L"w"}});
+  const int custom = kColCustom1;
+  m.Store.Cells.Set(custom, 0, L"b");
+  m.Store.Cells.Set(custom, 1, L"\x07\x08" L"1");  // as the item adder writes it
+  m.Store.Cells.Set(custom, 2, L"a");
+  m.Store.Cells.Set(custom, 3, L"\x08\x07" L"1");
+  SortBy(custom, 1);
+  const V shown = Shown(m);
+  EXPECT_EQ((V{shown[0], shown[1]}), (V{L"z", L"x"}));  // the two pending ones follow
+  EXPECT_EQ(m.Store.Cells.Get(custom, 1), L"\x07\x08" L"1");
+}
+
 // Runs of equal keys sorted with the stable sort keep their order, as the
 // exchange sort this replaces did: cells b, a, b ascending give 1, 0, 2.
 TEST_F(ListSorterTest, StableRunSortKeepsEqualCellsInOrder) {
@@ -230,6 +243,33 @@ TEST_F(ListSorterTest, RandomOrderKeepsFoldersInFrontByName) {
   EXPECT_EQ(shown[0], L"Abc");
   EXPECT_EQ(shown[1], L"Zed");
   EXPECT_EQ((V{shown[2], shown[3], shown[4]}), (V{L"f3", L"f1", L"f2"}));
+}
+
+TEST_F(ListSorterTest, ApplySortStateIgnoresBadCodesAndSelfSecondaries) {
+  Fill(m, {{L"b"}, {L"a"}});
+  m.Sort.SortColumn = 500;  // a column the list no longer has
+  sorter.ApplySortState();
+  EXPECT_EQ(host.sortChangedCount, 0);
+  EXPECT_EQ(Order(m), (std::vector<int>{0, 1}));
+
+  m.Sort.SortColumn = MakeSortCode(kColName, 1);
+  m.Sort.SortColumn2 = MakeSortCode(kColName, 2);
+  sorter.ApplySortState();
+  EXPECT_FALSE(m.Sort.ExplicitSecondary);
+  EXPECT_EQ(host.sortChangedCount, 1);
+  EXPECT_EQ(Shown(m), (V{L"a", L"b"}));
+}
+
+TEST_F(ListSorterTest, FoldersKeepNameOrderBySizeUntilTheirSizesAreKnown) {
+  Fill(m, {{L"small", kItemFile, 1}, {L"Beta", kItemFolder}, {L"big", kItemFile, 9}, {L"Alpha", kItemFolder}});
+  m.Store.Cells.Set(kColSize, 1, L"100");  // Beta
+  m.Store.Cells.Set(kColSize, 3, L"5");    // Alpha
+  m.Options.FoldersApart = m.Options.FoldersAscending = true;
+  SortBy(kColSize, 2);
+  EXPECT_EQ(Shown(m), (V{L"big", L"small", L"Alpha", L"Beta"}));
+  m.FolderSizesShown = true;
+  SortBy(kColSize, 2);
+  EXPECT_EQ(Shown(m), (V{L"big", L"small", L"Beta", L"Alpha"}));
 }
 
 TEST_F(ListSorterTest, SwapPreviousSortTwiceReturnsToTheStart) {
