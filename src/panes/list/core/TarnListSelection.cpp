@@ -1,6 +1,7 @@
 // Selection model, focus moves and keeping the focus in view.
 #include "panes/list/core/CTarnList.h"
 #include "settings/keys/SettingVars.h"
+#include "util/listing/TimeSpans.h"  // GetNameExtension
 #include <algorithm>
 #include <cstdlib>
 
@@ -165,8 +166,7 @@ bool CTarnList::IsSelectionMixed() const {
       ++folders;
     } else if (kind == kItemFile) {
       ++files;
-      std::wstring ext(NameExtension(Model.Store.Name(Model.Store.ItemAt(pos))));
-      if (!ext.empty()) ::CharLowerBuffW(ext.data(), static_cast<DWORD>(ext.size()));
+      std::wstring ext = GetNameExtension(Model.Store.Name(Model.Store.ItemAt(pos)), true);
       if (ext.empty()) ext = L"<none>";
       if (haveExt && ext != firstExt) return true;
       if (!haveExt) firstExt = ext, haveExt = true;
