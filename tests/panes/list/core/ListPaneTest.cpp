@@ -274,6 +274,40 @@ TEST_F(ListPaneTest, RenameShowsHintsAndCommitsOnlyWhenTheNameCanBeTaken) {
   nvtest::SaveScreenshot(top.get(), L"listpane_rename_hint");
 }
 
+TEST_F(ListPaneTest, HiddenExtensionsAndTabGoingOnToTheNextItem) {
+  settings::RenameHideExtFromBox = 1;
+  ASSERT_TRUE(pane->LLE(0));
+  HWND box = pane->RenameBoxWindow();
+  wchar_t text[64];
+  ::GetWindowTextW(box, text, 64);
+  EXPECT_STREQ(text, L"apple");
+  ::SetWindowTextW(box, L"date");  // the hidden extension counts: "date.txt" exists
+  EXPECT_EQ(pane->CurrentRenameHint().verdict, RenameVerdict::Taken);
+  ::SetWindowTextW(box, L"pear");
+  SendKey(box, VK_TAB);  // commits and goes on with banana
+  EXPECT_TRUE(Exists(dir + L"\\pear.txt"));
+  ASSERT_TRUE(pane->RenameBoxOpen());
+  box = pane->RenameBoxWindow();
+  ::GetWindowTextW(box, text, 64);
+  EXPECT_STREQ(text, L"banana");
+  // Right at the end of the text brings the extension into the box.
+  ::SendMessageW(box, EM_SETSEL, 6, 6);
+  SendKey(box, VK_RIGHT);
+  ::GetWindowTextW(box, text, 64);
+  EXPECT_STREQ(text, L"banana.txt");
+  SendKey(box, VK_ESCAPE);
+  settings::RenameHideExtFromBox = 0;
+  // Shift+Tab on the first item wraps to the last.
+  ASSERT_TRUE(pane->LLE(0));
+  SendKey(pane->RenameBoxWindow(), VK_TAB, nvtest::kShift);
+  EXPECT_EQ(pane->FocusPos(), pane->Count() - 1);
+  EXPECT_TRUE(pane->RenameBoxOpen());
+  // Up and Down move only for serial renaming.
+  SendKey(pane->RenameBoxWindow(), VK_UP);
+  EXPECT_EQ(pane->FocusPos(), pane->Count() - 1);
+  pane->CloseRenameBox();
+}
+
 TEST_F(ListPaneTest, ASlowSecondClickOnTheOnlySelectedNameOpensTheRenameBox) {
   ClickRow(2);
   nvtest::PumpUntilIdle();
