@@ -59,7 +59,8 @@ bool CTarnList::LLE(std::int32_t pos) {
   renameItem_ = Model.Store.ItemAt(pos);
   renameHiddenExt_.clear();
   // A drive's label is edited as the bare label, never as its display name.
-  renameOriginal_ = ListType == kListDrives ? DriveLabelForEdit(path) : NameAt(pos);
+  if (ListType == kListDrives && DriveRootOf(NameAt(pos)).empty()) return false;
+  renameOriginal_ = ListType == kListDrives ? DriveLabelForEdit(DriveRootOf(NameAt(pos))) : NameAt(pos);
   if (ListType != kListDrives && kind == kItemFile && settings::RenameHideExtFromBox == 1) {
     const std::size_t dot = renameOriginal_.find_last_of(L'.');
     if (dot != std::wstring::npos && dot > 0) {
@@ -244,8 +245,7 @@ bool CTarnList::CommitRename(bool fromFocusLoss) {
   const std::wstring text = WindowText(renameBox_);
   bool close = false;
   if (ListType == kListDrives) {
-    std::wstring drive = std::wstring(Model.Store.Name(item));
-    if (drive.size() >= 2 && drive[1] == L':') drive = drive.substr(0, 2) + L"\\";
+    std::wstring drive = DriveRootOf(Model.Store.Name(item));
     std::wstring oldLabel = renameOriginal_, newLabel = text;
     if (newLabel == oldLabel) {
       close = true;

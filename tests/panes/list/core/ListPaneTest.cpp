@@ -308,6 +308,22 @@ TEST_F(ListPaneTest, HiddenExtensionsAndTabGoingOnToTheNextItem) {
   pane->CloseRenameBox();
 }
 
+TEST_F(ListPaneTest, ADriveLabelIsEditedAsTheBareLabel) {
+  pane->cLi(true, false, false, false);
+  pane->ListType = kListDrives;
+  ListItemRecord drive;
+  drive.ItemKind = kItemDrive;
+  pane->Model.Store.Add(drive, L"Local Disk (C:)");
+  ASSERT_TRUE(pane->LLE(0));
+  wchar_t text[64] = {};
+  ::GetWindowTextW(pane->RenameBoxWindow(), text, 64);
+  EXPECT_EQ(std::wstring(text), DriveLabelForEdit(L"C:\\"));
+  EXPECT_STRNE(text, L"Local Disk (C:)");
+  SendKey(pane->RenameBoxWindow(), VK_RETURN);  // unchanged: closes without setting a label
+  EXPECT_FALSE(pane->RenameBoxOpen());
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ListPaneTest, ASlowSecondClickOnTheOnlySelectedNameOpensTheRenameBox) {
   ClickRow(2);
   nvtest::PumpUntilIdle();
