@@ -102,6 +102,8 @@ TEST_F(ListPaneTest, FillsTheFolderSortedAndRefusesAnEmptyPath) {
   EXPECT_EQ(pane->SelCount(), 0);
   EXPECT_EQ(pane->GetItemPath(2), dir + L"\\blue.txt");
   EXPECT_EQ(pane->GetItemPath(99), L"");  // positions are bounds-checked
+  EXPECT_GE(pane->ClusterSize, 512u);
+  EXPECT_EQ(pane->ClusterSize % 512, 0u);
 
   std::wstring none;
   bool ok = false;
