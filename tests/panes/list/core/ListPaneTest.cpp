@@ -189,6 +189,43 @@ TEST_F(ListPaneTest, ClicksSelectWithShiftAndCtrlRangesAndDoubleClickOpens) {
   EXPECT_EQ(events.activated.size(), 4u);
 }
 
+void HoldCtrl(bool down) {
+  BYTE keys[256];
+  ::GetKeyboardState(keys);
+  keys[VK_CONTROL] = down ? 0x80 : 0;
+  ::SetKeyboardState(keys);
+}
+
+TEST_F(ListPaneTest, BandSelectionSelectsTheRowsItTouchesAndCtrlToggles) {
+  HWND w = pane->hWnd();
+  const int right = pane->Model.Cols.Columns[kColName].Width + 20;  // empty space right of the names
+  auto drag = [&](int x0, int y0, int x1, int y1) {
+    ::SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((x0 + x1) / 2, (y0 + y1) / 2));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x1, y1));
+    ::SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(x1, y1));
+  };
+  ClickRow(5);
+  drag(right, RowY(1), 30, RowY(3));
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(pane->BandActive());
+  // Shift+Down extends the band's range.
+  SendKey(w, VK_DOWN, nvtest::kShift);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3, 4}));
+  // A band that does not reach the names selects nothing.
+  drag(right, RowY(0), right + 30, RowY(4));
+  EXPECT_EQ(pane->SelCount(), 0);
+  // With Ctrl the band toggles against the selection it started with.
+  ClickRow(2);
+  HoldCtrl(true);
+  drag(right, RowY(1), 30, RowY(3));
+  HoldCtrl(false);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 3}));
+  // A short press without moving is a plain click on empty space.
+  Click(w, right, RowY(1));
+  EXPECT_EQ(pane->SelCount(), 0);
+}
+
 TEST_F(ListPaneTest, TypeAheadCyclesThroughRepeatedCharactersAndStartsAgainAfterTheTimeout) {
   HWND w = pane->hWnd();
   settings::TAFTimeout = 1000;
