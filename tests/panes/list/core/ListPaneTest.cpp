@@ -456,7 +456,9 @@ TEST_F(ListPaneTest, HitTestingCountsTheHorizontalScroll) {
     SCOPED_TRACE(testing::Message() << "x=" << c.x << " y=" << c.y << " scroll=" << c.hScroll);
     EXPECT_EQ(h.HitKind, c.kind);
     EXPECT_EQ(h.HitPos, c.pos);
-    if (c.column != -2) EXPECT_EQ(h.HitColumn, c.column);
+    if (c.column != -2) {
+      EXPECT_EQ(h.HitColumn, c.column);
+    }
     EXPECT_EQ(h.OnName, c.onName);
   }
   pane->Painter.Layout.hScroll = 0;
