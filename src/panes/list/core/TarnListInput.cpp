@@ -144,16 +144,27 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
       }
     }
     selectOnUp_ = false;
-    if (hit.HitKind == kHitItem) {
-      std::wstring path = hit.Text;
+    if (hit.HitKind == kHitItem && IsFocusedItemSelected()) {
+      std::wstring path = GetItemPath(focusPos_);
       std::int16_t b = button, s = shift;
-      std::int32_t kind = hit.HitItemKind;
+      std::int32_t kind = GetItemKindAt(focusPos_);
       bool handled = false;
       ev_.ItemButtonClick(path, b, s, kind, handled);
+      if (!handled && shift == 0 && hit.OnIcon) {
+        std::wstring iconPath = hit.Text;
+        std::int32_t iconKind = hit.HitItemKind;
+        ev_.ItemClick(iconPath, iconKind, handled);
+      }
     }
   } else if (button == 2) {
     ev_.ContextMenuRequest(button, shift, hit.HitKind, hit.HitColumn, false, true);
-  } else if (button == 4 && hit.HitKind != kHitItem) {
+  } else if (button == 4 && hit.HitKind == kHitItem) {
+    std::wstring path = hit.Text;
+    std::int16_t b = button, s = shift;
+    std::int32_t kind = hit.HitItemKind;
+    bool handled = false;
+    ev_.ItemButtonClick(path, b, s, kind, handled);
+  } else if (button == 4) {
     std::int16_t b = button, s = shift;
     float fx = static_cast<float>(x), fy = static_cast<float>(y);
     bool cancel = false;

@@ -30,6 +30,10 @@ struct Recorder : ListPaneEvents {
     lastFocused = path;
   }
   void ItemRenamed(std::wstring&, std::wstring&, bool&, bool&) override { ++renamed; }
+  std::vector<std::wstring> buttonClicks;
+  void ItemButtonClick(std::wstring& path, std::int16_t& button, std::int16_t&, std::int32_t&, bool&) override {
+    buttonClicks.push_back(std::to_wstring(button) + L" " + path);
+  }
 };
 
 void Touch(const std::wstring& path) {
@@ -164,9 +168,16 @@ TEST_F(ListPaneTest, ClicksSelectWithShiftAndCtrlRangesAndDoubleClickOpens) {
   ClickRow(0, nvtest::kCtrl | nvtest::kShift);
   EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2, 3, 4}));
   // A click on one of several selected items selects it alone on release.
+  events.buttonClicks.clear();
   ClickRow(3);
   EXPECT_EQ(Selected(), (std::vector<int>{3}));
   EXPECT_EQ(events.lastFocused, dir + L"\\box.txt");
+  ASSERT_EQ(events.buttonClicks.size(), 1u);
+  EXPECT_EQ(events.buttonClicks[0], L"1 " + dir + L"\\box.txt");
+  ClickRow(4, nvtest::kCtrl);  // toggled on and focused: reported too
+  ClickRow(4, nvtest::kCtrl);  // toggled off: the focused item is not selected, nothing reported
+  EXPECT_EQ(events.buttonClicks.size(), 2u);
+  ClickRow(4);
   // Empty space below the rows clears the selection.
   Click(pane->hWnd(), 40, RowY(5) + 60);
   EXPECT_EQ(pane->SelCount(), 0);
