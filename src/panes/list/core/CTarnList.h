@@ -252,6 +252,8 @@ class CTarnList : public PaintHost, public SortHost {
   bool CommitRename(bool fromFocusLoss);  // Enter: true when the box closed
   void CloseRenameBox();
   bool RenameBoxOpen() const { return renameBox_ != nullptr; }
+  // "ResortAfterRename" applies: the order is neither held nor random.
+  bool NeedsResortAfterRename() const;
   bool BandActive() const { return bandActive_; }
   HWND RenameBoxWindow() const { return renameBox_; }
   const RenameHint& CurrentRenameHint() const { return renameHint_; }

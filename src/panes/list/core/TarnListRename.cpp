@@ -37,6 +37,10 @@ std::wstring SuffixedPath(const std::wstring& path, bool isFolder) {
 
 }  // namespace
 
+bool CTarnList::NeedsResortAfterRename() const {
+  return settings::ResortAfterRename == 1 && !OrderHeld && !IsRandomOrder();
+}
+
 void CTarnList::Message(const std::wstring& title, const std::wstring& text) {
   if (ShowRenameMessage) {
     ShowRenameMessage(title, text);
@@ -355,7 +359,19 @@ bool CTarnList::PerformRename(std::int32_t item, const std::wstring& typed) {
   } else {
     Model.Store.SetName(item, newName);
     Painter.ItemChanged(item);
+    if (NeedsResortAfterRename()) {
+      Sorter.SortList(true, false);
+      // The renamed item keeps the focus at its new place.
+      for (int pos = 0; pos < Count(); ++pos)
+        if (Model.Store.ItemAt(pos) == item) {
+          focusPos_ = pos;
+          focusItem_ = item;
+          ScrollPosIntoView(pos);
+          break;
+        }
+    }
     if (wnd_) pList(0);
+    if (IsFocusedItemSelected()) RaiseItemFocused(0, 0, 0);
   }
   ev_.ItemRenamed(oldP, newP, folderFlag, movedFlag);
   if (isFolder) {

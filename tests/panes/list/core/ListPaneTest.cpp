@@ -309,13 +309,23 @@ TEST_F(ListPaneTest, RenameShowsHintsAndCommitsOnlyWhenTheNameCanBeTaken) {
   EXPECT_TRUE(Exists(dir + L"\\fig.txt"));
   EXPECT_EQ(pane->NameAt(0), L"fig.txt");
 
+  // With "ResortAfterRename" the renamed item moves to its sorted place and keeps the focus.
+  settings::ResortAfterRename = 1;
+  ASSERT_TRUE(pane->LLE(0));
+  ::SetWindowTextW(pane->RenameBoxWindow(), L"zebra.txt");
+  SendKey(pane->RenameBoxWindow(), VK_RETURN);
+  settings::ResortAfterRename = 0;
+  EXPECT_EQ(pane->NameAt(5), L"zebra.txt");
+  EXPECT_EQ(pane->FocusPos(), 5);
+  EXPECT_EQ(pane->NameAt(0), L"banana.txt");
+
   // Escape cancels.
   SendKey(pane->hWnd(), VK_F2);
   ASSERT_TRUE(pane->RenameBoxOpen());
   ::SetWindowTextW(pane->RenameBoxWindow(), L"other.txt");
   SendKey(pane->RenameBoxWindow(), VK_ESCAPE);
   EXPECT_FALSE(pane->RenameBoxOpen());
-  EXPECT_TRUE(Exists(dir + L"\\fig.txt"));
+  EXPECT_TRUE(Exists(dir + L"\\zebra.txt"));
 
   // Last, as a picture: the screenshot lets other windows take the focus,
   // and losing the focus commits.
