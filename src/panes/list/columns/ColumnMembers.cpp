@@ -71,6 +71,16 @@ void ApplyCustomColumnCaptions(ColumnSet& cols) {
   }
 }
 
+std::vector<int> ShowAllColumns(ColumnSet& cols) {
+  std::vector<int> shown;
+  for (int c = 0; c < cols.ColumnCount(); ++c) {
+    if (cols.Columns[c].Visible) continue;
+    cols.Columns[c].Visible = true;
+    shown.push_back(c);
+  }
+  return shown;
+}
+
 std::vector<std::wstring> GetCustomColumnLayout(const ColumnSet& cols, bool shownOnly, bool keyNames,
                                                 bool rowNumbers) {
   std::vector<std::wstring> out;

@@ -23,6 +23,10 @@ int InsertBlankPropertyColumn(ListModel& m, int position, int captionWidth);
 // captions again (those without a caption of their own, key ":...").
 void ApplyCustomColumnCaptions(ColumnSet& cols);
 
+// Makes every hidden column visible; returns the columns shown now (the
+// pane refreshes their values and repaints).
+std::vector<int> ShowAllColumns(ColumnSet& cols);
+
 // Column names: with shownOnly the visible columns in display order, else
 // all in index order ("#" first unless shownOnly without row numbers).
 std::vector<std::wstring> GetCustomColumnLayout(const ColumnSet& cols, bool shownOnly, bool keyNames,

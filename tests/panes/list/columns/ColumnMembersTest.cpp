@@ -36,6 +36,10 @@ TEST(ColumnMembers, CaptionsNamesAndBlankPropertyColumns) {
   EXPECT_EQ(m.Cols.Columns[title].Caption, L"Word Count");
   table[0].caption = saved;
 
+  const std::vector<int> shown = ShowAllColumns(m.Cols);
+  EXPECT_EQ(static_cast<int>(shown.size()), m.Cols.ColumnCount() - 4);  // Name, two properties, Size were visible
+  EXPECT_TRUE(ShowAllColumns(m.Cols).empty());
+
   CapacityMetrics cm;
   cm.charWidth = 5;
   m.Cols.Columns[kColSize].Width = 8;  // narrower than its caption
