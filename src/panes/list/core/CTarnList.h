@@ -248,7 +248,7 @@ class CTarnList : public PaintHost, public SortHost {
   std::function<std::uint32_t()> Clock;
 
   // --- in-place rename
-  bool LLE(std::int32_t pos);             // opens the rename box over a name
+  bool LLE(std::int32_t pos);             // opens the rename box over a name (-1: the focused one)
   bool CommitRename(bool fromFocusLoss);  // Enter: true when the box closed
   void CloseRenameBox();
   bool RenameBoxOpen() const { return renameBox_ != nullptr; }

@@ -50,6 +50,7 @@ void CTarnList::Message(const std::wstring& title, const std::wstring& text) {
 }
 
 bool CTarnList::LLE(std::int32_t pos) {
+  if (pos == -1) pos = focusPos_;
   if (!wnd_ || renameBusy_ || FillBusy || !IsValidPos(pos)) return false;
   if (RenameBoxOpen()) CloseRenameBox();
   if (ListType == kListNetwork || ListType == kListRecycler) return false;

@@ -358,7 +358,9 @@ TEST_F(ListPaneTest, HiddenExtensionsAndTabGoingOnToTheNextItem) {
   SendKey(box, VK_ESCAPE);
   settings::RenameHideExtFromBox = 0;
   // Shift+Tab on the first item wraps to the last.
-  ASSERT_TRUE(pane->LLE(0));
+  std::int32_t first = 0;
+  pane->GoToPos(first);
+  ASSERT_TRUE(pane->LLE(-1));  // the focused item
   SendKey(pane->RenameBoxWindow(), VK_TAB, nvtest::kShift);
   EXPECT_EQ(pane->FocusPos(), pane->Count() - 1);
   EXPECT_TRUE(pane->RenameBoxOpen());
