@@ -260,7 +260,7 @@ class CTarnList : public PaintHost, public SortHost {
   void UpdateRenameHint();
   // The collision dialog; the default asks with a message box.
   std::function<RenameCollisionAnswer(const std::wstring& target, bool targetIsFolder)> AskRenameCollision;
-  // Where failure messages go (title, text); the default is a message box.
+  // Where failure messages go (title, text); the default is MsgBoxApp.
   std::function<void(const std::wstring&, const std::wstring&)> ShowRenameMessage;
 
   // --- model and painting

@@ -1,6 +1,7 @@
 // In-place rename: the box over a name, its live hint and the commit.
 #include "panes/list/core/CTarnList.h"
 #include "app/ErrorReport.h"
+#include "app/util/MsgBox.h"
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
 #include "util/text/TextEnv.h"
@@ -46,7 +47,7 @@ void CTarnList::Message(const std::wstring& title, const std::wstring& text) {
     ShowRenameMessage(title, text);
     return;
   }
-  ::MessageBoxW(wnd_.get(), text.c_str(), title.c_str(), MB_OK | MB_ICONEXCLAMATION);
+  MsgBoxApp(text, MB_OK | MB_ICONEXCLAMATION, title, wnd_.get());
 }
 
 bool CTarnList::LLE(std::int32_t pos) {
