@@ -251,6 +251,10 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
         OnSlowClickTimer();
         return 0;
       }
+      if (w == kDragScrollTimer) {
+        OnDragScrollTimer();
+        return 0;
+      }
       break;
     case WM_MOUSELEAVE:
       tracking_ = false;

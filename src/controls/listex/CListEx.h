@@ -320,7 +320,14 @@ private:
   void HostMouseMove(int button, int shift, int x, int y);
   void EndHover();
   void OnSlowClickTimer();
+  void OnDragScrollTimer();
   long HitTestItem(int x, int y, bool& onIcon) const;
+  // The item under a point and its zero-based column.
+  long HitTestCell(int x, int y, long& column) const;
+  bool CellClickUp(int button, int shift, int x, int y);
+  // Drag selection: a press on the rows held down and moved.
+  void DragSelectTo(int x, int y);
+  bool AutoScrollAtEdge(int y);
   bool IsOnCheckBoxColumn(int x, int y) const;
   void ToggleCheck(long index);
   void MarkCurrentEntry();
@@ -459,6 +466,11 @@ private:
   bool autoCompleteMode_ = false;
   bool pressOnSelected_ = false, dblClickSeen_ = false;
   static constexpr UINT_PTR kSlowClickTimer = 0x6E76;  // a second click on the selection edits
+  static constexpr UINT_PTR kDragScrollTimer = 0x6E77;  // keeps a held drag selection scrolling
+  bool dragSelecting_ = false;
+  int dragSelectX_ = 0, dragSelectY_ = 0;
+  DWORD lastEdgeScroll_ = 0, lastCellClickTime_ = 0;
+  long cancelledClickIndex_ = -1;  // an item click the owner cancelled while a button was down
   long dragStartY_ = 0, dragTarget_ = -1;
   void MoveItemTo(long item, long row);
   long DropRowAt(int y) const;
