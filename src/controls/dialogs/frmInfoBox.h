@@ -150,6 +150,9 @@ public:
   int TaskKind = 1, TaskFlag = 0;
   std::wstring TaskFile, TaskArgs, TaskError;
   bool TaskStarted = false;
+  // The once-a-second blink of the waiting picture in dark mode.
+  bool BlinkOn = false;
+  int BlinkElapsed = 0;
 
   // Seams to other parts of the program: the command a key runs (shortcut
   // table), the main window's action handler, the folder picker and help.
@@ -185,6 +188,8 @@ private:
   void PrepareCollisionLook(const std::wstring& title);
   int ItemPanelHeight() const;
   void TimerTick();
+  bool TaskTick();
+  void BlinkTick();
   int IconSize() const;
   int IconColumn() const;
   int MessageResult() const;

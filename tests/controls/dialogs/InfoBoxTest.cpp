@@ -358,6 +358,34 @@ TEST(InfoBoxLook, DarkModeUsesOurColoursAndAdaptedCaption) {
   EXPECT_EQ(body, RGB(43, 43, 43)) << "the body takes the dark dialog colour";
 }
 
+TEST(InfoBoxLook, TheWaitingPictureBlinksOnceASecondOnlyInDarkMode) {
+  for (int dark : {1, 0}) {
+    nv::SetDarkModeSetting(dark);
+    std::vector<bool> states;
+    nv::Timer watch;
+    WithBox([&](nv::frmInfoBox& b) {
+      states.push_back(b.BlinkOn);
+      const DWORD start = ::GetTickCount();
+      watch.Start(20, [&, start, &b] {
+        if (states.back() != b.BlinkOn) {
+          states.push_back(b.BlinkOn);
+          if (b.BlinkOn) nvtest::SaveScreenshot(b.hwnd(), L"infobox-blink");
+        }
+        if (states.size() >= 3 || ::GetTickCount() - start > 2600) {
+          watch.Stop();
+          Press(b, L"cmdButton2");
+        }
+      });
+    }, [] {
+      nv::InfoBox().SetTask(1, L"", L"", 0);  // no program: only the owner closes it
+      return nv::InfoBox().ShowMessageBox(L"Please wait...", L"", L"", 2, 2, -1, -1, L"Norvanta", true, nullptr);
+    });
+    nv::SetDarkModeSetting(-1);
+    if (dark) EXPECT_EQ(states, (std::vector<bool>{false, true, false})) << "on after a second, off after two";
+    else EXPECT_EQ(states, (std::vector<bool>{false})) << "no blink in light mode";
+  }
+}
+
 }  // namespace
 
 namespace {
