@@ -564,6 +564,9 @@ void frmInfoBox::PlaceControls() {
     auto footer = control(L"lblFooter");
     footer.move(Margins[2], btnTop + Scaled(4), std::max(0, clientW - 2 * Margins[2]), footer.height());
   }
+  else if (Mode == InfoMode::Web) {
+    PlaceWebControls(btnTop);
+  }
   else if (Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick ||
            Mode == InfoMode::Retry) {
     btnTop = PlaceCollisionControls();

@@ -57,6 +57,10 @@ std::wstring FormatDuration(long long seconds);
 bool LoadPictureThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap& out);
 bool LoadImageThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap& out);
 
+// The text and links of a URL or HTML document as link-view markup
+// (only <a href> kept; line breaks for block tags).
+std::wstring WebContentToLinkMarkup(const std::wstring& content);
+
 // Image keys and caption colours of the icon kinds 0..10.
 std::wstring IconKey(int kind);
 COLORREF KindColour(int kind);  // before the dark-mode adaptation; 0 for unknown kinds
@@ -81,6 +85,13 @@ public:
                     const std::wstring& subCaption, int width, int height,
                     const std::wstring& title, bool readOnly, int editKind,
                     const std::wstring& fontName);
+
+  // Web-content mode: a URL or an HTML document with one OK button. A
+  // "zqs:" link closes the box accepted with its script in LinkScript.
+  void ShowWebContent(const std::wstring& content, const std::wstring& title, int width, int height,
+                      HWND owner);
+  // Where a link goes (false: the box does not navigate itself).
+  bool BeforeNavigate(const std::wstring& address);
 
   // Collision (modes 5 and 6) and retry (mode 7) prompts; true when accepted.
   bool ShowCollisionPrompt(const std::wstring& target, const std::wstring& source, bool isMove,
@@ -150,6 +161,7 @@ public:
   int TaskKind = 1, TaskFlag = 0;
   std::wstring TaskFile, TaskArgs, TaskError;
   bool TaskStarted = false;
+  std::wstring LinkScript;
   // The once-a-second blink of the waiting picture in dark mode.
   bool BlinkOn = false;
   int BlinkElapsed = 0;
@@ -160,6 +172,11 @@ public:
   static std::function<bool(const std::wstring& action, POINT at)> DoMainAction;
   static std::function<std::wstring(const std::wstring& title, const std::wstring& start)> BrowseForFolder;
   static std::function<void(int topic)> ShowHelp;
+  // The page view of the web-content mode, a child of the box; by default
+  // a link view showing the document's text and links.
+  static std::function<HWND(HWND parent, const std::wstring& content)> CreateBrowser;
+  // Opens an address the page links to (the shell by default).
+  static std::function<void(const std::wstring& address)> OpenLink;
   // Languages in which answer letters are off (set by the language loader).
   static bool NoAnswerLetters;
 
@@ -169,6 +186,7 @@ protected:
   bool OnKeyDown(UINT vk, unsigned shift) override;
   void OnResize(int w, int h) override;
   void OnUnload() override;
+  bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
   bool OnQueryClose() override;
 
 private:
@@ -188,6 +206,7 @@ private:
   void PrepareCollisionLook(const std::wstring& title);
   int ItemPanelHeight() const;
   void TimerTick();
+  void PlaceWebControls(int& btnTop);
   bool TaskTick();
   void BlinkTick();
   int IconSize() const;

@@ -366,7 +366,7 @@ TEST(InfoBoxLook, TheWaitingPictureBlinksOnceASecondOnlyInDarkMode) {
     WithBox([&](nv::frmInfoBox& b) {
       states.push_back(b.BlinkOn);
       const DWORD start = ::GetTickCount();
-      watch.Start(20, [&, start, &b] {
+      watch.Start(20, [&, start] {
         if (states.back() != b.BlinkOn) {
           states.push_back(b.BlinkOn);
           if (b.BlinkOn) nvtest::SaveScreenshot(b.hwnd(), L"infobox-blink");
@@ -485,6 +485,57 @@ TEST(InfoBoxEvents, CtrlCCopiesTheWholeBodyUnlessPartIsSelected) {
   }, [] { return nv::ShowInfoBox(L"Caption", L"", L"alpha beta", 6, 1, -1, L"", nullptr, nullptr, true); });
   EXPECT_EQ(whole, L"alpha beta");
   EXPECT_EQ(part, L"- beta");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxWeb, DocumentsBecomeTextWithTheirLinks) {
+  struct Case { const wchar_t* content; const wchar_t* markup; };
+  const Case cases[] = {
+      {L" https://example.org/a ", L"<a href=\"https://example.org/a\">https://example.org/a</a>"},
+      {L"<html><head><title>T</title></head><body><p>Read   the\n<a href='x.html'>guide</a>.</p>"
+       L"<script>var a = '<a href=y>';</script>Tom &amp; Jerry &lt;3<br>end</body></html>",
+       L"Read the <a href=\"x.html\">guide</a>.\r\n\r\nTom & Jerry \u20393\r\nend"},
+      {L"<A HREF=\"zqs:Go &quot;x&quot;\">run</A> <b>bold</b>", L"<a href=\"zqs:Go %22x%22\">run</a> bold"},
+      {L"<a name=top>no link</a><a href=\"u\">open", L"no link<a href=\"u\">open</a>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(nv::WebContentToLinkMarkup(c.content), c.markup) << c.content;
+}
+
+TEST(InfoBoxWeb, LinksOpenThroughTheShellAndScriptLinksCloseTheBox) {
+  auto& box = nv::InfoBox();
+  std::vector<std::wstring> opened;
+  nv::frmInfoBox::OpenLink = [&](const std::wstring& a) { opened.push_back(a); };
+  bool placed = false;
+  WithBox([&](nv::frmInfoBox& b) {
+    HWND view = b.Control(L"MyBrowser");
+    ASSERT_NE(view, nullptr);
+    RECT v{}, btn{};
+    ::GetWindowRect(view, &v);
+    ::GetWindowRect(b.Control(L"cmdButton1"), &btn);
+    placed = btn.top > v.bottom && btn.right <= v.right + 1 && v.right - v.left >= 300 && v.bottom - v.top >= 50 &&
+             !::IsWindowVisible(b.Control(L"cmdButton2"));
+    nvtest::PumpUntilIdle(std::chrono::milliseconds(50));
+    nvtest::SaveScreenshot(b.hwnd(), L"infobox-web");
+    nvtest::Click(view, 4, 6);  // on the first link, which starts the text
+    nvtest::PumpUntilIdle(std::chrono::milliseconds(50));
+    // The second link, as the view reports a click on it.
+    NMLINK link{};
+    link.hdr = {view, static_cast<UINT_PTR>(::GetDlgCtrlID(view)), NM_CLICK};
+    lstrcpynW(link.item.szUrl, L"zqs:Go x", L_MAX_URL_LENGTH);
+    ::SendMessageW(b.hwnd(), WM_NOTIFY, link.hdr.idFrom, reinterpret_cast<LPARAM>(&link));
+  }, [&] {
+    box.ShowWebContent(L"<a href=\"https://example.org/\">Example</a> pages<br>Run <a href=\"zqs:Go x\">the script</a>",
+                       L"Norvanta", -1, -1, nullptr);
+    return 0;
+  });
+  nv::frmInfoBox::OpenLink = nullptr;
+  EXPECT_TRUE(placed) << "the page above a single right-aligned button";
+  EXPECT_EQ(opened, std::vector<std::wstring>{L"https://example.org/"});
+  EXPECT_TRUE(box.Accepted);
+  EXPECT_EQ(box.LinkScript, L"Go x");
 }
 
 }  // namespace
