@@ -163,6 +163,7 @@ void frmInfoBox::ShowWebContent(const std::wstring& content, const std::wstring&
   }
   Load(nullptr);
   SetTitle(title);
+  FitHeightToBody = false;  // the page has no text height of its own
   ApplyMetrics(false, width, height, L"");
   if (txtBody_) txtBody_->Visible(false);
   HWND browser = CreateBrowser ? CreateBrowser(hwnd(), content) : nullptr;

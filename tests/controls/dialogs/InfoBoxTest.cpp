@@ -515,7 +515,10 @@ TEST(InfoBoxWeb, LinksOpenThroughTheShellAndScriptLinksCloseTheBox) {
     RECT v{}, btn{};
     ::GetWindowRect(view, &v);
     ::GetWindowRect(b.Control(L"cmdButton1"), &btn);
-    placed = btn.top > v.bottom && btn.right <= v.right + 1 && v.right - v.left >= 300 && v.bottom - v.top >= 50 &&
+    RECT client{};
+    ::GetClientRect(b.hwnd(), &client);
+    ::MapWindowPoints(b.hwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    placed = btn.bottom <= client.bottom && btn.top > v.bottom && btn.right <= v.right + 1 && v.right - v.left >= 300 && v.bottom - v.top >= 50 &&
              !::IsWindowVisible(b.Control(L"cmdButton2"));
     nvtest::PumpUntilIdle(std::chrono::milliseconds(50));
     nvtest::SaveScreenshot(b.hwnd(), L"infobox-web");
