@@ -166,6 +166,7 @@ void frmInfoBox::ShowWebContent(const std::wstring& content, const std::wstring&
   FitHeightToBody = false;  // the page has no text height of its own
   ApplyMetrics(false, width, height, L"");
   if (txtBody_) txtBody_->Visible(false);
+  control(L"picBody").setVisible(false);
   HWND browser = CreateBrowser ? CreateBrowser(hwnd(), content) : nullptr;
   if (browser) {
     ::SendMessageW(browser, WM_SETFONT, ::SendMessageW(Control(L"cmdButton1"), WM_GETFONT, 0, 0), FALSE);

@@ -567,6 +567,9 @@ void frmInfoBox::PlaceControls() {
   else if (Mode == InfoMode::Web) {
     PlaceWebControls(btnTop);
   }
+  else if (Mode == InfoMode::CopyOptions) {
+    btnTop = PlaceCopyOptions();
+  }
   else if (Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick ||
            Mode == InfoMode::Retry) {
     btnTop = PlaceCollisionControls();
@@ -805,6 +808,7 @@ void frmInfoBox::ResetFields() {
 
 void frmInfoBox::OnUnload() {
   tmrClose_.Stop();
+  ReadCopyOptions();
   if (WordBreakSet && txtBody_) SetEditWordBreak(txtBody_->hWnd(), false, false);
   WordBreakSet = false;
   const bool collision = Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick;

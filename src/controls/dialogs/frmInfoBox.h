@@ -4,6 +4,7 @@
 // the unload resets the one-shot ones.
 #include "controls/edit/CEdit.h"
 #include "controls/forms/Form.h"
+#include "controls/forms/Subclass.h"
 #include "controls/forms/Timer.h"
 #include "platform/Unique.h"
 #include <array>
@@ -93,6 +94,10 @@ public:
   // Where a link goes (false: the box does not navigate itself).
   bool BeforeNavigate(const std::wstring& address);
 
+  // Copy-options mode: the sixteen settings of a configurable operation
+  // (5 backup, 6 custom copy, 7 custom move) from and into the fields below.
+  void ShowCopyOptions(int operation, HWND owner, bool& accepted);
+
   // Collision (modes 5 and 6) and retry (mode 7) prompts; true when accepted.
   bool ShowCollisionPrompt(const std::wstring& target, const std::wstring& source, bool isMove,
                            int rememberedWidth, int rememberedHeight, const std::wstring& title);
@@ -162,6 +167,11 @@ public:
   std::wstring TaskFile, TaskArgs, TaskError;
   bool TaskStarted = false;
   std::wstring LinkScript;
+  // Copy-options transfer fields, named after their settings.
+  int16_t OnNameCollision = -1, OnFailure = -1, Verify = 0, RenameFoldersOnCollision = 0,
+          AskBeforeMergingFolders = 0, AskOnReadonly = 0, RemoveReadonly = 0, PreserveItemDates = 0,
+          SkipJunctions = 0, SafeOverwrite = 0, SkipVerificationOnHDs = 0, ShowProgress = 0,
+          KeepProgressOpen = 0, PopStats = 0, Logging = 0, LogToDefaultLocation = 0;
   // The once-a-second blink of the waiting picture in dark mode.
   bool BlinkOn = false;
   int BlinkElapsed = 0;
@@ -207,6 +217,9 @@ private:
   int ItemPanelHeight() const;
   void TimerTick();
   void PlaceWebControls(int& btnTop);
+  int PlaceCopyOptions();
+  void ReadCopyOptions();
+  std::array<int16_t*, 13> CopyOptionFields();
   bool TaskTick();
   void BlinkTick();
   int IconSize() const;
@@ -226,6 +239,7 @@ private:
   std::array<ItemPanel, 2> panels_;
   UniqueFont boldFont_;
   int rememberedWidth_ = 0;
+  Subclass frameFill_;  // the copy options' frame
 };
 
 // The single instance, created on first use.

@@ -542,3 +542,56 @@ TEST(InfoBoxWeb, LinksOpenThroughTheShellAndScriptLinksCloseTheBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InfoBoxCopyOptions, ShowsTheFieldsAndReturnsThemOnlyWhenAccepted) {
+  nv::frmInfoBox& box = nv::InfoBox();
+  auto give = [&] {
+    box.OnNameCollision = 10;
+    box.OnFailure = -1;
+    box.Verify = 3;
+    box.Logging = 0;
+    box.LogToDefaultLocation = 1;
+    box.PreserveItemDates = 1;
+    box.AskBeforeMergingFolders = 0;
+  };
+  struct Seen { std::wstring collision, subCaption; bool logDefaultEnabled = true, afterClick = false; };
+  for (bool ok : {false, true}) {
+    give();
+    Seen seen;
+    bool accepted = !ok;
+    WithBox([&](nv::frmInfoBox& b) {
+      wchar_t buf[128]{};
+      HWND list = b.Control(L"cboOnCollision");
+      ::SendMessageW(list, CB_GETLBTEXT, ::SendMessageW(list, CB_GETCURSEL, 0, 0), reinterpret_cast<LPARAM>(buf));
+      seen.collision = buf;
+      seen.subCaption = b.SubCaption;
+      seen.logDefaultEnabled = ::IsWindowEnabled(b.Control(L"chkCopyOption10"));
+      ::SendMessageW(b.Control(L"chkCopyOption7"), BM_CLICK, 0, 0);  // logging on
+      seen.afterClick = ::IsWindowEnabled(b.Control(L"chkCopyOption10"));
+      ::SendMessageW(b.Control(L"chkCopyOption12"), BM_CLICK, 0, 0);
+      ::SendMessageW(b.Control(L"cboVerify"), CB_SETCURSEL, 5, 0);
+      nvtest::PumpUntilIdle(std::chrono::milliseconds(50));
+      if (ok) nvtest::SaveScreenshot(b.hwnd(), L"infobox-copy-options");
+      Press(b, ok ? L"cmdButton1" : L"cmdButton2");
+    }, [&] {
+      box.ShowCopyOptions(6, nullptr, accepted);
+      return 0;
+    });
+    EXPECT_EQ(accepted, ok);
+    EXPECT_EQ(seen.collision, L"Affix last modified date to existing");
+    EXPECT_EQ(seen.subCaption, L"Configure Custom Copy operations.");
+    EXPECT_FALSE(seen.logDefaultEnabled) << "log location only with logging";
+    EXPECT_TRUE(seen.afterClick);
+    EXPECT_EQ(box.OnNameCollision, 10);
+    EXPECT_EQ(box.OnFailure, -1);
+    EXPECT_EQ(box.Verify, ok ? 5 : 3);
+    EXPECT_EQ(box.Logging, ok ? 1 : 0);
+    EXPECT_EQ(box.AskBeforeMergingFolders, ok ? 1 : 0);
+    EXPECT_EQ(box.LogToDefaultLocation, 1) << "a disabled box keeps its state";
+    EXPECT_EQ(box.PreserveItemDates, 1);
+  }
+}
+
+}  // namespace
