@@ -298,12 +298,20 @@ public:
   void SetRedraw(bool suspend, bool paintNow);
   void Paint(bool recalc = false, const std::wstring& overrideText = {});
   HDC BackBufferDC() const { return memDC_.get(); }
+  // The tip the owner shows for the list (cleared when the pointer leaves).
+  void SetToolTipText(const std::wstring& text);
+  const std::wstring& ToolTipText() const { return toolTipText_; }
+  void SetToolTipFont(HFONT font);
+  HWND ToolTipHwnd() const { return toolTip_.get(); }
   int paintCount() const { return paintCount_; }
 
 private:
   static LRESULT CALLBACK HostProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   LRESULT OnHostMessage(HWND, UINT, WPARAM, LPARAM, bool& handled);
   void CreateListWindow();
+  void CreateToolTip();
+  UniqueWindow toolTip_;
+  std::wstring toolTipText_;
   void EnsureBackBuffer();
   void UpdateClipRegion();
   void UpdateScrollBars();

@@ -395,3 +395,22 @@ TEST_F(ListExTest, CellsWithAlternativesShowAndCopyTheChosenOne) {
   EXPECT_EQ(list.CellValueIndex(1, 0), 2);
   EXPECT_EQ(list.ItemText(0), L"name|x;y;zz|note");
 }
+
+TEST_F(ListExTest, TheOwnersTipTextReachesTheTooltipAndLeavingClearsIt) {
+  Init();
+  Fill(3);
+  ASSERT_NE(list.ToolTipHwnd(), nullptr);
+  auto shown = [&] {
+    wchar_t buf[80]{};
+    TOOLINFOW ti{sizeof ti, TTF_IDISHWND, host_, reinterpret_cast<UINT_PTR>(host_)};
+    ti.lpszText = buf;
+    ::SendMessageW(list.ToolTipHwnd(), TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&ti));
+    return std::wstring(buf);
+  };
+  list.SetToolTipText(L"3 items");
+  EXPECT_EQ(list.ToolTipText(), L"3 items");
+  EXPECT_EQ(shown(), L"3 items");
+  ::SendMessageW(host_, WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(list.ToolTipText(), L"");
+  EXPECT_EQ(shown(), L"");
+}
