@@ -6,9 +6,11 @@
 #include "platform/Scoped.h"
 #include "platform/WindowClass.h"
 #include "util/text/TextCore.h"
+#include "util/text/Tokens.h"
 #include <versionhelpers.h>
 #include <vssym32.h>
 #include <algorithm>
+#include <cmath>
 
 namespace nv {
 namespace {
@@ -106,7 +108,7 @@ void CDropDown::Layout() {
   long h = TextHeight();
   long top = std::max(2L, (rc.bottom - h) / 2);
   if (editCenterY_ > 0) top = editCenterY_ - h / 2;
-  long left = (showIcon_ ? 7 + IconSize() : 4) + (buttonOnLeft_ ? buttonWidth_ : 0);
+  long left = (HasIcon() ? 7 + IconSize() : 4) + (buttonOnLeft_ ? buttonWidth_ : 0);
   long right = rc.right - (buttonOnLeft_ ? 2 : buttonWidth_ + 2);
   edit_->Move(left, top, std::max(0L, right - left), h);
 }
@@ -124,10 +126,7 @@ void CDropDown::PaintField(HDC dc) {
   }
   RECT b = ButtonRect();
   const long textLeft = buttonOnLeft_ ? b.right + 4 : 4, textRight = buttonOnLeft_ ? rc.right - 2 : b.left - 2;
-  if (showIcon_ && iconIndex_ >= 0 && systemImageList_) {
-    long size = IconSize();
-    ::ImageList_Draw(systemImageList_, iconIndex_, dc, textLeft, (rc.bottom - size) / 2, ILD_TRANSPARENT);
-  }
+  if (HasIcon()) PaintIcon(dc, textLeft, (rc.bottom - IconSize()) / 2);
   if (listOnly_) {
     // A selector paints its current text, and a focus rectangle while focused.
     RECT tr{textLeft, 0, textRight, rc.bottom};
@@ -173,6 +172,7 @@ void CDropDown::SetShowIcon(bool on) {
 // The icon of the location the text names: an existing file or folder gives
 // its own icon, anything that looks like a file name its type's icon.
 void CDropDown::RefreshIcon() {
+  if (!iconSpec_.empty() || customIcons_) ::InvalidateRect(owner_, nullptr, FALSE);  // the key follows the text
   if (!showIcon_) return;
   std::wstring text = Trim(Text());
   if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"') text = text.substr(1, text.size() - 2);
@@ -191,6 +191,45 @@ void CDropDown::RefreshIcon() {
   if (index == iconIndex_) return;
   iconIndex_ = index;
   ::InvalidateRect(owner_, nullptr, FALSE);
+}
+
+std::function<bool(HDC, const std::wstring&, int, int, int, double)> CDropDown::DrawPoolImage;
+
+void CDropDown::SetIconSpec(const std::wstring& spec) {
+  iconSpec_ = spec;
+  if (!owner_) return;
+  Layout();
+  ::InvalidateRect(owner_, nullptr, FALSE);
+}
+
+std::wstring CDropDown::CurrentIconKey() const {
+  if (iconSpec_.empty()) return {};
+  const int token = (Text().empty() ? 1 : 3) + (IsDarkModeOn() ? 1 : 0);
+  return GetTokenAt(iconSpec_, token, L"|");
+}
+
+void CDropDown::PaintIcon(HDC dc, long x, long y) {
+  const long size = IconSize();
+  if (customIcons_) {
+    long index = itemIndex_;
+    std::wstring tag;
+    if (events.DrawIcon) events.DrawIcon(index, tag, dc, x, y);
+    return;
+  }
+  if (const std::wstring key = CurrentIconKey(); !key.empty()) {
+    // Pool images come in units of 24 pixels, centred in the icon's room.
+    const long offset = iconIsImage_ ? std::lround((size - 24 * iconScale_) / 2) : 0;
+    if (DrawPoolImage && DrawPoolImage(dc, key, x + offset, y + offset, size, iconIsImage_ ? iconScale_ : 1.0)) return;
+    // Stand-in: a small rounded frame where the picture goes.
+    HPEN pen = ::CreatePen(PS_SOLID, 1, ToRgb(ThemeColor(static_cast<Color>(0x80000000u | COLOR_WINDOWTEXT), ColorRole::Text)));
+    UniquePen owned(pen);
+    SelectGuard penSel(dc, pen);
+    SelectGuard brushSel(dc, static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH)));
+    ::RoundRect(dc, x + 1, y + 1, x + size - 1, y + size - 1, 5, 5);
+    return;
+  }
+  if (showIcon_ && iconIndex_ >= 0 && systemImageList_)
+    ::ImageList_Draw(systemImageList_, iconIndex_, dc, x, y, ILD_TRANSPARENT);
 }
 
 void CDropDown::SetCueText(const std::wstring& text) {

@@ -25,6 +25,8 @@ struct DropDownEvents {
   // text, 3 text, 4 drop button (0 when the mouse left).
   std::function<void(long& part, float& x, float& y)> HoverChanged;
   std::function<void(long& part, int& button, int& shift, float& x, float& y)> OwnerMouseDown;
+  // With custom icons the form draws the field's icon at (x, y).
+  std::function<void(long& itemIndex, std::wstring& itemTag, HDC dc, long& x, long& y)> DrawIcon;
 };
 
 class CDropDown {
@@ -77,6 +79,18 @@ public:
   static constexpr long kKeepExtraHeight = -2147483647L - 1;
   void FitHeight(long extra);
   void SetEditCenterY(long y) { editCenterY_ = y; }
+
+  // A fixed icon from the program's images: "light|dark" keys while the
+  // text is empty, then "|light|dark" for a text ("A|B|C|D").
+  void SetIconSpec(const std::wstring& spec);
+  void SetIconIsImage(bool v) { iconIsImage_ = v; }
+  void SetIconScale(double v) { iconScale_ = v; }
+  void SetCustomIcons(bool v) { customIcons_ = v; }
+  // The image key the field shows now (empty: none).
+  std::wstring CurrentIconKey() const;
+  // Draws an image key of the program's image pool; unset (or false), the
+  // field draws a plain stand-in frame in its place.
+  static std::function<bool(HDC dc, const std::wstring& key, int x, int y, int size, double scale)> DrawPoolImage;
 
   // Placeholder shown while the text is empty.
   void SetCueText(const std::wstring& text);
@@ -169,7 +183,12 @@ private:
   long frameStyle_ = 0, frameWidth_ = 0, extraHeight_ = 0, editCenterY_ = 0;
   Color frameColor_ = static_cast<Color>(0x80000000u | COLOR_3DSHADOW);
   COLORREF backColor_ = ::GetSysColor(COLOR_WINDOW), foreColor_ = ::GetSysColor(COLOR_WINDOWTEXT);
-  HFONT font_ = nullptr;  // set through WM_SETFONT on the owner; not ours to delete
+  HFONT font_ = nullptr;
+  std::wstring iconSpec_;
+  bool iconIsImage_ = false, customIcons_ = false;
+  double iconScale_ = 1.0;
+  void PaintIcon(HDC dc, long x, long y);
+  bool HasIcon() const { return showIcon_ || !iconSpec_.empty() || customIcons_; }  // set through WM_SETFONT on the owner; not ours to delete
   long TextHeight() const;
 };
 

@@ -1,6 +1,7 @@
 // The drop-down field on a real form: open, choose, close, placement and
 // the stored entries.
 #include "controls/dropdown/CDropDown.h"
+#include "controls/forms/Theme.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
 #include "testing/Harness.h"
@@ -351,4 +352,40 @@ TEST_F(DropDownTest, BorderAndFrameStyles) {
   EXPECT_EQ(dd.FrameColor(), static_cast<Color>(RGB(0, 0, 255)));
   EXPECT_EQ(dd.BackColor(), ::GetSysColor(COLOR_WINDOW));
   EXPECT_NE(pixel(0, 10), RGB(0, 0, 255)) << "style 0 is the visual-style frame in light mode";
+}
+
+TEST_F(DropDownTest, FixedIconKeysFollowTextAndModeAndFallBackToADrawnFrame) {
+  Make();
+  std::vector<std::wstring> drawn;
+  CDropDown::DrawPoolImage = [&](HDC, const std::wstring& key, int, int, int, double) {
+    drawn.push_back(key);
+    return true;
+  };
+  dd.SetIconSpec(L"empty|emptyDark|full|fullDark");
+  EXPECT_EQ(dd.CurrentIconKey(), L"full") << "the field holds a text";
+  dd.SetText(L"");
+  EXPECT_EQ(dd.CurrentIconKey(), L"empty");
+  SetDarkModeSetting(1);
+  EXPECT_EQ(dd.CurrentIconKey(), L"emptyDark");
+  SetDarkModeSetting(-1);
+  ::UpdateWindow(field_);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back(), L"empty");
+  RECT edit{};
+  ::GetWindowRect(dd.EditHwnd(), &edit);
+  ::MapWindowPoints(nullptr, field_, reinterpret_cast<POINT*>(&edit), 2);
+  EXPECT_GE(edit.left, ::GetSystemMetrics(SM_CXSMICON) + 7) << "the text starts right of the icon";
+
+  // Without the image pool a plain frame stands in for the picture.
+  CDropDown::DrawPoolImage = nullptr;
+  dd.SetText(L"x");
+  ::RedrawWindow(field_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_FALSE(SaveScreenshot(form_.get(), L"dropdown-icon-key").empty());
+
+  // Custom icons: the form draws them.
+  int asked = 0;
+  dd.SetCustomIcons(true);
+  dd.events.DrawIcon = [&](long&, std::wstring&, HDC dc, long&, long&) { asked += dc != nullptr; };
+  ::RedrawWindow(field_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_GE(asked, 1);
 }
