@@ -298,6 +298,9 @@ public:
   void SetRedraw(bool suspend, bool paintNow);
   void Paint(bool recalc = false, const std::wstring& overrideText = {});
   HDC BackBufferDC() const { return memDC_.get(); }
+  // For an owner that takes the wheel itself: a turn at screen point (x, y)
+  // over this list scrolls it (delta in notches; keys 4 = Shift alone pages).
+  void RouteWheel(double& delta, long keys, long x, long y, bool horizontal, bool& handled, double& accumulator);
   // The tip the owner shows for the list (cleared when the pointer leaves).
   void SetToolTipText(const std::wstring& text);
   const std::wstring& ToolTipText() const { return toolTipText_; }

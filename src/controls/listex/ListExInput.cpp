@@ -414,6 +414,20 @@ void CListEx::HostMouseMove(int button, int shift, int x, int y) {
   }
 }
 
+void CListEx::RouteWheel(double& delta, long keys, long x, long y, bool horizontal, bool& handled,
+                         double& accumulator) {
+  RECT r{};
+  if (!host_ || !::IsWindowVisible(host_) || !::GetWindowRect(host_, &r)) return;
+  if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) return;
+  if (!horizontal && vScrollNeeded_) {
+    scroll_.HandleVScroll(delta, keys == 4, accumulator);
+    handled = true;
+  } else if (hScrollNeeded_) {
+    scroll_.HandleHScroll(delta, accumulator);
+    handled = true;
+  }
+}
+
 void CListEx::EndHover() {
   if (hotItemPlus1_ == 0) return;
   hotItemPlus1_ = 0;

@@ -414,3 +414,18 @@ TEST_F(ListExTest, TheOwnersTipTextReachesTheTooltipAndLeavingClearsIt) {
   EXPECT_EQ(list.ToolTipText(), L"");
   EXPECT_EQ(shown(), L"");
 }
+
+TEST_F(ListExTest, AnOwnersWheelScrollsTheListUnderThePointerOnly) {
+  Init();
+  Fill(50);
+  RECT r{};
+  ::GetWindowRect(host_, &r);
+  double delta = -1, acc = 0;
+  bool handled = false;
+  list.RouteWheel(delta, 0, r.right + 5, r.top + 5, false, handled, acc);
+  EXPECT_FALSE(handled);
+  EXPECT_EQ(list.FirstVisibleRow(), 0);
+  list.RouteWheel(delta, 0, r.left + 5, r.top + 5, false, handled, acc);
+  EXPECT_TRUE(handled);
+  EXPECT_GT(list.FirstVisibleRow(), 0) << "a notch down scrolls down";
+}
