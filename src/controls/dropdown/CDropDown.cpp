@@ -7,6 +7,9 @@
 #include "platform/WindowClass.h"
 #include "util/text/TextCore.h"
 #include "util/text/Tokens.h"
+#include "util/text/Split.h"
+#include "controls/forms/Scale.h"
+#include "settings/keys/SettingVars.h"
 #include <versionhelpers.h>
 #include <vssym32.h>
 #include <algorithm>
@@ -77,6 +80,7 @@ void CDropDown::Destroy() {
   list_.reset();
   retired_.reset();
   isOpen_ = false;
+  toolTip_.Destroy();
   Subclass(false);
   popup_.reset();
   if (::IsWindow(owner_)) ::RemoveWindowSubclass(owner_, OwnerProc, kOwnerId);
@@ -232,6 +236,41 @@ void CDropDown::PaintIcon(HDC dc, long x, long y) {
     ::ImageList_Draw(systemImageList_, iconIndex_, dc, x, y, ILD_TRANSPARENT);
 }
 
+void CDropDown::SetToolTipText(long line, const std::wstring& text) {
+  if (!owner_) return;
+  if (!toolTip_.hwnd()) {
+    if (!toolTip_.Create(owner_, 500)) return;
+    if (edit_) toolTip_.AddWindow(edit_->hWnd());  // the edit box covers most of the field
+    toolTip_.SetMaxTipWidth(std::min(::GetSystemMetrics(SM_CXSCREEN) / 2, RoundToInt(800 * ScreenScale())));
+    toolTip_.SetMargins(3, 4, 3, 4);
+  }
+  ApplyToolTipFont();
+  if (line > 0) {
+    std::vector<std::wstring> lines;
+    SplitToArray(toolTip_.Text(), lines, L"\r\n");
+    if (static_cast<long>(lines.size()) < line) lines.resize(line);
+    lines[line - 1] = text.substr(0, text.find(L"\r\n"));
+    std::wstring joined;
+    for (size_t i = 0; i < lines.size(); ++i) joined += (i ? L"\r\n" : L"") + lines[i];
+    toolTip_.SetText(joined);
+  } else {
+    toolTip_.SetText(settings::ShowToolTips == 1 ? text : std::wstring());
+  }
+}
+
+void CDropDown::ApplyToolTipFont() {
+  if (!toolTip_.hwnd()) return;
+  LOGFONTW lf{};
+  HFONT base = Font() ? Font() : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  if (!::GetObjectW(base, sizeof lf, &lf)) return;
+  const int zoom = settings::TooltipZoom > 0 ? settings::TooltipZoom : 100;
+  lf.lfHeight = static_cast<LONG>(std::lround(lf.lfHeight * zoom / 100.0));
+  UniqueFont font(::CreateFontIndirectW(&lf));
+  if (!font) return;
+  toolTip_.SetFont(font.get());
+  tipFont_ = std::move(font);
+}
+
 void CDropDown::SetCueText(const std::wstring& text) {
   if (edit_) ::SendMessageW(edit_->hWnd(), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
@@ -299,6 +338,7 @@ void CDropDown::SetFontByName(const std::wstring& name, float size) {
   std::wstring face = name;
   SetControlFont(owner_, face, false, true, size);
   if (edit_) edit_->SetFontFromWindow(owner_);
+  ApplyToolTipFont();
   FitHeight(kKeepExtraHeight);
 }
 
@@ -306,6 +346,7 @@ void CDropDown::SetFontFrom(HWND source) {
   if (!owner_ || !source) return;
   ::SendMessageW(owner_, WM_SETFONT, ::SendMessageW(source, WM_GETFONT, 0, 0), FALSE);
   if (edit_) edit_->SetFontFromWindow(owner_);
+  ApplyToolTipFont();
   FitHeight(kKeepExtraHeight);
 }
 

@@ -5,6 +5,7 @@
 // field's monitor under the field (or above it near the bottom).
 #include "controls/listex/CListEx.h"
 #include "controls/ux/Colors.h"
+#include "controls/ux/HostToolTip.h"
 #include "platform/Unique.h"
 #include "platform/Win.h"
 #include <versionhelpers.h>
@@ -91,6 +92,15 @@ public:
   // Draws an image key of the program's image pool; unset (or false), the
   // field draws a plain stand-in frame in its place.
   static std::function<bool(HDC dc, const std::wstring& key, int x, int y, int size, double scale)> DrawPoolImage;
+
+  // The field's tip: line > 0 replaces only that line (1-based) of the tip
+  // with the first line of `text`; otherwise the whole tip, shown when the
+  // "ShowToolTips" setting is 1.
+  void SetToolTipText(long line, const std::wstring& text);
+  const std::wstring& ToolTipText() const { return toolTip_.Text(); }
+  HWND ToolTipHwnd() const { return toolTip_.hwnd(); }
+  // The tip takes the field's font at the "TooltipZoom" percentage.
+  void ApplyToolTipFont();
 
   // Placeholder shown while the text is empty.
   void SetCueText(const std::wstring& text);
@@ -184,6 +194,8 @@ private:
   Color frameColor_ = static_cast<Color>(0x80000000u | COLOR_3DSHADOW);
   COLORREF backColor_ = ::GetSysColor(COLOR_WINDOW), foreColor_ = ::GetSysColor(COLOR_WINDOWTEXT);
   HFONT font_ = nullptr;
+  HostToolTip toolTip_;
+  UniqueFont tipFont_;
   std::wstring iconSpec_;
   bool iconIsImage_ = false, customIcons_ = false;
   double iconScale_ = 1.0;

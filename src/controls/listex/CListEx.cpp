@@ -143,36 +143,18 @@ void CListEx::CreateListWindow() {
   if (frameWnd_ && IsDarkModeOn() && popupStyle_) ApplyDarkTheme(host_, true);
 }
 
-// The owner's tip text for the list: a plain tooltip on the host, shown
-// after half a second.
+// The owner's tip text for the list, shown after half a second.
 void CListEx::CreateToolTip() {
-  toolTip_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                                   0, 0, 0, 0, host_, nullptr, ::GetModuleHandleW(nullptr), nullptr));
-  if (!toolTip_) return;
-  TOOLINFOW ti{sizeof ti, TTF_IDISHWND | TTF_SUBCLASS, host_, reinterpret_cast<UINT_PTR>(host_)};
-  ti.lpszText = const_cast<wchar_t*>(L"");
-  ::SendMessageW(toolTip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-  ::SendMessageW(toolTip_.get(), TTM_SETDELAYTIME, TTDT_INITIAL, 500);
-  ::SendMessageW(toolTip_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  toolTip_.Create(host_, 500);
+  toolTip_.SetFont(font_);
 }
 
-void CListEx::SetToolTipText(const std::wstring& text) {
-  if (text == toolTipText_) return;  // the shown tip changes only when the text does
-  toolTipText_ = text;
-  if (!toolTip_) return;
-  TOOLINFOW ti{sizeof ti, TTF_IDISHWND | TTF_SUBCLASS, host_, reinterpret_cast<UINT_PTR>(host_)};
-  ti.lpszText = toolTipText_.data();
-  ::SendMessageW(toolTip_.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
-}
-
-void CListEx::SetToolTipFont(HFONT font) {
-  if (toolTip_) ::SendMessageW(toolTip_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-}
+void CListEx::SetToolTipText(const std::wstring& text) { toolTip_.SetText(text); }
+void CListEx::SetToolTipFont(HFONT font) { toolTip_.SetFont(font); }
 
 void CListEx::TerminateList() {
   if (!host_) return;
-  toolTip_.reset();
-  toolTipText_.clear();
+  toolTip_.Destroy();
   if (editing_) EndEdit(false);
   frameOwner_.reset();
   frameWnd_ = nullptr;

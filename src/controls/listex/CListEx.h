@@ -4,6 +4,7 @@
 // subclasses the host, paints through one persistent back buffer and
 // reports to its owner through the callbacks in `events`.
 #include "controls/listex/ListExItem.h"
+#include "controls/ux/HostToolTip.h"
 #include "controls/edit/CEdit.h"
 #include "controls/menus/PopupMenu.h"
 #include "controls/scroll/CScrollBars.h"
@@ -303,9 +304,9 @@ public:
   void RouteWheel(double& delta, long keys, long x, long y, bool horizontal, bool& handled, double& accumulator);
   // The tip the owner shows for the list (cleared when the pointer leaves).
   void SetToolTipText(const std::wstring& text);
-  const std::wstring& ToolTipText() const { return toolTipText_; }
+  const std::wstring& ToolTipText() const { return toolTip_.Text(); }
   void SetToolTipFont(HFONT font);
-  HWND ToolTipHwnd() const { return toolTip_.get(); }
+  HWND ToolTipHwnd() const { return toolTip_.hwnd(); }
   int paintCount() const { return paintCount_; }
 
 private:
@@ -313,8 +314,7 @@ private:
   LRESULT OnHostMessage(HWND, UINT, WPARAM, LPARAM, bool& handled);
   void CreateListWindow();
   void CreateToolTip();
-  UniqueWindow toolTip_;
-  std::wstring toolTipText_;
+  HostToolTip toolTip_;
   void EnsureBackBuffer();
   void UpdateClipRegion();
   void UpdateScrollBars();

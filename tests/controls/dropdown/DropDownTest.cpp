@@ -2,6 +2,7 @@
 // the stored entries.
 #include "controls/dropdown/CDropDown.h"
 #include "controls/forms/Theme.h"
+#include "settings/keys/SettingVars.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
 #include "testing/Harness.h"
@@ -388,4 +389,26 @@ TEST_F(DropDownTest, FixedIconKeysFollowTextAndModeAndFallBackToADrawnFrame) {
   dd.events.DrawIcon = [&](long&, std::wstring&, HDC dc, long&, long&) { asked += dc != nullptr; };
   ::RedrawWindow(field_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   EXPECT_GE(asked, 1);
+}
+
+TEST_F(DropDownTest, TheTipFollowsTheSettingAndReplacesSingleLines) {
+  Make();
+  const auto saved = settings::ShowToolTips;
+  settings::ShowToolTips = 1;
+  dd.SetToolTipText(0, L"Folder\r\nC:\\Temp");
+  ASSERT_NE(dd.ToolTipHwnd(), nullptr);
+  EXPECT_EQ(dd.ToolTipText(), L"Folder\r\nC:\\Temp");
+  dd.SetToolTipText(2, L"D:\\Data\r\nnot this");
+  EXPECT_EQ(dd.ToolTipText(), L"Folder\r\nD:\\Data") << "only the first line of the text replaces line 2";
+  dd.SetToolTipText(3, L"third");
+  EXPECT_EQ(dd.ToolTipText(), L"Folder\r\nD:\\Data\r\nthird");
+  wchar_t buf[80]{};
+  TOOLINFOW ti{sizeof ti, TTF_IDISHWND, dd.EditHwnd(), reinterpret_cast<UINT_PTR>(dd.EditHwnd())};
+  ti.lpszText = buf;
+  ::SendMessageW(dd.ToolTipHwnd(), TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&ti));
+  EXPECT_STREQ(buf, L"Folder\r\nD:\\Data\r\nthird") << "the edit box shows the same tip";
+  settings::ShowToolTips = 0;
+  dd.SetToolTipText(0, L"hidden");
+  settings::ShowToolTips = saved;
+  EXPECT_EQ(dd.ToolTipText(), L"");
 }
