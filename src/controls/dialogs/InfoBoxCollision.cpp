@@ -1,5 +1,6 @@
 // The collision and retry prompts of the info box and their item panels.
 #include "controls/dialogs/AnswerHook.h"
+#include "util/shell/VersionInfo.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/dialogs/DarkColor.h"
 #include "controls/dialogs/DialogHelpers.h"
@@ -147,16 +148,8 @@ std::wstring frmInfoBox::GetMediaInfo(const std::wstring& path) {
       ::PropVariantClear(&v);
     }
   } else if (perceived == PERCEIVED_TYPE_APPLICATION) {
-    DWORD handle = 0, size = ::GetFileVersionInfoSizeW(path.c_str(), &handle);
-    std::vector<BYTE> data(size);
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT len = 0;
-    if (size && ::GetFileVersionInfoW(path.c_str(), 0, size, data.data()) &&
-        ::VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &len) && fixed)
-      info = std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." +
-             std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L"." +
-             std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." +
-             std::to_wstring(LOWORD(fixed->dwFileVersionLS));
+    VersionInfo version;
+    if (version.Load(path)) info = version.FixedFileVersion();
   }
   for (wchar_t mark : {L'\u202A', L'\u202B', L'\u202C'}) std::erase(info, mark);
   return info;

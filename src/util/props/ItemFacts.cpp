@@ -1,4 +1,5 @@
 #include "util/props/ItemFacts.h"
+#include "util/shell/VersionInfo.h"
 
 #include "platform/ComPtr.h"
 #include "platform/Unique.h"
@@ -213,29 +214,14 @@ std::wstring GetHardLinkCount(const std::wstring& path) {
 }
 
 std::wstring GetFileVersionText(const std::wstring& path) {
-  DWORD ignored = 0;
-  const DWORD size = ::GetFileVersionInfoSizeW(path.c_str(), &ignored);
-  if (!size) return {};
-  std::vector<uint8_t> data(size);
-  if (!::GetFileVersionInfoW(path.c_str(), 0, size, data.data())) return {};
-  struct LangCodePage { WORD lang, codePage; };
-  LangCodePage* pages = nullptr;
-  UINT len = 0;
-  std::vector<LangCodePage> tries;
-  if (::VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&pages), &len))
-    tries.assign(pages, pages + len / sizeof(LangCodePage));
-  tries.push_back({0x0409, 1200});
-  tries.push_back({0x0409, 1252});
-  for (const auto& p : tries) {
-    wchar_t key[64];
-    std::swprintf(key, 64, L"\\StringFileInfo\\%04x%04x\\FileVersion", p.lang, p.codePage);
-    wchar_t* value = nullptr;
-    UINT n = 0;
-    if (::VerQueryValueW(data.data(), key, reinterpret_cast<void**>(&value), &n) && value && n) {
-      std::wstring text(value);
-      return text;
-    }
-  }
+  VersionInfo info;
+  if (!info.Load(path)) return {};
+  info.EnumTranslations();
+  std::wstring text;
+  for (size_t i = 0; i < info.translations().size(); ++i)
+    if (info.GetString(i, L"FileVersion", text) && !text.empty()) return text;
+  for (const wchar_t* block : {L"\\StringFileInfo\\040904b0\\", L"\\StringFileInfo\\040904e4\\"})
+    if (info.GetBlockString(block, L"FileVersion", text) && !text.empty()) return text;
   return {};
 }
 

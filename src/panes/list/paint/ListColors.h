@@ -1,0 +1,30 @@
+#pragma once
+// The colours and solid brushes a list pane paints with, recomputed when
+// the interface colours or dark mode change.
+#include "platform/Unique.h"
+#include "platform/Win.h"
+
+namespace nv {
+
+// A colour between `colour` (amount 0) and the back colour (amount 255).
+COLORREF ShadeColor(COLORREF colour, COLORREF back, int amount);
+
+struct ListColors {
+  COLORREF rawBack = 0, rawText = 0;
+  COLORREF back = 0, text = 0, dimmedText = 0;
+  COLORREF selectionFocus = 0;  // fill of selected rows while the pane has the focus
+  COLORREF selectionNoFocus = 0;
+  COLORREF sortTint = 0;        // cells of the sorted column
+  COLORREF gridLine = 0;
+  COLORREF markTrack = 0, markFill = 0, markFull = 0;
+  COLORREF shading = 0;         // row shading and grid lines
+  COLORREF focusedRow = 0, selectedMarker = 0;
+  UniqueBrush backBrush, buttonFaceBrush, selectionFocusBrush, selectionNoFocusBrush, sortTintBrush;
+  UniqueBrush shadingBrush, focusedRowBrush, selectedMarkerBrush;
+  bool changed = true;
+
+  // From the themed window colours (or the system's while no theme set them).
+  void InitColors(bool recreate);
+};
+
+}  // namespace nv

@@ -1,0 +1,289 @@
+#include "panes/list/paint/ListPainter.h"
+#include "platform/Scoped.h"
+#include "settings/keys/SettingVars.h"
+#include "platform/Unique.h"
+#include "platform/WindowClass.h"
+#include "testing/Harness.h"
+#include <gtest/gtest.h>
+#include <string>
+
+namespace nv {
+namespace {
+
+ListPainter* g_painter = nullptr;
+
+LRESULT CALLBACK SurfaceProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(hwnd, &ps);
+    if (g_painter) g_painter->OnPaint(dc, ps.rcPaint);
+    ::EndPaint(hwnd, &ps);
+    return 0;
+  }
+  return ::DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+struct Host : PaintHost {
+  HWND surface = nullptr;
+  int focusPos = 0;
+  int countEvents = 0;
+  int infoBoxes = 0;
+  int hoverPos = -1;
+  int HoverPos() const override { return hoverPos; }
+  void PaintInfoBox(HDC, const RECT&, bool) override { ++infoBoxes; }
+  HWND Surface() const override { return surface; }
+  int FocusPos() const override { return focusPos; }
+  bool HasFocus() const override { return true; }
+  void ListCountChanged(int) override { ++countEvents; }
+};
+
+class ListPainterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cls_ = std::make_unique<WindowClass>(::GetModuleHandleW(nullptr),
+                                         L"NvListPaintTest" + std::to_wstring(::GetCurrentProcessId()), SurfaceProc);
+    window_.reset(::CreateWindowExW(0, cls_->name(), L"list", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 420, 260,
+                                    nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    ASSERT_TRUE(window_);
+    host.surface = window_.get();
+    model.Cols.InitBuiltin();
+    model.Cols.Columns[kColSize].Visible = true;
+    model.Cols.Columns[kColSize].ByteFormat = 1;
+    model.Cols.Columns[kColName].Width = 200;
+    for (int i = 0; i < 200; ++i) {
+      ListItemRecord r;
+      r.ItemKind = i < 3 ? kItemFolder : kItemFile;
+      r.ItemSize = 1000ull * i;
+      model.Store.Add(r, (i < 3 ? L"Folder " : L"file ") + std::to_wstring(i) + (i < 3 ? L"" : L".txt"));
+    }
+    painter = std::make_unique<ListPainter>(model, host);
+    g_painter = painter.get();
+  }
+  void TearDown() override { g_painter = nullptr; }
+
+  COLORREF SurfacePixel(int x, int y) {
+    WindowDC dc(window_.get());
+    return ::GetPixel(dc, x, y);
+  }
+
+  std::unique_ptr<WindowClass> cls_;
+  UniqueWindow window_;
+  ListModel model;
+  Host host;
+  std::unique_ptr<ListPainter> painter;
+};
+
+TEST_F(ListPainterTest, PaintsVisibleRowsAndAfterAOneRowScrollOnlyTheNewRows) {
+  painter->pList(kPaintRelayout, 0, 50);
+  const int lines = painter->Layout.GetPageLineCount();
+  EXPECT_EQ(painter->RowsPaintedLast(), lines);
+  EXPECT_LT(lines, 20);  // never all 200 rows
+  EXPECT_EQ(host.countEvents, 1);
+
+  painter->Layout.topPos = 1;
+  painter->pList(0, 0, 50);
+  EXPECT_LE(painter->RowsPaintedLast(), 3);
+  painter->Layout.topPos = 0;
+  painter->pList(0, 0, 50);
+  EXPECT_LE(painter->RowsPaintedLast(), 2);
+  nvtest::PumpUntilIdle();
+  nvtest::SaveScreenshot(window_.get(), L"list_details");
+}
+
+// The rows moved within the surface show the same pixels a full paint gives.
+TEST_F(ListPainterTest, ScrolledPictureEqualsAFreshPaint) {
+  model.Store.Items[model.Store.ItemAt(5)].Selected = -1;
+  painter->Layout.styleFlags |= kStyleFullRowSelect;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  painter->Layout.topPos = 2;
+  painter->pList(kPaintRefresh, 0, 50);
+  const RECT row = painter->Layout.RowRect(3);  // position 5 is row 3 now
+  const int y = (row.top + row.bottom) / 2;
+  std::vector<COLORREF> scrolled;
+  for (int x = 0; x < 400; x += 7) scrolled.push_back(SurfacePixel(x, y));
+  EXPECT_EQ(SurfacePixel(painter->Layout.width - 3, y), painter->Colors.selectionFocus);
+
+  painter->pList(kPaintRelayout | kPaintFromTop | kPaintRefresh, 0, 50);
+  std::vector<COLORREF> fresh;
+  for (int x = 0; x < 400; x += 7) fresh.push_back(SurfacePixel(x, y));
+  EXPECT_EQ(scrolled, fresh);
+}
+
+TEST_F(ListPainterTest, SelectionFillsTheNameCaptionUnlessTheWholeRow) {
+  model.Store.Items[model.Store.ItemAt(1)].Selected = -1;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT name = painter->Layout.CellRect(model.Cols, kColName, 1);
+  const RECT size = painter->Layout.CellRect(model.Cols, kColSize, 1);
+  const int y = name.top + 2;
+  EXPECT_EQ(SurfacePixel(name.right - 3, y), painter->Colors.selectionFocus);
+  EXPECT_EQ(SurfacePixel(size.left + 3, y), painter->Colors.back);
+  nvtest::SaveScreenshot(window_.get(), L"list_selection");
+}
+
+TEST_F(ListPainterTest, ShadingBandsFollowGroupsOfEqualSortValues) {
+  // Sizes 0, 1000, 1000, 3000 ...: rows 1 and 2 form one group.
+  model.Store.Items[2].ItemSize = 1000;
+  model.Store.Items[1].ItemKind = model.Store.Items[2].ItemKind = kItemFile;
+  model.Sort.SortColumn = MakeSortCode(kColSize, 1);
+  painter->Layout.styleFlags |= kStyleRowShading;
+  painter->ShadingMode = 6;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  auto shaded = [&](int row) {
+    const RECT r = painter->Layout.RowRect(row);
+    return SurfacePixel(painter->Layout.width - 3, r.top + 2) == painter->Colors.shading;
+  };
+  EXPECT_FALSE(shaded(0));
+  EXPECT_TRUE(shaded(1));
+  EXPECT_TRUE(shaded(2));
+  EXPECT_FALSE(shaded(3));
+  EXPECT_TRUE(shaded(4));
+}
+
+TEST_F(ListPainterTest, FolderRowsAndScrollCorner) {
+  const std::wstring saved = settings::FolderRowColors;
+  settings::FolderRowColors = L"FF0000,00FF00";
+  painter->Layout.styleFlags |= kStyleFolderRowColors;
+  painter->Layout.hBarShown = painter->Layout.vBarShown = true;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT folderRow = painter->Layout.RowRect(0), fileRow = painter->Layout.RowRect(3);
+  const int x = painter->Layout.width / 2;
+  EXPECT_EQ(SurfacePixel(x, folderRow.top + 1), ShadeColor(RGB(0, 255, 0), painter->Colors.back, 128));
+  EXPECT_EQ(SurfacePixel(x, fileRow.top + 1), painter->Colors.back);
+  EXPECT_EQ(SurfacePixel(painter->Layout.width - 2, painter->Layout.height - 2),
+            ::GetSysColor(COLOR_BTNFACE));
+  settings::FolderRowColors = saved;
+}
+
+TEST_F(ListPainterTest, RowNumbersWidenWithTheCountAndEmptyListsShowTheInfoBox) {
+  painter->Layout.styleFlags |= kStyleRowNumbers;
+  painter->RowNumberMinDigits = 1;
+  painter->pList(kPaintRelayout, 0, 50);
+  const int threeDigits = painter->Layout.rowNumberWidth;
+  EXPECT_GT(threeDigits, 0);
+  EXPECT_EQ(painter->Layout.CellRect(model.Cols, kColName, 0).left, threeDigits);
+  model.Store.Count = 5;
+  painter->pList(0, 0, 50);
+  EXPECT_LT(painter->Layout.rowNumberWidth, threeDigits);
+  model.Store.Count = 0;
+  painter->pList(0, 0, 50);
+  EXPECT_EQ(host.infoBoxes, 1);
+  EXPECT_EQ(painter->RowsPaintedLast(), 0);
+}
+
+TEST_F(ListPainterTest, CheckBoxesBeforeNamesAndInYesNoCells) {
+  painter->CheckBoxes = true;
+  model.Store.Items[model.Store.ItemAt(0)].Selected = -1;
+  ColumnSet::ApplyTypeCode(model.Cols.Columns[kColStatus], L"y");
+  model.Cols.Columns[kColStatus].Visible = true;
+  model.Store.Cells.Set(kColStatus, 0, L"x");
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  nvtest::SaveScreenshot(window_.get(), L"list_checkboxes");
+  auto darkPixels = [&](RECT r) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        if (GetRValue(SurfacePixel(x, y)) < 80) ++n;
+    return n;
+  };
+  const RECT name0 = painter->Layout.CellRect(model.Cols, kColName, 0);
+  const RECT name1 = painter->Layout.CellRect(model.Cols, kColName, 1);
+  const RECT box0{name0.left + 4, name0.top + 4, name0.left + 13, name0.bottom - 4};
+  const RECT box1{name1.left + 4, name1.top + 4, name1.left + 13, name1.bottom - 4};
+  EXPECT_GT(darkPixels(box0), darkPixels(box1));  // the check mark of the selected item
+  const RECT yes = painter->Layout.CellRect(model.Cols, kColStatus, 0);
+  const RECT no = painter->Layout.CellRect(model.Cols, kColStatus, 1);
+  EXPECT_GT(darkPixels(yes), darkPixels(no));
+}
+
+TEST_F(ListPainterTest, HoveredRowGetsABox) {
+  host.hoverPos = 4;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT hovered = painter->Layout.RowRect(4), plain = painter->Layout.RowRect(5);
+  const int x = painter->Layout.width / 2;
+  EXPECT_EQ(SurfacePixel(x, hovered.top + 3), ShadeColor(painter->Colors.selectionFocus, painter->Colors.back, 200));
+  EXPECT_EQ(SurfacePixel(x, plain.top + 3), painter->Colors.back);
+}
+
+TEST(ListLayout, ItemPositionsInListAndGridViews) {
+  ListLayout l;
+  l.headerHeight = 0;
+  l.headerGap = 2;
+  l.rowHeight = 20;
+  l.itemWidth = 100;
+  l.firstGap = l.secondGap = 2;
+  l.view = kViewList;
+  l.rowsPerPage = 10;
+  EXPECT_EQ(l.GetItemX(25, 0), 3 + 2 * 104);  // third column
+  EXPECT_EQ(l.GetItemY(25, true), 2 + 5 * 20);
+  l.view = kViewLargeIcons;
+  l.itemsPerRow = 4;
+  l.rowHeight = 80;
+  l.topPos = 1;
+  l.imageHeight = 32;
+  EXPECT_EQ(l.GetItemX(6, 0), 2 * 100);
+  EXPECT_EQ(l.GetItemY(6, true), 2);            // second row, the first visible
+  EXPECT_EQ(l.GetItemY(6, false), 2 + 32 + 3);  // caption line under the image
+  const RECT r = l.GetItemRect(6, 0, false, true);
+  EXPECT_EQ(r.right - r.left, 100);
+}
+
+TEST_F(ListPainterTest, RunsOfEqualSortValuesAreShaded) {
+  model.Store.Items[4].ItemSize = model.Store.Items[5].ItemSize = model.Store.Items[6].ItemSize = 4000;
+  model.Sort.SortColumn = MakeSortCode(kColSize, 1);
+  painter->Layout.styleFlags |= kStyleRowShading;
+  painter->ShadingMode = 8;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  auto pixel = [&](int row, int dy) {
+    const RECT r = painter->Layout.RowRect(row);
+    return SurfacePixel(painter->Layout.width - 3, dy < 0 ? r.bottom + dy : r.top + dy);
+  };
+  EXPECT_EQ(pixel(3, 2), painter->Colors.back);
+  EXPECT_EQ(pixel(4, 2), painter->Colors.shading);
+  EXPECT_EQ(pixel(6, 2), painter->Colors.shading);
+  EXPECT_EQ(pixel(6, -1), painter->Colors.back);  // the line under the run
+  EXPECT_EQ(pixel(7, 2), painter->Colors.back);
+}
+
+TEST(ListLayout, PageMetrics) {
+  ListLayout l;
+  l.height = 100;
+  l.headerHeight = 20;
+  l.rowHeight = 20;
+  EXPECT_EQ(l.GetRowsPerPage(), 3);
+  l.rowHeight = 0;
+  EXPECT_EQ(l.GetRowsPerPage(), 0);
+  EXPECT_EQ(l.GetColumnsPerPage(), 0);
+  l.width = 50;
+  l.itemWidth = 80;
+  EXPECT_EQ(l.GetColumnsPerPage(), 1);
+  l.rowsPerPage = 12;
+  l.hPosition = 3;
+  EXPECT_EQ(l.GetColumnStartPos(0), 36);
+  EXPECT_EQ(l.GetColumnStartPos(2), 60);
+}
+
+TEST(ListLayout, CellsFollowTheDisplayOrderOfVisibleColumns) {
+  ColumnSet cols;
+  cols.InitBuiltin();
+  cols.Columns[kColSize].Visible = true;
+  cols.Columns[kColType].Visible = true;
+  cols.Columns[kColName].Width = 100;
+  cols.Columns[kColSize].Width = 50;
+  cols.ColumnOrder = {kColSize};
+  for (int c = 0; c < cols.ColumnCount(); ++c)
+    if (c != kColSize) cols.ColumnOrder.push_back(c);
+  ListLayout l;
+  l.width = 500;
+  l.height = 300;
+  l.hScroll = 10;
+  const RECT size = l.CellRect(cols, kColSize, 0);
+  const RECT name = l.CellRect(cols, kColName, 2);
+  EXPECT_EQ(size.left, -10);
+  EXPECT_EQ(name.left, 40);
+  EXPECT_EQ(name.top, l.RowsTop() + 2 * l.rowHeight);
+  EXPECT_EQ(l.CellRect(cols, kColExt, 0).right, 0);  // hidden
+  EXPECT_EQ(l.RowAt(l.RowsTop() + l.rowHeight), 1);
+}
+
+}  // namespace
+}  // namespace nv
