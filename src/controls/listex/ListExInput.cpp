@@ -376,6 +376,7 @@ void CListEx::HostMouseUp(int button, int shift, int x, int y) {
 }
 
 void CListEx::HostMouseMove(int button, int shift, int x, int y) {
+  if (dragSelecting_ && ::GetCapture() != host_) dragSelecting_ = false;  // the capture went elsewhere
   if (dragSelecting_ && (button & 1) && !inputLocked_) DragSelectTo(x, y);
   if (pressed_ && (button & 1)) {
     // More than half a row away from the press starts the drag.
