@@ -31,7 +31,7 @@ void FrameShape(HDC dc, const RECT& r, COLORREF colour, bool rounded, int radius
 COLORREF PaintCaption(HDC dc, const ListColors& c, const RECT& caption, const std::wstring& text,
                       const CaptionState& s, int padLeft, int padRight) {
   const bool rounded = s.selectionStyle == 2;
-  COLORREF textColour = s.cutMark == 1 ? c.dimmedText : c.text;
+  COLORREF textColour = s.cutMark == 1 ? c.dimmedText : s.textColor != CLR_INVALID ? s.textColor : c.text;
   const bool showSelection = s.selected || s.dropTarget;
   if (showSelection && caption.right > caption.left && !s.fullRowDetails) {
     if (s.listHasFocus || s.dropTarget) {

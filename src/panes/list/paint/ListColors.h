@@ -3,6 +3,7 @@
 // the interface colours or dark mode change.
 #include "platform/Unique.h"
 #include "platform/Win.h"
+#include <string>
 
 namespace nv {
 
@@ -23,8 +24,17 @@ struct ListColors {
   UniqueBrush shadingBrush, focusedRowBrush, selectedMarkerBrush;
   bool changed = true;
 
+  // Column header band: the pane's header colour text ("" for the themed
+  // button colours, "RRGGBB" for a back colour, "RRGGBB|RRGGBB" for back and
+  // text), and what CalcColors derives from it.
+  std::wstring headerColorText;
+  COLORREF headerBack = 0, headerText = 0;
+  bool customHeaderColors = false, darkHeader = false, headerBorders = true;
+
   // From the themed window colours (or the system's while no theme set them).
   void InitColors(bool recreate);
+  // The header colours from headerColorText, the theme and dark mode.
+  void CalcColors();
 };
 
 }  // namespace nv
