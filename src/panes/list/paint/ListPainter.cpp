@@ -253,7 +253,7 @@ bool ListPainter::CompleteVisibleItems(int rowFrom, int rowTo, bool throttled, s
   int pos = listView ? Layout.GetColumnStartPos(rowFrom) : (Layout.topPos + rowFrom) * perRow;
   if (throttled) passStart_ = Clock();
   const int count = m_.Store.Count;
-  bool needs = false, dirty = false;
+  bool dirty = false;
   for (int row = rowFrom; row <= rowTo; ++row) {
     for (int column = 0; column < perRow; ++column, ++pos) {
       if (pos > count - 1) {
@@ -261,12 +261,10 @@ bool ListPainter::CompleteVisibleItems(int rowFrom, int rowTo, bool throttled, s
         return false;
       }
       const ListItemRecord& rec = m_.Store.Items[m_.Store.ItemAt(pos)];
-      // Once an item needed data every later one is offered too: the host
-      // fills in only what is open.
-      if (rec.IconIndex == -1) needs = true;
-      else if ((!(rec.LoadState & kLoadLinkOverlay) && AvailabilityStatesOn) ||
-               (!(rec.LoadState & kLoadShellOverlay) && !needs && ShowIconOverlays))
-        needs = true;
+      // Decided per item: items that have their data are neither offered
+      // nor repainted.
+      const bool needs = rec.IconIndex == -1 || (!(rec.LoadState & kLoadLinkOverlay) && AvailabilityStatesOn) ||
+                         (!(rec.LoadState & kLoadShellOverlay) && ShowIconOverlays);
       if (!needs) continue;
       bool withinBudget = false;
       if (throttled) {
@@ -813,7 +811,8 @@ void ListPainter::PaintIconItem(int pos) {
       if (c == nameCol || !m_.Cols.Columns[c].Visible) continue;
       const std::wstring v = Cache.Get(Format, c, item);
       if (v.empty()) continue;
-      RECT line{text.left, text.top + lines * Layout.textHeight, text.right, text.top + (lines + 1) * Layout.textHeight};
+      RECT line{text.left + Layout.cellMargin, text.top + lines * Layout.textHeight, text.right - Layout.cellMargin,
+                text.top + (lines + 1) * Layout.textHeight};
       ::DrawTextW(dc, v.c_str(), static_cast<int>(v.size()), &line,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
       ++lines;

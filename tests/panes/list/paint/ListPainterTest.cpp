@@ -6,6 +6,7 @@
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace nv {
 namespace {
@@ -24,6 +25,34 @@ LRESULT CALLBACK SurfaceProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 struct Host : PaintHost {
+  // Slow item data: which positions were filled in, what each costs on the
+  // painter's clock.
+  std::vector<int> completed;
+  DWORD* clock = nullptr;
+  DWORD costMs = 0;
+  ListModel* model = nullptr;
+  ListPainter* reenter = nullptr;
+  int timers = 0, barUpdates = 0, thumbSchedules = 0, thumbDelay = 0, statusTexts = 0;
+  bool lastQuick = false;
+  bool CompleteItemData(int pos) override {
+    completed.push_back(pos);
+    if (reenter) {
+      EXPECT_FALSE(reenter->CompleteVisibleItems(0, 5, true, 0));  // a second pass does nothing
+    }
+    if (clock) *clock += costMs;
+    model->Store.Items[model->Store.ItemAt(pos)].IconIndex = 0;
+    return true;
+  }
+  void StartCompletionTimer() override { ++timers; }
+  void UpdateScrollBars(bool, bool) override { ++barUpdates; }
+  void ScheduleThumbnails(int delay) override {
+    ++thumbSchedules;
+    thumbDelay = delay;
+  }
+  void UpdateStatusText(bool quick) override {
+    ++statusTexts;
+    lastQuick = quick;
+  }
   HWND surface = nullptr;
   int focusPos = 0;
   int countEvents = 0;
@@ -50,8 +79,10 @@ class ListPainterTest : public ::testing::Test {
     model.Cols.Columns[kColSize].Visible = true;
     model.Cols.Columns[kColSize].ByteFormat = 1;
     model.Cols.Columns[kColName].Width = 200;
+    host.model = &model;
     for (int i = 0; i < 200; ++i) {
       ListItemRecord r;
+      r.IconIndex = 0;
       r.ItemKind = i < 3 ? kItemFolder : kItemFile;
       r.ItemSize = 1000ull * i;
       model.Store.Add(r, (i < 3 ? L"Folder " : L"file ") + std::to_wstring(i) + (i < 3 ? L"" : L".txt"));
@@ -283,6 +314,167 @@ TEST(ListLayout, CellsFollowTheDisplayOrderOfVisibleColumns) {
   EXPECT_EQ(name.top, l.RowsTop() + 2 * l.rowHeight);
   EXPECT_EQ(l.CellRect(cols, kColExt, 0).right, 0);  // hidden
   EXPECT_EQ(l.RowAt(l.RowsTop() + l.rowHeight), 1);
+}
+
+// Slow data is filled in for visible items only: without throttling the
+// pass hands over at the first open item; the continuation then fills in
+// the rest of the page and ends.
+TEST_F(ListPainterTest, CompletionPassHandsOverAndTheContinuationFinishesThePage) {
+  painter->pList(kPaintRelayout, 0, 50);
+  EXPECT_TRUE(host.completed.empty());
+  EXPECT_FALSE(painter->CompletionPending());
+
+  for (int p : {3, 5, 150}) model.Store.Items[model.Store.ItemAt(p)].IconIndex = -1;
+  painter->pList(kPaintFromTop, 0, 50);
+  EXPECT_TRUE(host.completed.empty());
+  EXPECT_TRUE(painter->CompletionPending());
+  EXPECT_EQ(host.timers, 1);
+
+  // While it is pending a paint starts no pass of its own.
+  painter->pList(0, 0, 50);
+  EXPECT_EQ(host.timers, 1);
+
+  painter->ContinueCompletion();
+  EXPECT_EQ(host.completed, (std::vector<int>{3, 5}));  // 150 is not on the page
+  EXPECT_FALSE(painter->CompletionPending());
+}
+
+TEST_F(ListPainterTest, ThrottledPassStopsWhenTheBudgetIsSpent) {
+  DWORD now = 1000;
+  painter->Clock = [&now] { return now; };
+  host.clock = &now;
+  host.costMs = 20;
+  host.reenter = painter.get();
+  for (int p = 0; p < 6; ++p) model.Store.Items[model.Store.ItemAt(p)].IconIndex = -1;
+  painter->pList(kPaintRelayout, 0, 50);  // paints the page; the pass is unthrottled and hands over
+  host.completed.clear();
+  painter->TimeBudget = 50;
+  EXPECT_TRUE(painter->CompleteVisibleItems(0, 10, true, 0));
+  // 0, 20 and 40 ms are within 50 ms; the check before the fourth finds 60.
+  EXPECT_EQ(host.completed, (std::vector<int>{0, 1, 2}));
+  EXPECT_TRUE(painter->CompletionPending());
+}
+
+TEST_F(ListPainterTest, HeldPaintsAndHeaderOnlyPaintsLeaveRowsAndStatusAlone) {
+  painter->NoPaint = true;
+  painter->pList(0, 0, 50);
+  EXPECT_TRUE(painter->PaintPending);
+  EXPECT_EQ(host.countEvents, 0);
+  EXPECT_EQ(host.barUpdates, 0);
+  painter->pList(kPaintRelayout, 0, 50);  // metrics and bars, no rows, no status
+  EXPECT_EQ(painter->RowsPaintedLast(), 0);
+  EXPECT_EQ(host.barUpdates, 1);
+  EXPECT_EQ(host.statusTexts, 0);
+  painter->NoPaint = false;
+  painter->pList(kPaintRelayout | kPaintHeaderOnly, 0, 50);
+  EXPECT_EQ(painter->RowsPaintedLast(), 0);
+  painter->pList(kPaintRelayout, 0, 50);
+  EXPECT_GT(painter->RowsPaintedLast(), 0);
+  EXPECT_EQ(host.statusTexts, 1);
+  EXPECT_EQ(host.countEvents, 1);
+  // A one-row scroll moves the painted rows: the bars were set by the scroll itself.
+  const int bars = host.barUpdates;
+  painter->Layout.topPos = 1;
+  painter->pList(0, 0, 50);
+  EXPECT_EQ(host.barUpdates, bars);
+}
+
+TEST_F(ListPainterTest, LongListsGetTheQuickStatus) {
+  for (int count : {6000, 6001}) {
+    model.Store.Clear();
+    for (int i = 0; i < count; ++i) model.Store.Add(ListItemRecord{}, L"f" + std::to_wstring(i));
+    painter->pList(kPaintRelayout, 0, 50);
+    EXPECT_EQ(host.lastQuick, count > 6000) << count;
+  }
+}
+
+// The painter asks for each item's colours: a whole-row label fills the
+// row, a Label cell gets the label's box, a filter colours the name.
+TEST_F(ListPainterTest, ItemColoursFromFiltersAndLabels) {
+  const COLORREF red = RGB(220, 0, 0), green = RGB(0, 200, 0), blue = RGB(0, 0, 230);
+  model.Cols.Columns[kColLabel].Visible = true;
+  model.Cols.Columns[kColLabel].Width = 60;
+  painter->GetItemColors = [&](int item, ItemColors& c) {
+    if (item == 1) { c.labelBack = green; c.labelText = RGB(0, 0, 0); c.labelMode = 8; }
+    if (item == 2) { c.labelBack = blue; c.labelMode = 1; }
+    if (item == 4) c.text = red;
+  };
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT size1 = painter->Layout.CellRect(model.Cols, kColSize, 1);
+  EXPECT_EQ(SurfacePixel(size1.left + 3, size1.top + 1), green);
+  const RECT label2 = painter->Layout.CellRect(model.Cols, kColLabel, 2);
+  EXPECT_EQ(SurfacePixel((label2.left + label2.right) / 2, (label2.top + label2.bottom) / 2), blue);
+  EXPECT_NE(SurfacePixel(size1.left + 3, painter->Layout.CellRect(model.Cols, kColSize, 3).top + 1), green);
+  auto hasColour = [&](const RECT& r, COLORREF c) {
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        if (SurfacePixel(x, y) == c) return true;
+    return false;
+  };
+  EXPECT_TRUE(hasColour(painter->Layout.CellRect(model.Cols, kColName, 4), red));
+  EXPECT_FALSE(hasColour(painter->Layout.CellRect(model.Cols, kColName, 5), red));
+  nvtest::SaveScreenshot(window_.get(), L"list_item_colours");
+}
+
+// Every view is painted by its own painter; a screenshot of each.
+TEST_F(ListPainterTest, EachViewPaintsItsItems) {
+  model.Store.Items[model.Store.ItemAt(0)].Selected = -1;
+  model.Store.Items[model.Store.ItemAt(12)].Selected = -1;
+  model.Store.SetName(0, L"A name long enough to take two lines in a grid cell");
+  painter->TextsChanged();
+  struct Case { int view; const wchar_t* shot; };
+  for (const Case& k : {Case{kViewList, L"view_list"}, Case{kViewSmallIcons, L"view_small_icons"},
+                        Case{kViewThumbs1, L"view_thumbnails"}, Case{kViewLargeIcons, L"view_large_icons"},
+                        Case{kViewSmallTiles, L"view_small_tiles"}, Case{kViewLargeTiles, L"view_large_tiles"}}) {
+    ViewInputs in;
+    in.nameColumnWidth = 140;
+    in.captionLines = 2;
+    in.imageWidth = in.imageHeight = 48;
+    painter->Layout.ApplyViewMetrics(LayoutList(k.view, in));
+    if (painter->Layout.itemWidth <= 0) painter->Layout.itemWidth = 140;
+    host.thumbSchedules = 0;
+    painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+    EXPECT_GT(painter->RowsPaintedLast(), 0) << k.view;
+    EXPECT_EQ(host.thumbSchedules, k.view == kViewThumbs1 ? 1 : 0) << k.view;
+    // The selected first item shows the selection colour somewhere in its cell.
+    const int per = k.view == kViewList ? 1 : painter->Layout.itemsPerRow;
+    EXPECT_GE(per, 1);
+    bool found = false;
+    const RECT first{0, painter->Layout.RowsTop(), std::min(painter->Layout.width, painter->Layout.itemWidth + 20),
+                     painter->Layout.RowsTop() + painter->Layout.rowHeight};
+    for (int y = first.top; y < first.bottom && !found; y += 1)
+      for (int x = first.left; x < first.right && !found; x += 2)
+        found = SurfacePixel(x, y) == painter->Colors.selectionFocus;
+    EXPECT_TRUE(found) << k.view;
+    nvtest::SaveScreenshot(window_.get(), k.shot);
+  }
+  // List view: the item after a full column starts the next column.
+  ViewInputs in;
+  in.nameColumnWidth = 140;
+  painter->Layout.ApplyViewMetrics(LayoutList(kViewList, in));
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const int next = painter->Layout.rowsPerPage;
+  model.Store.Items[model.Store.ItemAt(next)].Selected = -1;
+  painter->pList(kPaintRefresh, 0, 50);
+  const int pitch = painter->Layout.itemWidth + painter->Layout.firstGap + painter->Layout.secondGap;
+  EXPECT_EQ(SurfacePixel(pitch + painter->Layout.firstGap + 2 + painter->Layout.iconWidth + 4,
+                         painter->Layout.RowsTop() + painter->Layout.rowHeight / 2 - 2),
+            painter->Colors.selectionFocus);
+}
+
+TEST_F(ListPainterTest, DeferredThumbnailsAreOnlyMarkedPending) {
+  ViewInputs in;
+  in.imageWidth = in.imageHeight = 48;
+  painter->Layout.ApplyViewMetrics(LayoutList(kViewThumbs1, in));
+  painter->ThumbsDeferred = true;
+  painter->pList(kPaintRelayout, 0, 50);
+  EXPECT_GT(painter->MissingThumbnails(), 0);
+  EXPECT_TRUE(painter->ThumbsPending);
+  EXPECT_EQ(host.thumbSchedules, 0);
+  painter->ThumbsDeferred = false;
+  painter->pList(kPaintKeepGrid, 0, 50);
+  EXPECT_FALSE(painter->ThumbsPending);
+  EXPECT_EQ(host.thumbDelay, 100);
 }
 
 }  // namespace
