@@ -143,6 +143,8 @@ class ListPainter {
   bool ThumbsDeferred = false, ThumbsPending = false, ThumbsQuality = false;
   int MissingThumbnails() const { return missingThumbs_; }
 
+  ListModel& Model() { return m_; }
+
   // Rows painted by the last pList (what a one-row scroll costs).
   int RowsPaintedLast() const { return rowsPainted_; }
 

@@ -1,4 +1,6 @@
 #include "panes/list/paint/ListPainter.h"
+#include "panes/list/paint/AutoFit.h"
+#include "panes/list/paint/FitText.h"
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
 #include "platform/Unique.h"
@@ -475,6 +477,28 @@ TEST_F(ListPainterTest, DeferredThumbnailsAreOnlyMarkedPending) {
   painter->pList(kPaintKeepGrid, 0, 50);
   EXPECT_FALSE(painter->ThumbsPending);
   EXPECT_EQ(host.thumbDelay, 100);
+}
+
+TEST_F(ListPainterTest, AutoFitWidensColumnsToTheirWidestValue) {
+  model.Store.SetName(7, L"a considerably longer name than the others.txt");
+  model.Cols.Columns[kColName].Width = 40;
+  model.Cols.Columns[kColSize].Width = 10;
+  painter->TextsChanged();
+  painter->Layout.view = kViewList;
+  EXPECT_FALSE(AutoFitColumns(*painter, kColName, L""));  // Details views only
+  painter->Layout.view = kViewDetails;
+  EXPECT_TRUE(AutoFitColumns(*painter, kColName, L""));
+  const int name = model.Cols.Columns[kColName].Width;
+  {
+    WindowDC dc(nullptr);
+    SelectGuard font(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    EXPECT_GT(name, MeasureTextWidth(dc, L"a considerably longer name than the others.txt"));
+    EXPECT_LT(name, MeasureTextWidth(dc, L"a considerably longer name than the others.txt") + 40);
+  }
+  EXPECT_FALSE(AutoFitColumns(*painter, kColName, L""));  // nothing changes twice
+  EXPECT_TRUE(AutoFitColumns(*painter, -1, L"size,No Such Column"));
+  EXPECT_GT(model.Cols.Columns[kColSize].Width, 30);
+  EXPECT_EQ(model.Cols.Columns[kColName].Width, name);
 }
 
 }  // namespace
