@@ -99,6 +99,7 @@ struct PaintBench : nv::PaintHost {
       nv::ListItemRecord r;
       r.ItemKind = nv::kItemFile;
       r.ItemSize = 1234567ull * i;
+      r.IconIndex = 0;  // icons known: the completion pass only checks the page
       r.Times[nv::kDateModified] = 133000000000000000ull + 10000000ull * 3600 * i;
       model.Store.Add(r, Names()[i]);
       model.Store.Cells.Set(nv::kColType, i, L"Text Document");
