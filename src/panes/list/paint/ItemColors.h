@@ -10,7 +10,10 @@ struct ItemColors {
   COLORREF text = CLR_INVALID;       // the name caption
   COLORREF back = CLR_INVALID;       // filter back colour, CLR_INVALID none
   COLORREF text2 = CLR_INVALID;      // the other cells
-  int filterStyle = 0;               // bit 2 / 8: the back colour is no highlight of the name
+  int filterStyle = 0;               // kFilter* bits (FilterMarks.h); 2 / 8: a framed box
+  COLORREF highlight = CLR_INVALID;  // behind the name
+  int shape = 0;                     // shape at the box's right end
+  int filterState = 0;               // 1 claims the text colour in every view; 2, 4, 8 outside Details (8: no box)
   COLORREF labelText = CLR_INVALID;
   COLORREF labelBack = CLR_INVALID;
   int labelMode = 0;                 // 1|2 Label column in colour, 4 a dot, 8 the whole row

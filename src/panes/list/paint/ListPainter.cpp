@@ -2,6 +2,7 @@
 #include "app/ErrorReport.h"
 #include "controls/dialogs/CaptionText.h"
 #include "panes/list/paint/CaptionPainter.h"
+#include "panes/list/paint/FilterMarks.h"
 #include "panes/list/paint/FitText.h"
 #include "panes/list/paint/ItemGeometry.h"
 #include "platform/Scoped.h"
@@ -348,6 +349,22 @@ void ListPainter::PaintRows(int rowFirst, int rowLast, bool fillGap, int onlyPos
   ::SetTextColor(dc, Colors.text);
 }
 
+FilterMarkInputs ListPainter::MarkInputs(int nameRight, int itemX) const {
+  FilterMarkInputs fm;
+  fm.view = Layout.view;
+  fm.rowHeight = Layout.view == kViewDetails || Layout.view == kViewList || Layout.view == kViewSmallIcons
+                     ? Layout.rowHeight : Layout.textHeight + 2;
+  fm.cellWidth = Layout.view == kViewDetails || Layout.view == kViewDetailsThumbs ? 0 : Layout.itemWidth;
+  fm.cellPaddingX = Layout.itemMargin;
+  fm.textPaddingLeft = Layout.cellMargin;
+  fm.markSize = std::max(4, Layout.textHeight * 3 / 8);
+  fm.markGap = fm.markSize + 8;
+  fm.itemX = itemX;
+  fm.nameRight = nameRight;
+  fm.listBack = Colors.back;
+  return fm;
+}
+
 void ListPainter::PaintDetailsRows(int rowFirst, int rowLast) {
   HDC dc = buffer_.dc();
   for (int row = rowFirst; row <= rowLast; ++row) {
@@ -455,6 +472,7 @@ void ListPainter::pRowDet(int row, int pos) {
       PaintRunShading(dc, rowRect, pos);
     }
   }
+  const bool nameOnly = settings::ColorFilterOptions[2] == 1;  // ColorFilterNameOnly
   // keepOthers: the other cells keep the list's colours (the filter colours
   // the name only); useText2: they take the filter's second text colour.
   bool keepOthers = false, useText2 = false;
@@ -462,8 +480,8 @@ void ListPainter::pRowDet(int row, int pos) {
   if (rowLabel) {
     cur.text = cur.labelText;
   } else if (ColorFiltering) {
-    keepOthers = ColorFilterNameOnly || (cur.back != CLR_INVALID && !(cur.filterStyle & (2 | 8)));
-    useText2 = cur.text2 != Colors.text && !ColorFilterNameOnly;
+    keepOthers = nameOnly || (cur.back != CLR_INVALID && !(cur.filterStyle & (2 | 8)));
+    useText2 = cur.text2 != Colors.text && !nameOnly;
   }
   if (cur.labelBack != CLR_INVALID && (cur.labelMode & 8)) {
     const RECT box{rowRect.left + 2, rowRect.top, rowRect.right - 2, rowRect.bottom};
@@ -506,7 +524,7 @@ void ListPainter::pRowDet(int row, int pos) {
   COLORREF textColour;
   if (cur.text == Colors.text || keepOthers) textColour = useText2 ? cur.text2 : plain;
   else if (cur.labelMode & 8) textColour = cur.text;
-  else if (ColorFilterNameOnly || (cur.back != CLR_INVALID && !(cur.filterStyle & (2 | 8)))) textColour = plain;
+  else if (nameOnly || (cur.back != CLR_INVALID && !(cur.filterStyle & (2 | 8)))) textColour = plain;
   else textColour = cur.text;
   if (rec.CutMark == 1) textColour = Colors.dimmedText;
   for (int p = 0; p < static_cast<int>(m_.Cols.ColumnOrder.size()); ++p) {
@@ -546,7 +564,19 @@ void ListPainter::pRowDet(int row, int pos) {
       std::wstring caption = Cache.Get(Format, c, item);
       if (settings::TruncateMiddle == 1)
         caption = FitTextWidth(dc, caption, cell.right - cell.left - 2 * Layout.cellMargin, L"...");
-      PaintCaption(dc, Colors, cell, caption, cs, Layout.cellMargin, Layout.cellMargin);
+      RECT captionRect = cell;
+      if (ColorFiltering && (cur.back != CLR_INVALID || cur.highlight != CLR_INVALID)) {
+        // The marks reach from the caption's text towards the column's end.
+        captionRect.right = std::min<int>(cell.right, cell.left + MeasureTextWidth(dc, caption) + 2 * Layout.cellMargin);
+        FilterMarkInputs fm = MarkInputs(cell.right, cell.left);
+        fm.selected = selected || cs.dropTarget;
+        fm.fullRowDetails = fullRow;
+        RECT marks = captionRect;
+        if (PaintFilterMarks(dc, fm, cur, marks).claim) cs.textColor = cur.text;
+        if (selected && !fullRow) captionRect.right = std::max(marks.right, captionRect.right);
+        else captionRect = cell;
+      }
+      PaintCaption(dc, Colors, captionRect, caption, cs, Layout.cellMargin, Layout.cellMargin);
       continue;
     }
     if (col.ColumnId == kColLabel && PaintLabelCell(dc, cur, cell, row)) continue;
@@ -761,6 +791,12 @@ void ListPainter::PaintIconItem(int pos) {
     const std::wstring shown = settings::TruncateMiddle == 1
                                    ? FitTextWidth(dc, name, caption.right - caption.left - 2 * Layout.cellMargin, L"...")
                                    : name;
+    if (ColorFiltering && (cur.back != CLR_INVALID || cur.highlight != CLR_INVALID)) {
+      FilterMarkInputs fm = MarkInputs(cell.right, cell.left);
+      fm.selected = cs.selected || cs.dropTarget;
+      RECT marks = caption;
+      if (PaintFilterMarks(dc, fm, cur, marks).claim) cs.textColor = cur.text;
+    }
     PaintCaption(dc, Colors, caption, shown, cs, Layout.cellMargin, Layout.cellMargin);
     return;
   }

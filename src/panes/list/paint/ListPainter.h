@@ -7,6 +7,7 @@
 #include "panes/list/columns/ValueFormat.h"
 #include "panes/list/model/ListModel.h"
 #include "panes/list/paint/BackBuffer.h"
+#include "panes/list/paint/FilterMarks.h"
 #include "panes/list/paint/ItemColors.h"
 #include "panes/list/paint/ListColors.h"
 #include "panes/list/paint/ListLayout.h"
@@ -129,7 +130,6 @@ class ListPainter {
   // Colours of each item (colour filters, labels); none: the list's colours.
   ItemColorSource GetItemColors;
   bool ColorFiltering = false;     // colour filters are on for this list
-  bool ColorFilterNameOnly = false;
   int LabelMode = 0;               // bits 1|2: the Label column shows label colours
   bool LabelLeftAlign = false;
   // Slow item data: the completion pass and its switches.
@@ -160,6 +160,7 @@ class ListPainter {
   void PaintIconRows(int rowFirst, int rowLast, int onlyPos);
   void PaintIconItem(int pos);
   bool PaintLabelCell(HDC dc, const ItemColors& cur, RECT& cell, int row);
+  FilterMarkInputs MarkInputs(int nameRight, int itemX) const;
 
   ListModel& m_;
   PaintHost& host_;

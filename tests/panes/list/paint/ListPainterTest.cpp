@@ -400,7 +400,9 @@ TEST_F(ListPainterTest, ItemColoursFromFiltersAndLabels) {
     if (item == 1) { c.labelBack = green; c.labelText = RGB(0, 0, 0); c.labelMode = 8; }
     if (item == 2) { c.labelBack = blue; c.labelMode = 1; }
     if (item == 4) c.text = red;
+    if (item == 6) { c.back = RGB(255, 200, 0); c.shape = 8; c.filterStyle = kFilterShape; }
   };
+  painter->ColorFiltering = true;
   painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
   const RECT size1 = painter->Layout.CellRect(model.Cols, kColSize, 1);
   EXPECT_EQ(SurfacePixel(size1.left + 3, size1.top + 1), green);
@@ -415,6 +417,9 @@ TEST_F(ListPainterTest, ItemColoursFromFiltersAndLabels) {
   };
   EXPECT_TRUE(hasColour(painter->Layout.CellRect(model.Cols, kColName, 4), red));
   EXPECT_FALSE(hasColour(painter->Layout.CellRect(model.Cols, kColName, 5), red));
+  const RECT name6 = painter->Layout.CellRect(model.Cols, kColName, 6);
+  EXPECT_EQ(SurfacePixel(name6.left + 2, name6.top + 4), RGB(255, 200, 0));  // the filter's box
+  EXPECT_NE(SurfacePixel(name6.right - 4, name6.top + 4), RGB(255, 200, 0));
   nvtest::SaveScreenshot(window_.get(), L"list_item_colours");
 }
 
