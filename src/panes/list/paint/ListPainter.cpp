@@ -638,6 +638,16 @@ void ListPainter::pPtTx(HDC dc, int column, int pos, int item, RECT& cell, bool 
       else if (col.ColumnId == kColLabel && (LabelMode & 3) && !LabelLeftAlign)
         flags |= DT_CENTER;
     }
+    // A value that is computed on request shows a run badge instead.
+    const bool lateValue = col.ColumnClass >= kClassExtraTag && item >= 0 && t.size() <= 512 &&
+                           IsPendingCell(m_.Store.RawCell(column, item));
+    if (lateValue) {
+      const int size = std::max(16, static_cast<int>(std::nearbyint(Layout.rowHeight * 0.6)));
+      const int y = cell.top + (Layout.rowHeight - size) / 2;
+      const int x = static_cast<int>(std::nearbyint(cell.left + (cell.right - cell.left - size) / 2.0));
+      DrawRunBadge(dc, x, y, size, size, RGB(0x52, 0xCA, 0x70), RGB(0xFF, 0xFF, 0xDD));
+      return;
+    }
     if (t.empty()) return;
     if (col.ColumnClass != kClassBuiltin || col.ColumnId == kColComment) {
       if (settings::ListCellsFirstLinesOnly == 1) {
@@ -669,6 +679,33 @@ void ListPainter::pPtTx(HDC dc, int column, int pos, int item, RECT& cell, bool 
                                    L", idxNode=" + std::to_wstring(item) +
                                    L", fMultiLine=" + (multiLine ? L"True" : L"False"));
   }
+}
+
+void DrawRunBadge(HDC dc, int x, int y, int w, int h, COLORREF circle, COLORREF triangle) {
+  w -= w % 2;
+  h -= h % 2;
+  {
+    UniqueBrush fill(::CreateSolidBrush(circle));
+    UniquePen pen(::CreatePen(PS_SOLID, 1, circle));
+    SelectGuard b(dc, fill.get());
+    SelectGuard p(dc, pen.get());
+    ::Ellipse(dc, x, y, x + w + 1, y + h + 1);
+  }
+  int dpi = 96;
+  {
+    WindowDC screen(nullptr);
+    dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+  }
+  const double s = dpi / 96.0;
+  const POINT points[3] = {
+      {static_cast<LONG>(std::lround(x + w / 2.0 - 2 * s)), static_cast<LONG>(std::lround(y + h / 4.0))},
+      {static_cast<LONG>(std::lround(x + w / 2.0 - 2 * s)), static_cast<LONG>(std::lround(y + 3 * h / 4.0))},
+      {static_cast<LONG>(std::lround(x + 3 * w / 4.0)), static_cast<LONG>(std::lround(y + h / 2.0))}};
+  UniqueBrush fill(::CreateSolidBrush(triangle));
+  UniquePen pen(::CreatePen(PS_SOLID, 1, triangle));
+  SelectGuard b(dc, fill.get());
+  SelectGuard p(dc, pen.get());
+  ::Polygon(dc, points, 3);
 }
 
 // The Label column in the label's colours: a box behind the text, or a dot

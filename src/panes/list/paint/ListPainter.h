@@ -56,6 +56,10 @@ class PaintHost {
   virtual bool ImmediateThumbnails() const { return false; }
 };
 
+// The badge of a cell whose value is computed on request: a circle with a
+// triangle pointing right (w and h rounded down to even numbers).
+void DrawRunBadge(HDC dc, int x, int y, int w, int h, COLORREF circle, COLORREF triangle);
+
 class ListPainter {
  public:
   ListPainter(ListModel& model, PaintHost& host);

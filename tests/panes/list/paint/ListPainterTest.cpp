@@ -506,5 +506,20 @@ TEST_F(ListPainterTest, AutoFitWidensColumnsToTheirWidestValue) {
   EXPECT_EQ(model.Cols.Columns[kColName].Width, name);
 }
 
+// A custom value computed on request shows a run badge centred in its cell.
+TEST_F(ListPainterTest, LateCustomValuesShowARunBadge) {
+  ListColumnRecord& custom = model.Cols.Columns[kColCustom1];
+  custom.Visible = true;
+  custom.Width = 60;
+  model.Store.Cells.Set(kColCustom1, 2, std::wstring(L"\x08\x07") + L"2");
+  model.Store.Cells.Set(kColCustom1, 3, L"plain value");
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT badge = painter->Layout.CellRect(model.Cols, kColCustom1, 2);
+  const RECT plain = painter->Layout.CellRect(model.Cols, kColCustom1, 3);
+  const int cx = (badge.left + badge.right) / 2;
+  EXPECT_EQ(SurfacePixel(cx - 6, (badge.top + badge.bottom) / 2), RGB(0x52, 0xCA, 0x70));
+  EXPECT_NE(SurfacePixel(cx - 6, (plain.top + plain.bottom) / 2), RGB(0x52, 0xCA, 0x70));
+}
+
 }  // namespace
 }  // namespace nv
