@@ -1,6 +1,7 @@
 #include "panes/list/paint/ListPainter.h"
 #include "app/ErrorReport.h"
 #include "controls/dialogs/CaptionText.h"
+#include "panes/list/paint/AgeDot.h"
 #include "panes/list/paint/CaptionPainter.h"
 #include "panes/list/paint/FilterMarks.h"
 #include "panes/list/paint/FitText.h"
@@ -8,6 +9,7 @@
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
 #include "util/arrays/NaturalKey.h"
+#include "util/look/DarkLook.h"
 #include "util/paths/PathText.h"
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,8 @@
 namespace nv {
 
 namespace {
+
+bool DarkMode() { return Look().darkmode && Look().darkmode() == 1; }
 
 bool IsGridView(int view) { return view == kViewSmallIcons || view == kViewThumbs1 || view >= kViewLargeIcons; }
 bool IsDetailsView(int view) { return view == kViewDetails || view == kViewDetailsThumbs; }
@@ -445,6 +449,9 @@ void ListPainter::pRowDet(int row, int pos) {
   const bool fullRow = (Layout.styleFlags & kStyleFullRowSelect) != 0;
   HBRUSH selBrush = hasFocus ? Colors.selectionFocusBrush.get() : Colors.selectionNoFocusBrush.get();
   const int nameCol = m_.Cols.ColIndexById(kColName);
+  const int modifiedCol = m_.Cols.ColIndexById(kColModified);
+  const int iconRow = std::max(Layout.textHeight, Layout.iconWidth);
+  const int ageWidth = GetAgeGraphicWidth(AgeGraphics, iconRow, std::max(0, Layout.rowHeight - iconRow));
 
   if (HighlightedColumn >= 0) {
     const RECT tint = Layout.CellRect(m_.Cols, HighlightedColumn, row);
@@ -544,6 +551,12 @@ void ListPainter::pRowDet(int row, int pos) {
         PaintCheckBox(dc, box, selected);
         cell.left += width;
       }
+      if (ageWidth > 0 && settings::AgeGraphicsAtDate != 1 && m_.Cols.IsValidColumn(modifiedCol) &&
+          m_.Cols.Columns[modifiedCol].Visible) {
+        // The age of the modified date, beside the name.
+        PaintAgeDot(dc, rec.Times[kDateModified], cell.left, cell.top, Layout.rowHeight, DarkMode(), 1.0);
+        cell.left += ageWidth;
+      }
       if ((Layout.styleFlags & kStyleIcons) && SmallIcons) {
         const int y = cell.top + (Layout.rowHeight - Layout.iconWidth) / 2;
         if (rec.IconIndex >= 0)
@@ -580,6 +593,11 @@ void ListPainter::pRowDet(int row, int pos) {
       continue;
     }
     if (col.ColumnId == kColLabel && PaintLabelCell(dc, cur, cell, row)) continue;
+    if (c == modifiedCol && ageWidth > 0 && settings::AgeGraphicsAtDate == 1) {
+      // The age of the date after its text.
+      cell.right -= ageWidth;
+      PaintAgeDot(dc, rec.Times[kDateModified], cell.right + 6, cell.top, Layout.rowHeight, DarkMode(), 1.0);
+    }
     if (col.ValueKind == kValYesNo) {
       // Yes/no cells show a check box, centred when the column is narrow.
       const int w = cell.right - cell.left;

@@ -128,6 +128,7 @@ class ListPainter {
   // equal sort values.
   int ShadingMode = 1;
   int RowNumberMinDigits = 2;
+  int AgeGraphics = 0;             // 1: a dot tells the age of the modified date (AgeRanges())
   bool CheckBoxes = false;         // list option "Checkbox Selection": a box before each name
   int CheckBoxSize = 13;
   HIMAGELIST LargeIcons = nullptr; // icons of the icon, thumbnail and tile views

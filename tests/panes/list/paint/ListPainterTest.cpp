@@ -1,4 +1,5 @@
 #include "panes/list/paint/ListPainter.h"
+#include "panes/list/paint/AgeDot.h"
 #include "panes/list/paint/AutoFit.h"
 #include "panes/list/paint/FitText.h"
 #include "platform/Scoped.h"
@@ -519,6 +520,39 @@ TEST_F(ListPainterTest, LateCustomValuesShowARunBadge) {
   const int cx = (badge.left + badge.right) / 2;
   EXPECT_EQ(SurfacePixel(cx - 6, (badge.top + badge.bottom) / 2), RGB(0x52, 0xCA, 0x70));
   EXPECT_NE(SurfacePixel(cx - 6, (plain.top + plain.bottom) / 2), RGB(0x52, 0xCA, 0x70));
+}
+
+// Age dots: after the modified date, or before the name.
+TEST_F(ListPainterTest, AgeDotsAtTheDateOrBeforeTheName) {
+  const COLORREF red = RGB(230, 0, 0);
+  AgeRanges() = {{red, [](std::uint64_t d) { return d != 0; }, false, 0}};
+  const std::int16_t saved = settings::AgeGraphicsAtDate;
+  model.Cols.Columns[kColModified].Visible = true;
+  model.Cols.Columns[kColModified].Width = 150;
+  model.Cols.Columns[kColSize].Visible = false;  // the date cell fits the window
+  for (int i = 0; i < 5; ++i) model.Store.Items[i].Times[kDateModified] = 133000000000000000ull;
+  painter->AgeGraphics = 1;
+  auto redIn = [&](RECT r) {
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        if (SurfacePixel(x, y) == red) return true;
+    return false;
+  };
+  for (int atDate : {1, 0}) {
+    settings::AgeGraphicsAtDate = static_cast<std::int16_t>(atDate);
+    painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+    RECT date = painter->Layout.CellRect(model.Cols, kColModified, 1);
+    RECT name = painter->Layout.CellRect(model.Cols, kColName, 1);
+    date.left = date.right - 20;
+    name.right = name.left + 20;
+    EXPECT_EQ(redIn(date), atDate == 1) << atDate;
+    EXPECT_EQ(redIn(name), atDate == 0) << atDate;
+    RECT undated = painter->Layout.CellRect(model.Cols, kColName, 6);  // no modified date: no range accepts it
+    undated.right = undated.left + 20;
+    EXPECT_FALSE(redIn(undated));
+  }
+  settings::AgeGraphicsAtDate = saved;
+  AgeRanges().clear();
 }
 
 }  // namespace
