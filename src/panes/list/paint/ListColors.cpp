@@ -3,6 +3,7 @@
 #include "controls/ux/Colors.h"
 #include "settings/keys/SettingVars.h"
 #include "util/look/DarkLook.h"
+#include "util/text/Split.h"
 #include <algorithm>
 #include <cmath>
 
@@ -97,6 +98,31 @@ void ListColors::InitColors(bool recreate) {
     focusedRowBrush.reset(::CreateSolidBrush(focusedRow));
     selectedMarkerBrush.reset(::CreateSolidBrush(selectedMarker));
   }
+}
+
+}  // namespace nv
+
+namespace nv {
+
+void ListColors::InitSpotColors(bool reset) {
+  if (reset) spotColors.clear();
+  if (!spotColors.empty()) return;
+  if (!settings::SpotColorsList.empty()) {
+    ItemArray parts;
+    const int n = SplitParse(settings::SpotColorsList, L",", parts);
+    for (int i = 0; i < n; ++i) spotColors.push_back(HexColor(parts[i]));
+  }
+  if (spotColors.empty())
+    spotColors = {RGB(0xFF, 0xF5, 0x55), RGB(0x7F, 0xFF, 0x00), RGB(0xFF, 0xB0, 0xFF), RGB(0x6B, 0xEA, 0xFE)};
+  if (Look().darkmode && Look().darkmode() == 1) {
+    for (COLORREF& c : spotColors) {
+      Hsl hsl = RGBToHSL(c);
+      hsl.s *= 0.75;
+      hsl.l *= 0.75;
+      c = HSLToRGB(hsl);
+    }
+  }
+  spotText = RGB(0, 0, 0);
 }
 
 }  // namespace nv

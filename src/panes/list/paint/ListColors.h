@@ -4,6 +4,7 @@
 #include "platform/Unique.h"
 #include "platform/Win.h"
 #include <string>
+#include <vector>
 
 namespace nv {
 
@@ -35,6 +36,12 @@ struct ListColors {
   void InitColors(bool recreate);
   // The header colours from headerColorText, the theme and dark mode.
   void CalcColors();
+
+  // Colours of match highlights: colour i is spotColors[i % size]. Built
+  // once from "SpotColorsList" (four defaults when empty); reset to rebuild.
+  std::vector<COLORREF> spotColors;
+  COLORREF spotText = 0;
+  void InitSpotColors(bool reset);
 };
 
 }  // namespace nv

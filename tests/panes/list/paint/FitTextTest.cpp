@@ -1,6 +1,7 @@
 #include "panes/list/paint/FitText.h"
 #include "panes/list/paint/ListColors.h"
 #include "controls/dialogs/DarkColor.h"
+#include "settings/keys/SettingVars.h"
 #include "platform/Scoped.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -95,6 +96,21 @@ TEST(ListColors, HeaderColoursFromTheColourText) {
   c.headerColorText.clear();
   c.CalcColors();
   EXPECT_FALSE(c.customHeaderColors);  // light mode: the themed button colours
+}
+
+TEST(ListColors, SpotColoursFromTheSettingOrTheDefaults) {
+  const std::wstring saved = settings::SpotColorsList;
+  ListColors c;
+  settings::SpotColorsList = L"";
+  c.InitSpotColors(true);
+  ASSERT_EQ(c.spotColors.size(), 4u);
+  EXPECT_EQ(c.spotColors[1], RGB(0x7F, 0xFF, 0x00));
+  settings::SpotColorsList = L"102030,FFEEDD";
+  c.InitSpotColors(false);  // built already: unchanged
+  EXPECT_EQ(c.spotColors.size(), 4u);
+  c.InitSpotColors(true);
+  EXPECT_EQ(c.spotColors, (std::vector<COLORREF>{RGB(0x10, 0x20, 0x30), RGB(0xFF, 0xEE, 0xDD)}));
+  settings::SpotColorsList = saved;
 }
 
 }  // namespace
