@@ -1,6 +1,7 @@
 #include "panes/list/paint/ListPainter.h"
 #include "app/ErrorReport.h"
 #include "controls/dialogs/CaptionText.h"
+#include "controls/ux/CUx.h"
 #include "panes/list/paint/AgeDot.h"
 #include "panes/list/paint/CaptionPainter.h"
 #include "panes/list/paint/FilterMarks.h"
@@ -11,6 +12,7 @@
 #include "util/arrays/NaturalKey.h"
 #include "util/look/DarkLook.h"
 #include "util/paths/PathText.h"
+#include <vssym32.h>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -514,7 +516,11 @@ void ListPainter::pRowDet(int row, int pos) {
     ::FillRect(dc, &box, fill.get());
     ::FrameRect(dc, &box, frame.get());
   }
-  if (selected && fullRow) ::FillRect(dc, &rowRect, selBrush);
+  if (selected && fullRow) {
+    const bool multi = pos == host_.FocusPos() && SelCount > 1 && settings::ListHighlightFocusedSelection == 1;
+    if (!(SelectionStyle == 0 && Ux().DrawListViewItemBack(dc, rowRect, !hasFocus ? 5 : multi ? 6 : 3)))
+      ::FillRect(dc, &rowRect, selBrush);
+  }
 
   if (Layout.rowNumberWidth > 0) {
     const RECT num{0, rowRect.top, Layout.rowNumberWidth, rowRect.bottom};
@@ -613,7 +619,7 @@ void ListPainter::pRowDet(int row, int pos) {
                            ? cur.labelText : textColour);
     pPtTx(dc, c, pos, item, cell, false, {});
   }
-  if (fullRow && pos == host_.FocusPos() && hasFocus && settings::FocusRect != 2) ::DrawFocusRect(dc, &rowRect);
+  if (fullRow && pos == host_.FocusPos() && hasFocus) DrawThemedFocusRect(dc, rowRect);
 }
 
 
@@ -913,8 +919,15 @@ void ListPainter::PaintIconItem(int pos) {
 
 // Drawn by the system's button glyph (the themed and image-pool glyphs of
 // the other subsystems take over once they exist).
+void ListPainter::DrawThemedFocusRect(HDC dc, const RECT& rect) {
+  if (!host_.HasFocus()) return;
+  if (settings::FocusRect == 0 && SelectionStyle == 0 && Ux().DrawItemsViewPart(dc, rect, 1)) return;
+  if (settings::FocusRect == 0 || settings::FocusRect == 1) ::DrawFocusRect(dc, &rect);
+}
+
 void ListPainter::PaintCheckBox(HDC dc, const RECT& box, bool checked) {
   RECT r = box;
+  if (Ux().DrawButtonGlyph(dc, r, checked ? CBS_CHECKEDNORMAL : CBS_UNCHECKEDNORMAL)) return;
   ::DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | (checked ? DFCS_CHECKED : 0));
 }
 

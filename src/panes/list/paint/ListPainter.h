@@ -97,6 +97,9 @@ class ListPainter {
   // A check box in a square (mode -2: checked when selected, -1 checked,
   // else unchecked).
   void PaintCheckBox(HDC dc, const RECT& box, bool checked);
+  // The keyboard focus mark: the theme's items-view focus part with the
+  // theme selection style, else a dotted rectangle (none with FocusRect 2).
+  void DrawThemedFocusRect(HDC dc, const RECT& rect);
   // Fills the corner between the two scroll bars when both are shown.
   void PaintScrollCorner();
   // The pane's WM_PAINT: copies the surface to the window.
@@ -121,7 +124,7 @@ class ListPainter {
   bool StatusForced = false;       // the next paint reports count and status even when unchanged
   bool QuickStatusWanted = false;
   int HighlightedColumn = -1;
-  int SelectionStyle = 1;          // 1 plain, 2 rounded (the theme style paints as plain here)
+  int SelectionStyle = 1;          // 0 the theme's list look (plain without a theme), 1 plain, 2 rounded
   int SelCount = 0;                // selected items, for the focused-in-selection shade
   // Row shading (list style flag 128): 0 a line under each row, 1..5 bands
   // of that many rows, 6 and 7 bands of equal sort values, 8 and 9 runs of
