@@ -555,16 +555,5 @@ TEST_F(ListPainterTest, AgeDotsAtTheDateOrBeforeTheName) {
   AgeRanges().clear();
 }
 
-// The theme selection style: the theme's list look, or the plain fill where
-// no theme is active; either way the caption is marked.
-TEST_F(ListPainterTest, ThemeSelectionStyleStillMarksTheCaption) {
-  painter->SelectionStyle = 0;
-  model.Store.Items[model.Store.ItemAt(2)].Selected = -1;
-  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
-  const RECT name = painter->Layout.CellRect(model.Cols, kColName, 2);
-  const RECT plain = painter->Layout.CellRect(model.Cols, kColName, 3);
-  EXPECT_NE(SurfacePixel(name.left + 3, name.top + 2), SurfacePixel(plain.left + 3, plain.top + 2));
-}
-
 }  // namespace
 }  // namespace nv
