@@ -208,6 +208,8 @@ void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int timeBudget) {
     host_.PaintInfoBox(dc, area, (flags & kPaintNoEmptyMessage) == 0);
     paintedTop_ = INT_MIN;
   }
+  if (Layout.itemsPerRow != oldPerRow && AnchorPos != 0 && IsGridView(Layout.view))
+    host_.EnsureRowVisible(AnchorPos / std::max(1, Layout.itemsPerRow));
   if (!scrolled && !ScrollTracking)
     host_.UpdateScrollBars((flags & kPaintKeepBarVisibility) != 0, (flags & (kPaintRelayout | kPaintHScrolled)) == 0);
 

@@ -54,6 +54,8 @@ class PaintHost {
   // thumbnails); returns true to be called once more.
   virtual bool MakeThumbnailsNow(int /*rowFirst*/, int /*rowLast*/) { return false; }
   virtual bool ImmediateThumbnails() const { return false; }
+  // The grid re-flowed (items per row changed): bring this row into view.
+  virtual void EnsureRowVisible(int /*row*/) {}
 };
 
 // The badge of a cell whose value is computed on request: a circle with a
@@ -123,6 +125,7 @@ class ListPainter {
   bool PaintPending = false;
   bool StatusForced = false;       // the next paint reports count and status even when unchanged
   bool QuickStatusWanted = false;
+  int AnchorPos = 0;               // grid views: the position kept in view when the grid re-flows
   int HighlightedColumn = -1;
   int SelectionStyle = 1;          // 0 the theme's list look (plain without a theme), 1 plain, 2 rounded
   int SelCount = 0;                // selected items, for the focused-in-selection shade

@@ -47,6 +47,8 @@ struct Host : PaintHost {
     return true;
   }
   void StartCompletionTimer() override { ++timers; }
+  int ensuredRow = -1;
+  void EnsureRowVisible(int row) override { ensuredRow = row; }
   void UpdateScrollBars(bool, bool) override { ++barUpdates; }
   void ScheduleThumbnails(int delay) override {
     ++thumbSchedules;
@@ -468,6 +470,23 @@ TEST_F(ListPainterTest, EachViewPaintsItsItems) {
   EXPECT_EQ(SurfacePixel(pitch + painter->Layout.firstGap + 2 + painter->Layout.iconWidth + 4,
                          painter->Layout.RowsTop() + painter->Layout.rowHeight / 2 - 2),
             painter->Colors.selectionFocus);
+}
+
+// A wider window re-flows the grid; the anchor's row stays in view.
+TEST_F(ListPainterTest, AnchorRowFollowsTheGridReflow) {
+  ViewInputs in;
+  in.imageWidth = in.imageHeight = 48;
+  painter->Layout.ApplyViewMetrics(LayoutList(kViewLargeIcons, in));
+  painter->AnchorPos = 60;
+  painter->pList(kPaintRelayout, 0, 50);
+  host.ensuredRow = -1;
+  ::SetWindowPos(window_.get(), nullptr, 0, 0, 700, 260, SWP_NOMOVE | SWP_NOZORDER);
+  painter->pList(kPaintRelayout, 0, 50);
+  ASSERT_GT(painter->Layout.itemsPerRow, 1);
+  EXPECT_EQ(host.ensuredRow, 60 / painter->Layout.itemsPerRow);
+  host.ensuredRow = -1;
+  painter->pList(kPaintRelayout, 0, 50);  // no re-flow, no move
+  EXPECT_EQ(host.ensuredRow, -1);
 }
 
 TEST_F(ListPainterTest, DeferredThumbnailsAreOnlyMarkedPending) {
