@@ -40,6 +40,7 @@ struct ListItemRecord {
   std::int16_t Selected = 0;     // 16-bit Boolean, True = -1
   std::int16_t DropTargetMark = 0;
   std::int32_t ColorCache = -1;  // cached colour-filter result, -1 not evaluated
+  std::int16_t GraphicBox[4] = {};  // age graphic as last painted (left, top, right, bottom), for hit tests
   std::int32_t LoadState = 0;    // slow data filled in: kLoadLinkOverlay, kLoadShellOverlay
 
   bool IsFile() const { return ItemKind == kItemFile; }

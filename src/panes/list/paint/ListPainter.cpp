@@ -885,6 +885,7 @@ void ListPainter::PaintIconItem(int pos) {
     ::ImageList_GetIconSize(icons, &iw, &ih);
     ::ImageList_Draw(icons, rec.IconIndex, dc, box.left + (boxW - iw) / 2, box.top + (boxH - ih) / 2, ILD_TRANSPARENT);
   }
+  PaintItemGraphic(dc, item, cell.left, cell.top, true);
   RECT text = tile ? RECT{box.right + 6, cell.top + 6, cell.right - 4, cell.top + 6 + Layout.textHeight}
                    : RECT{cell.left + 2, box.bottom + 4, cell.right - 2, box.bottom + 4 + Layout.textHeight};
   if (!tile) {
@@ -921,6 +922,38 @@ void ListPainter::PaintIconItem(int pos) {
 
 // Drawn by the system's button glyph (the themed and image-pool glyphs of
 // the other subsystems take over once they exist).
+void ListPainter::PaintItemGraphic(HDC dc, int item, int cellLeft, int cellTop, bool paint) {
+  const int view = Layout.view;
+  const int modified = m_.Cols.ColIndexById(kColModified);
+  if (AgeGraphics == 0 || !m_.Cols.IsValidColumn(modified) || !m_.Cols.Columns[modified].Visible) return;
+  if (view != kViewThumbs1 && view != kViewLargeIcons && view != kViewSmallTiles && view != kViewLargeTiles) return;
+  const double scale = 1.0;
+  auto round = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+  // Starts where a check box goes: the cell's top left.
+  int left = cellLeft + 2;
+  int top = round(cellTop + 1 + (CheckBoxSize - 21 * scale) / 2);
+  if (CheckBoxes) {
+    if (view == kViewLargeIcons) {
+      left = round(left + (CheckBoxSize - 9) / 2.0);
+      top += round(CheckBoxSize + 4 * scale);  // below the check box
+    } else {
+      left += round(CheckBoxSize + 4 * scale);  // beside it
+    }
+  } else {
+    left += round(2 * scale);
+    top += round(1 * scale);
+  }
+  const int h = round(CheckBoxSize + 8 * scale);
+  const int iconRow = std::max(Layout.textHeight, Layout.iconWidth);
+  const int w = GetAgeGraphicWidth(AgeGraphics, iconRow, 0);
+  ListItemRecord& rec = m_.Store.Items[item];
+  rec.GraphicBox[0] = static_cast<std::int16_t>(left);
+  rec.GraphicBox[1] = static_cast<std::int16_t>(top);
+  rec.GraphicBox[2] = static_cast<std::int16_t>(left + w);
+  rec.GraphicBox[3] = static_cast<std::int16_t>(top + w);
+  if (paint) PaintAgeDot(dc, rec.Times[kDateModified], left, top, h, DarkMode(), scale);
+}
+
 void ListPainter::DrawThemedFocusRect(HDC dc, const RECT& rect) {
   if (!host_.HasFocus()) return;
   if (settings::FocusRect == 0 && SelectionStyle == 0 && Ux().DrawItemsViewPart(dc, rect, 1)) return;

@@ -99,6 +99,10 @@ class ListPainter {
   // A check box in a square (mode -2: checked when selected, -1 checked,
   // else unchecked).
   void PaintCheckBox(HDC dc, const RECT& box, bool checked);
+  // The age graphic of an item in the icon, thumbnail and tile views:
+  // computes its box (stored in the item for hit tests) and, with paint,
+  // draws the dot of the item's modified date. cellLeft/cellTop: the item cell.
+  void PaintItemGraphic(HDC dc, int item, int cellLeft, int cellTop, bool paint);
   // The keyboard focus mark: the theme's items-view focus part with the
   // theme selection style, else a dotted rectangle (none with FocusRect 2).
   void DrawThemedFocusRect(HDC dc, const RECT& rect);

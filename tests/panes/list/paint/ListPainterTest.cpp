@@ -570,6 +570,14 @@ TEST_F(ListPainterTest, AgeDotsAtTheDateOrBeforeTheName) {
     undated.right = undated.left + 20;
     EXPECT_FALSE(redIn(undated));
   }
+  // Icon views: the dot at the cell's top left, its box kept for hit tests.
+  ViewInputs in;
+  in.imageWidth = in.imageHeight = 48;
+  painter->Layout.ApplyViewMetrics(LayoutList(kViewLargeIcons, in));
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const ListItemRecord& first = model.Store.Items[0];
+  EXPECT_GT(first.GraphicBox[2], first.GraphicBox[0]);
+  EXPECT_TRUE(redIn(RECT{first.GraphicBox[0], first.GraphicBox[1], first.GraphicBox[2] + 2, first.GraphicBox[3] + 8}));
   settings::AgeGraphicsAtDate = saved;
   AgeRanges().clear();
 }
