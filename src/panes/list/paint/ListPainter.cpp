@@ -101,11 +101,46 @@ void ListPainter::UpdateGrid(std::uint32_t flags) {
 void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int timeBudget) {
   // While painting is held only a relayout runs: header and metrics, rows
   // only when asked for; no completion, no window update, no status.
-  if (NoPaint && !(flags & kPaintRelayout)) {
+  const HWND surface = host_.Surface();
+  if (NoPaint && !((flags & kPaintRelayout) && surface && ::IsWindowVisible(surface))) {
     PaintPending = true;
     return;
   }
-  if (NoPaint && !(flags & 0x22)) flags |= kPaintNoRows;
+  if (NoPaint && (flags & 0x22) != 0x22) flags |= kPaintNoRows;  // rows only when the columns changed
+  if (host_.InfoBoxMode()) {
+    HDC dc = buffer_.dc();
+    if (dc && Shown) {
+      const RECT area{0, Layout.RowsTop() - Layout.headerGap, Layout.width, Layout.height};
+      host_.PaintInfoBox(dc, area, false);
+      InvalidateList(false);
+    }
+    return;
+  }
+  if (ColumnResizeRunning) {
+    // Let the drag's own messages run first; a paint they ask for returns.
+    if (resizeGuard_) return;
+    resizeGuard_ = true;
+    struct Clear {
+      bool& b;
+      ~Clear() { b = false; }
+    } clear{resizeGuard_};
+    ::Sleep(1);
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        ::PostQuitMessage(static_cast<int>(msg.wParam));
+        break;
+      }
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    PaintBody(flags, rowFirst, timeBudget);
+    return;
+  }
+  PaintBody(flags, rowFirst, timeBudget);
+}
+
+void ListPainter::PaintBody(std::uint32_t flags, int rowFirst, int timeBudget) {
   const HWND surface = host_.Surface();
   RECT client{};
   if (surface) ::GetClientRect(surface, &client);

@@ -54,6 +54,8 @@ class PaintHost {
   // thumbnails); returns true to be called once more.
   virtual bool MakeThumbnailsNow(int /*rowFirst*/, int /*rowLast*/) { return false; }
   virtual bool ImmediateThumbnails() const { return false; }
+  // The pane shows its information box instead of items.
+  virtual bool InfoBoxMode() const { return false; }
   // The grid re-flowed (items per row changed): bring this row into view.
   virtual void EnsureRowVisible(int /*row*/) {}
 };
@@ -129,6 +131,7 @@ class ListPainter {
   bool PaintPending = false;
   bool StatusForced = false;       // the next paint reports count and status even when unchanged
   bool QuickStatusWanted = false;
+  bool ColumnResizeRunning = false; // a column border is dragged: paints let pending messages run first
   int AnchorPos = 0;               // grid views: the position kept in view when the grid re-flows
   int HighlightedColumn = -1;
   int SelectionStyle = 1;          // 0 the theme's list look (plain without a theme), 1 plain, 2 rounded
@@ -165,6 +168,7 @@ class ListPainter {
 
  private:
   void PaintList(std::uint32_t flags, int rowFirst, int timeBudget);
+  void PaintBody(std::uint32_t flags, int rowFirst, int timeBudget);
   bool ScrollRowsByBlit(int& rowFirst, int& rowLast);
   bool GroupBand(int pos);
   void PaintRunShading(HDC dc, const RECT& rowRect, int pos);
@@ -188,6 +192,7 @@ class ListPainter {
   int missingThumbs_ = 0;
   // Completion pass.
   bool passGuard_ = false, continuationPending_ = false;
+  bool resizeGuard_ = false;
   int resumeFrom_ = 0, resumeTo_ = 0, resumeRow_ = 0, resumePos_ = 0;
   std::uint32_t lastPassFlags_ = 0;
   DWORD passStart_ = 0;

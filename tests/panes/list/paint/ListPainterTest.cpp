@@ -17,6 +17,10 @@ namespace {
 ListPainter* g_painter = nullptr;
 
 LRESULT CALLBACK SurfaceProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_APP && g_painter) {  // a paint asked for while a column is resized
+    g_painter->pList(kPaintRelayout, 0, 50);
+    return 0;
+  }
   if (msg == WM_PAINT) {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(hwnd, &ps);
@@ -382,6 +386,21 @@ TEST_F(ListPainterTest, HeldPaintsAndHeaderOnlyPaintsLeaveRowsAndStatusAlone) {
   painter->Layout.topPos = 1;
   painter->pList(0, 0, 50);
   EXPECT_EQ(host.barUpdates, bars);
+}
+
+// During a column drag a paint first lets pending messages run; a paint
+// asked for by one of them returns without painting.
+TEST_F(ListPainterTest, PaintDuringAColumnResizeRunsMessagesOnceAndIsNotReentered) {
+  painter->pList(kPaintRelayout, 0, 50);
+  nvtest::PumpUntilIdle();
+  const int bars = host.barUpdates;
+  painter->ColumnResizeRunning = true;
+  ::PostMessageW(window_.get(), WM_APP, 0, 0);
+  painter->pList(kPaintRelayout, 0, 50);
+  EXPECT_EQ(host.barUpdates, bars + 1);  // the inner paint did nothing
+  MSG msg;
+  EXPECT_FALSE(::PeekMessageW(&msg, window_.get(), WM_APP, WM_APP, PM_NOREMOVE));  // it ran
+  painter->ColumnResizeRunning = false;
 }
 
 TEST_F(ListPainterTest, LongListsGetTheQuickStatus) {
