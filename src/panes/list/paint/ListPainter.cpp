@@ -2,6 +2,7 @@
 #include "app/ErrorReport.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/ux/CUx.h"
+#include "panes/list/columns/TileInfo.h"
 #include "panes/list/paint/AgeDot.h"
 #include "panes/list/paint/CaptionPainter.h"
 #include "panes/list/paint/FilterMarks.h"
@@ -937,20 +938,19 @@ void ListPainter::PaintIconItem(int pos) {
   RECT drawn = text;
   pPtTx(dc, nameCol, pos, item, drawn, !tile, tile ? name : std::wstring());
   if (tile) {
-    // Further lines: the next visible columns' values, dimmed.
+    // The information lines under the name, dimmed.
     ::SetTextColor(dc, Colors.dimmedText);
+    const std::wstring info = BuildTileInfo(Format, item, view == kViewLargeTiles);
+    const int maxLines = view == kViewLargeTiles ? 4 : 3;
     int lines = 1;
-    const int maxLines = view == kViewLargeTiles ? 3 : 2;
-    for (int c : m_.Cols.ColumnOrder) {
-      if (lines >= maxLines) break;
-      if (c == nameCol || !m_.Cols.Columns[c].Visible) continue;
-      const std::wstring v = Cache.Get(Format, c, item);
-      if (v.empty()) continue;
+    for (std::size_t p = 0; p < info.size() && lines < maxLines; ++lines) {
+      std::size_t q = info.find(L"\r\n", p);
+      if (q == std::wstring::npos) q = info.size();
       RECT line{text.left + Layout.cellMargin, text.top + lines * Layout.textHeight, text.right - Layout.cellMargin,
                 text.top + (lines + 1) * Layout.textHeight};
-      ::DrawTextW(dc, v.c_str(), static_cast<int>(v.size()), &line,
+      ::DrawTextW(dc, info.c_str() + p, static_cast<int>(q - p), &line,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-      ++lines;
+      p = q + 2;
     }
   }
 }
