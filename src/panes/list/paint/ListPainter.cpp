@@ -940,7 +940,8 @@ void ListPainter::PaintIconItem(int pos) {
   if (tile) {
     // The information lines under the name, dimmed.
     ::SetTextColor(dc, Colors.dimmedText);
-    const std::wstring info = BuildTileInfo(Format, item, view == kViewLargeTiles);
+    const std::wstring info = BuildTileInfo(Format, item, view == kViewLargeTiles,
+                                            [this](int c, int i) { return Cache.Get(Format, c, i); });
     const int maxLines = view == kViewLargeTiles ? 4 : 3;
     int lines = 1;
     for (std::size_t p = 0; p < info.size() && lines < maxLines; ++lines) {
