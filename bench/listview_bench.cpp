@@ -158,6 +158,20 @@ struct Register {
       }
       g_sink = p.RowsPaintedLast();
     }});
+    nvbench::Add({"full page paint x100 (Large Icons, 100,000 items)", 5, [] { Paint(); }, [] {
+      auto& p = *Paint().painter;
+      nv::ViewInputs in;
+      in.imageWidth = in.imageHeight = 48;
+      in.captionLines = 2;
+      p.Layout.ApplyViewMetrics(nv::LayoutList(nv::kViewLargeIcons, in));
+      for (int i = 0; i < 100; ++i) {
+        p.Layout.topPos += 1;
+        p.pList(nv::kPaintFromTop, 0, 50);
+      }
+      g_sink = p.RowsPaintedLast();
+      p.Layout.ApplyViewMetrics(nv::LayoutList(nv::kViewDetails, nv::ViewInputs{}));
+      p.Layout.topPos = 0;
+    }});
     nvbench::Add({"full page paint x100 (Details, 100,000 items)", 5, [] { Paint(); }, [] {
       auto& p = *Paint().painter;
       for (int i = 0; i < 100; ++i) {
