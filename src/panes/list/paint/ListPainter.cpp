@@ -858,6 +858,15 @@ void ListPainter::PaintIconItem(int pos) {
   cell.right = cell.left + Layout.itemWidth;
   cell.bottom = cell.top + Layout.rowHeight;
   ::FillRect(dc, &cell, Colors.backBrush.get());
+  if (pos == host_.HoverPos() && !rec.Selected) {
+    // The hovered item: a light box over its cell.
+    UniqueBrush fill(::CreateSolidBrush(ShadeColor(Colors.selectionFocus, Colors.back, 200)));
+    UniqueBrush frame(::CreateSolidBrush(ShadeColor(Colors.selectionFocus, Colors.back, 100)));
+    RECT box = cell;
+    ::InflateRect(&box, -1, -1);
+    ::FillRect(dc, &box, fill.get());
+    ::FrameRect(dc, &box, frame.get());
+  }
 
   ItemColors cur;
   cur.text = cur.text2 = Colors.text;

@@ -477,6 +477,12 @@ TEST_F(ListPainterTest, EachViewPaintsItsItems) {
     EXPECT_TRUE(found) << k.view;
     nvtest::SaveScreenshot(window_.get(), k.shot);
   }
+  // The hovered item gets a light box over its cell; a repaint of that item alone keeps the others.
+  host.hoverPos = 1;
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  const RECT hovered{painter->Layout.itemWidth + painter->Layout.itemWidth / 2, painter->Layout.RowsTop() + 2, 0, 0};
+  EXPECT_EQ(SurfacePixel(hovered.left, hovered.top), ShadeColor(painter->Colors.selectionFocus, painter->Colors.back, 200));
+  host.hoverPos = -1;
   // List view: the item after a full column starts the next column.
   ViewInputs in;
   in.nameColumnWidth = 140;
