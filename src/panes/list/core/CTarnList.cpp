@@ -130,6 +130,12 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONUP: OnButtonUp(2, ShiftState(), x, y); return 0;
     case WM_MBUTTONUP: OnButtonUp(4, ShiftState(), x, y); return 0;
     case WM_VSCROLL: OnVScroll(LOWORD(wp)); return 0;
+    case WM_MOUSEMOVE:
+      if (bandPending_) BandMove(x, y);
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (bandPending_ && reinterpret_cast<HWND>(lp) != hwnd) BandEnd();
+      return 0;
     case WM_MOUSEWHEEL: {
       const int delta = static_cast<short>(HIWORD(wp));
       SetScrollValue(TopPos() - delta / WHEEL_DELTA * 3);

@@ -1,6 +1,7 @@
 // In-place rename: the box over a name, its live hint and the commit.
 #include "panes/list/core/CTarnList.h"
 #include "app/ErrorReport.h"
+#include "app/util/MsgBox.h"
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
 #include "util/text/TextEnv.h"
@@ -37,15 +38,20 @@ std::wstring SuffixedPath(const std::wstring& path, bool isFolder) {
 
 }  // namespace
 
+bool CTarnList::NeedsResortAfterRename() const {
+  return settings::ResortAfterRename == 1 && !OrderHeld && !IsRandomOrder();
+}
+
 void CTarnList::Message(const std::wstring& title, const std::wstring& text) {
   if (ShowRenameMessage) {
     ShowRenameMessage(title, text);
     return;
   }
-  ::MessageBoxW(wnd_.get(), text.c_str(), title.c_str(), MB_OK | MB_ICONEXCLAMATION);
+  MsgBoxApp(text, MB_OK | MB_ICONEXCLAMATION, title, wnd_.get());
 }
 
 bool CTarnList::LLE(std::int32_t pos) {
+  if (pos == -1) pos = focusPos_;
   if (!wnd_ || renameBusy_ || FillBusy || !IsValidPos(pos)) return false;
   if (RenameBoxOpen()) CloseRenameBox();
   if (ListType == kListNetwork || ListType == kListRecycler) return false;
@@ -355,7 +361,19 @@ bool CTarnList::PerformRename(std::int32_t item, const std::wstring& typed) {
   } else {
     Model.Store.SetName(item, newName);
     Painter.ItemChanged(item);
+    if (NeedsResortAfterRename()) {
+      Sorter.SortList(true, false);
+      // The renamed item keeps the focus at its new place.
+      for (int pos = 0; pos < Count(); ++pos)
+        if (Model.Store.ItemAt(pos) == item) {
+          focusPos_ = pos;
+          focusItem_ = item;
+          ScrollPosIntoView(pos);
+          break;
+        }
+    }
     if (wnd_) pList(0);
+    if (IsFocusedItemSelected()) RaiseItemFocused(0, 0, 0);
   }
   ev_.ItemRenamed(oldP, newP, folderFlag, movedFlag);
   if (isFolder) {

@@ -30,6 +30,10 @@ struct Recorder : ListPaneEvents {
     lastFocused = path;
   }
   void ItemRenamed(std::wstring&, std::wstring&, bool&, bool&) override { ++renamed; }
+  std::vector<std::wstring> buttonClicks;
+  void ItemButtonClick(std::wstring& path, std::int16_t& button, std::int16_t&, std::int32_t&, bool&) override {
+    buttonClicks.push_back(std::to_wstring(button) + L" " + path);
+  }
 };
 
 void Touch(const std::wstring& path) {
@@ -164,9 +168,16 @@ TEST_F(ListPaneTest, ClicksSelectWithShiftAndCtrlRangesAndDoubleClickOpens) {
   ClickRow(0, nvtest::kCtrl | nvtest::kShift);
   EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2, 3, 4}));
   // A click on one of several selected items selects it alone on release.
+  events.buttonClicks.clear();
   ClickRow(3);
   EXPECT_EQ(Selected(), (std::vector<int>{3}));
   EXPECT_EQ(events.lastFocused, dir + L"\\box.txt");
+  ASSERT_EQ(events.buttonClicks.size(), 1u);
+  EXPECT_EQ(events.buttonClicks[0], L"1 " + dir + L"\\box.txt");
+  ClickRow(4, nvtest::kCtrl);  // toggled on and focused: reported too
+  ClickRow(4, nvtest::kCtrl);  // toggled off: the focused item is not selected, nothing reported
+  EXPECT_EQ(events.buttonClicks.size(), 2u);
+  ClickRow(4);
   // Empty space below the rows clears the selection.
   Click(pane->hWnd(), 40, RowY(5) + 60);
   EXPECT_EQ(pane->SelCount(), 0);
@@ -187,6 +198,43 @@ TEST_F(ListPaneTest, ClicksSelectWithShiftAndCtrlRangesAndDoubleClickOpens) {
   EXPECT_EQ(events.activatedHow.back(), 0x1 | 0x4 | 0x8);
   pane->RequestOpen(L"", false, true, false, false);
   EXPECT_EQ(events.activated.size(), 4u);
+}
+
+void HoldCtrl(bool down) {
+  BYTE keys[256];
+  ::GetKeyboardState(keys);
+  keys[VK_CONTROL] = down ? 0x80 : 0;
+  ::SetKeyboardState(keys);
+}
+
+TEST_F(ListPaneTest, BandSelectionSelectsTheRowsItTouchesAndCtrlToggles) {
+  HWND w = pane->hWnd();
+  const int right = pane->Model.Cols.Columns[kColName].Width + 20;  // empty space right of the names
+  auto drag = [&](int x0, int y0, int x1, int y1) {
+    ::SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((x0 + x1) / 2, (y0 + y1) / 2));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x1, y1));
+    ::SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(x1, y1));
+  };
+  ClickRow(5);
+  drag(right, RowY(1), 30, RowY(3));
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(pane->BandActive());
+  // Shift+Down extends the band's range.
+  SendKey(w, VK_DOWN, nvtest::kShift);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3, 4}));
+  // A band that does not reach the names selects nothing.
+  drag(right, RowY(0), right + 30, RowY(4));
+  EXPECT_EQ(pane->SelCount(), 0);
+  // With Ctrl the band toggles against the selection it started with.
+  ClickRow(2);
+  HoldCtrl(true);
+  drag(right, RowY(1), 30, RowY(3));
+  HoldCtrl(false);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 3}));
+  // A short press without moving is a plain click on empty space.
+  Click(w, right, RowY(1));
+  EXPECT_EQ(pane->SelCount(), 0);
 }
 
 TEST_F(ListPaneTest, TypeAheadCyclesThroughRepeatedCharactersAndStartsAgainAfterTheTimeout) {
@@ -261,13 +309,23 @@ TEST_F(ListPaneTest, RenameShowsHintsAndCommitsOnlyWhenTheNameCanBeTaken) {
   EXPECT_TRUE(Exists(dir + L"\\fig.txt"));
   EXPECT_EQ(pane->NameAt(0), L"fig.txt");
 
+  // With "ResortAfterRename" the renamed item moves to its sorted place and keeps the focus.
+  settings::ResortAfterRename = 1;
+  ASSERT_TRUE(pane->LLE(0));
+  ::SetWindowTextW(pane->RenameBoxWindow(), L"zebra.txt");
+  SendKey(pane->RenameBoxWindow(), VK_RETURN);
+  settings::ResortAfterRename = 0;
+  EXPECT_EQ(pane->NameAt(5), L"zebra.txt");
+  EXPECT_EQ(pane->FocusPos(), 5);
+  EXPECT_EQ(pane->NameAt(0), L"banana.txt");
+
   // Escape cancels.
   SendKey(pane->hWnd(), VK_F2);
   ASSERT_TRUE(pane->RenameBoxOpen());
   ::SetWindowTextW(pane->RenameBoxWindow(), L"other.txt");
   SendKey(pane->RenameBoxWindow(), VK_ESCAPE);
   EXPECT_FALSE(pane->RenameBoxOpen());
-  EXPECT_TRUE(Exists(dir + L"\\fig.txt"));
+  EXPECT_TRUE(Exists(dir + L"\\zebra.txt"));
 
   // Last, as a picture: the screenshot lets other windows take the focus,
   // and losing the focus commits.
@@ -300,7 +358,9 @@ TEST_F(ListPaneTest, HiddenExtensionsAndTabGoingOnToTheNextItem) {
   SendKey(box, VK_ESCAPE);
   settings::RenameHideExtFromBox = 0;
   // Shift+Tab on the first item wraps to the last.
-  ASSERT_TRUE(pane->LLE(0));
+  std::int32_t first = 0;
+  pane->GoToPos(first);
+  ASSERT_TRUE(pane->LLE(-1));  // the focused item
   SendKey(pane->RenameBoxWindow(), VK_TAB, nvtest::kShift);
   EXPECT_EQ(pane->FocusPos(), pane->Count() - 1);
   EXPECT_TRUE(pane->RenameBoxOpen());
@@ -419,7 +479,9 @@ TEST_F(ListPaneTest, HitTestingCountsTheHorizontalScroll) {
     SCOPED_TRACE(testing::Message() << "x=" << c.x << " y=" << c.y << " scroll=" << c.hScroll);
     EXPECT_EQ(h.HitKind, c.kind);
     EXPECT_EQ(h.HitPos, c.pos);
-    if (c.column != -2) EXPECT_EQ(h.HitColumn, c.column);
+    if (c.column != -2) {
+      EXPECT_EQ(h.HitColumn, c.column);
+    }
     EXPECT_EQ(h.OnName, c.onName);
   }
   pane->Painter.Layout.hScroll = 0;
