@@ -73,6 +73,7 @@ bool CTarnTree::AttachHost(HWND parent, int x, int y, int w, int h, bool sortOnA
   HostAttached = true;
   auto& ev = Host.events();
   ev.paint = [this](HDC dc, const RECT&) {
+    DrawBorder(dc);
     if (LayoutReady && !Nodes.empty()) PaintPass(dc, false);
   };
   ev.mouseDown = [this](int b, unsigned s, int mx, int my) {
@@ -121,6 +122,7 @@ void CTarnTree::OnMouseWheel(int delta) {
 void CTarnTree::ReadClientRect() {
   RECT rc{};
   if (Host.hwnd()) ::GetClientRect(Host.hwnd(), &rc);
+  if (BorderStyleValue >= 0 && BorderWidth > 0) ::InflateRect(&rc, -BorderWidth, -BorderWidth);
   ClientLeft = rc.left;
   ClientTop = rc.top;
   ClientRight = rc.right;
@@ -130,6 +132,7 @@ void CTarnTree::ReadClientRect() {
 }
 
 void CTarnTree::OnHostResize() {
+  if (BorderStyleValue >= 0) SetClipAndBorder(false);
   ReadClientRect();
   VisibleRows = VisibleRowCount();
   // The bars follow the new size; showing or hiding one resizes the client
@@ -154,6 +157,7 @@ void CTarnTree::Move(int left, int top, int width, int height, bool redraw, bool
   if (height == -1) height = wr.bottom - wr.top;
   if (skipIfSame && width == wr.right - wr.left && left == wr.left) return;
   Host.Move(left, top, width, height);
+  SetClipAndBorder(true);
   ReadClientRect();
   VisibleRows = VisibleRowCount();
   if (redraw) Redraw(kRedrawBackPainted);

@@ -81,6 +81,7 @@ void CTarnTree::PaintNode(HDC dc, int32_t node, int32_t& row, bool countOnly) {
       if (visible) PaintRow(dc, node);
       TraceNode(dc, node, visible);  // the tracing state follows every row, marks only visible ones
       if (visible && (OptionsBits & kOptIcons)) DrawNodeIcon(dc, node, NodeX(node), RowTop(node) + IconTop);
+      if (visible) DrawClipboardMark(dc, node);
     }
     ++row;
   }
@@ -112,6 +113,7 @@ void CTarnTree::PaintPass(HDC dc, bool countOnly) {
   if (countOnly) return;
   if (OptionsBits & kOptLines) DrawTreeLines(dc, RootNode());
   if (OptionsBits & kOptGlyphs) DrawExpansionGlyphs(dc);
+  if (OptionsBits & kOptPins) DrawRecentLocationPins(dc);
   if (GliderNode != -1) GliderPlace(dc, -1, -1, true);  // a shown glider is drawn again
 }
 
@@ -174,6 +176,7 @@ void CTarnTree::RepaintNode(int32_t node) {
   FillSolid(dc, row, static_cast<COLORREF>(ToRgb(back)));
   PaintRow(dc, node);
   if (OptionsBits & kOptIcons) DrawNodeIcon(dc, node, NodeX(node), RowTop(node) + IconTop);
+  DrawClipboardMark(dc, node);
   ::InvalidateRect(Host.hwnd(), &row, FALSE);
   ::UpdateWindow(Host.hwnd());
 }
@@ -259,23 +262,6 @@ void CTarnTree::PaintRow(HDC dc, int32_t node) {
     ::SelectObject(dc, oldFont);
     ::DeleteObject(bold);
   }
-}
-
-void CTarnTree::DrawNodeIcon(HDC dc, int32_t node, int32_t x, int32_t y) {
-  if (!ImageList) return;
-  const auto& n = Nodes[node];
-  int32_t index = n.IconIndex;
-  if (node == PrevSelNode && ((BrowsedLocation.empty() && OtherLocation.empty() && ShowSelection) ||
-                              (!BrowsedLocation.empty() && NodePath(node) == BrowsedLocation)))
-    index = n.OpenIconIndex;
-  UINT flags = ILD_TRANSPARENT;
-  if ((n.Attributes != -1) && (n.Attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-      (n.Attributes & FILE_ATTRIBUTE_DIRECTORY))
-    flags |= INDEXTOOVERLAYMASK(2);
-  if (n.ShellOverlay & ~0x300) flags |= static_cast<UINT>(n.ShellOverlay) & 0xF00;
-  flags |= static_cast<UINT>(n.OverlayFlags) & (0xF00 | ILD_BLEND25);
-  if (n.ClipboardMark == 1) flags |= ILD_BLEND50;
-  ::ImageList_Draw(ImageList, index, dc, x, y, flags);
 }
 
 // --- lines and glyphs ---
