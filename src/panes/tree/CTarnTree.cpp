@@ -26,6 +26,7 @@ LRESULT CALLBACK KeyUpProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, 
   auto* tree = reinterpret_cast<CTarnTree*>(data);
   if (msg == WM_KEYUP || msg == WM_SYSKEYUP) tree->OnKeyUp(static_cast<UINT>(wp), static_cast<int>(ShiftState()));
   if (msg == WM_MOUSELEAVE) tree->OnMouseLeave();
+  if (msg == WM_CAPTURECHANGED && reinterpret_cast<HWND>(lp) != hwnd) tree->HoverCaptureLost();
   if (msg == WM_MOUSEWHEEL) {
     tree->OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wp));
     return 0;
@@ -60,6 +61,7 @@ CTarnTree::CTarnTree() {
 }
 
 CTarnTree::~CTarnTree() {
+  if (HoverCaptured && Host.hwnd() && ::GetCapture() == Host.hwnd()) ::ReleaseCapture();
   DisableDropTarget();
   if (Host.hwnd()) ::RemoveWindowSubclass(Host.hwnd(), &KeyUpProc, kKeyUpSubclass);
   Bars.Detach();

@@ -414,6 +414,10 @@ public:
   // Hover tracking: the row under the pointer gets the hover mark.
   void OnMouseMove(int buttons, float x, float y);
   void OnMouseLeave();
+  // Takes the hover mark off; release also gives the hover capture back.
+  void ClearHover(bool release);
+  void HoverCaptureLost();
+  bool IsHoverCaptured() const { return HoverCaptured; }
   bool OnKeyDown(UINT key, int shift);
   void OnKeyUp(UINT key, int shift);
   int32_t ExpanderHitTest(float x, float y) const;
@@ -577,6 +581,7 @@ private:
   bool SkipNextClickUp = false;
   bool PointerOverActive = true;
   bool HoverTracked = false;
+  bool HoverCaptured = false;
   bool InResize = false;
   int32_t LastHoverNodePlus1 = 0, LastHoverShift = 0, LastMouseX = 0, LastMouseY = 0;
   bool LastHoverOnCaption = false;

@@ -425,11 +425,27 @@ TEST_F(TreeTest, HoverMarksTheNodeUnderThePointer) {
                                 int32_t, int32_t) { hovered.push_back(id); };
   const int32_t drive = tree_->FirstDriveNode;
   const POINT p = CaptionPoint(drive);
+  // The real pointer stands where the moves say: the tree checks what window is under it.
+  ::SetForegroundWindow(parent_);
+  POINT screen = p;
+  ::ClientToScreen(tree_->hWnd(), &screen);
+  ::SetCursorPos(screen.x, screen.y);
+  PumpUntilIdle();
   tree_->OnMouseMove(0, static_cast<float>(p.x), static_cast<float>(p.y));
+  // Hovering holds the capture so that a fast exit is still seen.
+  EXPECT_TRUE(tree_->IsHoverCaptured());
+  EXPECT_EQ(::GetCapture(), tree_->hWnd());
   tree_->OnMouseMove(0, static_cast<float>(p.x + 1), static_cast<float>(p.y));  // same node: no new event
   const float white = static_cast<float>(tree_->RowHeightValue() * (tree_->RowCount() + 2));
   tree_->OnMouseMove(0, 5.0f, white);
   EXPECT_EQ(hovered, (std::vector<int32_t>{drive, -1}));
+  tree_->OnMouseMove(0, static_cast<float>(p.x), static_cast<float>(p.y));
+  EXPECT_EQ(hovered.back(), drive);
+  // A move reported outside the pane (the capture delivers it) lets go.
+  tree_->OnMouseMove(0, -5.0f, static_cast<float>(p.y));
+  EXPECT_FALSE(tree_->IsHoverCaptured());
+  EXPECT_EQ(::GetCapture(), nullptr);
+  EXPECT_EQ(hovered.back(), -1);
   nv::settings::HighlightHoveredItems = 0;
 }
 
