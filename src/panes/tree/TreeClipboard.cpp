@@ -44,6 +44,14 @@ std::wstring MarkKey(const std::wstring& location) {
 }
 }  // namespace
 
+std::function<bool()>& TreeClipboardMarkersWanted() {
+  static std::function<bool()> wanted = [] {
+    return (settings::ClipboardMarkersOptions[0] == 1 || settings::ClipboardMarkersOptions[1] == 1) &&
+           ::IsClipboardFormatAvailable(CF_HDROP);
+  };
+  return wanted;
+}
+
 bool GetClipboardFileList(std::vector<std::wstring>& files, bool& cut) {
   files.clear();
   cut = false;

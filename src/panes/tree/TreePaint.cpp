@@ -3,6 +3,7 @@
 #include "controls/listex/ListExDraw.h"
 #include "controls/ux/Colors.h"
 #include "panes/tree/CTarnTree.h"
+#include "panes/tree/TreeServices.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
@@ -145,6 +146,8 @@ void CTarnTree::Redraw(int32_t flags) {
   int32_t offset = 0;
   const bool keep = (flags & kRedrawKeepOffset) && IsValidNode(SelNode);
   if (keep) offset = NodeRow[SelNode] - TopIndex;
+  if ((flags & kRedrawClipMarks) && TreeClipboardMarkersWanted() && TreeClipboardMarkersWanted()())
+    UpdateClipboardMarks(true, true, false, 0);
   for (int pass = 0; pass < 2; ++pass) {
     const bool hadVBar = VScrollVisible;
     ContentWidth = 0;

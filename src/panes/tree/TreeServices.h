@@ -108,6 +108,11 @@ CustomRootIconFn& TreeCustomRootIcon();
 // plain one). The real test is the default.
 std::function<bool()>& TreeVisualStylesAvailable();
 
+// The main window's test whether clipboard marks are to be shown now
+// (Redraw with kRedrawClipMarks asks it). The default: a marker option is
+// on and the clipboard holds files.
+std::function<bool()>& TreeClipboardMarkersWanted();
+
 // The clipboard's file list and whether the files were cut (the preferred
 // drop effect says move); false when it holds no files.
 bool GetClipboardFileList(std::vector<std::wstring>& files, bool& cut);

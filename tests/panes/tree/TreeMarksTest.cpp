@@ -123,7 +123,13 @@ TEST_F(TreeMarksTest, ClipboardMarksFollowCutAndCopy) {
   ShowNow(*tree_);
   EXPECT_EQ(CountColor(tree_->hWnd(), bar, RGB(0, 0xFF, 0)), 0);
 
-  // Without a check the selected node takes the given mode; nothing changed: 0.
+  // A redraw that asks for the marks reads the clipboard again.
+  ASSERT_TRUE(nv::ClipboardSetFiles({root + L"\\a"}, DROPEFFECT_MOVE));
+  tree_->Redraw(nv::kRedrawClipMarks);
+  EXPECT_EQ(tree_->Node(a).ClipboardMark, 1);
+  EXPECT_EQ(tree_->Node(b).ClipboardMark, 0);
+
+  // Without a check the selected node takes the given mode.
   tree_->UpdateClipboardMarks(false, true, false, 1);
   EXPECT_EQ(tree_->Node(tree_->SelNodeId()).ClipboardMark, 1);
   EXPECT_EQ(tree_->UpdateClipboardMarks(false, false, false, 1), 1);
