@@ -417,6 +417,9 @@ public:
   // Takes the hover mark off; release also gives the hover capture back.
   void ClearHover(bool release);
   void HoverCaptureLost();
+  // Puts the hover mark on the row under the cursor (after scrolling); false when none.
+  bool UpdateHoverFromCursor();
+  int32_t HoveredNode() const { return HotRowPlus1 - 1; }
   bool IsHoverCaptured() const { return HoverCaptured; }
   bool OnKeyDown(UINT key, int shift);
   void OnKeyUp(UINT key, int shift);

@@ -244,6 +244,22 @@ void CTarnTree::ClearHover(bool release) {
   if (GliderNode == -1) MoveCount = 0;
 }
 
+bool CTarnTree::UpdateHoverFromCursor() {
+  if (settings::HighlightHoveredItems != 1 || Renaming || (DragSourceState & 1) || !Host.hwnd()) return false;
+  if (::GetForegroundWindow() != ::GetAncestor(Host.hwnd(), GA_ROOT)) return false;
+  POINT p{};
+  ::GetCursorPos(&p);
+  ::ScreenToClient(Host.hwnd(), &p);
+  if (p.x < ClientLeft || p.x >= ClientRight || p.y < ClientTop || p.y >= ClientBottomEdge) return false;
+  ClearHover(false);
+  const int32_t row = HitTest(static_cast<float>(p.x), static_cast<float>(p.y), 1, nullptr, false);
+  if (!IsValidRow(row)) return false;
+  HotRowPlus1 = RowNode[row] + 1;
+  if (OptionsBits & kOptFullRow) Refresh(false, false, true);
+  else RepaintNode(RowNode[row]);
+  return true;
+}
+
 void CTarnTree::HoverCaptureLost() { HoverCaptured = false; }
 
 void CTarnTree::OnMouseLeave() {

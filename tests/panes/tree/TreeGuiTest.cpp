@@ -417,6 +417,16 @@ TEST_F(TreeTest, TheGliderAppearsAtTheEdgeAndReportsItsButtons) {
   EXPECT_EQ(tree_->GliderNodeId(), -1);
 }
 
+// Moves the real pointer and waits until the system reports it there.
+void MoveCursorTo(int x, int y) {
+  ::SetCursorPos(x, y);
+  EXPECT_TRUE(PumpUntil([&] {
+    POINT c{};
+    ::GetCursorPos(&c);
+    return c.x == x && c.y == y;
+  }));
+}
+
 TEST_F(TreeTest, HoverMarksTheNodeUnderThePointer) {
   BuildTree({L"C:\\"});
   nv::settings::HighlightHoveredItems = 1;
@@ -429,8 +439,7 @@ TEST_F(TreeTest, HoverMarksTheNodeUnderThePointer) {
   ::SetForegroundWindow(parent_);
   POINT screen = p;
   ::ClientToScreen(tree_->hWnd(), &screen);
-  ::SetCursorPos(screen.x, screen.y);
-  PumpUntilIdle();
+  MoveCursorTo(screen.x, screen.y);
   tree_->OnMouseMove(0, static_cast<float>(p.x), static_cast<float>(p.y));
   // Hovering holds the capture so that a fast exit is still seen.
   EXPECT_TRUE(tree_->IsHoverCaptured());
@@ -446,6 +455,7 @@ TEST_F(TreeTest, HoverMarksTheNodeUnderThePointer) {
   EXPECT_FALSE(tree_->IsHoverCaptured());
   EXPECT_EQ(::GetCapture(), nullptr);
   EXPECT_EQ(hovered.back(), -1);
+  EXPECT_EQ(tree_->HoveredNode(), -1);
   nv::settings::HighlightHoveredItems = 0;
 }
 
