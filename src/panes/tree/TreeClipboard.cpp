@@ -4,6 +4,7 @@
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/PathText.h"
+#include "util/shell/ClipboardText.h"
 #include "util/text/TextCore.h"
 #include <unordered_set>
 
@@ -56,16 +57,17 @@ bool GetClipboardFileList(std::vector<std::wstring>& files, bool& cut) {
   files.clear();
   cut = false;
   if (!::IsClipboardFormatAvailable(CF_HDROP)) return false;
-  ClipboardGuard open(nullptr);
-  if (!open.isOpen()) return false;
-  auto drop = static_cast<HDROP>(::GetClipboardData(CF_HDROP));
-  if (!drop) return false;
-  const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-  for (UINT i = 0; i < count; ++i) {
-    const UINT len = ::DragQueryFileW(drop, i, nullptr, 0);
-    std::wstring f(len, L'\0');
-    if (len && ::DragQueryFileW(drop, i, f.data(), len + 1) == len) files.push_back(std::move(f));
+  // The shared reader walks the file block once (asking for the files one
+  // by one would walk it again for every file).
+  const std::wstring list = ClipboardToText(L"\n");
+  for (size_t start = 0; start < list.size();) {
+    size_t end = list.find(L'\n', start);
+    if (end == std::wstring::npos) end = list.size();
+    if (end > start) files.push_back(list.substr(start, end - start));
+    start = end + 1;
   }
+  ClipboardGuard open(nullptr);
+  if (!open.isOpen()) return !files.empty();
   if (HANDLE h = ::GetClipboardData(::RegisterClipboardFormatW(CFSTR_PREFERREDDROPEFFECT))) {
     GlobalLockGuard<DWORD> lock(h);
     if (lock.get() && lock.bytes() >= sizeof(DWORD)) cut = (*lock.get() & DROPEFFECT_MOVE) != 0;
