@@ -5,9 +5,27 @@
 #include "util/locations/Primitives.h"
 #include "util/locations/TypedLocations.h"
 #include "util/paths/LocationTables.h"
+#include "util/paths/NetworkObject.h"
+#include "util/text/TextCore.h"
 #include "util/paths/PathText.h"
 
 namespace nv {
+namespace {
+
+// A share path's server part takes the spelling the network object keeps for
+// that server ("\\fileSRV\x" becomes "\\FileSrv\x" when it knows "\\FileSrv").
+std::wstring RespellServer(const std::wstring& root) {
+  NetworkObject* net = NetObject();
+  if (!net || !IsUNC(root)) return root;
+  const std::wstring server = FirstPathPart(root);
+  for (const std::wstring& known : net->GetServerList(L"")) {
+    if (!known.empty() && known.size() == server.size() && EqualsText(known, server))
+      return known + root.substr(known.size());
+  }
+  return root;
+}
+
+}  // namespace
 
 // One directory entry per component; "*" components take the first match
 // and later components are looked up under the real name.
@@ -17,6 +35,7 @@ std::wstring GetLongPathCase(std::wstring_view pathIn, bool addBackslash, bool s
   const bool endedInBackslash = EndsWithChar(path, L'\\');
   std::wstring root = StripTrailing(GetPathRoot(path), L'\\');
   path = AddBackslash(path);
+  const std::wstring storedRoot = RespellServer(root);
   std::wstring acc, rest;
   size_t sep = path.find(L'\\', root.size() + 1);
   WIN32_FIND_DATAW entry{};
@@ -54,7 +73,7 @@ std::wstring GetLongPathCase(std::wstring_view pathIn, bool addBackslash, bool s
   else if (lastIsFile && rest.empty()) rest = StripTrailing(rest, L'\\');
   else if (endedInBackslash) rest = AddBackslash(rest);
   else rest = StripTrailing(rest, L'\\');
-  return root + acc + rest;
+  return storedRoot + acc + rest;
 }
 
 }  // namespace nv

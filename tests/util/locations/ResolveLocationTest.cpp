@@ -1,6 +1,7 @@
 #include "util/locations/ResolveLocation.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/LongPathCase.h"
+#include "util/paths/NetworkObject.h"
 
 #include "testing/Harness.h"
 
@@ -26,6 +27,19 @@ protected:
   static std::wstring root_;
 };
 std::wstring LongPathCaseTest::root_;
+
+// A share's server takes the spelling the network object keeps; an unknown
+// server, or one that only shares a prefix, is left as typed.
+TEST(LongPathCaseServers, ServerNamesTakeTheStoredSpelling) {
+  ServerListStandIn net({L"\\\\FileSrv", L"\\\\Archive01"});
+  NetworkObject* old = NetObject();
+  NetObject() = &net;
+  EXPECT_EQ(GetLongPathCase(L"\\\\filesrv\\Public\\x.txt", false, false, true), L"\\\\FileSrv\\Public\\x.txt");
+  EXPECT_EQ(GetLongPathCase(L"\\\\ARCHIVE01\\d", false, false, true), L"\\\\Archive01\\d");
+  EXPECT_EQ(GetLongPathCase(L"\\\\filesrv2\\p\\y", false, false, true), L"\\\\filesrv2\\p\\y");
+  EXPECT_EQ(GetLongPathCase(L"\\\\other\\p\\y", false, false, true), L"\\\\other\\p\\y");
+  NetObject() = old;
+}
 
 TEST_F(LongPathCaseTest, StoredSpellingAndWildcards) {
   struct Case {
