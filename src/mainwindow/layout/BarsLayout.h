@@ -1,0 +1,34 @@
+#pragma once
+// The bars step: where the address bar and the main toolbar go (stacked or
+// side by side, either first) and where the panes begin below them.
+#include "mainwindow/layout/LayoutTypes.h"
+
+namespace nv::layout {
+
+struct Margins {
+  int top = 0, right = 0, bottom = 0, left = 0;
+};
+
+struct BarsInput {
+  int clientWidth = 0;        // W
+  int infoBarHeight = 0;      // T: the read-only instance's information bar
+  int addressInnerHeight = 0; // the address bar without its margins
+  int filterOuterWidth = 0;
+  int toolbarHeight = 0, toolbarRow0Height = 0, toolbarRow0Width = 0;
+  int toolbarNaturalWidth = 0, toolbarRows = 1;
+  int AddressBarWidth = 0, ToolbarKeepOff = 0;
+};
+
+struct BarsResult {
+  int barsMode = 0;           // 3 stacked toolbar first, 2 stacked address first, 1/0 side by side
+  int paneAreaTop = 0;
+  Rect address;               // outer rectangle, margins included
+  Margins addressMargins;
+  Rect toolbar;
+  bool toolbarSharesFirstRow = false;
+  bool raiseRowControls = false;   // the controls over the shared row come to the front
+};
+
+BarsResult ArrangeBarsLayout(const LayoutSettings& s, const BarsInput& in);
+
+}  // namespace nv::layout
