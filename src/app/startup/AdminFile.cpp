@@ -1,5 +1,5 @@
 #include "app/startup/AdminFile.h"
-#include "app/access/LikePattern.h"
+#include "util/text/Like.h"
 #include "app/startup/AppGlobals.h"
 #include "app/startup/IniRead.h"
 #include "app/startup/PathUtil.h"
