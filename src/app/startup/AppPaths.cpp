@@ -5,6 +5,7 @@
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
 #include "platform/Win.h"
+#include "util/shell/VersionInfo.h"
 #include <cwctype>
 #include <vector>
 
@@ -19,25 +20,6 @@ std::wstring ModuleFilePath(void* module) {
     if (buf.size() >= 32768) return {};
     buf.resize(buf.size() * 2);
   }
-}
-
-std::wstring GetFileVersionText(const std::wstring& path) {
-  DWORD handle = 0;
-  DWORD size = ::GetFileVersionInfoSizeW(path.c_str(), &handle);
-  if (size == 0) return {};
-  std::vector<BYTE> data(size);
-  if (!::GetFileVersionInfoW(path.c_str(), 0, size, data.data())) return {};
-  struct LangCp { WORD lang, cp; }* tr = nullptr;
-  UINT len = 0;
-  std::wstring block = L"\\StringFileInfo\\040904B0\\FileVersion";
-  if (::VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&tr), &len) && len >= 4) {
-    wchar_t b[64];
-    swprintf(b, 64, L"\\StringFileInfo\\%04x%04x\\FileVersion", tr->lang, tr->cp);
-    block = b;
-  }
-  wchar_t* text = nullptr;
-  if (!::VerQueryValueW(data.data(), block.c_str(), reinterpret_cast<void**>(&text), &len) || !text) return {};
-  return std::wstring(text);
 }
 
 namespace {
