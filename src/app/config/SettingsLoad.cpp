@@ -111,7 +111,6 @@ ConfigRead ReadConfiguration(const std::wstring& path) {
   if (g_reader) return g_reader(path);
   // The settings store checks the file and loads every setting.
   MainConfigLoad load = LoadMainConfiguration(path);
-  LastVer = general::LastVer;
   NewVersionFlag = load.loaded && IniFromOlderVersion;
   return {load.loaded, load.damaged};
 }

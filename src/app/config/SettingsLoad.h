@@ -1,11 +1,12 @@
 #pragma once
 // Loading the settings at start-up: damaged files, downgrades, migration and
 // defaults; and the program's one rule for comparing version texts.
+#include "settings/GeneralVars.h"
 #include <string>
 
 namespace nv {
 
-inline std::wstring LastVer;          // [General] LastVer
+using general::LastVer;  // [General] LastVer, kept by the settings store
 inline bool NewVersionFlag = false;
 inline int RealSystem32 = 0;          // [General]
 inline int SaveSettingsOnExitAtLoad = 1;  // [Settings] SaveSettingsOnExit as loaded
@@ -23,7 +24,7 @@ struct ConfigRead {
   bool damaged = false;  // the file is there but cannot be trusted
 };
 // Reads the configuration file: by default the settings store's load
-// (IniWR), which also sets LastVer and NewVersionFlag. Tests install their own.
+// (IniWR), which also sets LastVer; NewVersionFlag follows from it. Tests install their own.
 using ConfigReader = ConfigRead (*)(const std::wstring& path);
 void SetConfigReader(ConfigReader reader);
 ConfigRead ReadConfiguration(const std::wstring& path);
