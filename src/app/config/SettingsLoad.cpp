@@ -29,27 +29,6 @@ namespace {
 ConfigReader g_reader = nullptr;
 SettingsHooks g_hooks;
 
-double LeadingNumber(const std::wstring& s) {
-  size_t i = s.find_first_not_of(L' ');
-  if (i == std::wstring::npos) return 0;
-  double v = 0;
-  bool any = false;
-  while (i < s.size() && std::iswdigit(s[i])) {
-    v = v * 10 + (s[i++] - L'0');
-    any = true;
-  }
-  if (any && i < s.size() && s[i] == L'.') {
-    double f = 0.1;
-    while (++i < s.size() && std::iswdigit(s[i])) { v += (s[i] - L'0') * f; f /= 10; }
-  }
-  return v;
-}
-
-long CompareVersionParts(const std::wstring& a, const std::wstring& b) {
-  double x = LeadingNumber(a), y = LeadingNumber(b);
-  return x < y ? -1 : x > y ? 1 : 0;
-}
-
 // A configuration that was not read is copied aside by the settings store
 // before its next save writes over it.
 void KeepUnreadConfiguration(const std::wstring& path) {
@@ -57,21 +36,10 @@ void KeepUnreadConfiguration(const std::wstring& path) {
 }
 }  // namespace
 
-long CompareVersions(const std::wstring& a, const std::wstring& b) {
-  std::wstring x = a + L".0.0.0", y = b + L".0.0.0";
-  for (int i = 0; i < 4; ++i) {
-    long c = CompareVersionParts(GetTextBefore(x, L"."), GetTextBefore(y, L"."));
-    if (c != 0) return c;
-    x = GetTextAfter(x, L".");
-    y = GetTextAfter(y, L".");
-  }
-  return 0;
-}
-
 bool IsConfigOlderThan(const std::wstring& threshold, bool orEqual) {
   if (!NewVersionFlag) return false;
   if (LastVer.empty()) return true;
-  long c = CompareVersions(LastVer, threshold);
+  int c = CompareVersionTexts(LastVer, threshold);
   return c == -1 || (orEqual && c == 0);
 }
 
@@ -171,7 +139,7 @@ bool LoSe() {
     statement = 10;
     if (!LastVer.empty() || read.loaded) {
       const std::wstring running = AppVersionString();
-      long cmp = CompareVersions(LastVer, running);
+      int cmp = CompareVersionTexts(LastVer, running);
       if (cmp == -1) {
         if (g_hooks.migrate) g_hooks.migrate();
         else MigrateSettings();

@@ -1,7 +1,8 @@
 #pragma once
 // Loading the settings at start-up: damaged files, downgrades, migration and
-// defaults; and the program's one rule for comparing version texts.
+// defaults.
 #include "settings/GeneralVars.h"
+#include "settings/IniVersion.h"
 #include <string>
 
 namespace nv {
@@ -14,8 +15,8 @@ inline long ToolbarStyle = 0, ToolbarStyleInUse = 0;  // [General] ToolbarStyle
 inline std::wstring CtxMenuHelperPath, ContentsHelperPath, ContentsHelperTempFile;
 inline bool CtxMenuHelperFound = false, ContentsHelperFound = false;
 
-// -1 when a is older than b, 1 when newer, 0 when the same version.
-long CompareVersions(const std::wstring& a, const std::wstring& b);
+// The older name of CompareVersionTexts, still used by the title bar.
+inline long CompareVersions(const std::wstring& a, const std::wstring& b) { return CompareVersionTexts(a, b); }
 bool IsConfigOlderThan(const std::wstring& threshold, bool orEqual = false);
 
 // What reading the configuration file gave.
