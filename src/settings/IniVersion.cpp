@@ -6,10 +6,7 @@ namespace nv {
 
 bool IniFromOlderVersion = false;
 
-namespace {
-// The number a version part starts with (blanks before it skipped); 0 when
-// it starts with no digit. "0124b" reads 124.
-unsigned long long PartNumber(std::wstring_view part) {
+unsigned long long VersionPartNumber(std::wstring_view part) {
   size_t i = part.find_first_not_of(L' ');
   unsigned long long v = 0;
   for (; i < part.size() && part[i] >= L'0' && part[i] <= L'9'; ++i)
@@ -17,6 +14,7 @@ unsigned long long PartNumber(std::wstring_view part) {
   return v;
 }
 
+namespace {
 // The part at `pos` (up to the next point), moving `pos` past that point.
 std::wstring_view NextPart(std::wstring_view s, size_t& pos) {
   if (pos >= s.size()) return {};
@@ -32,7 +30,7 @@ int CompareVersionTexts(std::wstring_view a, std::wstring_view b) {
   // Major, minor, revision, build: a fifth part and beyond never decides.
   size_t i = 0, j = 0;
   for (int k = 0; k < 4; ++k) {
-    unsigned long long x = PartNumber(NextPart(a, i)), y = PartNumber(NextPart(b, j));
+    unsigned long long x = VersionPartNumber(NextPart(a, i)), y = VersionPartNumber(NextPart(b, j));
     if (x != y) return x < y ? -1 : 1;
   }
   return 0;

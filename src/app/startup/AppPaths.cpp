@@ -5,8 +5,8 @@
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
 #include "platform/Win.h"
+#include "settings/IniVersion.h"
 #include "util/shell/VersionInfo.h"
-#include <cwctype>
 #include <vector>
 
 namespace nv {
@@ -22,17 +22,6 @@ std::wstring ModuleFilePath(void* module) {
   }
 }
 
-namespace {
-long LeadingNumber(const std::wstring& s) {
-  double v = 0;
-  size_t i = 0;
-  while (i < s.size() && s[i] == L' ') ++i;
-  bool any = false;
-  while (i < s.size() && std::iswdigit(s[i])) { v = v * 10 + (s[i++] - L'0'); any = true; }
-  return any ? static_cast<long>(v + 0.5) : 0;
-}
-}  // namespace
-
 std::wstring SplitAppPaths(const std::wstring& full, const std::wstring& fileVersion, std::wstring& exeName,
                            long& verMajor, long& verMinor, long& verRevision) {
   size_t slash = full.rfind(L'\\');
@@ -43,7 +32,7 @@ std::wstring SplitAppPaths(const std::wstring& full, const std::wstring& fileVer
   long parts[3] = {0, 0, 0};
   std::wstring rest = fileVersion;
   for (long& p : parts) {
-    p = LeadingNumber(GetTextBefore(rest, L".", true));
+    p = static_cast<long>(VersionPartNumber(GetTextBefore(rest, L".", true)));
     rest = GetTextAfter(rest, L".");
   }
   verMajor = parts[0];
