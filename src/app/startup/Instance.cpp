@@ -103,7 +103,7 @@ bool IsOurInstanceWindow(HWND hwnd, const std::wstring& titlePattern) {
   DWORD pid = 0;
   ::GetWindowThreadProcessId(hwnd, &pid);
   std::wstring image = ProcessImagePath(pid), ours = ModuleFilePath();
-  return !image.empty() && TextEquals(LongPathCase(image), LongPathCase(ours), kCompareText);
+  return !image.empty() && TextEquals(SystemLongPath(image), SystemLongPath(ours), kCompareText);
 }
 
 LRESULT SendHandoverMessage(HWND hwnd, const std::wstring& text, WPARAM wParam) {
