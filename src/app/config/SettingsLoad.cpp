@@ -2,12 +2,10 @@
 #include "app/config/Migration.h"
 #include "app/config/FactoryDefaults.h"
 #include "app/config/StartupDefaults.h"
-#include "app/diag/TextFiles.h"
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
 #include "app/startup/ConfigFile.h"
 #include "app/startup/DataPath.h"
-#include "app/startup/IniRead.h"
 #include "app/startup/PathUtil.h"
 #include "app/startup/StoreWiring.h"
 #include "settings/ConfigFile.h"
@@ -20,8 +18,6 @@
 #include "app/util/Tr.h"
 #include "controls/dialogs/frmInfoBox.h"
 #include "controls/forms/Scale.h"
-#include <cwchar>
-#include <cwctype>
 
 namespace nv {
 
@@ -45,35 +41,6 @@ bool IsConfigOlderThan(const std::wstring& threshold, bool orEqual) {
 
 void SetConfigReader(ConfigReader reader) { g_reader = reader; }
 void SetSettingsHooks(const SettingsHooks& hooks) { g_hooks = hooks; }
-
-ConfigRead CheckConfigurationFile(const std::wstring& path, std::wstring* lastVer) {
-  ConfigRead r;
-  WIN32_FILE_ATTRIBUTE_DATA fa{};
-  if (!::GetFileAttributesExW(LongPathForm(path).c_str(), GetFileExInfoStandard, &fa) ||
-      (fa.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-    return r;
-  if (fa.nFileSizeHigh == 0 && fa.nFileSizeLow < 2500) return r;
-  std::wstring text;
-  if (!ReadTextFileAll(path, text, 64u << 20)) {
-    r.damaged = true;
-    return r;
-  }
-  size_t lines = 1;
-  for (wchar_t c : text) lines += c == L'\n';
-  if (lines < 10) {
-    r.damaged = true;
-    return r;
-  }
-  std::wstring ver = IniReadString(path, L"General", L"LastVer");
-  size_t first = text.find_first_not_of(L"\xFEFF");
-  if (ver.empty() && (first == std::wstring::npos || text[first] != L';')) {
-    r.damaged = true;
-    return r;
-  }
-  if (lastVer) *lastVer = ver;
-  r.loaded = true;
-  return r;
-}
 
 ConfigRead ReadConfiguration(const std::wstring& path) {
   if (g_reader) return g_reader(path);

@@ -28,10 +28,9 @@ struct ConfigRead {
 // (IniWR), which also sets LastVer; NewVersionFlag follows from it. Tests install their own.
 using ConfigReader = ConfigRead (*)(const std::wstring& path);
 void SetConfigReader(ConfigReader reader);
+// The store's load checks the file: missing or under 2,500 bytes -> not
+// read; under 10 lines, or no LastVer and no ";" at the start -> damaged.
 ConfigRead ReadConfiguration(const std::wstring& path);
-// The checks every reader makes: missing or under 2,500 bytes -> not read;
-// under 10 lines, or no LastVer and no ";" at the start -> damaged.
-ConfigRead CheckConfigurationFile(const std::wstring& path, std::wstring* lastVer);
 
 // The steps of the settings load that belong to the settings themselves.
 struct SettingsHooks {
