@@ -38,6 +38,11 @@ enum TranslateFlags : int {
 std::wstring Translate(const std::wstring& text, int flags, bool& done,
                        std::wstring_view value1 = {}, std::wstring_view value2 = {},
                        std::wstring_view value3 = {});
+// The everyday form: a text with no values.
+inline std::wstring Translate(std::wstring_view english) {
+  bool done = false;
+  return Translate(std::wstring(english), 0, done);
+}
 
 // The entry number whose English key equals `key` (key form), or -1.
 int FindLangIndex(std::wstring_view key);

@@ -1,5 +1,5 @@
 #include "app/access/AccessChecks.h"
-#include "app/access/LikePattern.h"
+#include "util/text/Like.h"
 #include "app/startup/AdminFile.h"
 #include "app/startup/PathUtil.h"
 #include "app/util/MsgBox.h"
@@ -140,7 +140,7 @@ bool IsLocationAllowed(const std::wstring& path, bool show, bool exactRootMode, 
       ok = false;
       const std::wstring lower = Lower(p);
       for (const std::wstring& pattern : DisallowedDirsExceptList) {
-        if (MatchLikePattern(lower, pattern).value_or(false)) {
+        if (Like(lower, pattern)) {
           ok = true;
           break;
         }

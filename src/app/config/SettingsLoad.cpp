@@ -2,12 +2,10 @@
 #include "app/config/Migration.h"
 #include "app/config/FactoryDefaults.h"
 #include "app/config/StartupDefaults.h"
-#include "app/diag/TextFiles.h"
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
 #include "app/startup/ConfigFile.h"
 #include "app/startup/DataPath.h"
-#include "app/startup/IniRead.h"
 #include "app/startup/PathUtil.h"
 #include "app/startup/StoreWiring.h"
 #include "settings/ConfigFile.h"
@@ -20,35 +18,12 @@
 #include "app/util/Tr.h"
 #include "controls/dialogs/frmInfoBox.h"
 #include "controls/forms/Scale.h"
-#include <cwchar>
-#include <cwctype>
 
 namespace nv {
 
 namespace {
 ConfigReader g_reader = nullptr;
 SettingsHooks g_hooks;
-
-double LeadingNumber(const std::wstring& s) {
-  size_t i = s.find_first_not_of(L' ');
-  if (i == std::wstring::npos) return 0;
-  double v = 0;
-  bool any = false;
-  while (i < s.size() && std::iswdigit(s[i])) {
-    v = v * 10 + (s[i++] - L'0');
-    any = true;
-  }
-  if (any && i < s.size() && s[i] == L'.') {
-    double f = 0.1;
-    while (++i < s.size() && std::iswdigit(s[i])) { v += (s[i] - L'0') * f; f /= 10; }
-  }
-  return v;
-}
-
-long CompareVersionParts(const std::wstring& a, const std::wstring& b) {
-  double x = LeadingNumber(a), y = LeadingNumber(b);
-  return x < y ? -1 : x > y ? 1 : 0;
-}
 
 // A configuration that was not read is copied aside by the settings store
 // before its next save writes over it.
@@ -57,61 +32,20 @@ void KeepUnreadConfiguration(const std::wstring& path) {
 }
 }  // namespace
 
-long CompareVersions(const std::wstring& a, const std::wstring& b) {
-  std::wstring x = a + L".0.0.0", y = b + L".0.0.0";
-  for (int i = 0; i < 4; ++i) {
-    long c = CompareVersionParts(GetTextBefore(x, L"."), GetTextBefore(y, L"."));
-    if (c != 0) return c;
-    x = GetTextAfter(x, L".");
-    y = GetTextAfter(y, L".");
-  }
-  return 0;
-}
-
 bool IsConfigOlderThan(const std::wstring& threshold, bool orEqual) {
   if (!NewVersionFlag) return false;
   if (LastVer.empty()) return true;
-  long c = CompareVersions(LastVer, threshold);
+  int c = CompareVersionTexts(LastVer, threshold);
   return c == -1 || (orEqual && c == 0);
 }
 
 void SetConfigReader(ConfigReader reader) { g_reader = reader; }
 void SetSettingsHooks(const SettingsHooks& hooks) { g_hooks = hooks; }
 
-ConfigRead CheckConfigurationFile(const std::wstring& path, std::wstring* lastVer) {
-  ConfigRead r;
-  WIN32_FILE_ATTRIBUTE_DATA fa{};
-  if (!::GetFileAttributesExW(LongPathForm(path).c_str(), GetFileExInfoStandard, &fa) ||
-      (fa.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-    return r;
-  if (fa.nFileSizeHigh == 0 && fa.nFileSizeLow < 2500) return r;
-  std::wstring text;
-  if (!ReadTextFileAll(path, text, 64u << 20)) {
-    r.damaged = true;
-    return r;
-  }
-  size_t lines = 1;
-  for (wchar_t c : text) lines += c == L'\n';
-  if (lines < 10) {
-    r.damaged = true;
-    return r;
-  }
-  std::wstring ver = IniReadString(path, L"General", L"LastVer");
-  size_t first = text.find_first_not_of(L"\xFEFF");
-  if (ver.empty() && (first == std::wstring::npos || text[first] != L';')) {
-    r.damaged = true;
-    return r;
-  }
-  if (lastVer) *lastVer = ver;
-  r.loaded = true;
-  return r;
-}
-
 ConfigRead ReadConfiguration(const std::wstring& path) {
   if (g_reader) return g_reader(path);
   // The settings store checks the file and loads every setting.
   MainConfigLoad load = LoadMainConfiguration(path);
-  LastVer = general::LastVer;
   NewVersionFlag = load.loaded && IniFromOlderVersion;
   return {load.loaded, load.damaged};
 }
@@ -172,7 +106,7 @@ bool LoSe() {
     statement = 10;
     if (!LastVer.empty() || read.loaded) {
       const std::wstring running = AppVersionString();
-      long cmp = CompareVersions(LastVer, running);
+      int cmp = CompareVersionTexts(LastVer, running);
       if (cmp == -1) {
         if (g_hooks.migrate) g_hooks.migrate();
         else MigrateSettings();

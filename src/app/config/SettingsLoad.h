@@ -1,11 +1,13 @@
 #pragma once
 // Loading the settings at start-up: damaged files, downgrades, migration and
-// defaults; and the program's one rule for comparing version texts.
+// defaults.
+#include "settings/GeneralVars.h"
+#include "settings/IniVersion.h"
 #include <string>
 
 namespace nv {
 
-inline std::wstring LastVer;          // [General] LastVer
+using general::LastVer;  // [General] LastVer, kept by the settings store
 inline bool NewVersionFlag = false;
 inline int RealSystem32 = 0;          // [General]
 inline int SaveSettingsOnExitAtLoad = 1;  // [Settings] SaveSettingsOnExit as loaded
@@ -13,8 +15,8 @@ inline long ToolbarStyle = 0, ToolbarStyleInUse = 0;  // [General] ToolbarStyle
 inline std::wstring CtxMenuHelperPath, ContentsHelperPath, ContentsHelperTempFile;
 inline bool CtxMenuHelperFound = false, ContentsHelperFound = false;
 
-// -1 when a is older than b, 1 when newer, 0 when the same version.
-long CompareVersions(const std::wstring& a, const std::wstring& b);
+// The older name of CompareVersionTexts, still used by the title bar.
+inline long CompareVersions(const std::wstring& a, const std::wstring& b) { return CompareVersionTexts(a, b); }
 bool IsConfigOlderThan(const std::wstring& threshold, bool orEqual = false);
 
 // What reading the configuration file gave.
@@ -23,13 +25,12 @@ struct ConfigRead {
   bool damaged = false;  // the file is there but cannot be trusted
 };
 // Reads the configuration file: by default the settings store's load
-// (IniWR), which also sets LastVer and NewVersionFlag. Tests install their own.
+// (IniWR), which also sets LastVer; NewVersionFlag follows from it. Tests install their own.
 using ConfigReader = ConfigRead (*)(const std::wstring& path);
 void SetConfigReader(ConfigReader reader);
+// The store's load checks the file: missing or under 2,500 bytes -> not
+// read; under 10 lines, or no LastVer and no ";" at the start -> damaged.
 ConfigRead ReadConfiguration(const std::wstring& path);
-// The checks every reader makes: missing or under 2,500 bytes -> not read;
-// under 10 lines, or no LastVer and no ";" at the start -> damaged.
-ConfigRead CheckConfigurationFile(const std::wstring& path, std::wstring* lastVer);
 
 // The steps of the settings load that belong to the settings themselves.
 struct SettingsHooks {

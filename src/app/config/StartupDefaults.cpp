@@ -32,7 +32,7 @@ std::wstring WorkingFolder(const std::wstring& adminPath, const wchar_t* setting
   if (!adminPath.empty()) return AddBackslash(adminPath);
   if (std::wstring* p = SettingText(S, settingKey); p && !p->empty()) {
     for (wchar_t& c : *p) if (c == L'/') c = L'\\';
-    return AddBackslash(ResolvePath(ExpandEnvVars(*p), AppPath));
+    return AddBackslash(ResolveStartupPath(deEnv(*p), AppPath));
   }
   return DataPath + sub + L"\\";
 }

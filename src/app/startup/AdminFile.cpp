@@ -1,5 +1,5 @@
 #include "app/startup/AdminFile.h"
-#include "app/access/LikePattern.h"
+#include "util/text/Like.h"
 #include "app/startup/AppGlobals.h"
 #include "app/startup/IniRead.h"
 #include "app/startup/PathUtil.h"
@@ -61,7 +61,7 @@ namespace {
 // checks compare with: variables resolved, canonical. A location that has
 // no such form keeps its text, so it never matches a canonical path.
 std::wstring MapAccessLocation(const std::wstring& item) {
-  std::wstring p = ExpandEnvVars(item);
+  std::wstring p = deEnv(item);
   if (auto c = CanonicalPath(p)) return *c;
   return p;
 }
@@ -72,14 +72,14 @@ void ReadDirList(const std::wstring& file, const wchar_t* key, std::vector<std::
   if (v.empty()) return;
   list = SplitAccessList(v);
   mapped.clear();
-  for (const std::wstring& item : list) mapped.push_back(MapAccessLocation(ExpandEnvVars(item)));
+  for (const std::wstring& item : list) mapped.push_back(MapAccessLocation(deEnv(item)));
   count = static_cast<long>(list.size());
   AccessControlMask |= maskBit;
 }
 
 std::wstring PathValue(const std::wstring& file, const wchar_t* key) {
   std::wstring v = IniReadString(file, L"Paths", key);
-  return v.empty() ? v : ExpandEnvVars(v);
+  return v.empty() ? v : deEnv(v);
 }
 }  // namespace
 

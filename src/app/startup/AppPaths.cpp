@@ -5,7 +5,8 @@
 #include "app/util/MsgBox.h"
 #include "app/util/StrSearch.h"
 #include "platform/Win.h"
-#include <cwctype>
+#include "settings/IniVersion.h"
+#include "util/shell/VersionInfo.h"
 #include <vector>
 
 namespace nv {
@@ -21,36 +22,6 @@ std::wstring ModuleFilePath(void* module) {
   }
 }
 
-std::wstring GetFileVersionText(const std::wstring& path) {
-  DWORD handle = 0;
-  DWORD size = ::GetFileVersionInfoSizeW(path.c_str(), &handle);
-  if (size == 0) return {};
-  std::vector<BYTE> data(size);
-  if (!::GetFileVersionInfoW(path.c_str(), 0, size, data.data())) return {};
-  struct LangCp { WORD lang, cp; }* tr = nullptr;
-  UINT len = 0;
-  std::wstring block = L"\\StringFileInfo\\040904B0\\FileVersion";
-  if (::VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&tr), &len) && len >= 4) {
-    wchar_t b[64];
-    swprintf(b, 64, L"\\StringFileInfo\\%04x%04x\\FileVersion", tr->lang, tr->cp);
-    block = b;
-  }
-  wchar_t* text = nullptr;
-  if (!::VerQueryValueW(data.data(), block.c_str(), reinterpret_cast<void**>(&text), &len) || !text) return {};
-  return std::wstring(text);
-}
-
-namespace {
-long LeadingNumber(const std::wstring& s) {
-  double v = 0;
-  size_t i = 0;
-  while (i < s.size() && s[i] == L' ') ++i;
-  bool any = false;
-  while (i < s.size() && std::iswdigit(s[i])) { v = v * 10 + (s[i++] - L'0'); any = true; }
-  return any ? static_cast<long>(v + 0.5) : 0;
-}
-}  // namespace
-
 std::wstring SplitAppPaths(const std::wstring& full, const std::wstring& fileVersion, std::wstring& exeName,
                            long& verMajor, long& verMinor, long& verRevision) {
   size_t slash = full.rfind(L'\\');
@@ -61,7 +32,7 @@ std::wstring SplitAppPaths(const std::wstring& full, const std::wstring& fileVer
   long parts[3] = {0, 0, 0};
   std::wstring rest = fileVersion;
   for (long& p : parts) {
-    p = LeadingNumber(GetTextBefore(rest, L".", true));
+    p = static_cast<long>(VersionPartNumber(GetTextBefore(rest, L".", true)));
     rest = GetTextAfter(rest, L".");
   }
   verMajor = parts[0];

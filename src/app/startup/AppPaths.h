@@ -6,8 +6,6 @@ namespace nv {
 
 // The full path of a module's file, at any length (never cut at 260).
 std::wstring ModuleFilePath(void* module = nullptr);
-// "FileVersion" of a file's version resource; "" when it has none.
-std::wstring GetFileVersionText(const std::wstring& path);
 
 // Sets AppExeName, AppLegalText, HelpFiles[0] and the version numbers from
 // the executable; returns AppPath.

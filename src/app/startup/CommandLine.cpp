@@ -152,15 +152,15 @@ CommandLineInfo ParseCommandLine(const std::wstring& commandLine) {
             if (value.find(L'\\') == std::wstring::npos) {
               r.IniFileName = value;
             } else {
-              std::wstring p = ResolvePath(ExpandEnvVars(value), AppPath);
+              std::wstring p = ResolveStartupPath(deEnv(value), AppPath);
               if (FolderExists(p)) {
-                r.IniFolder = AddBackslash(LongPathCase(p));
+                r.IniFolder = AddBackslash(SystemLongPath(p));
                 r.IniFileName.clear();
               } else {
                 size_t slash = p.rfind(L'\\');
                 r.IniFileName = p.substr(slash + 1);
                 r.IniFolder = p.substr(0, slash + 1);
-                if (FolderExists(r.IniFolder)) r.IniFolder = AddBackslash(LongPathCase(r.IniFolder));
+                if (FolderExists(r.IniFolder)) r.IniFolder = AddBackslash(SystemLongPath(r.IniFolder));
                 else iniFolderToCreate = r.IniFolder;
               }
             }
@@ -205,7 +205,7 @@ CommandLineInfo ParseCommandLine(const std::wstring& commandLine) {
     loc = Unquote(loc);
     size_t q = loc.find(L'"');
     if (q != std::wstring::npos && loc.find(L" //") == std::wstring::npos) loc = loc.substr(0, q);
-    if (loc.find(L'%') != std::wstring::npos) loc = ExpandEnvVars(loc);
+    if (loc.find(L'%') != std::wstring::npos) loc = deEnv(loc);
     bool isLocation = false;
     if (!IsDriveOrUNC(loc)) {
       bool isList = loc.find(L"||") != std::wstring::npos;
@@ -227,7 +227,7 @@ CommandLineInfo ParseCommandLine(const std::wstring& commandLine) {
       } else if (IsPaperPath(first) || IsViPath(first)) {
         isLocation = true;
       } else {
-        first = ResolvePath(first, AppPath);
+        first = ResolveStartupPath(first, AppPath);
       }
       loc = isList ? first + L"||" + tail : first;
       if (isLocation) folder = loc;
@@ -248,7 +248,7 @@ CommandLineInfo ParseCommandLine(const std::wstring& commandLine) {
       } else if (st != std::wstring::npos) {
         folder = folder.substr(0, st);
       } else {
-        folder = LongPathCase(folder);
+        folder = SystemLongPath(folder);
       }
     }
   }
@@ -295,7 +295,7 @@ CommandLineInfo ParseCommandLine(const std::wstring& commandLine) {
   if (feedGiven) r.Flags += 2;
   // An "/ini=" folder is made only when the start may write.
   if (!iniFolderToCreate.empty() && !IsReadOnlyStart() && CreateFolderLevels(iniFolderToCreate))
-    r.IniFolder = AddBackslash(LongPathCase(iniFolderToCreate));
+    r.IniFolder = AddBackslash(SystemLongPath(iniFolderToCreate));
   if (!adminPassword.empty()) ReadAdminFile(adminPassword);
   return r;
 }

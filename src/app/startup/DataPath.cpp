@@ -29,7 +29,7 @@ std::wstring gPAD(bool interactive, bool& created, bool& cancelled) {
       std::wstring redirect = IniReadString(startFile, L"Redirect", L"Path");
       if (!redirect.empty() && FileExists(redirect)) startFile = redirect;
       path = IniReadString(startFile, L"Appdata", L"Path");
-      if (!path.empty()) path = ResolvePath(ExpandEnvVars(path), AppPath);
+      if (!path.empty()) path = ResolveStartupPath(deEnv(path), AppPath);
     }
     if (path.empty() && !FileExists(AppPath + kProductName + L".ini")) path = AppPath + L"Data";
     const bool mayCreate = !IsReadOnlyStart();
@@ -41,11 +41,11 @@ std::wstring gPAD(bool interactive, bool& created, bool& cancelled) {
     } else if (EnsureFolder(path, true, &created)) {
       result = AddBackslash(path);
     } else {
-      std::wstring programFiles = ExpandEnvVars(L"%ProgramFiles%");
+      std::wstring programFiles = deEnv(L"%ProgramFiles%");
       if (programFiles.find(L'%') == std::wstring::npos && !programFiles.empty() &&
           TextEquals(std::wstring_view(AddBackslash(AppPath)).substr(0, std::min(AppPath.size(), AddBackslash(programFiles).size())),
                      AddBackslash(programFiles), kCompareText)) {
-        base = ExpandEnvVars(L"%APPDATA%\\") + kProductName + L"_" + AppVersionString() + L"\\";
+        base = deEnv(L"%APPDATA%\\") + kProductName + L"_" + AppVersionString() + L"\\";
         size_t slash = startFile.rfind(L'\\');
         MsgBoxApp(Fill(L"The application data path specified in '<$p1>' was not found and could not be created:\\n<$p2>\\n\\nThe application data path is now set to:\\n<$p3>",
                        startFile.substr(slash + 1), path, base),
@@ -92,7 +92,7 @@ void CreateDataFolders() {
   TempFolder = DataPath + L"Temp\\";
   TagsDbFile = DataPath + TagsDbFileName;
   if (!FileTagDatPath.empty()) {
-    TagsDbFile = ResolvePath(FileTagDatPath, DataPath);
+    TagsDbFile = ResolveStartupPath(FileTagDatPath, DataPath);
     TagsDbFileName = TagsDbFile.substr(TagsDbFile.rfind(L'\\') + 1);
     if (!IsNetworkPath(TagsDbFile)) EnsureFolder(TagsDbFile.substr(0, TagsDbFile.rfind(L'\\') + 1), mayCreate);
   }

@@ -1,5 +1,5 @@
 #include "app/startup/Instance.h"
-#include "app/access/LikePattern.h"
+#include "util/text/Like.h"
 #include "app/startup/AppGlobals.h"
 #include "app/startup/AppPaths.h"
 #include "app/startup/ConfigFile.h"
@@ -61,7 +61,7 @@ bool InstanceTitleMatches(const std::wstring& title, const std::wstring& pattern
   std::wstring t = L" ";
   for (wchar_t c : title) if (c != L'[' && c != L']') t += c;
   t += L' ';
-  return MatchLikePattern(t, pattern).value_or(false);
+  return Like(t, pattern);
 }
 
 namespace {
@@ -103,7 +103,7 @@ bool IsOurInstanceWindow(HWND hwnd, const std::wstring& titlePattern) {
   DWORD pid = 0;
   ::GetWindowThreadProcessId(hwnd, &pid);
   std::wstring image = ProcessImagePath(pid), ours = ModuleFilePath();
-  return !image.empty() && TextEquals(LongPathCase(image), LongPathCase(ours), kCompareText);
+  return !image.empty() && TextEquals(SystemLongPath(image), SystemLongPath(ours), kCompareText);
 }
 
 LRESULT SendHandoverMessage(HWND hwnd, const std::wstring& text, WPARAM wParam) {

@@ -1,21 +1,10 @@
 #include "app/startup/PathUtil.h"
 #include "app/diag/TextFiles.h"
 #include "platform/Win.h"
-#include "util/paths/EnvVars.h"
 #include <cwctype>
 #include <vector>
 
 namespace nv {
-
-std::wstring AddBackslash(const std::wstring& path) {
-  if (path.empty() || path.back() == L'\\') return path;
-  return path + L'\\';
-}
-
-std::wstring ExpandEnvVars(const std::wstring& text) {
-  if (text.find(L'%') == std::wstring::npos) return text;
-  return deEnv(text);
-}
 
 namespace {
 // Full path through the system, at any length.
@@ -32,7 +21,7 @@ bool IsAbsolute(const std::wstring& p) {
 }
 }  // namespace
 
-std::wstring ResolvePath(const std::wstring& path, const std::wstring& base) {
+std::wstring ResolveStartupPath(const std::wstring& path, const std::wstring& base) {
   std::wstring p = path;
   for (wchar_t& c : p) if (c == L'/') c = L'\\';
   if (p.empty()) return p;
@@ -45,18 +34,13 @@ std::wstring ResolvePath(const std::wstring& path, const std::wstring& base) {
   return full.empty() ? p : full;
 }
 
-std::wstring LongPathCase(const std::wstring& path) {
+std::wstring SystemLongPath(const std::wstring& path) {
   DWORD n = ::GetLongPathNameW(path.c_str(), nullptr, 0);
   if (n == 0) return path;
   std::vector<wchar_t> buf(n + 1);
   n = ::GetLongPathNameW(path.c_str(), buf.data(), static_cast<DWORD>(buf.size()));
   if (n == 0 || n >= buf.size()) return path;
   return std::wstring(buf.data(), n);
-}
-
-bool FolderExists(const std::wstring& p) {
-  DWORD a = ::GetFileAttributesW(LongPathForm(p).c_str());
-  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool EnsureFolder(const std::wstring& path, bool create, bool* created) {
@@ -125,7 +109,7 @@ std::optional<std::wstring> CanonicalPath(const std::wstring& path) {
   for (size_t k = 0; k < parts.size(); ++k) out += (k ? L"\\" : L"") + parts[k];
   // Only a short (8.3) name part needs the file system to be spelled out;
   // every other path is canonical without touching the disk.
-  if (out.find(L'~') != std::wstring::npos) out = LongPathCase(out);
+  if (out.find(L'~') != std::wstring::npos) out = SystemLongPath(out);
   if (out.size() > 3 && out.back() == L'\\' && out != root) out.pop_back();
   if (std::iswalpha(out[0]) && out[1] == L':') out[0] = static_cast<wchar_t>(std::towupper(out[0]));
   return out;

@@ -1,5 +1,4 @@
 #include "util/props/ItemFacts.h"
-#include "util/shell/VersionInfo.h"
 
 #include "platform/ComPtr.h"
 #include "platform/Unique.h"
@@ -211,18 +210,6 @@ std::wstring GetHardLinkCount(const std::wstring& path) {
   BY_HANDLE_FILE_INFORMATION info;
   if (!::GetFileInformationByHandle(h.get(), &info)) return SystemErrorText(::GetLastError());
   return std::to_wstring(info.nNumberOfLinks);
-}
-
-std::wstring GetFileVersionText(const std::wstring& path) {
-  VersionInfo info;
-  if (!info.Load(path)) return {};
-  info.EnumTranslations();
-  std::wstring text;
-  for (size_t i = 0; i < info.translations().size(); ++i)
-    if (info.GetString(i, L"FileVersion", text) && !text.empty()) return text;
-  for (const wchar_t* block : {L"\\StringFileInfo\\040904b0\\", L"\\StringFileInfo\\040904e4\\"})
-    if (info.GetBlockString(block, L"FileVersion", text) && !text.empty()) return text;
-  return {};
 }
 
 bool GetItemFileTime(const std::wstring& path, int which, FILETIME& time, DWORD& lastError) {

@@ -42,9 +42,6 @@ std::wstring GetAttrString(DWORD attrs, bool shortForm);
 // file cannot be opened; "" for server roots.
 std::wstring GetHardLinkCount(const std::wstring& path);
 
-// The "FileVersion" text of the file's version resource; "" when none.
-std::wstring GetFileVersionText(const std::wstring& path);
-
 // One time of an item (0 last write, 1 creation, 2 last access), UTC.
 bool GetItemFileTime(const std::wstring& path, int which, FILETIME& time, DWORD& lastError);
 

@@ -12,6 +12,7 @@
 #include "util/props/ShellProperty.h"
 #include "util/props/ShellText.h"
 #include "util/props/SystemText.h"
+#include "util/shell/VersionInfo.h"
 #include "util/text/ExtList.h"
 #include "util/text/TextEnv.h"
 #include "util/values/TextHex.h"
@@ -275,7 +276,7 @@ std::wstring RPS(std::wstring sProp, std::wstring sFolder, std::wstring sName, s
       else result = std::to_wstring(n);
     } else if (sProp == L"version") {
       statement = 10;
-      if (ExtInList(kVersionExtensions, sName)) result = props::GetFileVersionText(path);
+      if (ExtInList(kVersionExtensions, sName)) result = GetFileVersionText(path);
     } else {
       statement = 11;
       const size_t dot = sProp.find(L'.');

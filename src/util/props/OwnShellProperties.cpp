@@ -5,6 +5,7 @@
 #include "util/props/ItemFacts.h"
 #include "util/props/NumberText.h"
 #include "util/props/TiffReader.h"
+#include "util/shell/VersionInfo.h"
 
 #include <cwctype>
 

@@ -125,6 +125,18 @@ std::wstring GetFileVersionString(const std::wstring& path, std::wstring_view na
   return {};
 }
 
+std::wstring GetFileVersionText(const std::wstring& path) {
+  VersionInfo info;
+  if (!info.Load(path)) return {};
+  info.EnumTranslations();
+  std::wstring text;
+  for (size_t i = 0; i < info.translations().size(); ++i)
+    if (info.GetString(i, L"FileVersion", text) && !text.empty()) return text;
+  for (const wchar_t* block : {L"\\StringFileInfo\\040904b0\\", L"\\StringFileInfo\\040904e4\\"})
+    if (info.GetBlockString(block, L"FileVersion", text) && !text.empty()) return text;
+  return {};
+}
+
 std::wstring GetMuiCacheName(const std::wstring& path) {
   std::wstring value;
   if (RegReadValue(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\ShellNoRoam\\MUICache", path, value,

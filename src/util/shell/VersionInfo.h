@@ -53,6 +53,9 @@ private:
 
 // Field `name` of the first translation of `path`'s version resource, or "".
 std::wstring GetFileVersionString(const std::wstring& path, std::wstring_view name);
+// The "FileVersion" text of a file: the first translation that has one, else
+// the US English Unicode or Windows-1252 block; "" when there is none.
+std::wstring GetFileVersionText(const std::wstring& path);
 // The shell's cached friendly name of a program, or "".
 std::wstring GetMuiCacheName(const std::wstring& path);
 // The program's friendly name: the shell's cached name, else its file

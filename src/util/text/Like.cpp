@@ -123,6 +123,11 @@ std::optional<bool> TryLike(std::wstring_view text, std::wstring_view pattern) {
   return Match(text, compiled);
 }
 
+bool IsValidLikePattern(std::wstring_view pattern) {
+  std::vector<Element> compiled;
+  return Compile(pattern, compiled);
+}
+
 bool Like(std::wstring_view text, std::wstring_view pattern) {
   return TryLike(text, pattern).value_or(false);
 }

@@ -9,6 +9,9 @@ namespace nv {
 
 // nullopt when the pattern is invalid (a "[" without its "]", a descending range).
 std::optional<bool> TryLike(std::wstring_view text, std::wstring_view pattern);
+// True when the pattern is well formed: every "[" has its "]" and no range
+// descends. Lets a caller reject a pattern once, when it is read.
+bool IsValidLikePattern(std::wstring_view pattern);
 // As TryLike; an invalid pattern matches nothing.
 bool Like(std::wstring_view text, std::wstring_view pattern);
 // Case-insensitive: both sides lower-cased first.

@@ -8,11 +8,6 @@ TextEnv& GetTextEnv() {
   return env;
 }
 
-std::wstring Translate(std::wstring_view english) {
-  bool done = false;
-  return Translate(std::wstring(english), 0, done);
-}
-
 namespace {
 struct EnglishString {
   int index;

@@ -2,6 +2,7 @@
 // Values the text services read that have no setting variable of their own
 // yet (the rest come from settings/keys/SettingVars.h), and the hooks to the
 // interface strings. Tests pin them.
+#include "lang/Translate.h"  // Translate: texts in the interface language
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,6 @@ struct TextEnv {
 // The process-wide values; set them at start-up, when settings change, or in tests.
 TextEnv& GetTextEnv();
 
-// The English text in the interface language (lang/Translate.h, no values).
-std::wstring Translate(std::wstring_view english);
 std::wstring InterfaceString(int index);
 
 }  // namespace nv

@@ -23,6 +23,8 @@ TEST(Like, PatternTable) {
   for (const auto& c : cases) EXPECT_EQ(nv::Like(c.text, c.pattern), c.expected) << c.text << " " << c.pattern;
   EXPECT_FALSE(nv::TryLike(L"a", L"a[b").has_value()) << "an unclosed list is an invalid pattern";
   EXPECT_FALSE(nv::TryLike(L"a", L"[z-a]").has_value());
+  for (const wchar_t* bad : {L"a[b", L"[z-a]", L"x\xFF3Bq"}) EXPECT_FALSE(nv::IsValidLikePattern(bad)) << bad;
+  for (const wchar_t* good : {L"c:\\temp\\*", L"[!a-c]#?", L"a]b", L""}) EXPECT_TRUE(nv::IsValidLikePattern(good)) << good;
   EXPECT_TRUE(nv::LikeI(L"Report", L"r*"));
 }
 
