@@ -46,7 +46,7 @@ bool g_reportingError = false;
 void ShowReportInInfoBox(const std::wstring& heading, const std::wstring& report) {
   ShowInfoBox(heading, L"", report, 10, kIbOk, Scaled(600), {}, nullptr, nullptr, true);
 }
-InfoBoxPresenter g_infoBox = &ShowReportInInfoBox;
+InfoBoxPresenter g_infoBox = nullptr;
 
 // Plain number text independent of the user's settings ("9", "8.25", "187.5").
 std::wstring PlainNumber(double v) {
@@ -104,7 +104,8 @@ struct ReportingGuard {
 }  // namespace
 
 bool IsReportingError() { return g_reportingError; }
-void SetInfoBoxPresenter(InfoBoxPresenter presenter) { g_infoBox = presenter ? presenter : &ShowReportInInfoBox; }
+void SetInfoBoxPresenter(InfoBoxPresenter presenter) { g_infoBox = presenter; }
+void UseInfoBoxForReports() { g_infoBox = &ShowReportInInfoBox; }
 
 std::wstring BuildErrorReportText(const ErrorState& e, std::wstring_view procText) {
   wchar_t hex[16];

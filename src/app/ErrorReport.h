@@ -68,9 +68,11 @@ bool WriteWholeFile(const std::wstring& path, std::wstring_view text);
 bool WriteUnicodeFile(const std::wstring& path, std::wstring_view text, bool addByteOrderMark,
                       bool notifyShell = false);
 
-// The presenter of the info-box style: the program's own message dialog
-// unless a caller installs another (null puts the dialog back).
+// The presenter of the info-box style. The program installs its own message
+// dialog at start-up (UseInfoBoxForReports); without a presenter (library
+// code under test) the report comes in the Yes/No message box.
 using InfoBoxPresenter = void (*)(const std::wstring& heading, const std::wstring& report);
 void SetInfoBoxPresenter(InfoBoxPresenter presenter);
+void UseInfoBoxForReports();
 
 }  // namespace nv

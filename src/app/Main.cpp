@@ -46,6 +46,7 @@ int Main(HINSTANCE instance, std::wstring_view /*commandLine*/) {
   try {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&icc);
+    UseInfoBoxForReports();
     statement = 1;
     VirginConfig = true;
     statement = 2;

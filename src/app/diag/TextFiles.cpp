@@ -4,6 +4,8 @@
 #include "app/startup/AppGlobals.h"
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
+#include "app/util/Tr.h"
+#include "controls/dialogs/frmInfoBox.h"
 #include "platform/Unique.h"
 #include <algorithm>
 #include <cstdlib>
@@ -51,10 +53,13 @@ HANDLE OpenFileWithRetry(const std::wstring& path, DWORD access, DWORD share, DW
       lastError = 0;
       continue;
     }
-    std::wstring text = L"Error: " + GetErrorText(lastError, true) + L"\r\n\r\n" + path + L"\r\n\r\n" +
-                        ((access & GENERIC_READ) ? L"Requested Access: Read" : L"Requested Access: Write") +
-                        L"\r\n\r\nClick Retry to try again now, or click Continue to give up for now and try again later.";
-    if (MsgBoxApp(text, MB_RETRYCANCEL | MB_ICONEXCLAMATION, L"Failed to Open the Tags Database") != IDRETRY) {
+    std::wstring text = Tr(L"Error: ") + GetErrorText(lastError, true) + L"\r\n\r\n" + path + L"\r\n\r\n" +
+                        Tr((access & GENERIC_READ) ? L"Requested Access: Read" : L"Requested Access: Write") +
+                        L"\r\n\r\n" +
+                        Tr(L"Click Retry to try again now, or click Continue to give up for now and try again later.");
+    int answer = InfoBox().ShowMessageBox(Tr(L"Tags Database"), L"", text, 7, kIbOk | kIbCancel | kIbRetryContinue,
+                                          -1, -1, Tr(L"Failed to Open the Tags Database"), false, nullptr);
+    if (answer != 1 && answer != IDRETRY) {
       ::SetLastError(lastError);
       return INVALID_HANDLE_VALUE;
     }

@@ -4,6 +4,7 @@
 #include "app/startup/PathUtil.h"
 #include "app/util/StrSearch.h"
 #include "util/paths/LocationKinds.h"
+#include "util/paths/PathText.h"
 #include "platform/Win.h"
 #include <cwctype>
 
@@ -74,9 +75,6 @@ bool GetSwitch(std::wstring& rest, const SwitchDef& def, std::wstring& value, st
   return true;
 }
 
-bool IsDriveOrUnc(const std::wstring& s) {
-  return (s.size() >= 2 && std::iswalpha(s[0]) && s[1] == L':') || s.rfind(L"\\\\", 0) == 0;
-}
 // A "?" other than the drive placeholder of a leading "?:\".
 size_t QuestionWildcard(const std::wstring& s) {
   size_t from = s.rfind(L"?:\\", 0) == 0 ? 1 : 0;
@@ -114,7 +112,7 @@ std::wstring GetCommandArgs() {
   } else {
     while (*p && *p != L' ' && *p != L'\t') ++p;
   }
-  return Trim(p);
+  return Trim(std::wstring(p));
 }
 
 CommandLineInfo ParseCommandLine(const std::wstring& commandLine) {
@@ -209,10 +207,11 @@ CommandLineInfo ParseCommandLine(const std::wstring& commandLine) {
     if (q != std::wstring::npos && loc.find(L" //") == std::wstring::npos) loc = loc.substr(0, q);
     if (loc.find(L'%') != std::wstring::npos) loc = ExpandEnvVars(loc);
     bool isLocation = false;
-    if (!IsDriveOrUnc(loc)) {
+    if (!IsDriveOrUNC(loc)) {
       bool isList = loc.find(L"||") != std::wstring::npos;
       std::wstring first = GetTextBefore(loc, L"||", true);
       std::wstring tail = isList ? GetTextAfter(loc, L"||") : std::wstring();
+      // The three roots by name first: This PC also sets GoToComputer.
       if (TextEquals(first, kThisPc, kCompareText)) {
         first = kThisPc;
         r.GoToComputer = true;
@@ -220,11 +219,12 @@ CommandLineInfo ParseCommandLine(const std::wstring& commandLine) {
       } else if (TextEquals(first, kNetwork, kCompareText) || TextEquals(first, kRecycleBin, kCompareText)) {
         first = MapShellClsidLocation(first);
         isLocation = true;
+      } else if (IsSpecialFolderPath(first)) {
+        isLocation = true;
       } else if (IsClsidPath(first, true)) {
         first = MapShellClsidLocation(first);
         isLocation = true;
-      } else if (first.rfind(L"::", 0) == 0 || TextEquals(first.substr(0, 6), L"paper:", kCompareText) ||
-                 TextEquals(first.substr(0, 3), L"vi:", kCompareText)) {
+      } else if (IsPaperPath(first) || IsViPath(first)) {
         isLocation = true;
       } else {
         first = ResolvePath(first, AppPath);

@@ -1,6 +1,6 @@
 #pragma once
-// Reading single keys of an INI file at start-up, before the settings store
-// is loaded (the administrator file, "Startup.ini", the early instance keys).
+// Reading single keys of an INI file at start-up through the settings
+// store's reader (the administrator file, "Startup.ini", the early instance keys).
 #include <string>
 
 namespace nv {

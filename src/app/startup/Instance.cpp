@@ -18,6 +18,15 @@ std::wstring InstanceSemaphoreName(const std::wstring& exePath) {
   if (!name.empty()) ::LCMapStringW(LOCALE_SYSTEM_DEFAULT, LCMAP_UPPERCASE, exePath.c_str(), static_cast<int>(exePath.size()),
                                     name.data(), static_cast<int>(name.size()));
   for (wchar_t& c : name) if (c == L'\\') c = L'?';
+  // Kernel object names end at MAX_PATH: a longer path is named by its hash,
+  // so a deep folder still finds its other instance instead of failing.
+  if (name.size() >= MAX_PATH) {
+    unsigned long long h = 14695981039346656037ull;
+    for (wchar_t c : name) h = (h ^ static_cast<unsigned>(c)) * 1099511628211ull;
+    wchar_t buf[40];
+    swprintf(buf, 40, L"Norvanta?%016llX", h);
+    name = buf;
+  }
   return name;
 }
 

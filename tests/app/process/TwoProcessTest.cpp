@@ -154,14 +154,27 @@ TEST(NorvantaStart, SecondStartHandsItsCommandLineOver) {
   EXPECT_EQ(Title(main), L"Handed Over - Norvanta (NvSolo)");
 
   // Switches that always open a new instance, in any letter case.
-  for (const wchar_t* args : {L"/NEW", L"/readonly"}) {
+  for (const wchar_t* args : {L"/NEW", L"/readonly", L"/Fresh"}) {
     Instance d(dir, args);
     HWND second = d.WaitMain();
     ASSERT_NE(second, nullptr) << "no new instance for " << std::string(args, args + wcslen(args));
     EXPECT_NE(second, main);
     d.Close(second);
   }
+  EXPECT_TRUE(Exists(dir + L"Data\\Fresh\\Panes")) << "a fresh start keeps its data in Data\\Fresh";
   a.Close(main);
+}
+
+TEST(NorvantaStart, IniSwitchChoosesTheConfigurationFile) {
+  std::wstring dir = NewProgramFolder(L"iniswitch");
+  ::CreateDirectoryW((dir + L"Data").c_str(), nullptr);
+  WriteBytes(dir + L"Data\\alt.ini", Config("1.00.0000", "", 2, 2600));  // damaged: the question names it
+  Instance a(dir, L"/ini=alt.ini");
+  std::wstring box = AnswerBox(a.process.pid(), IDYES);
+  EXPECT_NE(box.find(L"Your configuration file (alt.ini) is corrupt."), std::wstring::npos)
+      << std::string(box.begin(), box.end());
+  DWORD code = 99;
+  EXPECT_TRUE(a.process.WaitExit(20000ms, &code));
 }
 
 int g_decoyCopyData = 0;
@@ -265,4 +278,29 @@ TEST(NorvantaStart, NewerConfigurationAsksBeforeDowngrading) {
   DWORD code = 99;
   EXPECT_TRUE(a.process.WaitExit(20000ms, &code));
   EXPECT_TRUE(nvtest::FindWindowOf(a.process.pid(), nv::kMainWindowClass, nullptr, 100ms) == nullptr);
+}
+
+TEST(NorvantaStart, TinyAndForeignConfigurationsAreKept) {
+  std::wstring dir = NewProgramFolder(L"tinyforeign");
+  ::CreateDirectoryW((dir + L"Data").c_str(), nullptr);
+  const std::wstring ini = dir + L"Data\\Norvanta.ini";
+
+  const std::string tiny = "[Settings]\r\nAllowMultipleInstances=1\r\n";  // under 2,500 bytes: not read, no question
+  WriteBytes(ini, tiny);
+  Instance a(dir, L"");
+  HWND main = a.WaitMain();
+  ASSERT_NE(main, nullptr) << "a tiny configuration must not stop the start";
+  a.Close(main);
+  EXPECT_EQ(ReadBytes(ini), tiny);
+
+  std::string foreign = "[Foreign]\r\n";  // no LastVer and no ";" at the start: not ours
+  for (int i = 0; i < 200; ++i) foreign += "Key" + std::to_string(i) + "=value\r\n";
+  WriteBytes(ini, foreign);
+  Instance b(dir, L"");
+  std::wstring box = AnswerBox(b.process.pid(), IDNO);
+  EXPECT_NE(box.find(L"is corrupt."), std::wstring::npos) << std::string(box.begin(), box.end());
+  main = b.WaitMain();
+  ASSERT_NE(main, nullptr) << "No goes on with the factory defaults";
+  b.Close(main);
+  EXPECT_EQ(ReadBytes(ini), foreign);
 }

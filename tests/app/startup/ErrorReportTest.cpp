@@ -8,6 +8,7 @@
 #include "Fixture.h"
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <utility>
 
 using namespace nv;
 
@@ -66,8 +67,10 @@ TEST(ErrorReport, NestedReportIsDroppedAndTheDialogShowsTheReport) {
     ReportError(L"Inner@", 1);  // raised while the outer report is open
     return IDOK;
   });
+  UseInfoBoxForReports();
   SetError(8, L"outer");
   ReportError(L"Outer@", 1);
+  SetInfoBoxPresenter(nullptr);
   SetAnswerHook(nullptr);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(text.rfind(L"Error 8|Error:  \t8 (0x00000008)\n", 0), 0u);
@@ -156,4 +159,30 @@ TEST(LogFile, DatedLogGetsAHeaderAndEntries) {
   EXPECT_NE(text.find(L" - Init Tree  1,235 ms\r\n"), std::wstring::npos);
   EXPECT_NE(text.find(std::wstring(60, L'-') + L"\r\n"), std::wstring::npos);
   EXPECT_NE(path.find(L"ZQLog-"), std::wstring::npos);
+}
+
+TEST(TextFiles, LockedFileIsRetriedUntilTheTimeOutThenTheUserDecides) {
+  std::wstring path = apptest::NewFolder(L"locked") + L"tag.dat";
+  apptest::WriteFile(path, "x");
+  HANDLE held = ::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  apptest::BoxAnswers boxes(2);  // Continue
+  HANDLE h = OpenFileHandle(path, true, false, false, false, false, false, true, 300);
+  EXPECT_EQ(h, INVALID_HANDLE_VALUE);
+  ASSERT_EQ(boxes.calls.size(), 1u);
+  EXPECT_EQ(boxes.calls[0].title, L"Failed to Open the Tags Database");
+  EXPECT_NE(boxes.calls[0].prompt.find(L"Requested Access: Read"), std::wstring::npos);
+  boxes.calls.clear();
+  boxes.Answer(1);  // Retry: the file is free by then
+  static HANDLE toClose;
+  toClose = held;
+  SetAnswerHook([](const ModalQuestion&) -> std::optional<int> {
+    if (toClose) ::CloseHandle(std::exchange(toClose, nullptr));
+    return 1;
+  });
+  h = OpenFileHandle(path, true, false, false, false, false, false, true, 300);
+  SetAnswerHook(nullptr);
+  EXPECT_NE(h, INVALID_HANDLE_VALUE);
+  if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+  EXPECT_EQ(OpenFileHandle(path + L".none", true, false, false, false, false, false, true, 300), INVALID_HANDLE_VALUE);
 }

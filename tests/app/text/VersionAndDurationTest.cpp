@@ -3,6 +3,7 @@
 #include "app/startup/AppGlobals.h"
 #include "app/startup/AppPaths.h"
 #include "app/startup/ConfigFile.h"
+#include "app/startup/Instance.h"
 #include "app/util/MsgBox.h"
 #include <gtest/gtest.h>
 
@@ -93,4 +94,13 @@ TEST(IniBaseName, KeepsForeignExtensions) {
   EXPECT_EQ(IniBaseName(L"C:\\cfg\\work.INI"), L"work");
   EXPECT_EQ(IniBaseName(L"work.2024"), L"work.2024");
   EXPECT_EQ(IniBaseName(L"..\\..\\evil.ini"), L"evil");
+}
+
+TEST(Instance, SemaphoreNameFromTheExecutablePath) {
+  EXPECT_EQ(InstanceSemaphoreName(L"C:\\Apps\\Norvanta.exe"), L"C:?APPS?NORVANTA.EXE");
+  std::wstring deep = L"C:\\" + std::wstring(300, L'a') + L"\\Norvanta.exe";
+  std::wstring name = InstanceSemaphoreName(deep);
+  EXPECT_LT(name.size(), static_cast<size_t>(MAX_PATH));
+  EXPECT_EQ(name, InstanceSemaphoreName(deep));
+  EXPECT_NE(name, InstanceSemaphoreName(deep + L"x"));
 }
