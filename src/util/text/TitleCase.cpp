@@ -1,5 +1,6 @@
 #include "util/text/TitleCase.h"
 #include "app/diag/Logs.h"
+#include "settings/GeneralVars.h"
 #include "platform/Unique.h"
 #include "util/text/TextCore.h"
 #include "util/text/TextEnv.h"
@@ -67,7 +68,7 @@ std::wstring ToTitleCase(std::wstring_view text, bool keepOtherLetters, bool use
 
 bool IsLogToFileFlag(unsigned mask) {
   // "LogToFile" and the categories that scripts switch on ("debuglogtofile").
-  return (static_cast<unsigned long>(mask) & static_cast<unsigned long>(LogToFile | LogCategoriesExtra)) != 0;
+  return (static_cast<unsigned long>(mask) & static_cast<unsigned long>(general::LogToFile | LogCategoriesExtra)) != 0;
 }
 
 std::wstring GetUserNameCached() {

@@ -1,5 +1,6 @@
 #include "app/diag/Logs.h"
 #include "app/startup/WinVersion.h"
+#include "settings/GeneralVars.h"
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
@@ -226,9 +227,9 @@ TEST(SmallHelpers, PadLogFlagsAndBomKind) {
   EXPECT_TRUE(nv::IsLogToFileFlag(6));
   EXPECT_FALSE(nv::IsLogToFileFlag(8));
   nv::LogCategoriesExtra = 0;
-  nv::LogToFile = 8;
+  nv::general::LogToFile = 8;
   EXPECT_TRUE(nv::IsLogToFileFlag(8));
-  nv::LogToFile = 0;
+  nv::general::LogToFile = 0;
   nv::BomKind kind = nv::BomKind::Utf8;
   EXPECT_TRUE(nv::GetFileBomKind(WriteFixture(L"bomle.txt", {0xFF, 0xFE, 0x41, 0x00}), kind));
   EXPECT_EQ(kind, nv::BomKind::Utf16Le);

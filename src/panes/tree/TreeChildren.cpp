@@ -1,0 +1,257 @@
+// Nodes for locations: one node for any kind of location, the chain of
+// nodes down to a deep location, and reading a folder's subfolders.
+#include "panes/tree/CTarnTree.h"
+#include "panes/tree/TreeServices.h"
+#include "settings/keys/SettingVars.h"
+#include "util/locations/DriveState.h"
+#include "util/locations/LongPaths.h"
+#include "util/locations/PathTests.h"
+#include "util/paths/FileQueries.h"
+#include "util/paths/IconIndexes.h"
+#include "util/paths/LocationCaption.h"
+#include "util/paths/LocationKinds.h"
+#include "util/paths/LocationTables.h"
+#include "util/paths/PathText.h"
+#include "util/shell/MessagePump.h"
+#include "util/text/TextCore.h"
+#include <algorithm>
+#include <unordered_set>
+
+namespace nv {
+
+namespace {
+int32_t EntryNode(int e) {
+  auto& t = SpecialFolders();
+  return e < static_cast<int>(t.size()) ? t[e].nodeIndex : -1;
+}
+
+WIN32_FIND_DATAW MadeUpEntry(const std::wstring& path) {
+  WIN32_FIND_DATAW entry{};
+  entry.dwFileAttributes = FILE_ATTRIBUTE_DIRECTORY;
+  const std::wstring name = TailAfterLast(StripTrailing(path, L'\\'), L"\\");
+  const size_t n = std::min<size_t>(name.size(), MAX_PATH - 1);
+  std::copy_n(name.c_str(), n, entry.cFileName);
+  entry.cFileName[n] = 0;
+  return entry;
+}
+
+std::wstring FoldedName(std::wstring_view name) {
+  return settings::FilenamesCaseSensitive == 1 ? std::wstring(name) : LowerText(name);
+}
+
+std::vector<std::wstring> Components(std::wstring_view text) {
+  std::vector<std::wstring> parts;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t pos = text.find(L'\\', start);
+    const size_t end = pos == std::wstring_view::npos ? text.size() : pos;
+    parts.emplace_back(text.substr(start, end - start));
+    if (pos == std::wstring_view::npos) break;
+    start = pos + 1;
+  }
+  if (!parts.empty() && parts.back().empty()) parts.pop_back();  // trailing backslash
+  return parts;
+}
+}  // namespace
+
+int32_t CTarnTree::AddShareNode(int32_t parent, const std::wstring& path) {
+  WIN32_FIND_DATAW entry = MadeUpEntry(path);
+  const int32_t id = addFolder(parent, StripTrailing(path, L'\\'), entry);
+  if (id != -1) SetChildrenPending(id, true);
+  return id;
+}
+
+int32_t CTarnTree::AddPathNode(int32_t parent, const std::wstring& pathIn, bool checkNetwork, bool allowZombies) {
+  if (IsDriveRoot(pathIn)) {
+    if (allowZombies || IsDriveReady(pathIn, true)) return AddDrive(AddBackslash(pathIn.substr(0, 2)));
+    return -1;
+  }
+  if (IsUncServer(pathIn)) {
+    WIN32_FIND_DATAW entry = MadeUpEntry(pathIn);
+    const int32_t id = addFolder(parent, StripTrailing(pathIn, L'\\'), entry);
+    if (id != -1) SetChildrenPending(id, true);
+    return id;
+  }
+  if (IsUncShare(pathIn)) return AddShareNode(parent, pathIn);
+  std::wstring path = StripTrailing(MapSpecialRootPath(pathIn), L'\\');
+  const bool zombie = (checkNetwork && IsNetworkLocation(path, false) &&
+                       !(IsDriveLetterPath(path) && settings::MiniTreeOptions[0] == 0)) ||
+                      (allowZombies && !path.empty());
+  if (zombie) {
+    WIN32_FIND_DATAW entry = MadeUpEntry(path);
+    return addFolder(parent, path, entry, allowZombies, true);
+  }
+  WIN32_FIND_DATAW entry{};
+  uint32_t error = 0;
+  if (GetItemFindData(path, entry, error)) {
+    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return addFolder(parent, path, entry);
+    return -1;
+  }
+  if (allowZombies && IsDriveLetterPath(path) && !IsDriveReady(GetPathRoot(path), true)) {
+    WIN32_FIND_DATAW made = MadeUpEntry(path);
+    return addFolder(parent, path, made, true, false);
+  }
+  return -1;
+}
+
+int32_t CTarnTree::addPathVirtual(const std::wstring& path, int32_t startNode, bool& added) {
+  added = false;
+  if (startNode < 0 || startNode > NodeCount() - 1) return -1;
+  const auto& t = SpecialFolders();
+  if (path == t[kSfThisPC].nsForm) return EntryNode(kSfThisPC);
+  if (path.find_first_of(L"<|>") != std::wstring::npos) return -1;
+  std::vector<std::wstring> parts;
+  int32_t current = startNode;
+  if (IsUNC(path)) {
+    const int32_t network = EntryNode(kSfNetwork);
+    if (!IsValidNode(network)) return EntryNode(kSfThisPC);
+    parts = Components(std::wstring_view(path).substr(2));
+    if (parts.empty()) return network;
+    parts[0] = L"\\\\" + parts[0];
+    current = network;
+    Nodes[network].ChildrenPending = false;
+    Nodes[network].Detached = false;
+  } else {
+    parts = Components(path);
+  }
+  std::wstring accumulated;
+  bool stopped = false;
+  for (size_t k = 0; k < parts.size(); ++k) {
+    const bool last = k + 1 == parts.size();
+    int32_t found = -1;
+    for (int32_t i = 1; i <= Nodes[current].ChildCount; ++i) {
+      const int32_t c = Nodes[current].Children[i];
+      if (IsSameName(Nodes[c].Path, parts[k])) {
+        found = c;
+        break;
+      }
+    }
+    accumulated += parts[k] + L"\\";
+    if (found != -1) {
+      if (!last) Nodes[found].ChildrenPending = false;
+      Nodes[found].Detached = false;
+    } else {
+      const std::wstring trimmed = StripTrailing(accumulated, L'\\');
+      const bool canStart = accumulated.find(L'*') == std::wstring::npos &&
+                            (IsDriveRoot(accumulated) || IsSpecialRoot(trimmed) ||
+                             trimmed.find(L'\\') != std::wstring::npos || IsPaperPath(accumulated));
+      if (canStart) found = AddPathNode(current, accumulated, true, settings::MiniTreeOptions[0] == 1);
+      if (found == -1) {
+        stopped = true;
+        break;
+      }
+      added = true;
+    }
+    current = found;
+    if (!last) Nodes[current].Expanded = true;
+  }
+  TreeNodeRecord& n = Nodes[current];
+  if (current == EntryNode(kSfQuickRoot) || current == EntryNode(kSfNetwork) || IsUncServer(accumulated) ||
+      IsUncShare(accumulated)) {
+    n.ChildrenPending = true;
+  } else if (stopped) {
+    if (n.ChildCount == 0) {
+      n.ChildrenPending = true;
+      n.Expanded = false;
+    }
+  } else if (!ShouldProbeSubfolders(accumulated)) {
+    n.ChildrenPending = true;
+  } else {
+    n.ChildrenPending = HasSubfolders(accumulated, 1000);
+  }
+  return current;
+}
+
+bool CTarnTree::LoadFolderChildren(int32_t node, const std::wstring& pathIn, int32_t) {
+  if (!IsValidNode(node)) return true;
+  const std::wstring path = AddBackslash(MapSpecialRootPath(pathIn));
+  // Children already present (a chain made by browsing) are matched by name
+  // through a hash set, never by scanning the child list per entry.
+  std::unordered_set<std::wstring> present;
+  present.reserve(static_cast<size_t>(Nodes[node].ChildCount) * 2 + 8);
+  for (int32_t i = 1; i <= Nodes[node].ChildCount; ++i) present.insert(FoldedName(Nodes[Nodes[node].Children[i]].Path));
+  const bool probe = ProbeReadChildren() && ShouldProbeSubfolders(path);
+  const std::wstring nodePath = NodePath(node);
+  std::vector<int32_t> fresh;
+  WIN32_FIND_DATAW entry{};
+  HANDLE h = FindFirstW(path, entry, L"*", true);
+  bool complete = true;
+  if (h != INVALID_HANDLE_VALUE && h != nullptr) {
+    UniqueFind search(h);
+    const bool wasBulk = BulkLoading;
+    BulkLoading = true;
+    do {
+      if (!IsVisibleFolderEntry(entry) || (entry.cFileName[0] == L'.' &&
+                                           (entry.cFileName[1] == 0 || (entry.cFileName[1] == L'.' && entry.cFileName[2] == 0))))
+        continue;
+      if (!PassesGlobalFilter(path, entry)) continue;
+      if (!present.insert(FoldedName(entry.cFileName)).second) continue;
+      const int32_t id = addFolder(node, path + entry.cFileName, entry);
+      if (id == -1) continue;
+      // Until probed, a folder may have subfolders.
+      Nodes[id].ChildrenPending = true;
+      fresh.push_back(id);
+      if (DoEventsThrottled(250)) {
+        // Messages ran: the node may be gone or its slot reused.
+        if (!IsValidNode(node) || NodePath(node) != nodePath) {
+          BulkLoading = wasBulk;
+          return false;
+        }
+        if (TreeStopRequested()) {
+          TreeStopRequested() = false;
+          complete = false;
+          break;
+        }
+      }
+    } while (::FindNextFileW(h, &entry));
+    BulkLoading = wasBulk;
+  }
+  Nodes[node].ChildrenPending = !complete;
+  if (Nodes[node].ChildCount > 1) Nodes[node].NeedsSort = true;
+  if (probe && complete) ProbeNewChildren(node, fresh);
+  return complete;
+}
+
+void CTarnTree::ProbeNewChildren(int32_t node, const std::vector<int32_t>& fresh) {
+  if (fresh.empty()) return;
+  // Probe the rows the user sees first, then the rest.
+  const bool wasExpanded = Nodes[node].Expanded;
+  Nodes[node].Expanded = true;
+  RebuildRowMap();
+  Nodes[node].Expanded = wasExpanded;
+  std::vector<int32_t> order;
+  order.reserve(fresh.size());
+  for (int32_t id : fresh)
+    if (IsNodeShown(id) && IsRowVisible(NodeRow[id])) order.push_back(id);
+  const size_t visible = order.size();
+  for (int32_t id : fresh)
+    if (!(IsNodeShown(id) && IsRowVisible(NodeRow[id]))) order.push_back(id);
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int32_t id = order[i];
+    if (!IsValidNode(id)) continue;
+    Nodes[id].ChildrenPending = HasSubfolders(NodePath(id), 1000);
+    if (i + 1 == visible) Refresh(false);
+    if (DoEventsThrottled(250) && TreeStopRequested()) {
+      TreeStopRequested() = false;  // the rest keep their expansion sign
+      break;
+    }
+  }
+}
+
+void CTarnTree::BrowseFrom(int32_t node, const std::wstring& path, bool probe) {
+  if (!IsValidNode(node)) return;
+  ProbeReadChildren() = probe;
+  const TreeNodeRecord& n = Nodes[node];
+  if (n.ChildrenPending || n.ChildCount == 0) {
+    if (node == EntryNode(kSfNetwork)) {
+      EnumNetworkServers(false, true);
+    } else if (FolderExists(MapSpecialRootPath(path)) || IsDriveRoot(path)) {
+      LoadFolderChildren(node, path, 0x20);
+    } else {
+      Nodes[node].ChildrenPending = false;
+    }
+  }
+  if (IsValidNode(node)) Nodes[node].Expanded = Nodes[node].ChildCount > 0;
+}
+
+}  // namespace nv
