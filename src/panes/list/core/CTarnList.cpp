@@ -1,0 +1,448 @@
+#include "panes/list/core/CTarnList.h"
+#include "app/ErrorReport.h"
+#include "panes/list/core/FolderReader.h"
+#include "platform/Scoped.h"
+#include "platform/WindowClass.h"
+#include "settings/keys/SettingVars.h"
+#include "util/text/TextEnv.h"
+#include <algorithm>
+
+namespace nv {
+
+namespace {
+
+const wchar_t* PaneClassName() {
+  static const std::wstring name = L"NvTarnList" + std::to_wstring(::GetCurrentProcessId());
+  return name.c_str();
+}
+
+bool SameNoCase(std::wstring_view a, std::wstring_view b) {
+  return a.size() == b.size() &&
+         ::CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+             CSTR_EQUAL;
+}
+
+}  // namespace
+
+CTarnList::CTarnList(ListPaneEvents* events)
+    : ListType(Model.ListType),
+      Path(Model.Path),
+      Painter(Model, *this),
+      Sorter(Model, *this),
+      ev_(events ? *events : nullEvents_) {
+  Model.Cols.InitBuiltin();
+  Model.Cols.Columns[kColSize].Visible = true;
+  Model.Cols.Columns[kColModified].Visible = true;
+}
+
+CTarnList::~CTarnList() {
+  if (wnd_ && timerRunning_) ::KillTimer(wnd_.get(), kRenameTimer);
+  if (wnd_) ::SetWindowLongPtrW(wnd_.get(), GWLP_USERDATA, 0);
+}
+
+bool CTarnList::Create(HWND parent, const RECT& rc, std::int32_t paneIndex) {
+  static WindowClass cls(::GetModuleHandleW(nullptr), PaneClassName(), &CTarnList::WndProc, CS_DBLCLKS,
+                         nullptr);
+  PaneIndex = paneIndex;
+  HWND w = ::CreateWindowExW(WS_EX_CLIENTEDGE, PaneClassName(), L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL |
+                                 WS_CLIPCHILDREN | WS_TABSTOP, rc.left, rc.top, rc.right - rc.left,
+                             rc.bottom - rc.top, parent, nullptr, ::GetModuleHandleW(nullptr), this);
+  if (!w) {
+    ReportError(L"CTarnList.Create@", 1, L", error=" + std::to_wstring(::GetLastError()));
+    return false;
+  }
+  wnd_.reset(w);
+  UpdateScrollBars();
+  pList(kPaintRelayout);
+  return true;
+}
+
+LRESULT CALLBACK CTarnList::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) {
+    auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
+    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<CTarnList*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self && self->wnd_.get() == hwnd) return self->Handle(msg, wp, lp);
+  return ::DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+std::uint32_t CTarnList::Now() const { return Clock ? Clock() : ::GetTickCount(); }
+
+std::int16_t CTarnList::ShiftState() const {
+  return static_cast<std::int16_t>(((::GetKeyState(VK_SHIFT) & 0x8000) ? 1 : 0) |
+                                   ((::GetKeyState(VK_CONTROL) & 0x8000) ? 2 : 0) |
+                                   ((::GetKeyState(VK_MENU) & 0x8000) ? 4 : 0));
+}
+
+bool CTarnList::HasFocus() const { return wnd_ && ::GetFocus() == wnd_.get(); }
+
+LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+  const HWND hwnd = wnd_.get();
+  const int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
+  LRESULT bordered = 0;
+  if ((msg == WM_NCCALCSIZE || msg == WM_NCPAINT) && HandleBorder(msg, wp, lp, bordered)) return bordered;
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = ::BeginPaint(hwnd, &ps);
+      Painter.OnPaint(dc, ps.rcPaint);
+      ::EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND: return 1;
+    case WM_SIZE:
+      pList(kPaintRelayout);
+      UpdateScrollBars();
+      return 0;
+    case WM_SETFOCUS:
+      ev_.PaneGotFocus();
+      pList(0);
+      return 0;
+    case WM_KILLFOCUS: pList(0); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+      if (OnKeyDown(static_cast<UINT>(wp), ShiftState())) return 0;
+      break;
+    case WM_CHAR: OnChar(static_cast<wchar_t>(wp)); return 0;
+    case WM_LBUTTONDOWN: OnButtonDown(1, ShiftState(), x, y, false); return 0;
+    case WM_RBUTTONDOWN: OnButtonDown(2, ShiftState(), x, y, false); return 0;
+    case WM_MBUTTONDOWN: OnButtonDown(4, ShiftState(), x, y, false); return 0;
+    case WM_LBUTTONDBLCLK: OnButtonDown(1, ShiftState(), x, y, true); return 0;
+    case WM_LBUTTONUP: OnButtonUp(1, ShiftState(), x, y); return 0;
+    case WM_RBUTTONUP: OnButtonUp(2, ShiftState(), x, y); return 0;
+    case WM_MBUTTONUP: OnButtonUp(4, ShiftState(), x, y); return 0;
+    case WM_VSCROLL: OnVScroll(LOWORD(wp)); return 0;
+    case WM_MOUSEWHEEL: {
+      const int delta = static_cast<short>(HIWORD(wp));
+      SetScrollValue(TopPos() - delta / WHEEL_DELTA * 3);
+      return 0;
+    }
+    case WM_TIMER:
+      if (wp == kRenameTimer) {
+        ::KillTimer(hwnd, kRenameTimer);
+        timerRunning_ = false;
+        if (renameArmed_ && SelCount() == 1 && IsSelectedAt(lastClickPos_) && lastClickPos_ == focusPos_)
+          LLE(lastClickPos_);
+        renameArmed_ = false;
+      }
+      return 0;
+    case WM_DRAWITEM: {
+      auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+      if (di->hwndItem == hintWnd_) PaintHint(di->hDC);
+      return TRUE;
+    }
+    case WM_CTLCOLOREDIT: break;
+    case WM_COMMAND:
+      if (reinterpret_cast<HWND>(lp) == renameBox_ && HIWORD(wp) == EN_CHANGE) {
+        renameFailed_ = false;
+        UpdateRenameHint();
+        return 0;
+      }
+      break;
+    case WM_DESTROY:
+      if (timerRunning_) ::KillTimer(hwnd, kRenameTimer);
+      timerRunning_ = false;
+      renameBox_ = hintWnd_ = nullptr;
+      break;
+    case WM_NCDESTROY: {
+      LRESULT r = ::DefWindowProcW(hwnd, msg, wp, lp);
+      ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+      wnd_.release();
+      return r;
+    }
+    default: break;
+  }
+  return ::DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+// ---------------------------------------------------------------- items
+
+std::wstring CTarnList::NameAt(std::int32_t pos) const {
+  if (!IsValidPos(pos)) return {};
+  return std::wstring(Model.Store.Name(Model.Store.ItemAt(pos)));
+}
+
+std::wstring CTarnList::GetItemPath(std::int32_t pos) const {
+  if (pos == -1) pos = focusPos_;
+  if (!IsValidPos(pos)) return {};
+  const int item = Model.Store.ItemAt(pos);
+  std::wstring folder(Model.Store.Folder(item));
+  if (folder.empty()) folder = Path;
+  if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+  return folder + std::wstring(Model.Store.Name(item));
+}
+
+std::int32_t CTarnList::GetItemKindAt(std::int32_t pos) const {
+  return IsValidPos(pos) ? Model.Store.Items[Model.Store.ItemAt(pos)].ItemKind : 0;
+}
+
+bool CTarnList::IsSelectedAt(std::int32_t pos) const {
+  return IsValidPos(pos) && Model.Store.Items[Model.Store.ItemAt(pos)].Selected != 0;
+}
+
+std::int32_t CTarnList::FindName(std::wstring_view name) const {
+  for (int pos = 0; pos < Count(); ++pos)
+    if (SameNoCase(Model.Store.Name(Model.Store.ItemAt(pos)), name)) return pos;
+  return -1;
+}
+
+std::vector<std::wstring> CTarnList::SelectedNames() const {
+  std::vector<std::wstring> names;
+  for (int pos = 0; pos < Count() && static_cast<int>(names.size()) < selCount_; ++pos)
+    if (IsSelectedAt(pos)) names.push_back(NameAt(pos));
+  return names;
+}
+
+// ---------------------------------------------------------------- filling
+
+void CTarnList::cLi(bool cv, bool cs, bool su, bool km) {
+  (void)km;  // the thumbnail cache is not bound to the pane here
+  if (ListFillInProgress() || clearing_) return;
+  clearing_ = true;
+  CloseRenameBox();  // its item goes with the records
+  Model.Store.Clear();
+  Model.Store.Cells.Resize(Model.Cols.ColumnCount(), 0);
+  focusPos_ = 0;
+  focusItem_ = -1;
+  lastClickPos_ = -1;
+  renameArmed_ = false;
+  NoticeText.clear();
+  if (!su) {
+    Painter.Layout.topPos = 0;
+    Painter.Layout.hScroll = 0;
+  }
+  if (!SortAfterFill) Model.Sort.SortColumn = kUnsorted;
+  ResetSelectionState();
+  Painter.TextsChanged();
+  if (cv && wnd_) {
+    pList(kPaintRelayout);
+    UpdateScrollBars();
+  }
+  if (cs) {
+    std::int32_t count = 0, scanned = 0, sel = 0;
+    ev_.CountsChanged(count, CountHidden, CountGhosted, CountFiltered, scanned);
+    ev_.SelectionChanged(L"", sel);
+  }
+  clearing_ = false;
+}
+
+void CTarnList::aBu(std::int32_t last) {
+  ItemStore& s = Model.Store;
+  if (last >= 0) {
+    s.Items.resize(static_cast<std::size_t>(last) + 1);
+    s.ItemOrder.resize(static_cast<std::size_t>(last) + 1);
+    s.Cells.Resize(Model.Cols.ColumnCount(), last + 1);
+  }
+  s.CountAll = last + 1;
+  if (s.Count > s.CountAll) s.Count = s.CountAll;
+}
+
+void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displayPath, std::uint32_t fillFlags,
+                    std::wstring& topNames, bool refilterOnly, bool& succeeded) {
+  (void)refilterOnly;
+  // Another pane's fill lets messages through: this one waits its turn
+  // rather than read on top of items it could not empty.
+  if (path.empty() || FillBusy || ThumbnailsBusy || ListFillInProgress()) return;
+  FillBusy = true;
+  int statement = 1;
+  std::uint32_t error = 0;
+  bool found = false;
+  try {
+    const bool silent = (fillFlags & 0x100) != 0;
+    TypeAheadFindItem(0, {}, false, true);
+    std::wstring previous = Path;
+    std::int32_t scroll = TopPos();
+    statement = 5;
+    ev_.BeforeFill(previous, path, displayPath, scroll, focusPos_);
+    FillDone = false;
+    ListType = listType;
+    Model.IsSearchList = listType == kListFind || listType == 7;
+    Path = path;
+    DisplayPath = displayPath;
+    statement = 13;
+    cLi(false, false, silent, false);
+    CountHidden = CountGhosted = CountFiltered = 0;
+    ListFillInProgress() = true;
+    IsFileSystemList = listType == kListBrowse || listType == kListFind;
+    statement = 14;
+    if (listType == kListBrowse) {
+      FolderReadCounters counters;
+      FolderReadOptions options = FolderReadOptionsFromSettings();
+      options.visualFilter = VisualFilter;
+      found = ReadFolderItems(path, Model.Store, counters, error, options);
+      CountHidden = counters.hidden;
+      CountGhosted = counters.ghosted;
+      CountFiltered = counters.filtered;
+    } else {
+      error = ERROR_NOT_SUPPORTED;  // other readers are not built into this pane yet
+    }
+    if (error != 0) {
+      std::wstring location = displayPath;
+      if (!SameNoCase(displayPath, path)) location += L"   (" + path + L")";
+      NoticeText = location + L"\r\n" + GetErrorText(error);
+    }
+    statement = 15;
+    aBu(Count() - 1);
+    FillDone = true;
+    statement = 16;
+    if (!topNames.empty()) {
+      OrderHeld = true;
+      std::int32_t next = 0;
+      std::wstring_view rest = topNames;
+      while (!rest.empty()) {
+        const std::size_t bar = rest.find(L'|');
+        const std::wstring_view name = rest.substr(0, bar);
+        const int pos = FindName(name);
+        if (pos >= next) {
+          std::rotate(Model.Store.ItemOrder.begin() + next, Model.Store.ItemOrder.begin() + pos,
+                      Model.Store.ItemOrder.begin() + pos + 1);
+          ++next;
+        }
+        rest = bar == std::wstring_view::npos ? std::wstring_view{} : rest.substr(bar + 1);
+      }
+    } else if (SortAfterFill) {
+      OrderHeld = false;
+      if (Model.Sort.SortColumn == kUnsorted) {
+        Model.Sort.SortColumn3 = kUnsorted;
+      } else {
+        if (!silent && Count() > 6000) ev_.ShowProgressMessage(0, Translate(L"sorting..."), L"");
+        Sorter.SortList(false, false);
+      }
+      fillFlags |= 0x1;
+    }
+    std::wstring shownPath = path, shownDisplay = displayPath;
+    ev_.LocationShown(previous, shownPath, shownDisplay, false);
+    if (!silent) {
+      focusPos_ = 0;
+      focusItem_ = Count() > 0 ? Model.Store.ItemAt(0) : -1;
+      if (wnd_) {
+        pList(kPaintRelayout | kPaintRefresh);
+        AutoMaxNameColumn();
+        UpdateScrollBars();
+      }
+    }
+    std::int32_t count = Count();
+    std::int32_t scanned = 0;
+    ev_.CountsChanged(count, CountHidden, CountGhosted, CountFiltered, scanned);
+    if (!PendingFindText.empty()) {
+      TypeAheadFindItem(0, PendingFindText, true, false);
+      PendingFindText.clear();
+    }
+    succeeded = true;
+  } catch (const std::exception&) {
+    ReportError(L"bBM@", statement,
+                L": " + path + L", lError=" + std::to_wstring(error) + L", fItemsFound=" + (found ? L"1" : L"0"));
+    succeeded = false;
+  }
+  ListFillInProgress() = false;
+  FillBusy = false;
+}
+
+std::wstring CTarnList::RestoreKey(std::int32_t pos, bool fullPath) const {
+  const bool byPath = fullPath || Model.IsSearchList || ListType == kListRecycler || Model.IsPaperFolder ||
+                      Model.IsVirtualFolder;
+  return byPath ? GetItemPath(pos) : NameAt(pos);
+}
+
+void CTarnList::RefreshList(std::int32_t mode, bool silent) {
+  if (Path.empty() || ThumbnailsBusy || RefreshBusyFlag) return;
+  RefreshBusyFlag = true;
+  // Item records do not survive the re-read: selection and focus are kept
+  // by key (the name, or the full path where names repeat).
+  const bool pending = !PendingSelection.empty();
+  std::vector<std::wstring> keys;
+  if ((mode & 0x20) && selCount_ > 0 && !pending && Count() <= 32767 && selCount_ <= 4096)
+    for (int pos = 0; pos < Count() && static_cast<int>(keys.size()) < selCount_; ++pos)
+      if (IsSelectedAt(pos)) keys.push_back(RestoreKey(pos, false));
+  if (pending) keys = PendingSelection;
+  const std::wstring focusKey = Count() > 0 ? RestoreKey(focusPos_, pending) : std::wstring{};
+  const std::int32_t firstSelected = selCount_ > 1 ? FirstSelectedPos() : -1;
+  const std::int32_t oldFocus = focusPos_, oldTop = TopPos(), oldSel = selCount_, oldCount = Count();
+  const std::int32_t savedAnchor = anchor_, savedEnd = rangeEnd_, savedDir = rangeDir_;
+  const bool savedActive = rangeActive_, savedFocusOnly = lastFocusOnly_;
+  const bool oldSortAfterFill = SortAfterFill;
+  SortAfterFill = true;
+  std::uint32_t fillFlags = silent ? 0x100 : 0x1;
+  if (mode & 0x100) fillFlags |= 0x40000;
+  std::wstring none;
+  bool ok = false;
+  const bool hold = (mode & 0x8) && !(PaneOptions & kPanePaintHeld) && !Painter.NoPaint;
+  if (hold) Painter.NoPaint = true;
+  bBM(ListType, Path, DisplayPath, fillFlags, none, (mode & 0x800) != 0, ok);
+  if (hold) Painter.NoPaint = false;
+  SortAfterFill = oldSortAfterFill;
+  if (Count() < oldCount && oldTop > 0) UpdateScrollBars();
+
+  bool focusRestored = false;
+  if ((mode & 0x20) && !keys.empty()) {
+    std::size_t front = 0;
+    for (int pos = 0; pos < Count(); ++pos) {
+      const std::wstring key = RestoreKey(pos, pending);
+      for (std::size_t k = front; k < keys.size(); ++k) {
+        if (keys[k].size() != key.size() ||
+            ::CompareStringOrdinal(keys[k].c_str(), -1, key.c_str(), -1, TRUE) != CSTR_EQUAL)
+          continue;
+        SetSelected(pos, true);
+        if (k == front) ++front;
+        break;
+      }
+      if (!focusRestored && !focusKey.empty() && key == focusKey) {
+        focusPos_ = pos;
+        focusItem_ = Model.Store.ItemAt(pos);
+        focusRestored = true;
+      }
+    }
+    anchor_ = savedAnchor;
+    rangeEnd_ = savedEnd;
+    rangeDir_ = savedDir;
+    rangeActive_ = savedActive;
+    lastFocusOnly_ = savedFocusOnly;
+    PendingSelection.clear();
+  }
+  if (selCount_ == 0) {
+    if (oldSel > 0 && settings::AutoSelectAfterDeleteOrMove == 1 && !(mode & 0x20)) {
+      mode |= 0x1;
+    } else if (!focusRestored) {
+      mode |= 0x2;
+    }
+  }
+  std::int32_t focus = oldFocus;
+  if ((mode & 0x1) && Count() > 0) {
+    if (oldSel > 1 && selCount_ == 0 && firstSelected >= 0) focus = firstSelected;
+    GoToPos(focus);
+  }
+  if ((mode & 0x40) && IsFocusedItemSelected()) RaiseItemFocused(0, 0, 0);
+  if ((mode & 0x2) && Count() > 0) {
+    focusPos_ = std::min(oldFocus, Count() - 1);
+    focusItem_ = Model.Store.ItemAt(focusPos_);
+  }
+  if (mode & 0x4) {
+    int top = oldTop;
+    if (top < focusPos_ - RowsPerPage() + 1 && !silent) top = focusPos_ - RowsPerPage() + 1;
+    Painter.Layout.topPos = std::clamp(top, 0, std::max(0, Count() - RowsPerPage()));
+    ScrollPosIntoView(focusPos_);
+  }
+  if (wnd_) {
+    pList(kPaintRelayout | kPaintRefresh);
+    AutoMaxNameColumn();
+    UpdateScrollBars();
+  }
+  RefreshBusyFlag = false;
+}
+
+// ---------------------------------------------------------------- columns
+
+void CTarnList::SortBy(std::int32_t columnId, std::int32_t directionMode) {
+  const int index = Model.Cols.ColIndexById(columnId);
+  if (!Model.Cols.IsValidColumn(index)) return;
+  Sorter.SortByColumn(index, directionMode, false, 0);
+  OrderHeld = false;
+  if (wnd_) pList(kPaintRelayout | kPaintRefresh);
+}
+
+void CTarnList::SortChanged(std::int16_t& sortCode, std::int16_t& secondaryCode) {
+  ev_.SortChanged(sortCode, secondaryCode);
+}
+
+}  // namespace nv

@@ -1,0 +1,326 @@
+#pragma once
+// The list pane: one child window that shows the items of a location in
+// the Details view, keeps their selection and focus, and turns mouse and
+// keyboard input into selection, focus moves, open requests, type-ahead
+// find and in-place rename. The item model, sorting and painting are the
+// model/, sort/ and paint/ code; the pane owns the window around them.
+// The owner receives every notification through ListPaneEvents.
+#include "panes/list/core/ListPaneEvents.h"
+#include "panes/list/core/RenameRules.h"
+#include "panes/list/core/TypeAhead.h"
+#include "panes/list/model/ListModel.h"
+#include "panes/list/paint/ListPainter.h"
+#include "panes/list/sort/ListSorter.h"
+#include "platform/Unique.h"
+#include "platform/Win.h"
+#include <cstdint>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nv {
+
+// Where a point of the pane lies (HitInfo::HitKind).
+enum HitKind : std::int32_t {
+  kHitInfoBar = -6,          // the information bar above the header
+  kHitOutside = -5,          // beyond the list area or on a scroll bar
+  kHitEmptyList = -4,        // below the header of an empty list
+  kHitEmptyListHeader = -3,  // the header of an empty list
+  kHitHeaderPastColumns = -2,
+  kHitHeader = -1,
+  kHitNone = 0,              // the rows area, not on an item
+  kHitItem = 1,
+  kHitCheckBox = 3,
+  kHitRowDetails = 4,
+};
+
+// The record of a hit test; the pane keeps the one of the last press.
+struct HitInfo {
+  std::int32_t HitKind = kHitNone;
+  std::int16_t HitButton = 0;
+  std::int32_t HitPos = -1;    // the item hit (kinds 1, 3, 4)
+  std::int32_t PointPos = -1;  // the display position under the point, -1 none
+  std::int32_t HitItemKind = 0;
+  std::int32_t HitColumn = -1;
+  std::int32_t HitColumnKind = 0;
+  bool OnItemArea = false, OnName = false, OnPathCell = false, OnIcon = false, OnRowNumber = false;
+  bool WasSelected = false;
+  RECT HitRect{};
+  std::wstring Text;  // full path of the item at PointPos
+};
+
+// Pane option bits.
+enum : std::uint32_t { kPaneMultiSelect = 0x4, kPaneFitColumns = 0x40, kPanePaintHeld = 0x10000 };
+
+// Set while some pane is being filled: no list may be emptied meanwhile.
+inline bool& ListFillInProgress() {
+  static bool flag = false;
+  return flag;
+}
+
+// The answer to a rename that meets another item (the collision dialog).
+enum class RenameCollisionAnswer { Cancel, Suffix, Overwrite };
+
+class CTarnList : public PaintHost, public SortHost {
+ public:
+  explicit CTarnList(ListPaneEvents* events = nullptr);
+  ~CTarnList() override;
+  CTarnList(const CTarnList&) = delete;
+  CTarnList& operator=(const CTarnList&) = delete;
+
+  // Creates the pane's window as a child of `parent`.
+  bool Create(HWND parent, const RECT& rect, std::int32_t paneIndex);
+  HWND hWnd() const { return wnd_.get(); }
+  // --- placement on the host
+  RECT Bounds() const;  // in the parent's client coordinates
+  // -1 keeps a value; widths and heights are at least MinimumSize; at the
+  // container's right edge an extending pane grows by EdgeOverhang.
+  void Move(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, bool repaint);
+  bool SetBoundsRect(const RECT& rect, bool repaint);  // false when nothing changes
+  // 0 themed edit frame, 1 single border of the window, 2 two-pixel flat
+  // frame, 3 one-pixel flat frame, 4 frame in the window colour.
+  void SetBorderStyle(std::int32_t style, COLORREF color, bool force);
+  void SetExtendAtParentEdge(bool on);
+  std::int32_t OuterWidth() const;
+  std::int32_t BorderStyle = -1, BorderWidth = 2, BorderExtra = 0, EdgeOverhang = 2;
+  COLORREF BorderColor = 0;
+  bool ExtendAtParentEdge = false;
+  std::int32_t MinimumSize = 0, InnerWidth = 0, InnerHeight = 0;
+
+  // --- location and filling
+  std::int32_t PaneIndex = 0;
+  std::int32_t& ListType;
+  std::wstring& Path;
+  std::wstring DisplayPath;
+  bool IsFileSystemList = false;
+  std::uint32_t ClusterSize = 4096;
+  std::uint32_t PaneOptions = 7;
+  std::int32_t CountHidden = 0, CountGhosted = 0, CountFiltered = 0;
+  bool FillBusy = false, RefreshBusyFlag = false, ThumbnailsBusy = false, FillDone = false;
+  bool SortAfterFill = true, OrderHeld = false;
+  std::wstring PendingFindText;
+  std::wstring NoticeText;  // the read error shown in place of the rows
+  // The visual filter of the pane; empty: none.
+  std::function<bool(const std::wstring& folder, const WIN32_FIND_DATAW& entry)> VisualFilter;
+
+  // Fills the pane (list type 0: a file-system folder). Silent refusals
+  // when busy or the path is empty.
+  void bBM(std::int32_t listType, std::wstring path, std::wstring displayPath, std::uint32_t fillFlags,
+           std::wstring& topNames, bool refilterOnly, bool& succeeded);
+  // Reads the location again. Mode bits: 0x1 go to the old focus, 0x2 keep
+  // the focus position, 0x4 keep the scroll position, 0x8 hold painting,
+  // 0x20 keep the selection (and the focus) by name, 0x40 announce the
+  // focused item, 0x100 no column fitting, 0x800 re-filter only.
+  void RefreshList(std::int32_t mode = 0x26, bool silent = false);
+  // Full paths to select after the next refresh (instead of the selection).
+  std::vector<std::wstring> PendingSelection;
+  // Empties the list: cv paint at once, cs announce zero counts, su keep
+  // scroll values, km keep the selection memory.
+  void cLi(bool cv, bool cs, bool su, bool km);
+  // Sizes the item stores to items 0..last (CountAll = last + 1).
+  void aBu(std::int32_t last);
+
+  // --- items
+  std::int32_t Count() const { return Model.Store.Count; }
+  std::int32_t SelCount() const override { return selCount_; }
+  std::int32_t FocusPos() const override { return focusPos_; }
+  std::int32_t FocusItem() const override { return focusItem_; }
+  bool IsValidPos(std::int32_t pos) const { return pos >= 0 && pos < Count(); }
+  std::wstring NameAt(std::int32_t pos) const;         // "" outside the list
+  std::wstring GetItemPath(std::int32_t pos) const;    // -1: the focused position
+  std::int32_t GetItemKindAt(std::int32_t pos) const;  // 0 outside the list
+  bool IsSelectedAt(std::int32_t pos) const;
+  std::int32_t FindName(std::wstring_view name) const;  // case ignored; -1 none
+  std::vector<std::wstring> SelectedNames() const;
+
+  // --- columns and header (indexes are column indexes, positions display positions)
+  // Appends a column; returns its index. clearList empties the list first.
+  std::int32_t AddColumn(const std::wstring& name, const std::wstring& key, const std::wstring& formatCode,
+                         std::int32_t width, bool alignRight, std::int32_t columnId, bool clearList);
+  // Display kind, sort kind and alignment from a column format code.
+  void SetColumnFormat(std::int32_t index, const std::wstring& code);
+  std::int32_t GetColumnDisplayPos(std::int32_t index) const;  // -1 when hidden
+  void MoveColumn(std::int32_t fromPos, std::int32_t toPos, bool repaint);
+  // Low 16 bits the sort code, high 16 bits the second sort code.
+  void SetSortKey(std::int32_t key);
+  std::int32_t GetColumnId(std::int32_t index) const;
+  static bool IsCustomColumnId(std::int32_t columnId) { return columnId >= kColCustom1 && columnId <= kColCustom10; }
+  void SetColumnVisible(std::int32_t index, bool visible);
+  void ShowColumn(std::int32_t columnId, bool visible, std::int32_t width = 0);  // by id, repaints
+  std::int32_t ColumnIndexAtX(std::int32_t x) const;  // by the header cells last laid out
+  // Column index at a client x by the column widths, horizontal scrolling counted; -1 none.
+  std::int32_t ColumnAtX(std::int32_t x) const;
+  std::int32_t GetColumnPixelWidth(std::int32_t index) const;
+  std::int32_t GetNameColumnEnd() const;
+  std::int32_t getColIndexByName(std::wstring_view name, bool useKey, bool prefixFallback, bool skipHidden) const;
+  std::int32_t NormalizeColumnWidth(std::int32_t width, std::int32_t maxWidth, bool keepZero) const;
+  std::int32_t ContentWidth() const;  // row-number gutter plus the visible columns
+  bool StretchColumnToFill(std::int32_t columnId, const std::wstring& name, std::int32_t minWidth,
+                           std::int32_t maxWidth, std::int32_t keepEmpty, bool repaint);
+  void AutoMaxNameColumn();
+  // Header: lays out every visible column's HeaderRect; keeps ContentWidth.
+  void CalcHeaderCellRects();
+  static std::int32_t GetSortArrowSize(std::int32_t fontHeight);
+  bool IsRandomOrder() const { return Model.Sort.SortColumn == kRandomOrder; }
+  // Keeps SortMarkColumn (-1: the sorted column) and repaints the header.
+  void MarkSortColumn(std::int32_t columnId, bool reset);
+  std::int32_t SortMarkColumn = -1;
+  // Sorts by a column (directionMode as ListSorter::SortByColumn) and repaints.
+  void SortBy(std::int32_t columnId, std::int32_t directionMode);
+  double DpiScale = 1.0;  // pixel constants are multiplied by it
+
+  // --- colours and properties
+  // Colours of the rows; CLR_INVALID keeps the themed colour.
+  void SetColors(COLORREF back, COLORREF text, COLORREF selectionBack);
+  void SetBackColor(COLORREF colour, bool repaint);  // nothing when unchanged
+  void SetForeColor(COLORREF colour, bool repaint);
+  COLORREF BackColor() const { return backColorRaw_; }
+  COLORREF ForeColor() const { return foreColorRaw_; }
+  std::int32_t ViewMode = 0;
+  bool IsFolderList() const { return ListType == kListBrowse || ListType == kListFind || ListType == kListRapidAccess; }
+  // The first `count` shown items (-1 all) as names or full paths.
+  std::wstring GetItemsAsText(bool fullPaths, std::int32_t count, std::wstring_view separator) const;
+  // The full path of the item whose clickable area is at a client point, "".
+  std::wstring ItemAtPoint(std::int32_t x, std::int32_t y, std::int32_t* pos = nullptr) const;
+  bool IsCursorOverItem() const;
+  const HitInfo& MouseState() const { return LastHit; }
+  // which: CountFiltered, else CountHidden.
+  std::int32_t HiddenCount(bool which) const { return which ? CountFiltered : CountHidden; }
+  bool HasSavedSelection() const { return !savedSelection_.empty(); }
+  std::int32_t RowsTop() const { return Painter.Layout.RowsTop(); }
+  std::int32_t PageItemCount() const { return std::min(std::max(1, RowsPerPage()), std::max(Count(), 0)); }
+
+  // --- geometry and hit testing
+  std::int32_t RowsPerPage() const;
+  std::int32_t TopPos() const override;
+  // Classifies a client point; button 1 left, 2 right, 4 middle, 0 none.
+  // withPathCell: a point on the Path column names its item (drop targets).
+  HitInfo HitTest(std::int32_t x, std::int32_t y, std::int16_t button = 0, bool withPathCell = false) const;
+  RECT NameCellRect(std::int32_t pos) const;
+  std::int32_t RowFromY(std::int32_t y) const;  // from the top row shown (truncating)
+  std::int32_t PosFromY(std::int32_t y) const;  // -1 above the rows; not limited to Count
+  bool IsYInRows(std::int32_t y) const;
+  std::int32_t ColumnPosAtX(std::int32_t x) const;  // display position of the column, -1 none
+  bool IsColumnAtX(std::int32_t x, std::int32_t column) const;
+  bool IsXInColumn(std::int32_t column, std::int32_t x) const;
+  std::int32_t GetNameTextLeft() const;
+  // A navigation key while the pointer is over the pane: the pointer
+  // follows the focus to the item the key leads to.
+  void MovePointerByKey(UINT key, std::int16_t shift);  // client rect of a row's name cell, empty when off-screen
+  HitInfo LastHit;
+
+  // --- selection
+  void SelectByMode(std::int32_t mode, bool setFocus, bool repaint);
+  void SelectOnly(std::int32_t pos, bool repaint);
+  void SelectRange(std::int32_t count, std::int32_t start, bool setFocus);
+  void SetFocusPosition(std::int32_t& pos);
+  void GoToPos(std::int32_t& pos);
+  void GoToSelected(bool scrollOnly, bool next, bool previous);
+  std::int32_t FirstSelectedPos() const;
+  bool IsSelectionMixed() const;
+  bool HasSelectedKind(bool onlySelected) const;
+
+  // Every focus change goes through here (shift: 1 Shift, 2 Ctrl; key: the
+  // virtual key; source: 0 keyboard or command, 1 left, 2 right, 4 middle).
+  void MoveFocusTo(std::int32_t pos, std::int16_t shift = 0, std::int16_t key = 0, std::int16_t source = 0,
+                   bool finish = true, bool keepFocus = false, bool noScroll = false,
+                   bool pointerKeepsSelection = false);
+  // Scrolls so that pos is shown (keyboard moves, source 0, keep the
+  // "KeyScrollMargins" rows around it); toTop puts it at the top.
+  void ScrollPosIntoView(std::int32_t pos) override;
+  void ScrollPosIntoView(std::int32_t pos, bool toTop, bool toTopFromBelow, std::int16_t key, std::int16_t source);
+  void EnsureFocusVisible(bool toTop, bool toTopFromBelow, std::int16_t key, std::int16_t source);
+  void EnsureVisible(std::int32_t top, std::int32_t focus, std::uint32_t flags) override;
+  void SetScrollValue(std::int32_t top);
+
+  // --- input (also reachable from the owner's commands)
+  // Asks the owner to open a path (a final backslash: a folder) with the
+  // modifier bits of ItemActivate (0x1 Ctrl, 0x2 plain, 0x4 Shift, 0x8 Alt).
+  void RequestOpen(std::wstring path, bool ctrl, bool plain, bool shift, bool alt);
+  bool OnKeyDown(UINT vk, std::int16_t shift);
+  void OnChar(wchar_t c);
+  // Type-ahead: a typed character, or a text to find (select: focus it).
+  std::int32_t TypeAheadFindItem(wchar_t keyChar, std::wstring_view findText, bool select, bool reset);
+  TypeAheadState TypeAhead;
+  // Test seam: the millisecond clock of type-ahead and click timing.
+  std::function<std::uint32_t()> Clock;
+
+  // --- in-place rename
+  bool LLE(std::int32_t pos);             // opens the rename box over a name
+  bool CommitRename(bool fromFocusLoss);  // Enter: true when the box closed
+  void CloseRenameBox();
+  bool RenameBoxOpen() const { return renameBox_ != nullptr; }
+  HWND RenameBoxWindow() const { return renameBox_; }
+  const RenameHint& CurrentRenameHint() const { return renameHint_; }
+  void UpdateRenameHint();
+  // The collision dialog; the default asks with a message box.
+  std::function<RenameCollisionAnswer(const std::wstring& target, bool targetIsFolder)> AskRenameCollision;
+  // Where failure messages go (title, text); the default is a message box.
+  std::function<void(const std::wstring&, const std::wstring&)> ShowRenameMessage;
+
+  // --- model and painting
+  ListModel Model;
+  ListPainter Painter;
+  ListSorter Sorter;
+  void pList(std::uint32_t flags = 0) { Painter.pList(flags, 0, 50); }
+
+  // PaintHost
+  HWND Surface() const override { return wnd_.get(); }
+  int HoverPos() const override { return -1; }
+  bool HasFocus() const override;
+  void PaintColumnHeaders(HDC dc, const RECT& band, std::uint32_t flags) override;
+  // SortHost
+  void SetFocusPos(std::int32_t pos) override;
+  bool IsFocusedItemSelected() const override;
+  void Repaint(std::uint32_t flags) override { pList(flags); }
+  void SortChanged(std::int16_t& sortCode, std::int16_t& secondaryCode) override;
+
+ private:
+  static LRESULT CALLBACK WndProc(HWND, UINT, WPARAM, LPARAM);
+  static LRESULT CALLBACK RenameBoxProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  bool HandleBorder(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+  void OnButtonDown(std::int16_t button, std::int16_t shift, int x, int y, bool doubleClick);
+  void OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y);
+  void OnVScroll(int code);
+  void UpdateScrollBars();
+  void SetSelected(std::int32_t pos, bool on);
+  void RaiseItemFocused(std::int16_t shift, std::int16_t key, std::int16_t source);
+  void ResetSelectionState();  // SelCount 0, no anchor or range
+  std::int16_t ShiftState() const;
+  std::wstring RestoreKey(std::int32_t pos, bool fullPath) const;
+  std::uint32_t Now() const;
+  bool PerformRename(std::int32_t item, const std::wstring& newName);
+  void Message(const std::wstring& title, const std::wstring& text);
+  void PaintHint(HDC dc);
+
+  ListPaneEvents nullEvents_;
+  ListPaneEvents& ev_;
+  UniqueWindow wnd_;
+  std::int32_t selCount_ = 0, focusPos_ = 0, focusItem_ = -1;
+  std::int32_t anchor_ = -1, rangeEnd_ = 0, rangeDir_ = 0;
+  bool rangeActive_ = false, lastFocusOnly_ = false;
+  std::wstring savedSelection_;
+  // Clicks: a press on a selected item selects it alone on release; a slow
+  // second click on the name of the only selected item starts a rename.
+  bool selectOnUp_ = false, renameArmed_ = false;
+  std::uint32_t lastClickTime_ = 0;
+  std::int32_t lastClickPos_ = -1;
+  static constexpr UINT_PTR kRenameTimer = 1;
+  // Rename box.
+  HWND renameBox_ = nullptr;  // child of the pane, destroyed with it
+  std::int32_t renameItem_ = -1;
+  std::wstring renameOriginal_, renameHiddenExt_;
+  RenameHint renameHint_;
+  HWND hintWnd_ = nullptr;
+  bool renameFailed_ = false, renameBusy_ = false;
+  double vScale_ = 1.0;  // scroll-bar units per row above 32,767 rows
+  bool timerRunning_ = false;
+  bool swallowSpace_ = false;
+  bool clearing_ = false;
+  COLORREF backColorRaw_ = CLR_INVALID, foreColorRaw_ = CLR_INVALID;  // the WM_CHAR of a Space that changed the selection
+};
+
+}  // namespace nv

@@ -1,0 +1,49 @@
+#pragma once
+// The notifications a list pane raises to its owner (the main window).
+// Arguments passed by reference may be changed by the owner; the pane reads
+// them back. Every handler does nothing by default.
+#include <cstdint>
+#include <string>
+
+namespace nv {
+
+class ListPaneEvents {
+ public:
+  virtual ~ListPaneEvents() = default;
+  virtual void LocationShown(std::wstring& /*previous*/, std::wstring& /*path*/, std::wstring& /*displayPath*/,
+                             bool /*redisplay*/) {}
+  virtual void BeforeFill(std::wstring& /*previous*/, std::wstring& /*path*/, std::wstring& /*displayPath*/,
+                          std::int32_t /*scrollPos*/, std::int32_t& /*focusPos*/) {}
+  virtual void FocusChanging(bool& /*cancel*/) {}
+  virtual void ItemClick(std::wstring& /*path*/, std::int32_t& /*kind*/, bool& /*handled*/) {}
+  virtual void ItemActivate(const std::wstring& /*path*/, std::int32_t /*kind*/, std::int32_t /*hitKind*/,
+                            std::int32_t /*noticeKind*/, std::int32_t /*how*/) {}
+  virtual void DriveLabelChanged(std::wstring& /*drive*/, std::wstring& /*oldLabel*/, std::wstring& /*newLabel*/) {}
+  virtual void ItemFocused(const std::wstring& /*path*/, std::int32_t /*kind*/, std::int16_t& /*shift*/,
+                           std::int16_t& /*key*/, std::int16_t& /*source*/, bool& /*selected*/) {}
+  virtual void PaneMouseDown(std::int16_t& /*button*/, std::int16_t& /*shift*/, float& /*x*/, float& /*y*/) {}
+  virtual void WhiteClick(std::int16_t& /*button*/, std::int16_t& /*shift*/, float& /*x*/, float& /*y*/,
+                          bool /*gutter*/, bool& /*cancel*/) {}
+  virtual void ItemButtonClick(std::wstring& /*path*/, std::int16_t& /*button*/, std::int16_t& /*shift*/,
+                               std::int32_t& /*kind*/, bool& /*handled*/) {}
+  virtual void FolderSizesWanted() {}
+  virtual void ContextMenuRequest(std::int16_t /*button*/, std::int16_t /*shift*/, std::int32_t /*hit*/,
+                                  std::int32_t /*column*/, bool /*fromKeyboard*/, bool /*useShellMenu*/) {}
+  virtual void BeforeRename(std::wstring& /*path*/, std::int32_t& /*kind*/, bool& /*cancel*/) {}
+  virtual void RenameEditing(bool /*editing*/) {}
+  virtual void ItemRenamed(std::wstring& /*oldPath*/, std::wstring& /*newPath*/, bool& /*isFolder*/,
+                           bool& /*moved*/) {}
+  virtual void FolderRenamed(std::wstring& /*oldPath*/, std::wstring& /*newPath*/, bool& /*merged*/) {}
+  virtual void ScrollPositionChanged(std::int32_t& /*top*/, std::int32_t& /*hScroll*/, bool /*byUser*/) {}
+  virtual void SortChanged(std::int16_t& /*sortCode*/, std::int16_t& /*secondary*/) {}
+  virtual void SelectionChanged(const std::wstring& /*statusText*/, std::int32_t& /*selCount*/) {}
+  virtual void CountsChanged(std::int32_t& /*count*/, std::int32_t& /*hidden*/, std::int32_t& /*ghosted*/,
+                             std::int32_t& /*filtered*/, std::int32_t& /*scanned*/) {}
+  virtual void PaneGotFocus() {}
+  virtual void PaneKeyDown(std::int32_t& /*keyCode*/, bool& /*shiftState*/, bool& /*handled*/) {}
+  // Status texts the pane asks the main window to show (section, text).
+  virtual void ShowProgressMessage(std::int32_t /*section*/, const std::wstring& /*text*/,
+                                   const std::wstring& /*second*/) {}
+};
+
+}  // namespace nv

@@ -1,0 +1,327 @@
+// In-place rename: the box over a name, its live hint and the commit.
+#include "panes/list/core/CTarnList.h"
+#include "app/ErrorReport.h"
+#include "platform/Scoped.h"
+#include "settings/keys/SettingVars.h"
+#include "util/text/TextEnv.h"
+#include <algorithm>
+
+namespace nv {
+
+namespace {
+
+constexpr UINT_PTR kBoxSubclass = 0x4E56;  // "NV"
+
+bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::wstring WindowText(HWND w) {
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(w)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(::GetWindowTextW(w, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\') + 1); }
+
+// "name (2).ext", "name (3).ext" ... the first that is free.
+std::wstring SuffixedPath(const std::wstring& path, bool isFolder) {
+  const std::wstring folder = FolderOf(path);
+  const std::wstring name = path.substr(folder.size());
+  const std::size_t dot = isFolder ? std::wstring::npos : name.find_last_of(L'.');
+  const std::wstring base = name.substr(0, dot), ext = dot == std::wstring::npos ? L"" : name.substr(dot);
+  for (int n = 2; n < 10000; ++n) {
+    std::wstring candidate = folder + base + L" (" + std::to_wstring(n) + L")" + ext;
+    if (!Exists(candidate)) return candidate;
+  }
+  return {};
+}
+
+}  // namespace
+
+void CTarnList::Message(const std::wstring& title, const std::wstring& text) {
+  if (ShowRenameMessage) {
+    ShowRenameMessage(title, text);
+    return;
+  }
+  ::MessageBoxW(wnd_.get(), text.c_str(), title.c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool CTarnList::LLE(std::int32_t pos) {
+  if (!wnd_ || renameBusy_ || FillBusy || !IsValidPos(pos)) return false;
+  if (RenameBoxOpen()) CloseRenameBox();
+  if (ListType == kListNetwork || ListType == kListRecycler) return false;
+  std::wstring path = GetItemPath(pos);
+  std::int32_t kind = GetItemKindAt(pos);
+  bool cancel = false;
+  ev_.BeforeRename(path, kind, cancel);
+  if (cancel || !IsValidPos(pos)) return false;
+  if (pos != focusPos_) MoveFocusTo(pos);
+  ScrollPosIntoView(pos);
+  renameItem_ = Model.Store.ItemAt(pos);
+  renameHiddenExt_.clear();
+  // A drive's label is edited as the bare label, never as its display name.
+  renameOriginal_ = ListType == kListDrives ? DriveLabelForEdit(path) : NameAt(pos);
+  RECT cell = NameCellRect(pos);
+  if (::IsRectEmpty(&cell)) return false;
+  // Over the name text: past the icon when icons are painted.
+  if (Painter.SmallIcons && (Painter.Layout.styleFlags & kStyleIcons))
+    cell.left += 2 + Painter.Layout.iconWidth + Painter.Layout.iconGap;
+  cell.left += Painter.Layout.cellMargin - 3;
+  cell.right = std::max(cell.right, cell.left + 120);
+  renameBox_ = ::CreateWindowExW(0, L"EDIT", renameOriginal_.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
+                                 cell.left, cell.top - 1, cell.right - cell.left, cell.bottom - cell.top + 2,
+                                 wnd_.get(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  if (!renameBox_) {
+    ReportError(L"LLE@", 1, L", pos=" + std::to_wstring(pos));
+    return false;
+  }
+  HFONT font = Painter.Font ? Painter.Font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  ::SendMessageW(renameBox_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  ::SetWindowSubclass(renameBox_, &CTarnList::RenameBoxProc, kBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
+  // Files: the base name is selected, the extension stays out of the way.
+  const std::size_t dot = renameOriginal_.find_last_of(L'.');
+  const int selEnd = kind == kItemFile && dot != std::wstring::npos && dot > 0 ? static_cast<int>(dot)
+                                                                              : static_cast<int>(renameOriginal_.size());
+  ::SendMessageW(renameBox_, EM_SETSEL, 0, selEnd);
+  hintWnd_ = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_OWNERDRAW, cell.left, cell.bottom + 2, 240,
+                               Painter.Layout.rowHeight, wnd_.get(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  renameFailed_ = false;
+  ev_.RenameEditing(true);
+  UpdateRenameHint();
+  ::SetFocus(renameBox_);
+  return true;
+}
+
+void CTarnList::UpdateRenameHint() {
+  if (!renameBox_) return;
+  RenameHintInput in;
+  in.boxText = WindowText(renameBox_);
+  in.hiddenExt = renameHiddenExt_;
+  in.originalText = renameOriginal_;
+  in.folder = Path;
+  if (!in.folder.empty() && in.folder.back() != L'\\') in.folder += L'\\';
+  in.allowMove = settings::AllowMoveOnRename == 1;
+  in.searchLike = ListType == 6 || ListType == 7;
+  if (ListType == kListDrives) {
+    // A label is no file name: only its length is limited.
+    renameHint_ = RenameHint{};
+    renameHint_.verdict = in.boxText.size() <= 32 ? RenameVerdict::Available : RenameVerdict::TooLong;
+    renameHint_.text = Translate(in.boxText.size() <= 32 ? L"Name is available." : L"Name is too long!");
+    renameHint_.back = in.boxText.size() <= 32 ? 0x52C16D : 0x3542D9;
+    renameHint_.fore = 0xFFFFFF;
+  } else {
+    renameHint_ = ValidateRenameName(in, settings::RenameShowLength == 1);
+  }
+  if (!hintWnd_) return;
+  {
+    WindowDC dc(hintWnd_);
+    HFONT font = Painter.Font ? Painter.Font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    SelectGuard keep(dc, font);
+    const std::wstring line = renameHint_.text + (renameHint_.info.empty() ? L"" : L"  " + renameHint_.info);
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+    ::SetWindowPos(hintWnd_, HWND_TOP, 0, 0, std::max<int>(29, size.cx + 12), Painter.Layout.rowHeight,
+                   SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  }
+  ::InvalidateRect(hintWnd_, nullptr, TRUE);
+}
+
+void CTarnList::PaintHint(HDC dc) {
+  RECT rc;
+  ::GetClientRect(hintWnd_, &rc);
+  ::FillRect(dc, &rc, Painter.Colors.backBrush ? Painter.Colors.backBrush.get() : ::GetSysColorBrush(COLOR_WINDOW));
+  UniqueBrush back(::CreateSolidBrush(renameHint_.back));
+  SelectGuard brush(dc, back.get());
+  SelectGuard pen(dc, ::GetStockObject(NULL_PEN));
+  ::RoundRect(dc, rc.left, rc.top, rc.right + 1, rc.bottom + 1, 8, 8);
+  HFONT font = Painter.Font ? Painter.Font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  SelectGuard keep(dc, font);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, renameHint_.fore);
+  const std::wstring line = renameHint_.text + (renameHint_.info.empty() ? L"" : L"  " + renameHint_.info);
+  rc.left += 6;
+  ::DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &rc, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+void CTarnList::CloseRenameBox() {
+  if (!renameBox_) return;
+  HWND box = renameBox_, hint = hintWnd_;
+  renameBox_ = hintWnd_ = nullptr;
+  renameItem_ = -1;
+  ::RemoveWindowSubclass(box, &CTarnList::RenameBoxProc, kBoxSubclass);
+  const bool hadFocus = ::GetFocus() == box;
+  ::DestroyWindow(box);
+  if (hint) ::DestroyWindow(hint);
+  ev_.RenameEditing(false);
+  if (hadFocus && wnd_) ::SetFocus(wnd_.get());
+  if (wnd_) pList(0);
+}
+
+LRESULT CALLBACK CTarnList::RenameBoxProc(HWND box, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<CTarnList*>(data);
+  switch (msg) {
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS;
+    case WM_CHAR:
+      if (wp == VK_RETURN || wp == VK_ESCAPE || wp == VK_TAB) return 0;  // no beep
+      break;
+    case WM_KEYDOWN:
+      switch (wp) {
+        case VK_RETURN: self->CommitRename(false); return 0;
+        case VK_ESCAPE: self->CloseRenameBox(); return 0;
+        case VK_TAB:
+        case VK_UP:
+        case VK_DOWN: {
+          // Commit, then go on renaming the next (or previous) item.
+          const bool back = wp == VK_UP || (wp == VK_TAB && (::GetKeyState(VK_SHIFT) & 0x8000));
+          const int next = self->focusPos_ + (back ? -1 : 1);
+          if (self->CommitRename(false) && self->IsValidPos(next)) self->LLE(next);
+          return 0;
+        }
+        default: break;
+      }
+      break;
+    case WM_KILLFOCUS:
+      if (!self->renameBusy_ && reinterpret_cast<HWND>(wp) == self->wnd_.get()) break;  // a click in the list commits
+      if (!self->renameBusy_ && !self->renameFailed_) {
+        LRESULT r = ::DefSubclassProc(box, msg, wp, lp);
+        self->CommitRename(true);
+        return r;
+      }
+      break;
+    default: break;
+  }
+  return ::DefSubclassProc(box, msg, wp, lp);
+}
+
+bool CTarnList::CommitRename(bool fromFocusLoss) {
+  if (!renameBox_ || renameBusy_) return false;
+  if (renameItem_ < 0 || renameItem_ >= Model.Store.CountAll) {
+    CloseRenameBox();
+    return true;
+  }
+  renameBusy_ = true;
+  const int item = renameItem_;
+  const std::wstring text = WindowText(renameBox_);
+  bool close = false;
+  if (ListType == kListDrives) {
+    std::wstring drive = std::wstring(Model.Store.Name(item));
+    if (drive.size() >= 2 && drive[1] == L':') drive = drive.substr(0, 2) + L"\\";
+    std::wstring oldLabel = renameOriginal_, newLabel = text;
+    if (newLabel == oldLabel) {
+      close = true;
+    } else if (newLabel.size() <= 32 && ::SetVolumeLabelW(drive.c_str(), newLabel.c_str())) {
+      ev_.DriveLabelChanged(drive, oldLabel, newLabel);
+      close = true;
+    } else {
+      Message(Translate(L"Cannot Rename"), drive + L"\r\n\r\n" + GetErrorText(::GetLastError()));
+    }
+  } else {
+    const std::wstring newName = CommittedName(text, renameHiddenExt_, settings::RenameAllowLeadingSpaces == 1);
+    close = newName == std::wstring(Model.Store.Name(item)) || PerformRename(item, newName);
+  }
+  renameBusy_ = false;
+  if (close) {
+    CloseRenameBox();
+  } else if (renameBox_) {
+    renameFailed_ = true;  // the next click does not commit again; editing re-arms it
+    if (!fromFocusLoss) ::SetFocus(renameBox_);
+  }
+  return close;
+}
+
+bool CTarnList::PerformRename(std::int32_t item, const std::wstring& typed) {
+  if (typed.empty()) return false;
+  std::wstring folder = Path;
+  if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+  const std::wstring oldName(Model.Store.Name(item));
+  const std::wstring oldPath = folder + oldName;
+  const bool isFolder = Model.Store.Items[item].ItemKind == kItemFolder;
+  std::wstring newName = typed, newPath;
+  bool moved = false;
+  if (settings::AllowMoveOnRename == 1 && ListType != 6 && ListType != 7 &&
+      typed.find_first_of(L"\\/") != std::wstring::npos) {
+    RenameHintInput in{typed, L"", oldName, folder, true, false};
+    if (ValidateRenameName(in, false).verdict != RenameVerdict::Move) return false;
+    std::wstring target = typed;
+    std::replace(target.begin(), target.end(), L'/', L'\\');
+    if (target.back() == L'\\') target += oldName;
+    const bool absolute = (target.size() > 2 && target[1] == L':') || target.rfind(L"\\\\", 0) == 0;
+    if (!absolute) target = folder + target;
+    wchar_t full[MAX_PATH * 4];
+    if (!::GetFullPathNameW(target.c_str(), MAX_PATH * 4, full, nullptr)) return false;
+    newPath = full;
+    const std::wstring newFolder = FolderOf(newPath);
+    moved = ::CompareStringOrdinal(newFolder.c_str(), -1, folder.c_str(), -1, TRUE) != CSTR_EQUAL;
+    if (moved) {
+      if (Exists(newPath)) {
+        Message(Translate(L"Cannot Rename"),
+                Translate(L"A file with the name you specified already exists. Specify a different file name."));
+        return false;
+      }
+      if (isFolder && (newPath + L"\\").rfind(oldPath + L"\\", 0) == 0) {
+        Message(Translate(L"Cannot Rename"), Translate(L"Cannot inline-move folder into itself."));
+        return false;
+      }
+      if (!Exists(newFolder) && ::SHCreateDirectoryExW(nullptr, newFolder.c_str(), nullptr) != ERROR_SUCCESS) {
+        Message(Translate(L"Cannot Rename"), Translate(L"Could not create new path:") + L"\r\n\r\n" + newFolder +
+                                                 L"\r\n\r\n" + Translate(L"Try again."));
+        return false;
+      }
+    }
+    newName = newPath.substr(FolderOf(newPath).size());
+  } else {
+    if (!IsValidItemName(newName) || folder.size() + newName.size() > 259) return false;
+    newPath = folder + newName;
+  }
+  if (newName.empty()) return false;
+
+  bool replace = false;
+  const bool caseOnly = ::CompareStringOrdinal(oldPath.c_str(), -1, newPath.c_str(), -1, TRUE) == CSTR_EQUAL;
+  if (!moved && !caseOnly && Exists(newPath)) {
+    const bool targetIsFolder = (::GetFileAttributesW(newPath.c_str()) & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const RenameCollisionAnswer answer =
+        AskRenameCollision ? AskRenameCollision(newPath, targetIsFolder) : RenameCollisionAnswer::Cancel;
+    // The dialog let messages through: the list may have been read again.
+    if (item >= Model.Store.CountAll || Model.Store.Name(item) != oldName || !renameBox_) return false;
+    if (answer == RenameCollisionAnswer::Cancel) {
+      if (!AskRenameCollision) Message(Translate(L"Cannot Rename"), Translate(L"Name exists."));
+      return false;
+    }
+    if (answer == RenameCollisionAnswer::Suffix) {
+      newPath = SuffixedPath(newPath, isFolder);
+      if (newPath.empty()) return false;
+      newName = newPath.substr(folder.size());
+    } else {
+      replace = true;
+    }
+  }
+  if (oldPath == newPath) return true;
+  ev_.RenameEditing(false);
+  const std::uint32_t error = RenameOnDisk(oldPath, newPath, replace);
+  if (error != 0) {
+    Message(Translate(L"Cannot Rename"), oldPath + L"\r\n\r\n" + GetErrorText(error));
+    return false;
+  }
+  std::wstring oldP = oldPath, newP = newPath;
+  bool folderFlag = isFolder, movedFlag = moved;
+  if (moved || replace) {
+    // The list changed beyond this one item: read it again.
+    CloseRenameBox();
+    RefreshList(5);
+    if (!moved) {
+      const int pos = FindName(newName);
+      if (pos >= 0) MoveFocusTo(pos);
+    }
+  } else {
+    Model.Store.SetName(item, newName);
+    Painter.ItemChanged(item);
+    if (wnd_) pList(0);
+  }
+  ev_.ItemRenamed(oldP, newP, folderFlag, movedFlag);
+  if (isFolder) {
+    bool merged = false;
+    ev_.FolderRenamed(oldP, newP, merged);
+  }
+  return true;
+}
+
+}  // namespace nv
