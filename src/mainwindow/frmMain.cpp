@@ -2,10 +2,56 @@
 #include "app/diag/Logs.h"
 #include "app/startup/AppGlobals.h"
 #include "app/startup/LoadPhase.h"
+#include "mainwindow/load/Closing.h"
+#include "mainwindow/load/SaveAll.h"
+#include "mainwindow/watch/DelayTimer.h"
 
 namespace nv {
 
+// The main window's delay timer and what its actions do here.
+class frmMain::DelayHost : public DelayTimerHost {
+public:
+  explicit DelayHost(frmMain& frame) : frame_(frame), timer(*this) {}
+  bool MainWindowClosing() override { return MainWindowUnloaded; }
+  void ExitProgram() override { frame_.Unload(); }
+
+private:
+  frmMain& frame_;
+
+public:
+  DelayTimer timer;
+};
+
 frmMain::frmMain(HINSTANCE instance) : instance_(instance) {}
+frmMain::~frmMain() {
+  if (delayHost_) Closing() = CloseServices{};
+}
+
+void frmMain::WireClosing() {
+  delayHost_ = std::make_unique<DelayHost>(*this);
+  CloseServices& c = Closing();
+  c.requestDelayedExit = [this] { delayHost_->timer.StartDelayTimer(kDelayExit, 50, false, false); };
+  c.minimizeToTray = [this] { MinimizeToTrayNow(); };
+  if (!c.saveSettings) c.saveSettings = [] { return SaveAllSettings(); };
+}
+
+void frmMain::MinimizeToTrayNow() {
+  TrayRequested = true;
+  ::ShowWindow(hwnd_.get(), SW_MINIMIZE);
+}
+
+bool frmMain::CloseAllowed(int reason) {
+  bool cancel = false;
+  QueryUnload(cancel, reason);
+  return !cancel;
+}
+
+void frmMain::Unload() {
+  if (!hwnd_ || MainWindowUnloaded) return;
+  if (!CloseAllowed(kCloseByProgram)) return;
+  ProgramClosing = true;
+  ::DestroyWindow(hwnd_.get());
+}
 
 bool frmMain::Create() {
   class_ = WindowClass(instance_, kMainWindowClass, &frmMain::WndProc, CS_DBLCLKS,
@@ -17,7 +63,9 @@ bool frmMain::Create() {
   HWND h = ::CreateWindowExW(0, class_.name(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                              CW_USEDEFAULT, CW_USEDEFAULT, 1000, 700, nullptr, nullptr,
                              instance_, this);
-  return h != nullptr;
+  if (!h) return false;
+  WireClosing();
+  return true;
 }
 
 void frmMain::Show(int how) {
@@ -48,9 +96,25 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (lp) return OnCopyData(hwnd_.get(), wp, *reinterpret_cast<const COPYDATASTRUCT*>(lp));
       return 0;
     case WM_CLOSE:
+      // The close box and outside requests: the close request decides;
+      // usually it arms the delayed exit, which unloads a moment later.
+      if (!CloseAllowed(kCloseByUser)) return 0;
       ProgramClosing = true;
       break;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // A shutdown that was cancelled (wParam FALSE) changes nothing.
+      if (wp && CloseAllowed(kCloseBySystem)) {
+        ProgramClosing = true;
+        NoSaveOnExit = true;  // saved just now
+        ::DestroyWindow(hwnd_.get());
+      }
+      return 0;
     case WM_DESTROY:
+      AppClosing = true;
+      if (delayHost_) delayHost_->timer.StopDelayTimer();
+      MainWindowUnloaded = true;
       ::PostQuitMessage(0);
       return 0;
   }
