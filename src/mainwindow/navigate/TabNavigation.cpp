@@ -35,7 +35,7 @@ std::wstring TabNavigator::Resolve(const std::wstring& location) const {
 }
 
 bool TabNavigator::TabLockForbids(const std::wstring& path) const {
-  const PaneTabs& tabs = Active();
+  const NavTabs& tabs = Active();
   const int tab = tabs.ActiveTab();
   if (TabHasFlag(tabs, tab, kTabLocked)) return !IsSamePath(Resolve(tabs.Location(tab)), path);
   if (TabHasFlag(tabs, tab, kTabHomeZoneLocked)) {
@@ -45,7 +45,7 @@ bool TabNavigator::TabLockForbids(const std::wstring& path) const {
   return false;
 }
 
-int TabNavigator::FindHomeZoneTab(const PaneTabs& tabs, const std::wstring& path) const {
+int TabNavigator::FindHomeZoneTab(const NavTabs& tabs, const std::wstring& path) const {
   for (int i = 0; i < tabs.TabCount(); ++i) {
     if (IsSearchResultsTab(tabs, i) || !TabHasFlag(tabs, i, kTabHomeZoneLocked) || TabHasFlag(tabs, i, kTabLocked))
       continue;
@@ -56,7 +56,7 @@ int TabNavigator::FindHomeZoneTab(const PaneTabs& tabs, const std::wstring& path
 }
 
 int TabNavigator::OpenLocationInTab(const OpenArgs& args) {
-  PaneTabs& tabs = Active();
+  NavTabs& tabs = Active();
   int source = args.sourceTab;
   bool sourceDiffers = false;
   if (source == -1) source = tabs.ActiveTab();
@@ -146,7 +146,7 @@ bool TabNavigator::CheckTabLock(const std::wstring& targetPath, bool useModifier
   mods &= ~modifiersUsedByCommand;
 
   if (!newTabRequested) {
-    PaneTabs& tabs = Active();
+    NavTabs& tabs = Active();
     const int activeTab = tabs.ActiveTab();
     if (IsViPath(tabs.Location(activeTab)) && TabHasFlag(tabs, activeTab, kTabHomeZoneLocked)) {
       if (browseActive) browseActive(tabs.Location(activeTab));
@@ -191,7 +191,7 @@ bool TabNavigator::CheckTabLock(const std::wstring& targetPath, bool useModifier
         if (activateOtherPane) activateOtherPane(foundPane);
         activePane = foundPane;
       }
-      PaneTabs& now = Active();
+      NavTabs& now = Active();
       if (foundTab != now.ActiveTab()) {
         paneState[activePane].TabRedirected = !foundByReuse;
         paneState[activePane].TabReused = foundByReuse;

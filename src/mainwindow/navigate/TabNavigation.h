@@ -2,7 +2,7 @@
 // Which tab a navigation of the active pane lands in: reuse of a tab that
 // already shows the location, locked tabs and home zones, new and background
 // tabs, and the pane's tab limit.
-#include "mainwindow/navigate/PaneTabs.h"
+#include "mainwindow/navigate/NavTabs.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,7 +21,7 @@ struct PaneTabState {
 inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
 
 struct TabNavigator {
-  std::array<PaneTabs*, 2> panes{};  // pane 1 and pane 2 (0-based index)
+  std::array<NavTabs*, 2> panes{};  // pane 1 and pane 2 (0-based index)
   int activePane = 0;
   std::array<PaneTabState, 2> paneState{};
 
@@ -46,7 +46,7 @@ struct TabNavigator {
   std::function<void(const std::wstring& location)> browseActive;  // browse in the active tab
   std::function<void(const std::wstring& text)> message;          // the tab-limit message
 
-  PaneTabs& Active() const { return *panes[activePane]; }
+  NavTabs& Active() const { return *panes[activePane]; }
 
   // The active tab's lock refuses `path`. A locked tab keeps its own location
   // (a refresh of it is accepted); a home-zone tab with a home keeps to it.
@@ -74,7 +74,7 @@ struct TabNavigator {
 private:
   int HeldModifiers() const;
   std::wstring Resolve(const std::wstring& location) const;
-  int FindHomeZoneTab(const PaneTabs& tabs, const std::wstring& path) const;
+  int FindHomeZoneTab(const NavTabs& tabs, const std::wstring& path) const;
 };
 
 // The tab-limit message with the limit filled in.

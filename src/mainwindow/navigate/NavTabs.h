@@ -27,9 +27,9 @@ enum TabField : int {
 // Tab flag bits: the tab keeps its location; the tab keeps to its home zone.
 inline constexpr int kTabLocked = 1, kTabHomeZoneLocked = 2;
 
-class PaneTabs {
+class NavTabs {
 public:
-  virtual ~PaneTabs() = default;
+  virtual ~NavTabs() = default;
   virtual int TabCount() const = 0;
   virtual int ActiveTab() const = 0;
   virtual std::wstring Location(int index) const = 0;
@@ -44,14 +44,14 @@ public:
 };
 
 // Tab flag word of a tab, 0 when empty or not a number.
-int TabFlags(const PaneTabs& tabs, int index);
-bool TabHasFlag(const PaneTabs& tabs, int index, int mask);
+int TabFlags(const NavTabs& tabs, int index);
+bool TabHasFlag(const NavTabs& tabs, int index, int mask);
 // List type 1 or 7: the tab shows search results.
-bool IsSearchResultsTab(const PaneTabs& tabs, int index);
+bool IsSearchResultsTab(const NavTabs& tabs, int index);
 
 // The in-memory tab list: the stand-in while no tab bar is attached, and the
 // model tests drive.
-class TabListModel : public PaneTabs {
+class TabListModel : public NavTabs {
 public:
   struct Tab {
     std::wstring location;

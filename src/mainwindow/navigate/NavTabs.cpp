@@ -1,16 +1,16 @@
-#include "mainwindow/navigate/PaneTabs.h"
+#include "mainwindow/navigate/NavTabs.h"
 #include <algorithm>
 #include <cwchar>
 
 namespace nv {
 
-int TabFlags(const PaneTabs& tabs, int index) {
+int TabFlags(const NavTabs& tabs, int index) {
   return static_cast<int>(std::wcstol(tabs.Value(kTabFlags, index).c_str(), nullptr, 10));
 }
 
-bool TabHasFlag(const PaneTabs& tabs, int index, int mask) { return (TabFlags(tabs, index) & mask) != 0; }
+bool TabHasFlag(const NavTabs& tabs, int index, int mask) { return (TabFlags(tabs, index) & mask) != 0; }
 
-bool IsSearchResultsTab(const PaneTabs& tabs, int index) {
+bool IsSearchResultsTab(const NavTabs& tabs, int index) {
   const std::wstring type = tabs.Value(kTabListType, index);
   return type == L"1" || type == L"7";
 }
