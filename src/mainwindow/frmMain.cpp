@@ -1,10 +1,23 @@
 #include "mainwindow/frmMain.h"
 #include "app/diag/Logs.h"
+#include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
+#include "app/startup/CommandLine.h"
 #include "app/startup/LoadPhase.h"
 #include "mainwindow/load/Closing.h"
 #include "mainwindow/load/SaveAll.h"
+#include "mainwindow/panes/PaneTabStore.h"
 #include "mainwindow/watch/DelayTimer.h"
+#include "panes/list/model/ListItem.h"
+#include "settings/GeneralVars.h"
+#include "settings/keys/SettingVars.h"
+#include "settings/PaneFiles.h"
+#include "util/locations/TypedLocations.h"
+#include "util/paths/ExistTests.h"
+#include "util/paths/PathResolve.h"
+#include "util/paths/PathText.h"
+#include "util/vars/ExpandLocation.h"
+#include <stdexcept>
 
 namespace nv {
 
@@ -23,16 +36,275 @@ public:
 };
 
 frmMain::frmMain(HINSTANCE instance) : instance_(instance) {}
+
 frmMain::~frmMain() {
   if (delayHost_) Closing() = CloseServices{};
 }
+
+bool frmMain::Create() {
+  class_ = WindowClass(instance_, kMainWindowClass, &frmMain::WndProc, CS_DBLCLKS,
+                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                       ::LoadIconW(nullptr, IDI_APPLICATION));
+  if (!class_.ok()) return false;
+  // The title is set when the window shows: other instances and helper
+  // programs search by title and must not find a window that is not ready.
+  HWND h = ::CreateWindowExW(0, class_.name(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                             CW_USEDEFAULT, CW_USEDEFAULT, 1000, 700, nullptr, nullptr,
+                             instance_, this);
+  if (!h) return false;
+  WireClosing();
+  if (MainLoad()) return true;
+  // An abandoned start saves nothing on its way out.
+  NoSaveOnExit = true;
+  ::DestroyWindow(h);
+  return false;
+}
+
+void frmMain::Show(int how) {
+  if (!shown_) ::ShowWindow(hwnd_.get(), how);
+  shown_ = true;
+  ::SetWindowTextW(hwnd_.get(), MainWindowTitle().c_str());
+  ::UpdateWindow(hwnd_.get());
+}
+
+// --- the load sequence ---
+
+bool frmMain::MainLoad() {
+  int statement = 0;
+  try {
+    if (AppClosing) return true;
+    statement = 1;
+    LogTiming(L"Init Controls");
+    panes_.CreateAddressBar(hwnd_.get(), static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
+    if (panes_.AddressBar) {
+      addressBarProc_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+          panes_.AddressBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&frmMain::AddressBarProc)));
+      ::SetWindowLongPtrW(panes_.AddressBar, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    statement = 2;
+    LogTiming(L"Set Interface Font");
+    statement = 3;
+    LogTiming(L"Init Panes");
+    panes_.CreateListPanes(hwnd_.get());
+    tabs_[0] = LoadTabModel(0);
+    tabs_[1] = LoadTabModel(1);
+    WireNavigation();
+    SetActivePane(ActivePane);
+    statement = 4;
+    LogTiming(L"Init Color Filters");
+    statement = 5;
+    LogTiming(L"Init Tree");
+    panes_.CreateTreeAndCatalog(hwnd_.get());
+    if (general::WinW > 200 && general::WinH > 150)
+      ::MoveWindow(hwnd_.get(), general::WinX, general::WinY, general::WinW, general::WinH, FALSE);
+    if (panes_.TreePane) panes_.TreePane->InitTree(settings::MiniTree == 1);
+    statement = 6;
+    LogTiming(L"Init Start Path");
+    DecideStartPath();
+    statement = 8;
+    LogTiming(L"Load Catalog");
+    statement = 9;
+    LogTiming(L"Init Tags");
+    LogTiming(L"Tab Icons");
+    statement = 12;
+    LogTiming(L"Custom Columns");
+    statement = 13;
+    const bool lockTree = general::LockTree == 1;
+    LogTiming(settings::MiniTree == 1 ? L"Load Mini Tree" : L"Load Maxi Tree");
+    if (lockTree) {
+      LogTiming(L"Calc Locked Maxi Tree");
+    } else if (settings::MiniTree != 1) {
+      statement = 14;
+      LogTiming(L"Go Start Path: " + startPath_);
+      if (panes_.TreePane) {
+        treeSync_ = true;
+        panes_.TreePane->BrowseTo(startPath_, false, 0, false, true, true, false);
+        treeSync_ = false;
+      }
+    }
+    statement = 17;
+    LogTiming(L"Init UDC and KS");
+    if (general::WinState != 1) LayoutAndShowWindow();
+    statement = 18;
+    LogTiming(L"Load This Pane");
+    LoadPane(ActivePane, startPath_);
+    statement = 20;
+    LogTiming(L"Load Other Pane");
+    PaneSetupInProgress = true;
+    const int other = 1 - ActivePane;
+    const std::wstring otherLocation = tabs_[other].Location(-1);
+    LoadPane(other, otherLocation.empty() ? startPath_ : otherLocation);
+    PaneSetupInProgress = false;
+    statement = 21;
+    LogTiming(L"ZQ64 Init");
+    if (!shown_) LayoutAndShowWindow();
+    statement = 23;
+    StartupComplete = true;
+    nav_.tabs.startupComplete = true;
+    statement = 24;
+    LogTiming(L"Load Soft Columns 1", true);
+    LogTiming(L"Load Soft Columns 2", true);
+    statement = 27;
+    if (settings::TreeIconsEarlyLoad != 1) LogTiming(L"Tree Refresh Icon Overlays", true);
+    statement = 28;
+    if (settings::CheckSubfoldersExist == 1) LogTiming(L"Tree Check Subfolders Exist Late", true);
+    statement = 30;
+    ListMouseReady = true;
+    return true;
+  } catch (const std::exception& e) {
+    SetErrorFrom(e);
+    const ErrorState err = CurrentError();
+    WriteErrorLog(L"MainLoad@" + std::to_wstring(statement) + L": Error " + std::to_wstring(err.number) + L" - " +
+                  err.description);
+    ReportError(L"Load@", statement);
+    PaneSetupInProgress = false;
+    return false;
+  }
+}
+
+void frmMain::DecideStartPath() {
+  const CommandLineInfo& cl = StartupCommandLine;
+  const std::wstring activeTab = tabs_[ActivePane].Location(-1);
+  startPath_.clear();
+  if (!cl.Location.empty()) {
+    startPath_ = cl.Location;
+  } else if (!settings::StartPathPerm.empty()) {
+    startPath_ = NormalizePath(ResolvePath(ExpandLocation(settings::StartPathPerm)));
+  } else if (!general::StartPath.empty() && IsSamePath(general::StartPath, activeTab)) {
+    startPath_ = general::StartPath;
+  }
+  if (startPath_.empty()) startPath_ = activeTab;
+  if (startPath_.empty()) {
+    wchar_t windows[MAX_PATH] = L"C:\\";
+    ::GetWindowsDirectoryW(windows, MAX_PATH);
+    startPath_ = GetPathRoot(windows);
+  }
+  general::StartPath = startPath_;
+}
+
+void frmMain::LayoutAndShowWindow() {
+  LogTiming(L"Layout Window");
+  panes_.Layout(hwnd_.get());
+  LogTiming(L"Custom Interface Color");
+  LogTiming(L"--- Show Window ---");
+  ::ShowWindow(hwnd_.get(), general::WinState == 2 ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  ::SetWindowTextW(hwnd_.get(), MainWindowTitle().c_str());
+  shown_ = true;
+}
+
+void frmMain::LoadPane(int pane, const std::wstring& location) {
+  if (location.empty()) return;
+  const int was = nav_.tabs.activePane;
+  nav_.tabs.activePane = pane;
+  nav_.DB(location, !LocationExists(location));
+  nav_.tabs.activePane = was;
+}
+
+void frmMain::SetActivePane(int pane) {
+  ActivePane = pane == 1 ? 1 : 0;
+  nav_.tabs.activePane = ActivePane;
+  if (panes_.AddressBar) ::SetWindowTextW(panes_.AddressBar, tabs_[ActivePane].Location(-1).c_str());
+}
+
+void frmMain::WireNavigation() {
+  nav_.tabs.panes = {&tabs_[0], &tabs_[1]};
+  nav_.tabs.startupComplete = false;
+  nav_.tabs.reuseTabs = settings::TabReuseTabs == 1;
+  nav_.tabs.tabBinding = settings::TabBinding == 1;
+  nav_.tabs.maxTabs = settings::MaxNumTabs;
+  nav_.tabs.defaultTabId = {DefaultTabId[0], DefaultTabId[1]};
+  nav_.tabs.modifiers = [] {
+    return (::GetKeyState(VK_SHIFT) < 0 ? kShift : 0) | (::GetKeyState(VK_CONTROL) < 0 ? kCtrl : 0) |
+           (::GetKeyState(VK_MENU) < 0 ? kAlt : 0);
+  };
+  nav_.tabs.activateOtherPane = [this](int pane) { SetActivePane(pane); };
+  nav_.lockTree = general::LockTree == 1;
+  nav_.fillList = [this](int pane, const std::wstring& real, const std::wstring& display) {
+    CTarnList* list = panes_.List(pane);
+    if (!list) return false;
+    std::wstring none;
+    bool ok = false;
+    list->NoticeText.clear();
+    list->bBM(0, real, display, 0, none, false, ok);
+    return ok;
+  };
+  nav_.showMissing = [this](int pane, const std::wstring& display) {
+    if (CTarnList* list = panes_.List(pane)) {
+      list->cLi(true, true, false, false);
+      list->NoticeText = display;
+      ::InvalidateRect(list->hWnd(), nullptr, TRUE);
+    }
+  };
+  nav_.listPath = [this](int pane) {
+    CTarnList* list = panes_.List(pane);
+    return list ? list->Path : std::wstring();
+  };
+  nav_.selectItem = [this](int pane, const std::wstring& name) {
+    CTarnList* list = panes_.List(pane);
+    if (!list) return;
+    const std::int32_t pos = list->FindName(name);
+    if (pos >= 0) list->SelectOnly(pos, true);
+  };
+  nav_.treeBrowseTo = [this](const std::wstring& path, bool& notInTree, bool& direct) {
+    direct = true;
+    if (!panes_.TreePane) return true;
+    treeSync_ = true;
+    bool failed = false;
+    const bool ok = panes_.TreePane->BrowseTo(path, true, 0, false, true, true, false, &failed);
+    treeSync_ = false;
+    // A location the tree cannot show is still browsed in the list.
+    notInTree = false;
+    return ok || failed;
+  };
+  nav_.locationShown = [this](int pane, const std::wstring& location) {
+    PaneLocation[pane] = location;
+    if (pane == ActivePane && panes_.AddressBar) ::SetWindowTextW(panes_.AddressBar, location.c_str());
+  };
+  panes_.onItemActivate = [this](int pane, const std::wstring& path, std::int32_t kind) {
+    if (kind != kItemFolder) return;
+    SetActivePane(pane);
+    nav_.doGoPath(path, true);
+  };
+  if (panes_.TreePane) {
+    panes_.TreePane->Events.LocationSelected = [this](const std::wstring& location, bool commit, bool missing, int,
+                                                      int) {
+      if (treeSync_ || !commit || !StartupComplete) return;
+      bool s = false, o = false, bg = false;
+      if (nav_.tabs.CheckTabLock(location, true, s, o, bg)) nav_.DB(location, missing);
+    };
+  }
+}
+
+void frmMain::GoToTypedLocation() {
+  if (!panes_.AddressBar) return;
+  const int length = ::GetWindowTextLengthW(panes_.AddressBar);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  ::GetWindowTextW(panes_.AddressBar, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  nav_.doGoLocation(text);
+}
+
+LRESULT CALLBACK frmMain::AddressBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* self = reinterpret_cast<frmMain*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!self) return ::DefWindowProcW(hwnd, msg, wp, lp);
+  if (msg == WM_KEYDOWN && wp == VK_RETURN) {
+    self->GoToTypedLocation();
+    return 0;
+  }
+  if (msg == WM_CHAR && (wp == L'\r' || wp == L'\n')) return 0;  // no beep
+  return ::CallWindowProcW(self->addressBarProc_, hwnd, msg, wp, lp);
+}
+
+// --- closing ---
 
 void frmMain::WireClosing() {
   delayHost_ = std::make_unique<DelayHost>(*this);
   CloseServices& c = Closing();
   c.requestDelayedExit = [this] { delayHost_->timer.StartDelayTimer(kDelayExit, 50, false, false); };
   c.minimizeToTray = [this] { MinimizeToTrayNow(); };
-  if (!c.saveSettings) c.saveSettings = [] { return SaveAllSettings(); };
+  c.saveSettings = [this] {
+    return SaveAllSettings([this](int pane) { return SnapshotOf(pane, tabs_[pane]); });
+  };
 }
 
 void frmMain::MinimizeToTrayNow() {
@@ -53,26 +325,7 @@ void frmMain::Unload() {
   ::DestroyWindow(hwnd_.get());
 }
 
-bool frmMain::Create() {
-  class_ = WindowClass(instance_, kMainWindowClass, &frmMain::WndProc, CS_DBLCLKS,
-                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-                       ::LoadIconW(nullptr, IDI_APPLICATION));
-  if (!class_.ok()) return false;
-  // The title is set when the window shows: other instances and helper
-  // programs search by title and must not find a window that is not ready.
-  HWND h = ::CreateWindowExW(0, class_.name(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                             CW_USEDEFAULT, CW_USEDEFAULT, 1000, 700, nullptr, nullptr,
-                             instance_, this);
-  if (!h) return false;
-  WireClosing();
-  return true;
-}
-
-void frmMain::Show(int how) {
-  ::ShowWindow(hwnd_.get(), how);
-  ::SetWindowTextW(hwnd_.get(), MainWindowTitle().c_str());
-  ::UpdateWindow(hwnd_.get());
-}
+// --- window procedure ---
 
 LRESULT CALLBACK frmMain::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
@@ -94,6 +347,9 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_COPYDATA:
       if (lp) return OnCopyData(hwnd_.get(), wp, *reinterpret_cast<const COPYDATASTRUCT*>(lp));
+      return 0;
+    case WM_SIZE:
+      if (!AppClosing && wp != SIZE_MINIMIZED) panes_.Layout(hwnd_.get());
       return 0;
     case WM_CLOSE:
       // The close box and outside requests: the close request decides;

@@ -7,7 +7,7 @@
 
 namespace nv {
 
-std::vector<std::wstring> SaveAllSettings() {
+std::vector<std::wstring> SaveAllSettings(const std::function<PaneSnapshot(int pane)>& paneSnapshot) {
   std::vector<std::wstring> failed;
   const StoreServices& store = Store();
   bool usedFallback = false, corrupt = false;
@@ -18,7 +18,7 @@ std::vector<std::wstring> SaveAllSettings() {
     std::int32_t count = 0;
     std::vector<PaneTabRecord> tabs;
     std::wstring usedFolder, error;
-    tabsOk &= IniWRPane(false, pane, false, false, SnapshotFromLoadedTabs(pane), PaneViewSettings[pane], L"", count,
+    tabsOk &= IniWRPane(false, pane, false, false, paneSnapshot ? paneSnapshot(pane) : SnapshotFromLoadedTabs(pane), PaneViewSettings[pane], L"", count,
                         tabs, usedFolder, error);
   }
   if (!tabsOk) failed.push_back(Translate(L"Tabs"));

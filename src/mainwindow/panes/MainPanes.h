@@ -1,0 +1,42 @@
+#pragma once
+// The main window's pane controls: the two list panes, the folder tree and
+// the address bar, created during the load and laid out on every resize.
+#include "panes/list/core/CTarnList.h"
+#include "panes/tree/CTarnTree.h"
+#include "platform/Unique.h"
+#include "platform/Win.h"
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace nv {
+
+// The active pane: 0 for pane 1, 1 for pane 2.
+inline int ActivePane = 0;
+
+class MainPanes : public ListPaneEvents {
+public:
+  std::unique_ptr<CTarnList> ListPane1, ListPane2;
+  std::unique_ptr<CTarnTree> TreePane;
+  HWND AddressBar = nullptr;  // a child of the main window, destroyed with it
+
+  // An item of a list was opened (double click, Enter): pane index and path.
+  std::function<void(int pane, const std::wstring& path, std::int32_t kind)> onItemActivate;
+
+  void CreateListPanes(HWND parent);
+  void CreateTreeAndCatalog(HWND parent);
+  void CreateAddressBar(HWND parent, HFONT font);
+  // Address bar on top, the tree on the left, the two lists side by side.
+  void Layout(HWND parent);
+
+  CTarnList* List(int pane) const { return pane == 0 ? ListPane1.get() : ListPane2.get(); }
+
+  // ListPaneEvents
+  void ItemActivate(const std::wstring& path, std::int32_t kind, std::int32_t hitKind, std::int32_t noticeKind,
+                    std::int32_t how) override;
+};
+
+// Control id of the address bar.
+inline constexpr int kAddressBarId = 1001;
+
+}  // namespace nv
