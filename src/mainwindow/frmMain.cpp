@@ -12,6 +12,7 @@
 #include "settings/GeneralVars.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
+#include "settings/StoreServices.h"
 #include "util/locations/TypedLocations.h"
 #include "util/paths/ExistTests.h"
 #include "util/paths/PathResolve.h"
@@ -122,6 +123,10 @@ bool frmMain::MainLoad() {
         treeSync_ = false;
       }
     }
+    statement = 16;
+    bool phaseOk = false;
+    IB(1, phaseOk);
+    if (!phaseOk) return false;
     statement = 17;
     LogTiming(L"Init UDC and KS");
     if (general::WinState != 1) LayoutAndShowWindow();
@@ -138,8 +143,11 @@ bool frmMain::MainLoad() {
     statement = 21;
     LogTiming(L"ZQ64 Init");
     if (!shown_) LayoutAndShowWindow();
+    statement = 22;
+    IB(2, phaseOk);  // its cancel is not looked at
     statement = 23;
-    StartupComplete = true;
+    StartupFinished = true;  // the main steps have run
+    Store().startupFinished = true;
     nav_.tabs.startupComplete = true;
     statement = 24;
     LogTiming(L"Load Soft Columns 1", true);
@@ -268,7 +276,7 @@ void frmMain::WireNavigation() {
   if (panes_.TreePane) {
     panes_.TreePane->Events.LocationSelected = [this](const std::wstring& location, bool commit, bool missing, int,
                                                       int) {
-      if (treeSync_ || !commit || !StartupComplete) return;
+      if (treeSync_ || !commit || !StartupFinished) return;
       bool s = false, o = false, bg = false;
       if (nav_.tabs.CheckTabLock(location, true, s, o, bg)) nav_.DB(location, missing);
     };

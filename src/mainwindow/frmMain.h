@@ -14,8 +14,6 @@ namespace nv {
 inline constexpr wchar_t kMainWindowClass[] = L"ThunderRT6FormDC";
 inline constexpr wchar_t kAppName[] = L"Norvanta";
 
-// Set once the main load steps have run (before the late steps).
-inline bool StartupComplete = false;
 // Set as the very last act of the load: the lists accept mouse input.
 inline bool ListMouseReady = false;
 // Set while the load works on the pane that is not active.

@@ -1,0 +1,107 @@
+#include "app/diag/Logs.h"
+#include "app/startup/AppGlobals.h"
+#include "app/startup/CommandLine.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/load/Closing.h"
+#include "settings/GeneralVars.h"
+#include "settings/keys/SettingVars.h"
+#include "settings/PaneFiles.h"
+#include "testing/Harness.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+
+using namespace nv;
+
+namespace {
+
+// Runs the main window's load in this process and returns the names it
+// recorded; the window is left for the caller to inspect.
+struct LoadRun {
+  std::unique_ptr<frmMain> frame;
+  std::vector<std::wstring> names;
+  bool created = false;
+
+  explicit LoadRun(const std::wstring& location) {
+    StartupFinished = false;
+    AppClosing = MainWindowUnloaded = NoSaveOnExit = false;
+    StartupCommandLine = {};
+    StartupCommandLine.Location = location;
+    StartupStepNames.clear();
+    StartupTiming = std::make_unique<CTiming>();
+    StartupTiming->Start();
+    frame = std::make_unique<frmMain>(::GetModuleHandleW(nullptr));
+    created = frame->Create();
+    names = StartupStepNames;
+    Closing().saveSettings = [] { return std::vector<std::wstring>{}; };
+  }
+  ~LoadRun() {
+    if (frame && frame->hwnd()) ::DestroyWindow(frame->hwnd());
+    nvtest::PumpUntilIdle();
+    StartupTiming.reset();
+  }
+};
+
+size_t IndexOf(const std::vector<std::wstring>& names, const std::wstring& name) {
+  return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+}  // namespace
+
+TEST(MainLoad, StepsRunInOrderAndBothPanesStartWhereTheyShould) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\start";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  ::CreateDirectoryW((dir + L"\\one").c_str(), nullptr);
+  settings::MiniTree = 0;
+  general::LockTree = 0;
+  settings::CheckSubfoldersExist = 1;
+  settings::TreeIconsEarlyLoad = 0;
+  general::WinState = 0;
+  PaneLocation[1] = L"";
+
+  LoadRun run(dir);
+  ASSERT_TRUE(run.created);
+  const std::vector<std::wstring> expected = {
+      L"Init Controls",          L"Set Interface Font",
+      L"Init Panes",             L"Init Color Filters",
+      L"Init Tree",              L"Init Start Path",
+      L"Load Catalog",           L"Init Tags",
+      L"Tab Icons",              L"Custom Columns",
+      L"Load Maxi Tree",         L"Go Start Path: " + dir,
+      L"Init Custom Toolbar Buttons", L"Init UDC and KS",
+      L"Layout Window",          L"Custom Interface Color",
+      L"--- Show Window ---",    L"Load This Pane",
+      L"List 1 Browse: " + dir,  L"Load Other Pane",
+      L"List 2 Browse: " + dir,  L"ZQ64 Init",
+      L"Init Menus",             L"Fav Menus",
+      L"Tabsets",                L"ZQcopy Init",
+      L"Load Soft Columns 1",    L"Load Soft Columns 2",
+      L"Tree Refresh Icon Overlays", L"Tree Check Subfolders Exist Late",
+  };
+  EXPECT_EQ(run.names, expected);
+  EXPECT_TRUE(StartupFinished);
+  EXPECT_TRUE(ListMouseReady);
+  EXPECT_FALSE(PaneSetupInProgress);
+  EXPECT_TRUE(::IsWindowVisible(run.frame->hwnd()));
+
+  // Both lists show the start folder; the active tab holds it.
+  EXPECT_EQ(run.frame->Panes().ListPane1->Path, dir);
+  EXPECT_EQ(run.frame->Panes().ListPane1->Count(), 1);
+  EXPECT_EQ(run.frame->Tabs(0).Location(-1), dir);
+  EXPECT_EQ(PaneLocation[0], dir);
+}
+
+TEST(MainLoad, MinimizedStartShowsNothingEarlyAndAMissingStartIsShownAsMissing) {
+  settings::MiniTree = 1;
+  general::WinState = 1;
+  const std::wstring missing = nvtest::ScratchDir() + L"\\not-there";
+  LoadRun run(missing);
+  ASSERT_TRUE(run.created);
+  EXPECT_EQ(IndexOf(run.names, L"Load Mini Tree") < run.names.size(), true);
+  EXPECT_EQ(IndexOf(run.names, L"Go Start Path: " + missing), run.names.size());
+  // The window shows at the latest in "ZQ64 Init".
+  EXPECT_GT(IndexOf(run.names, L"--- Show Window ---"), IndexOf(run.names, L"ZQ64 Init"));
+  // Nothing was read for the missing start location.
+  EXPECT_EQ(IndexOf(run.names, L"List 1 Browse: " + missing), run.names.size());
+  EXPECT_EQ(run.frame->Tabs(0).Location(-1), missing);
+  general::WinState = 0;
+}
