@@ -268,6 +268,9 @@ void frmMain::WireNavigation() {
     PaneLocation[pane] = location;
     if (pane == ActivePane && panes_.AddressBar) ::SetWindowTextW(panes_.AddressBar, location.c_str());
   };
+  panes_.onPaneFocused = [this](int pane) {
+    if (pane != ActivePane) SetActivePane(pane);
+  };
   panes_.onItemActivate = [this](int pane, const std::wstring& path, std::int32_t kind) {
     if (kind != kItemFolder) return;
     SetActivePane(pane);

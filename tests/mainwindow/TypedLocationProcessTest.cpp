@@ -79,7 +79,9 @@ TEST(NorvantaFrame, TypedLocationIsGoneToSavedAndOpenedAgain) {
     ASSERT_TRUE(first.Close());
   }
 
-  const std::wstring pane = ReadText(dir + L"Data\\Panes\\1\\pane.ini");
+  // The pane file as the store writes it on exit: its working copy, else the file itself.
+  std::wstring pane = ReadText(dir + L"Data\\Panes\\1\\t\\pane.ini");
+  if (pane.empty()) pane = ReadText(dir + L"Data\\Panes\\1\\pane.ini");
   EXPECT_NE(pane.find(L"Location=" + target + L"\\Inner"), std::wstring::npos) << pane;
 
   Program second(dir);

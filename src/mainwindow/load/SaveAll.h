@@ -1,6 +1,6 @@
 #pragma once
 // Saves the configuration file and both pane files; the names of the parts
-// that could not be written ("Configuration", "Tabs").
+// that could not be written (none for a read-only start).
 #include "settings/PaneFiles.h"
 #include <functional>
 #include <string>

@@ -5,8 +5,8 @@ namespace nv {
 
 void MainPanes::CreateListPanes(HWND parent) {
   const RECT empty{0, 0, 100, 100};
-  ListPane1 = std::make_unique<CTarnList>(this);
-  ListPane2 = std::make_unique<CTarnList>(this);
+  ListPane1 = std::make_unique<CTarnList>(&sink1_);
+  ListPane2 = std::make_unique<CTarnList>(&sink2_);
   ListPane1->Create(parent, empty, 0);
   ListPane2->Create(parent, empty, 1);
 }
@@ -43,15 +43,6 @@ void MainPanes::Layout(HWND parent) {
   const int half = listWidth / 2;
   if (ListPane1) ListPane1->Move(left, top, half - 2, paneHeight, true);
   if (ListPane2) ListPane2->Move(left + half + 1, top, listWidth - half - 1, paneHeight, true);
-}
-
-void MainPanes::ItemActivate(const std::wstring& path, std::int32_t kind, std::int32_t, std::int32_t, std::int32_t) {
-  if (!onItemActivate || path.empty()) return;
-  // Which pane raised it: the one whose list holds the item.
-  int pane = ActivePane;
-  if (ListPane2 && ::GetFocus() == ListPane2->hWnd()) pane = 1;
-  else if (ListPane1 && ::GetFocus() == ListPane1->hWnd()) pane = 0;
-  onItemActivate(pane, path, kind);
 }
 
 }  // namespace nv

@@ -105,3 +105,30 @@ TEST(MainLoad, MinimizedStartShowsNothingEarlyAndAMissingStartIsShownAsMissing) 
   EXPECT_EQ(run.frame->Tabs(0).Location(-1), missing);
   general::WinState = 0;
 }
+
+TEST(MainLoad, AddressBarGoesToTheTypedLocationInThePaneThatHadTheFocus) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\focus";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  ::CreateDirectoryW((dir + L"\\two").c_str(), nullptr);
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  LoadRun run(dir);
+  ASSERT_TRUE(run.created);
+  frmMain& f = *run.frame;
+  ::SetFocus(f.Panes().ListPane2->hWnd());
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(ActivePane, 1);
+
+  HWND bar = f.Panes().AddressBar;
+  ::SetWindowTextW(bar, L"two");
+  ::SetFocus(bar);
+  nvtest::SendKey(bar, VK_RETURN);
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(f.Panes().ListPane2->Path, dir + L"\\two");
+  EXPECT_EQ(f.Panes().ListPane1->Path, dir);
+  EXPECT_EQ(f.Tabs(1).Location(-1), dir + L"\\two");
+  EXPECT_FALSE(nvtest::SaveScreenshot(f.hwnd(), L"norvanta-pane2-typed").empty());
+  ::SetFocus(f.Panes().ListPane1->hWnd());
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(ActivePane, 0);
+}
