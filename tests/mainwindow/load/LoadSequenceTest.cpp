@@ -1,6 +1,7 @@
 #include "app/diag/Logs.h"
 #include "app/startup/AppGlobals.h"
 #include "app/startup/CommandLine.h"
+#include "app/util/MsgBox.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/load/Closing.h"
 #include "settings/GeneralVars.h"
@@ -21,7 +22,14 @@ struct LoadRun {
   std::vector<std::wstring> names;
   bool created = false;
 
+  std::vector<std::wstring> messages;
+
   explicit LoadRun(const std::wstring& location) {
+    // No modal box may wait for a click here.
+    SetMessageBoxHook([this](const MessageBoxCall& c) -> std::optional<int> {
+      messages.push_back(c.prompt);
+      return IDOK;
+    });
     StartupFinished = false;
     AppClosing = MainWindowUnloaded = NoSaveOnExit = false;
     StartupCommandLine = {};
@@ -38,6 +46,7 @@ struct LoadRun {
     if (frame && frame->hwnd()) ::DestroyWindow(frame->hwnd());
     nvtest::PumpUntilIdle();
     StartupTiming.reset();
+    SetMessageBoxHook({});
   }
 };
 
@@ -112,6 +121,7 @@ TEST(MainLoad, AddressBarGoesToTheTypedLocationInThePaneThatHadTheFocus) {
   ::CreateDirectoryW((dir + L"\\two").c_str(), nullptr);
   settings::MiniTree = 1;
   general::WinState = 0;
+  PaneLocation[0] = PaneLocation[1] = L"";  // both panes start in the start folder
   LoadRun run(dir);
   ASSERT_TRUE(run.created);
   frmMain& f = *run.frame;
@@ -127,6 +137,7 @@ TEST(MainLoad, AddressBarGoesToTheTypedLocationInThePaneThatHadTheFocus) {
   EXPECT_EQ(f.Panes().ListPane2->Path, dir + L"\\two");
   EXPECT_EQ(f.Panes().ListPane1->Path, dir);
   EXPECT_EQ(f.Tabs(1).Location(-1), dir + L"\\two");
+  EXPECT_TRUE(run.messages.empty());
   EXPECT_FALSE(nvtest::SaveScreenshot(f.hwnd(), L"norvanta-pane2-typed").empty());
   ::SetFocus(f.Panes().ListPane1->hWnd());
   nvtest::PumpUntilIdle();
