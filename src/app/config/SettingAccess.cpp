@@ -1,7 +1,8 @@
 #include "app/config/SettingAccess.h"
-#include "app/util/StrSearch.h"
 #include "settings/GeneralKeys.h"
 #include "settings/keys/SettingsKeys.h"
+#include "platform/Win.h"
+#include <unordered_map>
 
 namespace nv {
 
@@ -10,13 +11,34 @@ std::vector<std::wstring>& UnboundSettingKeys() {
   return keys;
 }
 
+namespace {
+// "SECTION\nKEY" in upper case: keys compare without regard to case.
+std::wstring IndexKey(std::wstring_view section, std::wstring_view key) {
+  std::wstring k(section);
+  k += L'\n';
+  k.append(key);
+  ::CharUpperBuffW(k.data(), static_cast<DWORD>(k.size()));
+  return k;
+}
+
+// The bound rows by section and key, built once: the start-up looks up
+// several hundred keys among about 1,100 rows.
+const std::unordered_map<std::wstring, const SettingRow*>& SettingIndex() {
+  static const auto index = [] {
+    std::unordered_map<std::wstring, const SettingRow*> m;
+    for (auto rows : {SettingsKeyRows(), GeneralVersionRow(), GeneralWindowRows()})
+      for (const SettingRow& r : rows)
+        if (r.gate != &SaveOnly) m.emplace(IndexKey(r.section ? r.section : L"Settings", r.key), &r);
+    return m;
+  }();
+  return index;
+}
+}  // namespace
+
 const SettingRow* FindSetting(std::wstring_view section, std::wstring_view key) {
-  for (auto rows : {SettingsKeyRows(), GeneralVersionRow(), GeneralWindowRows()})
-    for (const SettingRow& r : rows)
-      if (r.gate != &SaveOnly && TextEquals(r.key, key, kCompareText) &&
-          TextEquals(r.section ? r.section : L"Settings", section, kCompareText))
-        return &r;
-  return nullptr;
+  const auto& index = SettingIndex();
+  auto it = index.find(IndexKey(section, key));
+  return it == index.end() ? nullptr : it->second;
 }
 
 long GetSettingNumber(const SettingRef& ref) {

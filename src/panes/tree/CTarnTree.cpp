@@ -109,6 +109,7 @@ bool CTarnTree::AttachHost(HWND parent, int x, int y, int w, int h, bool sortOnA
   GlyphArm = Indent - GlyphCenterX - 1;
   GlyphWidth = GlyphHeight = 9;
   EnableDropTarget();
+  InitGlider();
   LayoutReady = true;
   return true;
 }
@@ -223,6 +224,7 @@ void CTarnTree::TreeStyle(int32_t value) {
   }
   ApplyIndentStyle((value & kOptNarrow) != 0);
   OptionsBits = value;
+  if (!(value & kOptGlider)) GliderNode = -1;
 }
 
 void CTarnTree::NodeIndent(int32_t value) {

@@ -4,6 +4,7 @@
 // host window (its back buffer) and reports to the main window through
 // TreeEvents. Everything runs on the user-interface thread.
 #include "controls/forms/HostWindow.h"
+#include "controls/menus/PopupMenu.h"
 #include "controls/scroll/CScrollBars.h"
 #include "panes/tree/TreeEvents.h"
 #include "panes/tree/TreeNode.h"
@@ -11,6 +12,7 @@
 #include "platform/Win.h"
 #include "util/paths/FolderNodes.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +51,10 @@ std::vector<std::wstring> DroppedFiles(IDataObject* data, bool firstOnly);
 // States of the name being edited in place (the rename badge's colour).
 enum class RenameBadgeState : int { Invalid, TooLong, Unchanged, Capitalization, Taken, Free };
 const wchar_t* RenameBadgeMessage(RenameBadgeState state);
+
+// Tests choose a menu entry instead of the user (popup menus are modal).
+using GliderMenuChooser = std::function<int(std::vector<PopupItem>& items)>;
+GliderMenuChooser& GliderMenuChoice();
 
 // Drive change kinds of DriveChanged.
 enum DriveChange : int32_t { kDriveResync = 0, kDriveRemoved = 1, kDriveArrived = 2 };
@@ -299,6 +305,17 @@ public:
   // Pixel height of a node's row and its shown descendants.
   int32_t SubtreeHeight(int32_t node) const;
 
+  // --- the glider (hover buttons) ---
+  // Reads the glider settings (buttons, size, colour, zones); call after they change.
+  void InitGlider();
+  int32_t GliderNodeId() const { return GliderNode; }
+  RECT GliderBar() const { return GliderRect; }
+  void GliderMouseMove(int32_t x, int32_t y, int button, int shift);
+  // The glider's settings menu (a right click on the bar).
+  void ShowGliderMenu();
+  std::vector<PopupItem> BuildGliderMenu() const;
+  void ApplyGliderMenuChoice(int id);
+
   // --- in-place rename ---
   // key 0 starts (after the double-click time when delayed), 13 commits,
   // 27 cancels. newName receives the committed or edited name.
@@ -444,6 +461,12 @@ private:
   void AutoExpandOnDragHover(float x, float y);
   void StartDragFromTree(int button);
   void TraceNode(HDC dc, int32_t node, bool visible);
+  void HideGlider(bool refresh);
+  RECT GliderMarkRect(int32_t node) const;
+  void GliderPlace(HDC dc, int32_t x, int32_t y, bool repaintOnly);
+  void DoGliderAction(HDC dc, int32_t x, int32_t y, int button, std::wstring& hotKey);
+  // A press or release on the bar; true when the point was on it.
+  bool GliderClick(int32_t x, int32_t y, int button, int shift, bool up);
   void PaintSectionAndBox(HDC dc, int32_t node, bool visible);
   void RefreshDropTarget();
   void RefreshDragSource();
@@ -547,6 +570,14 @@ private:
   RenameBadgeState BadgeState = RenameBadgeState::Free;
   std::wstring BadgeText;
   int BadgeWidth = 0;
+
+  // glider
+  int32_t GliderNode = -1;
+  RECT GliderRect{};
+  std::vector<RECT> GliderCells;
+  std::vector<std::wstring> GliderKeys;
+  int32_t GliderPerRow = 1, GliderColor = 0xF0D0B0, MoveCount = 0;
+  std::wstring GliderHotButton;
 
   // sections
   int32_t SectionTextColors[6]{-1, -1, -1, -1, -1, -1}, SectionBackColors[6]{-1, -1, -1, -1, -1, -1};

@@ -132,6 +132,7 @@ void CTarnTree::OnVScroll(int value) {
   if (HostAttached && Bars.VValue() != value) Bars.SetVValue(value);
   if (top == TopIndex) return;
   TopIndex = top;
+  GliderNode = -1;
   Refresh(true);
 }
 

@@ -54,6 +54,9 @@ void CTarnTree::OnMouseDown(int button, int shift, float x, float y) {
   MouseDownInTree = true;
   DownX = x;
   DownY = y;
+  if ((button == 1 || button == 2) &&
+      GliderClick(static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y)), button, shift, false))
+    return;
   FirstClick = !PointerOverActive || !ShowSelection || !(Focused || ::GetFocus() == Host.hwnd());
   if (RenameDelayActive) ClickDuringRenameDelay = true;
   // The click that only brought the program to the front is eaten when the setting asks.
@@ -90,6 +93,8 @@ void CTarnTree::OnMouseDown(int button, int shift, float x, float y) {
 void CTarnTree::OnMouseUp(int button, int shift, float x, float y) {
   if (!MouseDownInTree) return;
   MouseDownInTree = false;
+  if (GliderClick(static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y)), button, shift, true))
+    return;
   if (button == 4 && !NodePressed) {
     if (Events.MiddleClickOnWhite) Events.MiddleClickOnWhite(button, shift, x, y);
     return;
@@ -201,10 +206,14 @@ void CTarnTree::OnMouseMove(int buttons, float x, float y) {
   }
   LastMouseX = static_cast<int32_t>(std::lround(x));
   LastMouseY = static_cast<int32_t>(std::lround(y));
+  if (MoveCount < 1000) ++MoveCount;
+  GliderMouseMove(LastMouseX, LastMouseY, 0, shift);
 }
 
 void CTarnTree::OnMouseLeave() {
   HoverTracked = false;
+  MoveCount = 0;
+  HideGlider(true);
   const int32_t old = HotRowPlus1 - 1;
   LastHoverNodePlus1 = 0;
   if (HotRowPlus1 == 0) return;

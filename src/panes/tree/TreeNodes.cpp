@@ -59,7 +59,7 @@ int32_t CTarnTree::addChildNode(int32_t parent, int32_t kind, int32_t driveType,
       NodeRow.push_back(0);
     }
     statement = 3;
-    // A special folder's own piece is its namespace form (the lookups walk
+    // A special folder's own path text is its namespace form (the lookups walk
     // it); its caption is the display name.
     std::wstring path = pathText.empty() && kind == kTreeSpecial ? caption : pathText;
     int32_t level = -1;

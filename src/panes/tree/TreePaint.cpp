@@ -112,6 +112,7 @@ void CTarnTree::PaintPass(HDC dc, bool countOnly) {
   if (countOnly) return;
   if (OptionsBits & kOptLines) DrawTreeLines(dc, RootNode());
   if (OptionsBits & kOptGlyphs) DrawExpansionGlyphs(dc);
+  if (GliderNode != -1) GliderPlace(dc, -1, -1, true);  // a shown glider is drawn again
 }
 
 void CTarnTree::RebuildRowMap() {
@@ -194,6 +195,7 @@ void CTarnTree::PaintRow(HDC dc, int32_t node) {
     ::GetTextExtentPoint32W(dc, n.Caption.c_str(), static_cast<int>(n.Caption.size()), &size);
     n.CaptionWidth = size.cx;
   }
+  if (node == GliderNode) FillSolid(dc, GliderMarkRect(node), static_cast<COLORREF>(ToRgb(ShadeColor(GliderColor, 80))));
   const RECT cap = CaptionRect(node);
   // Hover mark.
   RECT hot{};

@@ -40,6 +40,7 @@ int32_t CTarnTree::SelectRow(int32_t row, bool announce, bool commit, int32_t sc
   SelNode = RowNode[row];
   if (IsValidNodeIndex(old)) Nodes[old].CFCached = false;
   Nodes[SelNode].CFCached = false;
+  GliderNode = -1;
   bool changed = false;
   if (!ShowSelection) {
     ShowSelection = true;

@@ -370,6 +370,53 @@ TEST_F(TreeTest, AClickFromOutsideIsEatenWhenTheSettingAsks) {
   nv::settings::EatAlienMouseDown = 0;
 }
 
+TEST_F(TreeTest, TheGliderAppearsAtTheEdgeAndReportsItsButtons) {
+  BuildTree({L"C:\\"});
+  nv::settings::GliderBtns = L"+gcopy,+gmove,gcpaste";
+  nv::settings::GliderOptions[0] = 2;  // right edge
+  nv::settings::GliderOptions[4] = 1;  // wide zone
+  nv::settings::GliderOptions[6] = 1;  // snap to the edge
+  tree_->TreeStyle(tree_->Options() | nv::kOptGlider);
+  tree_->InitGlider();
+  std::vector<std::wstring> clicks, hovers;
+  tree_->Events.GliderButton = [&](std::wstring& key, const std::wstring&, bool hover, int&, int&) {
+    if (key == L"?") key = L"gcopy,";  // only copying is possible now
+    else if (hover) hovers.push_back(key);
+    else clicks.push_back(key);
+  };
+  RECT client{};
+  ::GetClientRect(tree_->hWnd(), &client);
+  const RECT cap = tree_->CaptionRect(tree_->FirstDriveNode);
+  const int32_t y = (cap.top + cap.bottom) / 2, x = client.right - 5;
+  for (int i = 0; i < 6; ++i) tree_->OnMouseMove(0, static_cast<float>(x - i), static_cast<float>(y));
+  ASSERT_EQ(tree_->GliderNodeId(), tree_->FirstDriveNode);
+  const RECT bar = tree_->GliderBar();
+  EXPECT_LE(bar.right, client.right);
+  // Over the first button (copy: available), then a click on it.
+  // One button per row: the first cell is the bar's top square.
+  const int32_t bx = (bar.left + bar.right) / 2, by = bar.top + (bar.right - bar.left) / 2;
+  tree_->OnMouseMove(0, static_cast<float>(bx), static_cast<float>(by));
+  tree_->OnMouseDown(1, 0, static_cast<float>(bx), static_cast<float>(by));
+  tree_->OnMouseUp(1, 0, static_cast<float>(bx), static_cast<float>(by));
+  EXPECT_EQ(clicks, (std::vector<std::wstring>{L"gcopy"}));
+  ASSERT_FALSE(hovers.empty());
+  EXPECT_EQ(hovers.front(), L"gcopy");
+  PumpUntilIdle();
+  SaveScreenshot(parent_, L"tree_glider");
+  // A right click opens its settings menu: two buttons per row.
+  nv::GliderMenuChoice() = [](std::vector<nv::PopupItem>& items) {
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const nv::PopupItem& i) { return i.lID == 52 && i.fChecked; }));
+    return 12;
+  };
+  tree_->OnMouseDown(2, 0, static_cast<float>(bx), static_cast<float>(by));
+  tree_->OnMouseUp(2, 0, static_cast<float>(bx), static_cast<float>(by));
+  nv::GliderMenuChoice() = nullptr;
+  EXPECT_EQ(nv::settings::GliderOptions[1], 2);
+  // Leaving the pane hides it.
+  tree_->OnMouseLeave();
+  EXPECT_EQ(tree_->GliderNodeId(), -1);
+}
+
 TEST_F(TreeTest, HoverMarksTheNodeUnderThePointer) {
   BuildTree({L"C:\\"});
   nv::settings::HighlightHoveredItems = 1;
