@@ -54,6 +54,15 @@ struct PaneHost {
 
 PaneHost* g_host = nullptr;
 
+void ShowFolderUnsorted() {
+  g_host->pane->Model.Sort.SortColumn = nv::kUnsorted;
+  std::wstring none;
+  bool ok = false;
+  g_host->pane->bBM(nv::kListBrowse, Fixture(), Fixture(), 1, none, false, ok);
+  ::UpdateWindow(g_host->pane->hWnd());
+  g_host->pane->Model.Sort.SortColumn = nv::MakeSortCode(nv::kColName, 1);
+}
+
 void ShowFolder() {
   std::wstring none;
   bool ok = false;
@@ -73,6 +82,7 @@ int main(int argc, char** argv) {
   g_host = &host;
   nvbench::Add({"bare FindFirstFileExW enumeration of 100k files", 5, nullptr, BareEnumeration});
   nvbench::Add({"list pane shows 100k files (read, sort by name, first paint)", 5, nullptr, ShowFolder});
+  nvbench::Add({"list pane shows 100k files unsorted (read, first paint)", 5, nullptr, ShowFolderUnsorted});
   const int r = nvbench::RunAll(argc, argv);
   std::printf("items shown: %d\n", g_count);
   return r;

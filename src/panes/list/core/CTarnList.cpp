@@ -4,6 +4,7 @@
 #include "platform/Scoped.h"
 #include "platform/WindowClass.h"
 #include "settings/keys/SettingVars.h"
+#include "util/paths/IconIndexes.h"  // IsNetworkLocation
 #include "util/text/TextEnv.h"
 #include <algorithm>
 
@@ -14,6 +15,22 @@ namespace {
 const wchar_t* PaneClassName() {
   static const std::wstring name = L"NvTarnList" + std::to_wstring(::GetCurrentProcessId());
   return name.c_str();
+}
+
+// The allocation unit of the volume that holds `path`, remembered per root;
+// 512 when the system reports nothing.
+std::uint32_t VolumeClusterSize(const std::wstring& path) {
+  static std::vector<std::pair<std::wstring, std::uint32_t>> known;
+  wchar_t root[MAX_PATH * 2] = {};
+  if (!::GetVolumePathNameW(path.c_str(), root, MAX_PATH * 2)) return 512;
+  for (const auto& [r, size] : known)
+    if (r == root) return size;
+  DWORD sectors = 0, bytes = 0, freeClusters = 0, clusters = 0;
+  std::uint32_t size = 512;
+  if (::GetDiskFreeSpaceW(root, &sectors, &bytes, &freeClusters, &clusters) && sectors * bytes > 0)
+    size = sectors * bytes;
+  known.emplace_back(root, size);
+  return size;
 }
 
 bool SameNoCase(std::wstring_view a, std::wstring_view b) {
@@ -113,6 +130,12 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONUP: OnButtonUp(2, ShiftState(), x, y); return 0;
     case WM_MBUTTONUP: OnButtonUp(4, ShiftState(), x, y); return 0;
     case WM_VSCROLL: OnVScroll(LOWORD(wp)); return 0;
+    case WM_MOUSEMOVE:
+      if (bandPending_) BandMove(x, y);
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (bandPending_ && reinterpret_cast<HWND>(lp) != hwnd) BandEnd();
+      return 0;
     case WM_MOUSEWHEEL: {
       const int delta = static_cast<short>(HIWORD(wp));
       SetScrollValue(TopPos() - delta / WHEEL_DELTA * 3);
@@ -265,6 +288,10 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
     CountHidden = CountGhosted = CountFiltered = 0;
     ListFillInProgress() = true;
     IsFileSystemList = listType == kListBrowse || listType == kListFind;
+    if (IsFileSystemList) {
+      const bool network = IsNetworkLocation(path);
+      ClusterSize = network ? 4096 : VolumeClusterSize(path);
+    }
     statement = 14;
     if (listType == kListBrowse) {
       FolderReadCounters counters;

@@ -248,16 +248,19 @@ class CTarnList : public PaintHost, public SortHost {
   std::function<std::uint32_t()> Clock;
 
   // --- in-place rename
-  bool LLE(std::int32_t pos);             // opens the rename box over a name
+  bool LLE(std::int32_t pos);             // opens the rename box over a name (-1: the focused one)
   bool CommitRename(bool fromFocusLoss);  // Enter: true when the box closed
   void CloseRenameBox();
   bool RenameBoxOpen() const { return renameBox_ != nullptr; }
+  // "ResortAfterRename" applies: the order is neither held nor random.
+  bool NeedsResortAfterRename() const;
+  bool BandActive() const { return bandActive_; }
   HWND RenameBoxWindow() const { return renameBox_; }
   const RenameHint& CurrentRenameHint() const { return renameHint_; }
   void UpdateRenameHint();
   // The collision dialog; the default asks with a message box.
   std::function<RenameCollisionAnswer(const std::wstring& target, bool targetIsFolder)> AskRenameCollision;
-  // Where failure messages go (title, text); the default is a message box.
+  // Where failure messages go (title, text); the default is MsgBoxApp.
   std::function<void(const std::wstring&, const std::wstring&)> ShowRenameMessage;
 
   // --- model and painting
@@ -285,6 +288,11 @@ class CTarnList : public PaintHost, public SortHost {
   void OnButtonDown(std::int16_t button, std::int16_t shift, int x, int y, bool doubleClick);
   void OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y);
   void OnVScroll(int code);
+  // Rubber band on empty space (Details rows).
+  void BandStart(std::int16_t button, std::int16_t shift, int x, int y);
+  void BandMove(int x, int y);
+  void BandEnd();
+  void DrawBandFrame();
   void UpdateScrollBars();
   void SetSelected(std::int32_t pos, bool on);
   void RaiseItemFocused(std::int16_t shift, std::int16_t key, std::int16_t source);
@@ -320,6 +328,12 @@ class CTarnList : public PaintHost, public SortHost {
   bool timerRunning_ = false;
   bool swallowSpace_ = false;
   bool clearing_ = false;
+  bool bandPending_ = false, bandActive_ = false;
+  std::int16_t bandShift_ = 0;
+  POINT bandOrigin_{}, downPt_{};
+  RECT bandRect_{};
+  std::int32_t bandAnchorPos_ = 0, bandLastPos_ = 0;
+  std::vector<std::int16_t> bandSnapshot_;
   COLORREF backColorRaw_ = CLR_INVALID, foreColorRaw_ = CLR_INVALID;  // the WM_CHAR of a Space that changed the selection
 };
 

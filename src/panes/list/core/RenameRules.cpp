@@ -144,4 +144,16 @@ std::wstring DriveLabelForEdit(const std::wstring& driveRoot) {
   return label;
 }
 
+std::wstring DriveRootOf(std::wstring_view entry) {
+  auto isLetter = [](wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); };
+  const bool root = entry.size() == 2 || (entry.size() == 3 && entry[2] == L'\\');
+  if (root && isLetter(entry[0]) && entry[1] == L':')
+    return std::wstring(entry.substr(0, 2)) + L"\\";
+  // A display name ends with the drive in brackets.
+  if (entry.size() >= 4 && entry.back() == L')' && entry[entry.size() - 2] == L':' &&
+      entry[entry.size() - 4] == L'(' && isLetter(entry[entry.size() - 3]))
+    return std::wstring(1, entry[entry.size() - 3]) + L":\\";
+  return {};
+}
+
 }  // namespace nv

@@ -47,5 +47,7 @@ std::uint32_t RenameOnDisk(const std::wstring& oldPath, const std::wstring& newP
 
 // The label of a drive root ("C:\") as it is edited: the bare volume label.
 std::wstring DriveLabelForEdit(const std::wstring& driveRoot);
+// The root ("C:\") of a drive entry named "C:", "C:\" or "Label (C:)"; "" when none.
+std::wstring DriveRootOf(std::wstring_view entry);
 
 }  // namespace nv

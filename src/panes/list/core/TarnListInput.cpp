@@ -101,10 +101,12 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
     }
     return;
   }
-  if (hit.HitKind != kHitItem) {
-    if (button == 1 && (shift & 3) == 0) SelectByMode(1, false, true);
+  downPt_ = POINT{x, y};
+  if (hit.HitKind == kHitNone || hit.HitKind == kHitEmptyList) {
+    BandStart(button, shift, x, y);
     return;
   }
+  if (hit.HitKind != kHitItem) return;
   if (button == 1) {
     // A slow second click on the name of the only selected item renames it.
     renameArmed_ = shift == 0 && hit.OnName && selCount_ == 1 && hit.WasSelected && hit.HitPos == focusPos_ &&
@@ -124,6 +126,13 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
 
 void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y) {
   if (!wnd_) return;
+  if (bandPending_ || bandActive_) {
+    const bool wasActive = bandActive_;
+    BandEnd();
+    // A click on empty space without a band clears the selection.
+    if (!wasActive && button == 1 && (shift & 3) == 0) SelectByMode(1, false, true);
+    if (button != 2 || wasActive) return;
+  }
   const HitInfo hit = HitTest(x, y, button);
   if (button == 1) {
     if (selectOnUp_ && hit.HitKind == kHitItem && hit.HitPos == LastHit.HitPos) {
@@ -135,16 +144,27 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
       }
     }
     selectOnUp_ = false;
-    if (hit.HitKind == kHitItem) {
-      std::wstring path = hit.Text;
+    if (hit.HitKind == kHitItem && IsFocusedItemSelected()) {
+      std::wstring path = GetItemPath(focusPos_);
       std::int16_t b = button, s = shift;
-      std::int32_t kind = hit.HitItemKind;
+      std::int32_t kind = GetItemKindAt(focusPos_);
       bool handled = false;
       ev_.ItemButtonClick(path, b, s, kind, handled);
+      if (!handled && shift == 0 && hit.OnIcon) {
+        std::wstring iconPath = hit.Text;
+        std::int32_t iconKind = hit.HitItemKind;
+        ev_.ItemClick(iconPath, iconKind, handled);
+      }
     }
   } else if (button == 2) {
     ev_.ContextMenuRequest(button, shift, hit.HitKind, hit.HitColumn, false, true);
-  } else if (button == 4 && hit.HitKind != kHitItem) {
+  } else if (button == 4 && hit.HitKind == kHitItem) {
+    std::wstring path = hit.Text;
+    std::int16_t b = button, s = shift;
+    std::int32_t kind = hit.HitItemKind;
+    bool handled = false;
+    ev_.ItemButtonClick(path, b, s, kind, handled);
+  } else if (button == 4) {
     std::int16_t b = button, s = shift;
     float fx = static_cast<float>(x), fy = static_cast<float>(y);
     bool cancel = false;

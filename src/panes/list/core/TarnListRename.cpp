@@ -1,6 +1,7 @@
 // In-place rename: the box over a name, its live hint and the commit.
 #include "panes/list/core/CTarnList.h"
 #include "app/ErrorReport.h"
+#include "app/util/MsgBox.h"
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
 #include "util/text/TextEnv.h"
@@ -37,15 +38,20 @@ std::wstring SuffixedPath(const std::wstring& path, bool isFolder) {
 
 }  // namespace
 
+bool CTarnList::NeedsResortAfterRename() const {
+  return settings::ResortAfterRename == 1 && !OrderHeld && !IsRandomOrder();
+}
+
 void CTarnList::Message(const std::wstring& title, const std::wstring& text) {
   if (ShowRenameMessage) {
     ShowRenameMessage(title, text);
     return;
   }
-  ::MessageBoxW(wnd_.get(), text.c_str(), title.c_str(), MB_OK | MB_ICONEXCLAMATION);
+  MsgBoxApp(text, MB_OK | MB_ICONEXCLAMATION, title, wnd_.get());
 }
 
 bool CTarnList::LLE(std::int32_t pos) {
+  if (pos == -1) pos = focusPos_;
   if (!wnd_ || renameBusy_ || FillBusy || !IsValidPos(pos)) return false;
   if (RenameBoxOpen()) CloseRenameBox();
   if (ListType == kListNetwork || ListType == kListRecycler) return false;
@@ -59,7 +65,15 @@ bool CTarnList::LLE(std::int32_t pos) {
   renameItem_ = Model.Store.ItemAt(pos);
   renameHiddenExt_.clear();
   // A drive's label is edited as the bare label, never as its display name.
-  renameOriginal_ = ListType == kListDrives ? DriveLabelForEdit(path) : NameAt(pos);
+  if (ListType == kListDrives && DriveRootOf(NameAt(pos)).empty()) return false;
+  renameOriginal_ = ListType == kListDrives ? DriveLabelForEdit(DriveRootOf(NameAt(pos))) : NameAt(pos);
+  if (ListType != kListDrives && kind == kItemFile && settings::RenameHideExtFromBox == 1) {
+    const std::size_t dot = renameOriginal_.find_last_of(L'.');
+    if (dot != std::wstring::npos && dot > 0) {
+      renameHiddenExt_ = renameOriginal_.substr(dot);
+      renameOriginal_.resize(dot);
+    }
+  }
   RECT cell = NameCellRect(pos);
   if (::IsRectEmpty(&cell)) return false;
   // Over the name text: past the icon when icons are painted.
@@ -79,8 +93,9 @@ bool CTarnList::LLE(std::int32_t pos) {
   ::SetWindowSubclass(renameBox_, &CTarnList::RenameBoxProc, kBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
   // Files: the base name is selected, the extension stays out of the way.
   const std::size_t dot = renameOriginal_.find_last_of(L'.');
-  const int selEnd = kind == kItemFile && dot != std::wstring::npos && dot > 0 ? static_cast<int>(dot)
-                                                                              : static_cast<int>(renameOriginal_.size());
+  const int selEnd = kind == kItemFile && renameHiddenExt_.empty() && dot != std::wstring::npos && dot > 0
+                         ? static_cast<int>(dot)
+                         : static_cast<int>(renameOriginal_.size());
   ::SendMessageW(renameBox_, EM_SETSEL, 0, selEnd);
   hintWnd_ = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_OWNERDRAW, cell.left, cell.bottom + 2, 240,
                                Painter.Layout.rowHeight, wnd_.get(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
@@ -163,24 +178,57 @@ LRESULT CALLBACK CTarnList::RenameBoxProc(HWND box, UINT msg, WPARAM wp, LPARAM 
     case WM_CHAR:
       if (wp == VK_RETURN || wp == VK_ESCAPE || wp == VK_TAB) return 0;  // no beep
       break;
-    case WM_KEYDOWN:
+    case WM_KEYDOWN: {
+      const bool escHeld = (::GetKeyState(VK_ESCAPE) & 0x8000) != 0;
+      DWORD selStart = 0, selEnd = 0;
+      ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
+      const int length = ::GetWindowTextLengthW(box);
       switch (wp) {
         case VK_RETURN: self->CommitRename(false); return 0;
         case VK_ESCAPE: self->CloseRenameBox(); return 0;
+        case VK_RIGHT:
+        case VK_END:
+          // At the end of the text the hidden extension joins it.
+          if (!self->renameHiddenExt_.empty() && selStart == selEnd && static_cast<int>(selEnd) == length) {
+            const std::wstring text = WindowText(box) + self->renameHiddenExt_;
+            self->renameOriginal_ += self->renameHiddenExt_;
+            self->renameHiddenExt_.clear();
+            ::SetWindowTextW(box, text.c_str());
+            ::SendMessageW(box, EM_SETSEL, text.size(), text.size());
+            self->UpdateRenameHint();
+            return 0;
+          }
+          break;
         case VK_TAB:
         case VK_UP:
         case VK_DOWN: {
-          // Commit, then go on renaming the next (or previous) item.
-          const bool back = wp == VK_UP || (wp == VK_TAB && (::GetKeyState(VK_SHIFT) & 0x8000));
-          const int next = self->focusPos_ + (back ? -1 : 1);
-          if (self->CommitRename(false) && self->IsValidPos(next)) self->LLE(next);
+          const bool tab = wp == VK_TAB;
+          if (tab && (::GetKeyState(VK_MENU) & 0x8000)) break;
+          if (self->Count() < 2) break;
+          if (!tab && (settings::SerialRenameByUpDown != 1 || selStart != selEnd)) break;
+          // Commit (Esc held: cancel), then rename the next or previous item, wrapping.
+          const bool back = wp == VK_UP || (tab && (::GetKeyState(VK_SHIFT) & 0x8000));
+          const int next = (self->focusPos_ + (back ? -1 : 1) + self->Count()) % self->Count();
+          bool go = true;
+          if (tab && escHeld) {
+            self->CloseRenameBox();
+          } else {
+            go = self->CommitRename(false);
+          }
+          if (go) self->LLE(next);
           return 0;
         }
         default: break;
       }
       break;
+    }
     case WM_KILLFOCUS:
       if (!self->renameBusy_ && reinterpret_cast<HWND>(wp) == self->wnd_.get()) break;  // a click in the list commits
+      if (!self->renameBusy_ && (::GetKeyState(VK_ESCAPE) & 0x8000)) {
+        LRESULT r = ::DefSubclassProc(box, msg, wp, lp);
+        self->CloseRenameBox();
+        return r;
+      }
       if (!self->renameBusy_ && !self->renameFailed_) {
         LRESULT r = ::DefSubclassProc(box, msg, wp, lp);
         self->CommitRename(true);
@@ -203,8 +251,7 @@ bool CTarnList::CommitRename(bool fromFocusLoss) {
   const std::wstring text = WindowText(renameBox_);
   bool close = false;
   if (ListType == kListDrives) {
-    std::wstring drive = std::wstring(Model.Store.Name(item));
-    if (drive.size() >= 2 && drive[1] == L':') drive = drive.substr(0, 2) + L"\\";
+    std::wstring drive = DriveRootOf(Model.Store.Name(item));
     std::wstring oldLabel = renameOriginal_, newLabel = text;
     if (newLabel == oldLabel) {
       close = true;
@@ -314,7 +361,19 @@ bool CTarnList::PerformRename(std::int32_t item, const std::wstring& typed) {
   } else {
     Model.Store.SetName(item, newName);
     Painter.ItemChanged(item);
+    if (NeedsResortAfterRename()) {
+      Sorter.SortList(true, false);
+      // The renamed item keeps the focus at its new place.
+      for (int pos = 0; pos < Count(); ++pos)
+        if (Model.Store.ItemAt(pos) == item) {
+          focusPos_ = pos;
+          focusItem_ = item;
+          ScrollPosIntoView(pos);
+          break;
+        }
+    }
     if (wnd_) pList(0);
+    if (IsFocusedItemSelected()) RaiseItemFocused(0, 0, 0);
   }
   ev_.ItemRenamed(oldP, newP, folderFlag, movedFlag);
   if (isFolder) {

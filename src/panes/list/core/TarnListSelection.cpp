@@ -73,6 +73,23 @@ void CTarnList::SelectByMode(std::int32_t mode, bool setFocus, bool repaint) {
       }
       break;
     }
+    case 5:
+    case 6: {
+      // By duplicate groups: 5 the first item of each group, 6 every further one.
+      const int dupes = Model.Cols.ColIndexById(kColDupes);
+      if (!Model.Cols.IsValidColumn(dupes) || !Model.Cols.Columns[dupes].Visible) break;
+      selCount_ = 0;
+      std::wstring previous;
+      for (int pos = 0; pos < count; ++pos) {
+        const int item = Model.Store.ItemAt(pos);
+        std::wstring text = Model.Store.RawCell(dupes, item);
+        const bool on = (mode == 5) == (text != previous);
+        items[item].Selected = on ? -1 : 0;
+        if (on) ++selCount_;
+        previous = std::move(text);
+      }
+      break;
+    }
     case 7:
       MoveFocusTo(focusPos_, 2, VK_SPACE);
       if (settings::SelectOldSchool == 1) MoveFocusTo(focusPos_ + 1, 2, VK_DOWN);

@@ -30,6 +30,10 @@ struct Recorder : ListPaneEvents {
     lastFocused = path;
   }
   void ItemRenamed(std::wstring&, std::wstring&, bool&, bool&) override { ++renamed; }
+  std::vector<std::wstring> buttonClicks;
+  void ItemButtonClick(std::wstring& path, std::int16_t& button, std::int16_t&, std::int32_t&, bool&) override {
+    buttonClicks.push_back(std::to_wstring(button) + L" " + path);
+  }
 };
 
 void Touch(const std::wstring& path) {
@@ -102,6 +106,8 @@ TEST_F(ListPaneTest, FillsTheFolderSortedAndRefusesAnEmptyPath) {
   EXPECT_EQ(pane->SelCount(), 0);
   EXPECT_EQ(pane->GetItemPath(2), dir + L"\\blue.txt");
   EXPECT_EQ(pane->GetItemPath(99), L"");  // positions are bounds-checked
+  EXPECT_GE(pane->ClusterSize, 512u);
+  EXPECT_EQ(pane->ClusterSize % 512, 0u);
 
   std::wstring none;
   bool ok = false;
@@ -162,9 +168,16 @@ TEST_F(ListPaneTest, ClicksSelectWithShiftAndCtrlRangesAndDoubleClickOpens) {
   ClickRow(0, nvtest::kCtrl | nvtest::kShift);
   EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2, 3, 4}));
   // A click on one of several selected items selects it alone on release.
+  events.buttonClicks.clear();
   ClickRow(3);
   EXPECT_EQ(Selected(), (std::vector<int>{3}));
   EXPECT_EQ(events.lastFocused, dir + L"\\box.txt");
+  ASSERT_EQ(events.buttonClicks.size(), 1u);
+  EXPECT_EQ(events.buttonClicks[0], L"1 " + dir + L"\\box.txt");
+  ClickRow(4, nvtest::kCtrl);  // toggled on and focused: reported too
+  ClickRow(4, nvtest::kCtrl);  // toggled off: the focused item is not selected, nothing reported
+  EXPECT_EQ(events.buttonClicks.size(), 2u);
+  ClickRow(4);
   // Empty space below the rows clears the selection.
   Click(pane->hWnd(), 40, RowY(5) + 60);
   EXPECT_EQ(pane->SelCount(), 0);
@@ -185,6 +198,43 @@ TEST_F(ListPaneTest, ClicksSelectWithShiftAndCtrlRangesAndDoubleClickOpens) {
   EXPECT_EQ(events.activatedHow.back(), 0x1 | 0x4 | 0x8);
   pane->RequestOpen(L"", false, true, false, false);
   EXPECT_EQ(events.activated.size(), 4u);
+}
+
+void HoldCtrl(bool down) {
+  BYTE keys[256];
+  ::GetKeyboardState(keys);
+  keys[VK_CONTROL] = down ? 0x80 : 0;
+  ::SetKeyboardState(keys);
+}
+
+TEST_F(ListPaneTest, BandSelectionSelectsTheRowsItTouchesAndCtrlToggles) {
+  HWND w = pane->hWnd();
+  const int right = pane->Model.Cols.Columns[kColName].Width + 20;  // empty space right of the names
+  auto drag = [&](int x0, int y0, int x1, int y1) {
+    ::SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((x0 + x1) / 2, (y0 + y1) / 2));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x1, y1));
+    ::SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(x1, y1));
+  };
+  ClickRow(5);
+  drag(right, RowY(1), 30, RowY(3));
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(pane->BandActive());
+  // Shift+Down extends the band's range.
+  SendKey(w, VK_DOWN, nvtest::kShift);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3, 4}));
+  // A band that does not reach the names selects nothing.
+  drag(right, RowY(0), right + 30, RowY(4));
+  EXPECT_EQ(pane->SelCount(), 0);
+  // With Ctrl the band toggles against the selection it started with.
+  ClickRow(2);
+  HoldCtrl(true);
+  drag(right, RowY(1), 30, RowY(3));
+  HoldCtrl(false);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 3}));
+  // A short press without moving is a plain click on empty space.
+  Click(w, right, RowY(1));
+  EXPECT_EQ(pane->SelCount(), 0);
 }
 
 TEST_F(ListPaneTest, TypeAheadCyclesThroughRepeatedCharactersAndStartsAgainAfterTheTimeout) {
@@ -259,19 +309,81 @@ TEST_F(ListPaneTest, RenameShowsHintsAndCommitsOnlyWhenTheNameCanBeTaken) {
   EXPECT_TRUE(Exists(dir + L"\\fig.txt"));
   EXPECT_EQ(pane->NameAt(0), L"fig.txt");
 
+  // With "ResortAfterRename" the renamed item moves to its sorted place and keeps the focus.
+  settings::ResortAfterRename = 1;
+  ASSERT_TRUE(pane->LLE(0));
+  ::SetWindowTextW(pane->RenameBoxWindow(), L"zebra.txt");
+  SendKey(pane->RenameBoxWindow(), VK_RETURN);
+  settings::ResortAfterRename = 0;
+  EXPECT_EQ(pane->NameAt(5), L"zebra.txt");
+  EXPECT_EQ(pane->FocusPos(), 5);
+  EXPECT_EQ(pane->NameAt(0), L"banana.txt");
+
   // Escape cancels.
   SendKey(pane->hWnd(), VK_F2);
   ASSERT_TRUE(pane->RenameBoxOpen());
   ::SetWindowTextW(pane->RenameBoxWindow(), L"other.txt");
   SendKey(pane->RenameBoxWindow(), VK_ESCAPE);
   EXPECT_FALSE(pane->RenameBoxOpen());
-  EXPECT_TRUE(Exists(dir + L"\\fig.txt"));
+  EXPECT_TRUE(Exists(dir + L"\\zebra.txt"));
 
   // Last, as a picture: the screenshot lets other windows take the focus,
   // and losing the focus commits.
   ASSERT_TRUE(pane->LLE(1));
   ::SetWindowTextW(pane->RenameBoxWindow(), L"box.txt");
   nvtest::SaveScreenshot(top.get(), L"listpane_rename_hint");
+}
+
+TEST_F(ListPaneTest, HiddenExtensionsAndTabGoingOnToTheNextItem) {
+  settings::RenameHideExtFromBox = 1;
+  ASSERT_TRUE(pane->LLE(0));
+  HWND box = pane->RenameBoxWindow();
+  wchar_t text[64];
+  ::GetWindowTextW(box, text, 64);
+  EXPECT_STREQ(text, L"apple");
+  ::SetWindowTextW(box, L"date");  // the hidden extension counts: "date.txt" exists
+  EXPECT_EQ(pane->CurrentRenameHint().verdict, RenameVerdict::Taken);
+  ::SetWindowTextW(box, L"pear");
+  SendKey(box, VK_TAB);  // commits and goes on with banana
+  EXPECT_TRUE(Exists(dir + L"\\pear.txt"));
+  ASSERT_TRUE(pane->RenameBoxOpen());
+  box = pane->RenameBoxWindow();
+  ::GetWindowTextW(box, text, 64);
+  EXPECT_STREQ(text, L"banana");
+  // Right at the end of the text brings the extension into the box.
+  ::SendMessageW(box, EM_SETSEL, 6, 6);
+  SendKey(box, VK_RIGHT);
+  ::GetWindowTextW(box, text, 64);
+  EXPECT_STREQ(text, L"banana.txt");
+  SendKey(box, VK_ESCAPE);
+  settings::RenameHideExtFromBox = 0;
+  // Shift+Tab on the first item wraps to the last.
+  std::int32_t first = 0;
+  pane->GoToPos(first);
+  ASSERT_TRUE(pane->LLE(-1));  // the focused item
+  SendKey(pane->RenameBoxWindow(), VK_TAB, nvtest::kShift);
+  EXPECT_EQ(pane->FocusPos(), pane->Count() - 1);
+  EXPECT_TRUE(pane->RenameBoxOpen());
+  // Up and Down move only for serial renaming.
+  SendKey(pane->RenameBoxWindow(), VK_UP);
+  EXPECT_EQ(pane->FocusPos(), pane->Count() - 1);
+  pane->CloseRenameBox();
+}
+
+TEST_F(ListPaneTest, ADriveLabelIsEditedAsTheBareLabel) {
+  pane->cLi(true, false, false, false);
+  pane->ListType = kListDrives;
+  ListItemRecord drive;
+  drive.ItemKind = kItemDrive;
+  pane->Model.Store.Add(drive, L"Local Disk (C:)");
+  ASSERT_TRUE(pane->LLE(0));
+  wchar_t text[64] = {};
+  ::GetWindowTextW(pane->RenameBoxWindow(), text, 64);
+  EXPECT_EQ(std::wstring(text), DriveLabelForEdit(L"C:\\"));
+  EXPECT_STRNE(text, L"Local Disk (C:)");
+  SendKey(pane->RenameBoxWindow(), VK_RETURN);  // unchanged: closes without setting a label
+  EXPECT_FALSE(pane->RenameBoxOpen());
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ListPaneTest, ASlowSecondClickOnTheOnlySelectedNameOpensTheRenameBox) {
@@ -367,7 +479,9 @@ TEST_F(ListPaneTest, HitTestingCountsTheHorizontalScroll) {
     SCOPED_TRACE(testing::Message() << "x=" << c.x << " y=" << c.y << " scroll=" << c.hScroll);
     EXPECT_EQ(h.HitKind, c.kind);
     EXPECT_EQ(h.HitPos, c.pos);
-    if (c.column != -2) EXPECT_EQ(h.HitColumn, c.column);
+    if (c.column != -2) {
+      EXPECT_EQ(h.HitColumn, c.column);
+    }
     EXPECT_EQ(h.OnName, c.onName);
   }
   pane->Painter.Layout.hScroll = 0;

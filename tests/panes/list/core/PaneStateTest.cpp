@@ -95,6 +95,21 @@ TEST(PaneState, SelectionModes) {
   pane.SelectByMode(1, false, false);
   EXPECT_FALSE(pane.IsSelectionMixed());
   EXPECT_EQ(pane.FirstSelectedPos(), -1);
+
+  // Duplicate groups: only while the duplicates column is shown.
+  const int dupes = pane.Model.Cols.ColIndexById(kColDupes);
+  const wchar_t* groups[] = {L"1", L"1", L"2", L"3", L"3", L"3", L"4", L"5", L"5"};
+  pane.Model.Store.Cells.Resize(pane.Model.Cols.ColumnCount(), pane.Model.Store.CountAll);
+  for (int i = 0; i < 9; ++i) pane.Model.Store.Cells.Set(dupes, i, groups[i]);
+  pane.SelectByMode(6, false, false);
+  EXPECT_EQ(pane.SelCount(), 0);
+  pane.Model.Cols.Columns[dupes].Visible = true;
+  pane.SelectByMode(6, false, false);
+  EXPECT_EQ(pane.SelCount(), 4);  // 1, 4, 5, 8
+  EXPECT_TRUE(pane.IsSelectedAt(1) && pane.IsSelectedAt(4) && pane.IsSelectedAt(5) && pane.IsSelectedAt(8));
+  pane.SelectByMode(5, false, false);
+  EXPECT_EQ(pane.SelCount(), 5);  // 0, 2, 3, 6, 7
+  EXPECT_TRUE(pane.IsSelectedAt(0) && !pane.IsSelectedAt(1));
 }
 
 TEST(PaneState, RowsAndColumnsFromCoordinates) {

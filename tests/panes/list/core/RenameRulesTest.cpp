@@ -119,5 +119,13 @@ TEST(RenameOnDisk, NeverLosesTheTargetBeforeTheRenameCanSucceed) {
   EXPECT_STREQ(fd.cFileName, L"B.TXT");
 }
 
+TEST(RenameDrive, RootOfADriveEntry) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"C:", L"C:\\"}, {L"d:\\", L"d:\\"}, {L"Local Disk (C:)", L"C:\\"}, {L"Backup (E:)", L"E:\\"},
+      {L"C:\\Windows", L""}, {L"Photos", L""}, {L"(1:)", L""}, {L"", L""},
+  };
+  for (const auto& [entry, root] : cases) EXPECT_EQ(DriveRootOf(entry), root);
+}
+
 }  // namespace
 }  // namespace nv
