@@ -7,6 +7,7 @@
 #include "mainwindow/frmMain.h"
 #include "mainwindow/load/Closing.h"
 #include "platform/Win.h"
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,11 @@ std::wstring StartFolder() {
 std::unique_ptr<nv::frmMain> frame;
 
 void CloseFrame() {
+  static bool reported = false;
+  if (frame && !reported) {
+    reported = true;
+    std::printf("items shown in pane 1: %d\n", static_cast<int>(frame->Panes().ListPane1->Count()));
+  }
   if (frame && frame->hwnd()) ::DestroyWindow(frame->hwnd());
   frame.reset();
   MSG m;
