@@ -36,6 +36,32 @@ std::wstring TextOf(HWND h) {
   return buf;
 }
 
+void WriteUtf16(const std::wstring& path, const std::wstring& text) {
+  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD w = 0;
+  const wchar_t bom = 0xFEFF;
+  ::WriteFile(h, &bom, 2, &w, nullptr);
+  ::WriteFile(h, text.data(), static_cast<DWORD>(text.size() * 2), &w, nullptr);
+  ::CloseHandle(h);
+}
+
+// Answers the first message box of the process; returns its text.
+std::wstring AnswerBox(DWORD pid, int button) {
+  HWND box = nvtest::FindWindowOf(pid, L"#32770", nullptr, 20000ms);
+  if (!box) return {};
+  nvtest::PumpUntil([&] { return ::IsWindowVisible(box) != FALSE; }, 10000ms);
+  nvtest::PumpUntilIdle(50ms);
+  std::wstring text;
+  for (HWND c = ::GetWindow(box, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    wchar_t cls[64] = {}, buf[1024] = {};
+    ::GetClassNameW(c, cls, 64);
+    ::GetWindowTextW(c, buf, 1024);
+    if (_wcsicmp(cls, L"Static") == 0) text += buf;
+  }
+  ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+  return text;
+}
+
 struct Program {
   Program(const std::wstring& dir) : process(dir + kExe + L".exe", L"", dir) {
     main = nvtest::FindWindowOf(process.pid(), nv::kMainWindowClass, L"Norvanta", 20000ms);
@@ -89,4 +115,35 @@ TEST(NorvantaFrame, TypedLocationIsGoneToSavedAndOpenedAgain) {
   ASSERT_NE(second.address, nullptr);
   EXPECT_EQ(TextOf(second.address), target + L"\\Inner");
   EXPECT_TRUE(second.Close());
+}
+
+TEST(NorvantaFrame, CloseBoxAsksWhenTheSettingsSaySoAndCancelKeepsTheProgram) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\prompt\\";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  ASSERT_TRUE(::CopyFileW((nvtest::BinDir() + L"\\Norvanta.exe").c_str(), (dir + kExe + L".exe").c_str(), FALSE));
+  {
+    Program first(dir);  // writes a full configuration on its way out
+    ASSERT_NE(first.main, nullptr);
+    ASSERT_TRUE(first.Close());
+  }
+  const std::wstring ini = dir + L"Data\\Norvanta.ini";
+  std::wstring config = ReadText(ini);
+  const size_t at = config.find(L"PromptOnXClose=0");
+  ASSERT_NE(at, std::wstring::npos);
+  config.replace(at, 16, L"PromptOnXClose=1");
+  WriteUtf16(ini, config);
+
+  Program second(dir);
+  ASSERT_NE(second.main, nullptr);
+  ::PostMessageW(second.main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(AnswerBox(second.process.pid(), IDCANCEL), L"Exit Norvanta now?");
+  nvtest::PumpUntilIdle(300ms);
+  EXPECT_TRUE(::IsWindow(second.main));
+  DWORD code = 0;
+  EXPECT_FALSE(second.process.WaitExit(200ms, &code));
+
+  ::PostMessageW(second.main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(AnswerBox(second.process.pid(), IDOK), L"Exit Norvanta now?");
+  EXPECT_TRUE(second.process.WaitExit(20000ms, &code));
+  EXPECT_EQ(code, 0u);
 }
