@@ -143,3 +143,30 @@ TEST(MainLoad, AddressBarGoesToTheTypedLocationInThePaneThatHadTheFocus) {
   nvtest::PumpUntilIdle();
   EXPECT_EQ(ActivePane, 0);
 }
+
+TEST(MainLoad, CancelledShutdownChangesNothingAndARealOneSavesOnce) {
+  settings::MiniTree = 1;
+  settings::SaveSettingsOnExit = 1;
+  LoadRun run(nvtest::ScratchDir());
+  ASSERT_TRUE(run.created);
+  int saves = 0;
+  Closing().saveSettings = [&saves] {
+    ++saves;
+    return std::vector<std::wstring>{};
+  };
+  HWND main = run.frame->hwnd();
+  ::SendMessageW(main, WM_QUERYENDSESSION, 0, 0);
+  ::SendMessageW(main, WM_ENDSESSION, FALSE, 0);
+  EXPECT_TRUE(::IsWindow(main));
+  EXPECT_EQ(saves, 0);
+  EXPECT_FALSE(AppClosing);
+  EXPECT_FALSE(NoSaveOnExit);
+
+  ::SendMessageW(main, WM_ENDSESSION, TRUE, 0);
+  EXPECT_FALSE(::IsWindow(main));
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(NoSaveOnExit);
+  NoSaveOnExit = false;
+  MSG m;
+  ::PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);  // the window's quit request
+}
