@@ -9,6 +9,7 @@
 #include "mainwindow/panes/PaneTabStore.h"
 #include "mainwindow/watch/DelayTimer.h"
 #include "panes/list/model/ListItem.h"
+#include "settings/ConfigFile.h"
 #include "settings/GeneralVars.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
@@ -39,7 +40,11 @@ public:
 frmMain::frmMain(HINSTANCE instance) : instance_(instance) {}
 
 frmMain::~frmMain() {
-  if (delayHost_) Closing() = CloseServices{};
+  if (delayHost_) {
+    Closing() = CloseServices{};
+    Store().refreshStateForSave = [] {};
+    SnapshotPane = nullptr;
+  }
 }
 
 bool frmMain::Create() {
@@ -316,6 +321,21 @@ void frmMain::WireClosing() {
   c.saveSettings = [this] {
     return SaveAllSettings([this](int pane) { return SnapshotOf(pane, tabs_[pane]); });
   };
+  Store().refreshStateForSave = [this] { RememberWindowState(); };
+}
+
+void frmMain::RememberWindowState() {
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof wp;
+  if (hwnd_ && ::GetWindowPlacement(hwnd_.get(), &wp)) {
+    const RECT& r = wp.rcNormalPosition;
+    general::WinX = r.left;
+    general::WinY = r.top;
+    general::WinW = r.right - r.left;
+    general::WinH = r.bottom - r.top;
+    general::WinState = wp.showCmd == SW_SHOWMAXIMIZED ? 2 : (wp.showCmd == SW_SHOWMINIMIZED ? 1 : 0);
+  }
+  general::StartPath = tabs_[ActivePane].Location(-1);
 }
 
 void frmMain::MinimizeToTrayNow() {

@@ -58,6 +58,8 @@ private:
   // Runs the close request; true when the window may go.
   bool CloseAllowed(int reason);
   void WireClosing();
+  // The window's position, state and start location into the settings (before a save).
+  void RememberWindowState();
   void GoToTypedLocation();
 
   class DelayHost;

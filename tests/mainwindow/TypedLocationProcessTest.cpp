@@ -102,6 +102,9 @@ TEST(NorvantaFrame, TypedLocationIsGoneToSavedAndOpenedAgain) {
         << TextOf(first.address);
     nvtest::PumpUntilIdle(200ms);
     EXPECT_FALSE(nvtest::SaveScreenshot(first.main, L"norvanta-typed-location").empty());
+    // The window's place is kept for the next start too.
+    ::SetWindowPos(first.main, nullptr, 40, 30, 820, 560, SWP_NOZORDER | SWP_NOACTIVATE);
+    nvtest::PumpUntilIdle(100ms);
     ASSERT_TRUE(first.Close());
   }
 
@@ -114,6 +117,12 @@ TEST(NorvantaFrame, TypedLocationIsGoneToSavedAndOpenedAgain) {
   ASSERT_NE(second.main, nullptr);
   ASSERT_NE(second.address, nullptr);
   EXPECT_EQ(TextOf(second.address), target + L"\\Inner");
+  RECT r{};
+  ::GetWindowRect(second.main, &r);
+  EXPECT_EQ(r.left, 40);
+  EXPECT_EQ(r.top, 30);
+  EXPECT_EQ(r.right - r.left, 820);
+  EXPECT_EQ(r.bottom - r.top, 560);
   EXPECT_TRUE(second.Close());
 }
 
