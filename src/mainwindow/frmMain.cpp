@@ -16,6 +16,7 @@
 #include "settings/StoreServices.h"
 #include "util/locations/TypedLocations.h"
 #include "util/paths/ExistTests.h"
+#include "util/paths/LocationTables.h"
 #include "util/paths/PathResolve.h"
 #include "util/paths/PathText.h"
 #include "util/vars/ExpandLocation.h"
@@ -142,7 +143,7 @@ bool frmMain::MainLoad() {
     LogTiming(L"Load Other Pane");
     PaneSetupInProgress = true;
     const int other = 1 - ActivePane;
-    const std::wstring otherLocation = tabs_[other].Location(-1);
+    const std::wstring otherLocation = !otherPanePath_.empty() ? otherPanePath_ : tabs_[other].Location(-1);
     LoadPane(other, otherLocation.empty() ? startPath_ : otherLocation);
     PaneSetupInProgress = false;
     statement = 21;
@@ -179,12 +180,39 @@ void frmMain::DecideStartPath() {
   const CommandLineInfo& cl = StartupCommandLine;
   const std::wstring activeTab = tabs_[ActivePane].Location(-1);
   startPath_.clear();
-  if (!cl.Location.empty()) {
-    startPath_ = cl.Location;
+  otherPanePath_.clear();
+  bool given = false;
+  std::wstring candidate;
+  if (cl.GoToComputer) {
+    startPath_ = SpecialNs(kSfThisPC);
+    given = true;
+  } else if (!cl.Location.empty()) {
+    candidate = cl.Location;
+    // The display names of the Recycle Bin and of Network stand for those folders.
+    for (int id : {kSfRecycleBin, kSfNetwork}) {
+      const auto& entry = SpecialFolders();
+      if (id < static_cast<int>(entry.size()) && !entry[id].caption.empty() &&
+          _wcsicmp(candidate.c_str(), entry[id].caption.c_str()) == 0)
+        candidate = entry[id].nsForm;
+    }
+    startPath_ = candidate;
+    given = true;
   } else if (!settings::StartPathPerm.empty()) {
-    startPath_ = NormalizePath(ResolvePath(ExpandLocation(settings::StartPathPerm)));
+    candidate = NormalizePath(ResolvePath(ExpandLocation(settings::StartPathPerm)));
+    if (!IsSamePath(candidate, general::StartPath)) {
+      if (candidate.find(L"||") == std::wstring::npos) startPath_ = candidate;
+      given = true;
+    }
   } else if (!general::StartPath.empty() && IsSamePath(general::StartPath, activeTab)) {
     startPath_ = general::StartPath;
+  }
+  // Two locations joined by "||": the first for the active pane, the second
+  // for the other one.
+  if (given) {
+    if (const size_t bars = candidate.find(L"||"); bars != std::wstring::npos) {
+      startPath_ = candidate.substr(0, bars);
+      otherPanePath_ = candidate.substr(bars + 2);
+    }
   }
   if (startPath_.empty()) startPath_ = activeTab;
   if (startPath_.empty()) {

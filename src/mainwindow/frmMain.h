@@ -71,6 +71,7 @@ private:
   std::array<TabListModel, 2> tabs_;  // the panes' tabs until the tab bars are attached
   Navigation nav_;
   std::wstring startPath_;
+  std::wstring otherPanePath_;  // the second half of a two-pane start location
   bool shown_ = false;
   bool treeSync_ = false;  // the program moves the tree itself
   WNDPROC addressBarProc_ = nullptr;

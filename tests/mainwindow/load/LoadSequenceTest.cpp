@@ -170,3 +170,20 @@ TEST(MainLoad, CancelledShutdownChangesNothingAndARealOneSavesOnce) {
   MSG m;
   ::PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);  // the window's quit request
 }
+
+TEST(MainLoad, TwoLocationsJoinedByBarsOpenOneInEachPaneTheFirstInTheActivePane) {
+  const std::wstring a = nvtest::ScratchDir() + L"\\left", b = nvtest::ScratchDir() + L"\\right";
+  ::CreateDirectoryW(a.c_str(), nullptr);
+  ::CreateDirectoryW(b.c_str(), nullptr);
+  settings::MiniTree = 1;
+  for (int active : {0, 1}) {
+    SCOPED_TRACE(active);
+    ActivePane = active;
+    LoadRun run(a + L"||" + b);
+    ASSERT_TRUE(run.created);
+    EXPECT_EQ(run.frame->Panes().List(active)->Path, a);
+    EXPECT_EQ(run.frame->Panes().List(1 - active)->Path, b);
+    EXPECT_EQ(run.frame->StartPath(), a);
+  }
+  ActivePane = 0;
+}
