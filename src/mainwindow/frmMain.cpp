@@ -1,4 +1,5 @@
 #include "mainwindow/frmMain.h"
+#include "app/access/AccessChecks.h"
 #include "app/diag/Logs.h"
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
@@ -215,6 +216,15 @@ void frmMain::DecideStartPath() {
     }
   }
   if (startPath_.empty()) startPath_ = activeTab;
+  // Without network at start, a network start location waits: This PC instead.
+  if (settings::NoNetworkOnStartup == 1) {
+    if (IsUNC(startPath_)) {
+      PendingNetworkLocation = startPath_;
+      startPath_ = SpecialNs(kSfThisPC);
+    }
+    if (IsUNC(otherPanePath_)) otherPanePath_.clear();
+  }
+  if (!startPath_.empty() && !IsLocationAllowed(startPath_, true)) startPath_.clear();
   if (startPath_.empty()) {
     wchar_t windows[MAX_PATH] = L"C:\\";
     ::GetWindowsDirectoryW(windows, MAX_PATH);
@@ -269,10 +279,10 @@ void frmMain::WireNavigation() {
     list->bBM(0, real, display, 0, none, false, ok);
     return ok;
   };
-  nav_.showMissing = [this](int pane, const std::wstring& display) {
+  nav_.showMissing = [this](int pane, const std::wstring& display, const std::wstring& message) {
     if (CTarnList* list = panes_.List(pane)) {
       list->cLi(true, true, false, false);
-      list->NoticeText = display;
+      list->NoticeText = message.empty() ? display : message;
       ::InvalidateRect(list->hWnd(), nullptr, TRUE);
     }
   };

@@ -16,6 +16,8 @@ inline constexpr wchar_t kAppName[] = L"Norvanta";
 
 // Set as the very last act of the load: the lists accept mouse input.
 inline bool ListMouseReady = false;
+// A network start location held back by "NoNetworkOnStartup" (browsed later on request).
+inline std::wstring PendingNetworkLocation;
 // Set while the load works on the pane that is not active.
 inline bool PaneSetupInProgress = false;
 

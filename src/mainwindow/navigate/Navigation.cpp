@@ -1,5 +1,6 @@
 #include "mainwindow/navigate/Navigation.h"
 #include "app/diag/Logs.h"
+#include "app/access/AccessChecks.h"
 #include "app/ErrorReport.h"
 #include "app/util/MsgBox.h"
 #include "platform/Win.h"
@@ -45,12 +46,17 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
   NavTabs& bar = tabs.Active();
   bar.SetLocation(bar.ActiveTab(), real);
 
+  if (!IsLocationAllowed(real)) {
+    if (showMissing) showMissing(pane, display, Translate(L"Location not allowed by Access Control."));
+    if (locationShown) locationShown(pane, real);
+    return;
+  }
   bool filled = false;
   if (!notFound) {
     LogTiming(L"List " + std::to_wstring(pane + 1) + L" Browse: " + real);
     filled = fillList ? fillList(pane, real, display) : true;
   }
-  if (!filled && showMissing) showMissing(pane, display);
+  if (!filled && showMissing) showMissing(pane, display, L"");
   if (locationShown) locationShown(pane, real);
 }
 

@@ -15,8 +15,9 @@ struct Navigation {
   // What navigation needs of the panes and the tree; each has a plain default.
   // Fills the pane's list from a folder; false when the folder could not be read.
   std::function<bool(int pane, const std::wstring& real, const std::wstring& display)> fillList;
-  // Shows the pane's list in its missing-location state.
-  std::function<void(int pane, const std::wstring& display)> showMissing;
+  // Shows the pane's list without items: the location is missing (message
+  // empty) or refused (the message says why).
+  std::function<void(int pane, const std::wstring& display, const std::wstring& message)> showMissing;
   // The location the pane's list shows now.
   std::function<std::wstring(int pane)> listPath;
   // Moves the tree to a location. notInTree: the tree cannot take it;

@@ -7,6 +7,7 @@
 #include "settings/GeneralVars.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
+#include "util/paths/LocationTables.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -186,4 +187,16 @@ TEST(MainLoad, TwoLocationsJoinedByBarsOpenOneInEachPaneTheFirstInTheActivePane)
     EXPECT_EQ(run.frame->StartPath(), a);
   }
   ActivePane = 0;
+}
+
+TEST(MainLoad, WithoutNetworkAtStartANetworkStartLocationWaitsAndThisPCOpens) {
+  settings::MiniTree = 1;
+  settings::NoNetworkOnStartup = 1;
+  PendingNetworkLocation.clear();
+  LoadRun run(L"\\\\server\\share\\folder");
+  settings::NoNetworkOnStartup = 0;
+  ASSERT_TRUE(run.created);
+  EXPECT_EQ(PendingNetworkLocation, L"\\\\server\\share\\folder");
+  EXPECT_FALSE(run.frame->StartPath().empty());
+  EXPECT_EQ(run.frame->StartPath(), SpecialNs(kSfThisPC));
 }

@@ -40,7 +40,7 @@ struct NavFixture : ::testing::Test {
       shown = real;
       return true;
     };
-    nav.showMissing = [this](int, const std::wstring& d) { missing.push_back(d); };
+    nav.showMissing = [this](int, const std::wstring& d, const std::wstring&) { missing.push_back(d); };
     nav.listPath = [this](int) { return shown; };
     nav.selectItem = [this](int, const std::wstring& n) { selected.push_back(n); };
     shown = dirs.root;
