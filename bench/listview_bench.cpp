@@ -99,6 +99,7 @@ struct PaintBench : nv::PaintHost {
       nv::ListItemRecord r;
       r.ItemKind = nv::kItemFile;
       r.ItemSize = 1234567ull * i;
+      r.IconIndex = 0;  // icons known: the completion pass only checks the page
       r.Times[nv::kDateModified] = 133000000000000000ull + 10000000ull * 3600 * i;
       model.Store.Add(r, Names()[i]);
       model.Store.Cells.Set(nv::kColType, i, L"Text Document");
@@ -156,6 +157,20 @@ struct Register {
         p.pList(0, 0, 50);
       }
       g_sink = p.RowsPaintedLast();
+    }});
+    nvbench::Add({"full page paint x100 (Large Icons, 100,000 items)", 5, [] { Paint(); }, [] {
+      auto& p = *Paint().painter;
+      nv::ViewInputs in;
+      in.imageWidth = in.imageHeight = 48;
+      in.captionLines = 2;
+      p.Layout.ApplyViewMetrics(nv::LayoutList(nv::kViewLargeIcons, in));
+      for (int i = 0; i < 100; ++i) {
+        p.Layout.topPos += 1;
+        p.pList(nv::kPaintFromTop, 0, 50);
+      }
+      g_sink = p.RowsPaintedLast();
+      p.Layout.ApplyViewMetrics(nv::LayoutList(nv::kViewDetails, nv::ViewInputs{}));
+      p.Layout.topPos = 0;
     }});
     nvbench::Add({"full page paint x100 (Details, 100,000 items)", 5, [] { Paint(); }, [] {
       auto& p = *Paint().painter;

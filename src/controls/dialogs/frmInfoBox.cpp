@@ -367,6 +367,8 @@ int frmInfoBox::ShowMessageBox(std::wstring caption, std::wstring subCaption, st
     focus = L"cmdButton2";
     SetCancelButton(L"cmdButton2");
     timerInterval_ = 100;
+    BlinkOn = false;
+    BlinkElapsed = 0;
     tmrClose_.Start(100, [this] { TimerTick(); });
   } else if (three) {
     b1.setVisible(true);
@@ -475,6 +477,7 @@ void frmInfoBox::PaintMessage(HDC dc, const RECT& rc) {
   int pictureKind = IconKind;
   for (int k = 0; !ValidKind(pictureKind) && !ImageKey.empty() && k <= 10; ++k)
     if (IconKey(k) == ImageKey) pictureKind = k;
+  if (pictureKind == 2 && BlinkOn && IsDarkModeOn()) pictureKind = 3;  // the blink's second picture
   if (ValidKind(pictureKind)) {
     HICON icon = ::LoadIconW(nullptr, kKinds[pictureKind].systemIcon);
     const int size = Scaled(IconSize());
@@ -560,6 +563,12 @@ void frmInfoBox::PlaceControls() {
     PlaceButtonsRight(btnTop, clientW - Margins[2], 4);
     auto footer = control(L"lblFooter");
     footer.move(Margins[2], btnTop + Scaled(4), std::max(0, clientW - 2 * Margins[2]), footer.height());
+  }
+  else if (Mode == InfoMode::Web) {
+    PlaceWebControls(btnTop);
+  }
+  else if (Mode == InfoMode::CopyOptions) {
+    btnTop = PlaceCopyOptions();
   }
   else if (Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick ||
            Mode == InfoMode::Retry) {
@@ -729,7 +738,23 @@ void frmInfoBox::SetTask(int kind, const std::wstring& file, const std::wstring&
 }
 
 void frmInfoBox::TimerTick() {
-  if (TaskKind == 1) return;
+  if (TaskKind != 1 && !TaskTick()) return;
+  BlinkTick();
+}
+
+// In dark mode the waiting picture blinks once a second: the second progress
+// picture is shown every other second.
+void frmInfoBox::BlinkTick() {
+  if (!IsDarkModeOn() || timerInterval_ <= 0) return;
+  BlinkElapsed += timerInterval_;
+  if (BlinkElapsed < 1000) return;
+  BlinkElapsed = 0;
+  BlinkOn = !BlinkOn;
+  if (auto* h = host(L"picMessage")) h->Redraw();
+}
+
+// Starts the waiting program or notices its end; false once the box closed.
+bool frmInfoBox::TaskTick() {
   if (!TaskStarted) {
     std::wstring cmd = L"\"" + TaskFile + L"\"" + (TaskArgs.empty() ? L"" : L" " + TaskArgs);
     STARTUPINFOW si{};
@@ -740,7 +765,7 @@ void frmInfoBox::TimerTick() {
       process_.reset(pi.hProcess);
       thread_.reset(pi.hThread);
       TaskStarted = true;
-      return;
+      return true;
     }
     wchar_t buf[512]{};
     ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
@@ -748,13 +773,14 @@ void frmInfoBox::TimerTick() {
     TaskError = buf;
     tmrClose_.Stop();
     Finish(2);
-    return;
+    return false;
   }
-  if (process_ && ::WaitForSingleObject(process_.get(), 10) == WAIT_TIMEOUT) return;
+  if (process_ && ::WaitForSingleObject(process_.get(), 10) == WAIT_TIMEOUT) return true;
   tmrClose_.Stop();
   process_.reset();
   thread_.reset();
   AcceptFirst();
+  return false;
 }
 
 // --- unload ----------------------------------------------------------------------
@@ -782,6 +808,7 @@ void frmInfoBox::ResetFields() {
 
 void frmInfoBox::OnUnload() {
   tmrClose_.Stop();
+  ReadCopyOptions();
   if (WordBreakSet && txtBody_) SetEditWordBreak(txtBody_->hWnd(), false, false);
   WordBreakSet = false;
   const bool collision = Mode == InfoMode::Collision || Mode == InfoMode::CollisionQuick;

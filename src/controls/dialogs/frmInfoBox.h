@@ -4,6 +4,7 @@
 // the unload resets the one-shot ones.
 #include "controls/edit/CEdit.h"
 #include "controls/forms/Form.h"
+#include "controls/forms/Subclass.h"
 #include "controls/forms/Timer.h"
 #include "platform/Unique.h"
 #include <array>
@@ -57,6 +58,10 @@ std::wstring FormatDuration(long long seconds);
 bool LoadPictureThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap& out);
 bool LoadImageThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap& out);
 
+// The text and links of a URL or HTML document as link-view markup
+// (only <a href> kept; line breaks for block tags).
+std::wstring WebContentToLinkMarkup(const std::wstring& content);
+
 // Image keys and caption colours of the icon kinds 0..10.
 std::wstring IconKey(int kind);
 COLORREF KindColour(int kind);  // before the dark-mode adaptation; 0 for unknown kinds
@@ -81,6 +86,17 @@ public:
                     const std::wstring& subCaption, int width, int height,
                     const std::wstring& title, bool readOnly, int editKind,
                     const std::wstring& fontName);
+
+  // Web-content mode: a URL or an HTML document with one OK button. A
+  // "zqs:" link closes the box accepted with its script in LinkScript.
+  void ShowWebContent(const std::wstring& content, const std::wstring& title, int width, int height,
+                      HWND owner);
+  // Where a link goes (false: the box does not navigate itself).
+  bool BeforeNavigate(const std::wstring& address);
+
+  // Copy-options mode: the sixteen settings of a configurable operation
+  // (5 backup, 6 custom copy, 7 custom move) from and into the fields below.
+  void ShowCopyOptions(int operation, HWND owner, bool& accepted);
 
   // Collision (modes 5 and 6) and retry (mode 7) prompts; true when accepted.
   bool ShowCollisionPrompt(const std::wstring& target, const std::wstring& source, bool isMove,
@@ -150,6 +166,15 @@ public:
   int TaskKind = 1, TaskFlag = 0;
   std::wstring TaskFile, TaskArgs, TaskError;
   bool TaskStarted = false;
+  std::wstring LinkScript;
+  // Copy-options transfer fields, named after their settings.
+  int16_t OnNameCollision = -1, OnFailure = -1, Verify = 0, RenameFoldersOnCollision = 0,
+          AskBeforeMergingFolders = 0, AskOnReadonly = 0, RemoveReadonly = 0, PreserveItemDates = 0,
+          SkipJunctions = 0, SafeOverwrite = 0, SkipVerificationOnHDs = 0, ShowProgress = 0,
+          KeepProgressOpen = 0, PopStats = 0, Logging = 0, LogToDefaultLocation = 0;
+  // The once-a-second blink of the waiting picture in dark mode.
+  bool BlinkOn = false;
+  int BlinkElapsed = 0;
 
   // Seams to other parts of the program: the command a key runs (shortcut
   // table), the main window's action handler, the folder picker and help.
@@ -157,6 +182,11 @@ public:
   static std::function<bool(const std::wstring& action, POINT at)> DoMainAction;
   static std::function<std::wstring(const std::wstring& title, const std::wstring& start)> BrowseForFolder;
   static std::function<void(int topic)> ShowHelp;
+  // The page view of the web-content mode, a child of the box; by default
+  // a link view showing the document's text and links.
+  static std::function<HWND(HWND parent, const std::wstring& content)> CreateBrowser;
+  // Opens an address the page links to (the shell by default).
+  static std::function<void(const std::wstring& address)> OpenLink;
   // Languages in which answer letters are off (set by the language loader).
   static bool NoAnswerLetters;
 
@@ -166,6 +196,7 @@ protected:
   bool OnKeyDown(UINT vk, unsigned shift) override;
   void OnResize(int w, int h) override;
   void OnUnload() override;
+  bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
   bool OnQueryClose() override;
 
 private:
@@ -185,6 +216,12 @@ private:
   void PrepareCollisionLook(const std::wstring& title);
   int ItemPanelHeight() const;
   void TimerTick();
+  void PlaceWebControls(int& btnTop);
+  int PlaceCopyOptions();
+  void ReadCopyOptions();
+  std::array<int16_t*, 13> CopyOptionFields();
+  bool TaskTick();
+  void BlinkTick();
   int IconSize() const;
   int IconColumn() const;
   int MessageResult() const;
@@ -202,6 +239,7 @@ private:
   std::array<ItemPanel, 2> panels_;
   UniqueFont boldFont_;
   int rememberedWidth_ = 0;
+  Subclass frameFill_;  // the copy options' frame
 };
 
 // The single instance, created on first use.

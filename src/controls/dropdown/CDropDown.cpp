@@ -1,11 +1,19 @@
 #include "controls/dropdown/CDropDown.h"
 #include "app/ErrorReport.h"
+#include "controls/edit/EditWordBreak.h"
+#include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
 #include "platform/Scoped.h"
 #include "platform/WindowClass.h"
 #include "util/text/TextCore.h"
+#include "util/text/Tokens.h"
+#include "util/text/Split.h"
+#include "controls/forms/Scale.h"
+#include "settings/keys/SettingVars.h"
+#include <versionhelpers.h>
 #include <vssym32.h>
 #include <algorithm>
+#include <cmath>
 
 namespace nv {
 namespace {
@@ -72,6 +80,7 @@ void CDropDown::Destroy() {
   list_.reset();
   retired_.reset();
   isOpen_ = false;
+  toolTip_.Destroy();
   Subclass(false);
   popup_.reset();
   if (::IsWindow(owner_)) ::RemoveWindowSubclass(owner_, OwnerProc, kOwnerId);
@@ -84,41 +93,48 @@ void CDropDown::Destroy() {
 RECT CDropDown::ButtonRect() const {
   RECT rc{};
   ::GetClientRect(owner_, &rc);
+  if (buttonOnLeft_) return RECT{rc.left + 1, rc.top + 1, rc.left + 1 + buttonWidth_, rc.bottom - 1};
   return RECT{rc.right - 1 - buttonWidth_, rc.top + 1, rc.right - 1, rc.bottom - 1};
+}
+
+long CDropDown::TextHeight() const {
+  HWND ew = edit_->hWnd();
+  WindowDC dc(ew);
+  SelectGuard sel(dc, Font() ? Font() : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
+  TEXTMETRICW tm{};
+  ::GetTextMetricsW(dc, &tm);
+  return tm.tmHeight;
 }
 
 void CDropDown::Layout() {
   RECT rc{};
   ::GetClientRect(owner_, &rc);
-  HWND ew = edit_->hWnd();
-  HDC dc = ::GetDC(ew);
-  HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(ew, WM_GETFONT, 0, 0)));
-  TEXTMETRICW tm{};
-  ::GetTextMetricsW(dc, &tm);
-  ::SelectObject(dc, old);
-  ::ReleaseDC(ew, dc);
-  long h = tm.tmHeight;
+  long h = TextHeight();
   long top = std::max(2L, (rc.bottom - h) / 2);
-  long left = showIcon_ ? 7 + IconSize() : 4;
-  edit_->Move(left, top, std::max(0L, rc.right - left - buttonWidth_ - 2), h);
+  if (editCenterY_ > 0) top = editCenterY_ - h / 2;
+  long left = (HasIcon() ? 7 + IconSize() : 4) + (buttonOnLeft_ ? buttonWidth_ : 0);
+  long right = rc.right - (buttonOnLeft_ ? 2 : buttonWidth_ + 2);
+  edit_->Move(left, top, std::max(0L, right - left), h);
 }
 
 void CDropDown::PaintField(HDC dc) {
   RECT rc{};
   ::GetClientRect(owner_, &rc);
-  Ux().FillRectColor(dc, rc, static_cast<Color>(::GetSysColor(listOnly_ ? COLOR_BTNFACE : COLOR_WINDOW)));
-  // An editable field looks like an edit box; a selector gets a flat frame.
-  if (listOnly_ || !Ux().DrawEditFrame(dc, rc))
-    Ux().FrameRectColor(dc, rc, static_cast<Color>(::GetSysColor(COLOR_3DSHADOW)));
-  RECT b = ButtonRect();
-  if (showIcon_ && iconIndex_ >= 0 && systemImageList_) {
-    long size = IconSize();
-    ::ImageList_Draw(systemImageList_, iconIndex_, dc, 4, (rc.bottom - size) / 2, ILD_TRANSPARENT);
+  Ux().FillRectColor(dc, rc, static_cast<Color>(listOnly_ ? ::GetSysColor(COLOR_BTNFACE) : backColor_));
+  // The drawn frame: an editable field with style 0 in light mode looks like
+  // an edit box; otherwise (and where styles are off) a flat frame in the
+  // frame colour. Without the drawn frame the owner's own border shows.
+  if (themedFrame_) {
+    bool styled = !listOnly_ && frameStyle_ == 0 && !IsDarkModeOn() && Ux().DrawEditFrame(dc, rc);
+    if (!styled) Ux().FrameRectColor(dc, rc, ThemeColor(frameColor_, ColorRole::Text));
   }
+  RECT b = ButtonRect();
+  const long textLeft = buttonOnLeft_ ? b.right + 4 : 4, textRight = buttonOnLeft_ ? rc.right - 2 : b.left - 2;
+  if (HasIcon()) PaintIcon(dc, textLeft, (rc.bottom - IconSize()) / 2);
   if (listOnly_) {
     // A selector paints its current text, and a focus rectangle while focused.
-    RECT tr{4, 0, b.left - 2, rc.bottom};
-    HFONT font = reinterpret_cast<HFONT>(::SendMessageW(owner_, WM_GETFONT, 0, 0));
+    RECT tr{textLeft, 0, textRight, rc.bottom};
+    HFONT font = Font();
     SelectGuard sel(dc, font ? font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
@@ -126,18 +142,19 @@ void CDropDown::PaintField(HDC dc) {
     ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &tr,
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     if (::GetFocus() == owner_ && !isOpen_) {
-      RECT fr{2, 2, b.left - 2, rc.bottom - 2};
+      RECT fr{textLeft - 2, 2, textRight, rc.bottom - 2};
       ::DrawFocusRect(dc, &fr);
     }
   }
   const int state = isOpen_ ? CBXSR_PRESSED : hoverPart_ == 4 ? CBXSR_HOT : CBXSR_NORMAL;
-  if (!Ux().DrawPart(dc, b, b, L"ComboBox", CP_DROPDOWNBUTTONRIGHT, state)) {
+  const int part = buttonOnLeft_ ? CP_DROPDOWNBUTTONLEFT : CP_DROPDOWNBUTTONRIGHT;
+  if (IsDarkModeOn() || !Ux().DrawPart(dc, b, b, L"ComboBox", part, state)) {
     // Plain look: a flat arrow on the face colour, darker when hot or pressed.
-    Color face = static_cast<Color>(::GetSysColor(COLOR_BTNFACE));
+    Color face = ThemeColor(static_cast<Color>(::GetSysColor(COLOR_BTNFACE)), ColorRole::Back);
     if (state != CBXSR_NORMAL) face = ShadeColor(face, state == CBXSR_PRESSED ? 90.25 : 95.0);
     Ux().FillRectColor(dc, b, face);
     long cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
-    HBRUSH brush = ::GetSysColorBrush(COLOR_BTNTEXT);
+    HBRUSH brush = ThemeBrush(CurrentTheme().windowText);
     for (int i = 0; i < 4; ++i) {
       RECT line{cx - 3 + i, cy - 1 + i, cx + 4 - i, cy + i};
       ::FillRect(dc, &line, brush);
@@ -159,6 +176,7 @@ void CDropDown::SetShowIcon(bool on) {
 // The icon of the location the text names: an existing file or folder gives
 // its own icon, anything that looks like a file name its type's icon.
 void CDropDown::RefreshIcon() {
+  if (!iconSpec_.empty() || customIcons_) ::InvalidateRect(owner_, nullptr, FALSE);  // the key follows the text
   if (!showIcon_) return;
   std::wstring text = Trim(Text());
   if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"') text = text.substr(1, text.size() - 2);
@@ -179,8 +197,169 @@ void CDropDown::RefreshIcon() {
   ::InvalidateRect(owner_, nullptr, FALSE);
 }
 
+std::function<bool(HDC, const std::wstring&, int, int, int, double)> CDropDown::DrawPoolImage;
+
+void CDropDown::SetIconSpec(const std::wstring& spec) {
+  iconSpec_ = spec;
+  if (!owner_) return;
+  Layout();
+  ::InvalidateRect(owner_, nullptr, FALSE);
+}
+
+std::wstring CDropDown::CurrentIconKey() const {
+  if (iconSpec_.empty()) return {};
+  const int token = (Text().empty() ? 1 : 3) + (IsDarkModeOn() ? 1 : 0);
+  return GetTokenAt(iconSpec_, token, L"|");
+}
+
+void CDropDown::PaintIcon(HDC dc, long x, long y) {
+  const long size = IconSize();
+  if (customIcons_) {
+    long index = itemIndex_;
+    std::wstring tag;
+    if (events.DrawIcon) events.DrawIcon(index, tag, dc, x, y);
+    return;
+  }
+  if (const std::wstring key = CurrentIconKey(); !key.empty()) {
+    // Pool images come in units of 24 pixels, centred in the icon's room.
+    const long offset = iconIsImage_ ? std::lround((size - 24 * iconScale_) / 2) : 0;
+    if (DrawPoolImage && DrawPoolImage(dc, key, x + offset, y + offset, size, iconIsImage_ ? iconScale_ : 1.0)) return;
+    // Stand-in: a small rounded frame where the picture goes.
+    HPEN pen = ::CreatePen(PS_SOLID, 1, ToRgb(ThemeColor(static_cast<Color>(0x80000000u | COLOR_WINDOWTEXT), ColorRole::Text)));
+    UniquePen owned(pen);
+    SelectGuard penSel(dc, pen);
+    SelectGuard brushSel(dc, static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH)));
+    ::RoundRect(dc, x + 1, y + 1, x + size - 1, y + size - 1, 5, 5);
+    return;
+  }
+  if (showIcon_ && iconIndex_ >= 0 && systemImageList_)
+    ::ImageList_Draw(systemImageList_, iconIndex_, dc, x, y, ILD_TRANSPARENT);
+}
+
+void CDropDown::SetToolTipText(long line, const std::wstring& text) {
+  if (!owner_) return;
+  if (!toolTip_.hwnd()) {
+    if (!toolTip_.Create(owner_, 500)) return;
+    if (edit_) toolTip_.AddWindow(edit_->hWnd());  // the edit box covers most of the field
+    toolTip_.SetMaxTipWidth(std::min(::GetSystemMetrics(SM_CXSCREEN) / 2, RoundToInt(800 * ScreenScale())));
+    toolTip_.SetMargins(3, 4, 3, 4);
+  }
+  ApplyToolTipFont();
+  if (line > 0) {
+    std::vector<std::wstring> lines;
+    SplitToArray(toolTip_.Text(), lines, L"\r\n");
+    if (static_cast<long>(lines.size()) < line) lines.resize(line);
+    lines[line - 1] = text.substr(0, text.find(L"\r\n"));
+    std::wstring joined;
+    for (size_t i = 0; i < lines.size(); ++i) joined += (i ? L"\r\n" : L"") + lines[i];
+    toolTip_.SetText(joined);
+  } else {
+    toolTip_.SetText(settings::ShowToolTips == 1 ? text : std::wstring());
+  }
+}
+
+void CDropDown::ApplyToolTipFont() {
+  if (!toolTip_.hwnd()) return;
+  LOGFONTW lf{};
+  HFONT base = Font() ? Font() : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  if (!::GetObjectW(base, sizeof lf, &lf)) return;
+  const int zoom = settings::TooltipZoom > 0 ? settings::TooltipZoom : 100;
+  lf.lfHeight = static_cast<LONG>(std::lround(lf.lfHeight * zoom / 100.0));
+  UniqueFont font(::CreateFontIndirectW(&lf));
+  if (!font) return;
+  toolTip_.SetFont(font.get());
+  tipFont_ = std::move(font);
+}
+
 void CDropDown::SetCueText(const std::wstring& text) {
   if (edit_) ::SendMessageW(edit_->hWnd(), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// ---- look: button side, frame, colours, font ----
+
+void CDropDown::SetButtonOnLeft(bool v) {
+  if (v == buttonOnLeft_) return;
+  buttonOnLeft_ = v;
+  if (!owner_) return;
+  Layout();
+  ::InvalidateRect(owner_, nullptr, FALSE);
+}
+
+void CDropDown::SetBorder(bool force, bool themed) {
+  if (themedFrame_ == themed && !force) return;
+  themedFrame_ = themed && Ux().Themed();
+  frameWidth_ = 2;
+  if (!owner_) return;
+  // Without the drawn frame the owner shows the classic single border.
+  LONG style = ::GetWindowLongW(owner_, GWL_STYLE);
+  LONG wanted = themedFrame_ ? (style & ~WS_BORDER) : (style | WS_BORDER);
+  if (wanted != style) {
+    ::SetWindowLongW(owner_, GWL_STYLE, wanted);
+    ::SetWindowPos(owner_, nullptr, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
+  Layout();
+  ::InvalidateRect(owner_, nullptr, FALSE);
+}
+
+void CDropDown::SetFrameStyle(long style, Color colour, bool redraw) {
+  if (style == frameStyle_ && colour == frameColor_ && !redraw) return;
+  frameStyle_ = style;
+  frameColor_ = colour;
+  // With the flat button the light styles frame in the window colour, one pixel wide.
+  if (buttonStyle_ == 1 && (style == 4 || style == 5)) {
+    frameWidth_ = 1;
+    frameColor_ = static_cast<Color>(0x80000000u | COLOR_WINDOW);
+    if (IsDarkModeOn() && owner_) redraw = true;
+  }
+  if (redraw && owner_) ::InvalidateRect(owner_, nullptr, FALSE);
+}
+
+void CDropDown::RefreshTheme(bool themed, long frameStyle, Color frameColour) {
+  SetBorder(true, themed);
+  const ThemeColors& theme = CurrentTheme();
+  foreColor_ = theme.windowText;
+  backColor_ = theme.window;
+  if (edit_) {
+    edit_->ForeColor(foreColor_);
+    edit_->SetBackColor(backColor_, true);
+  }
+  SetFrameStyle(frameStyle, frameColour, true);
+  if (owner_) ::InvalidateRect(owner_, nullptr, FALSE);
+}
+
+HFONT CDropDown::Font() const {
+  if (font_) return font_;
+  return owner_ ? reinterpret_cast<HFONT>(::SendMessageW(owner_, WM_GETFONT, 0, 0)) : nullptr;
+}
+
+void CDropDown::SetFontByName(const std::wstring& name, float size) {
+  if (!owner_) return;
+  std::wstring face = name;
+  SetControlFont(owner_, face, false, true, size);
+  if (edit_) edit_->SetFontFromWindow(owner_);
+  ApplyToolTipFont();
+  FitHeight(kKeepExtraHeight);
+}
+
+void CDropDown::SetFontFrom(HWND source) {
+  if (!owner_ || !source) return;
+  ::SendMessageW(owner_, WM_SETFONT, ::SendMessageW(source, WM_GETFONT, 0, 0), FALSE);
+  if (edit_) edit_->SetFontFromWindow(owner_);
+  ApplyToolTipFont();
+  FitHeight(kKeepExtraHeight);
+}
+
+void CDropDown::FitHeight(long extra) {
+  if (extra != kKeepExtraHeight) extraHeight_ = extra;
+  if (!owner_ || !edit_) return;
+  long h = std::max(IconSize() + 4, TextHeight() + 8);
+  h = std::max(0L, extraHeight_ + h);
+  RECT r = FieldRect();
+  if (h != r.bottom - r.top)
+    ::SetWindowPos(owner_, nullptr, 0, 0, r.right - r.left, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Layout();
+  ::InvalidateRect(owner_, nullptr, FALSE);
 }
 
 RECT CDropDown::FieldRect() const {
@@ -231,7 +410,7 @@ long CDropDown::HitTest(int x, int y) const {
   if (x < edge || x >= rc.right - edge || y < edge || y >= rc.bottom - edge) return 1;
   if (listOnly_) return 4;
   RECT b = ButtonRect();
-  if (x >= b.left) return 4;
+  if (x >= b.left && x < b.right) return 4;
   RECT er{};
   ::GetWindowRect(edit_->hWnd(), &er);
   ::MapWindowPoints(nullptr, owner_, reinterpret_cast<POINT*>(&er), 2);
@@ -527,6 +706,13 @@ LRESULT CALLBACK CDropDown::OwnerProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_P
     }
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: self->Layout(); break;
+    case WM_SETFONT:
+      self->font_ = reinterpret_cast<HFONT>(w);
+      if (LOWORD(l)) ::InvalidateRect(h, nullptr, FALSE);
+      return 0;
+    case WM_GETFONT:
+      if (self->font_) return reinterpret_cast<LRESULT>(self->font_);
+      break;
     case WM_SETFOCUS:
       if (!self->listOnly_) self->FocusField();
       else ::InvalidateRect(h, nullptr, FALSE);

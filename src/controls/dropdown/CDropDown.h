@@ -4,8 +4,11 @@
 // opens in a popup owned by the field's top-level window, placed on the
 // field's monitor under the field (or above it near the bottom).
 #include "controls/listex/CListEx.h"
+#include "controls/ux/Colors.h"
+#include "controls/ux/HostToolTip.h"
 #include "platform/Unique.h"
 #include "platform/Win.h"
+#include <versionhelpers.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +26,8 @@ struct DropDownEvents {
   // text, 3 text, 4 drop button (0 when the mouse left).
   std::function<void(long& part, float& x, float& y)> HoverChanged;
   std::function<void(long& part, int& button, int& shift, float& x, float& y)> OwnerMouseDown;
+  // With custom icons the form draws the field's icon at (x, y).
+  std::function<void(long& itemIndex, std::wstring& itemTag, HDC dc, long& x, long& y)> DrawIcon;
 };
 
 class CDropDown {
@@ -47,6 +52,55 @@ public:
   // A location icon for the text at the left of the field (system image list).
   void SetShowIcon(bool on);
   long IconIndex() const { return iconIndex_; }
+
+  // Look: the drop button's edge, the frame and the font.
+  void SetButtonOnLeft(bool v);
+  bool ButtonOnLeft() const { return buttonOnLeft_; }
+  // The visual-style frame (themed, when styles are on) or the owner's
+  // classic single border.
+  void SetBorder(bool force, bool themed);
+  bool ThemedFrame() const { return themedFrame_; }
+  long FrameWidth() const { return frameWidth_; }
+  // Style 0: the visual-style edit frame; any other: a flat frame in `colour`
+  // (4 and 5: one pixel in the window colour).
+  void SetFrameStyle(long style, Color colour, bool redraw);
+  long FrameStyle() const { return frameStyle_; }
+  Color FrameColor() const { return frameColor_; }
+  // After a theme change (light/dark): border, colours and frame again.
+  void RefreshTheme(bool themed, long frameStyle, Color frameColour);
+  COLORREF BackColor() const { return backColor_; }
+  COLORREF ForeColor() const { return foreColor_; }
+  // Fonts: a named font (size in points; 0 keeps the size) or the font of
+  // another window; both fit the height to the font.
+  void SetFontByName(const std::wstring& name, float size);
+  void SetFontFrom(HWND source);
+  HFONT Font() const;
+  // Height from the font: text height + 8 (at least icon + 4) + `extra`;
+  // kKeepExtraHeight keeps the extra height set before.
+  static constexpr long kKeepExtraHeight = -2147483647L - 1;
+  void FitHeight(long extra);
+  void SetEditCenterY(long y) { editCenterY_ = y; }
+
+  // A fixed icon from the program's images: "light|dark" keys while the
+  // text is empty, then "|light|dark" for a text ("A|B|C|D").
+  void SetIconSpec(const std::wstring& spec);
+  void SetIconIsImage(bool v) { iconIsImage_ = v; }
+  void SetIconScale(double v) { iconScale_ = v; }
+  void SetCustomIcons(bool v) { customIcons_ = v; }
+  // The image key the field shows now (empty: none).
+  std::wstring CurrentIconKey() const;
+  // Draws an image key of the program's image pool; unset (or false), the
+  // field draws a plain stand-in frame in its place.
+  static std::function<bool(HDC dc, const std::wstring& key, int x, int y, int size, double scale)> DrawPoolImage;
+
+  // The field's tip: line > 0 replaces only that line (1-based) of the tip
+  // with the first line of `text`; otherwise the whole tip, shown when the
+  // "ShowToolTips" setting is 1.
+  void SetToolTipText(long line, const std::wstring& text);
+  const std::wstring& ToolTipText() const { return toolTip_.Text(); }
+  HWND ToolTipHwnd() const { return toolTip_.hwnd(); }
+  // The tip takes the field's font at the "TooltipZoom" percentage.
+  void ApplyToolTipFont();
 
   // Placeholder shown while the text is empty.
   void SetCueText(const std::wstring& text);
@@ -133,6 +187,21 @@ private:
   long marginLeft_ = 0, marginTop_ = 0, marginRight_ = 0, marginBottom_ = 0;
   RECT FieldRect() const;
   double wheelRemainder_ = 0;
+  bool buttonOnLeft_ = false, themedFrame_ = true;
+  // 1: the flat button of Windows 10 and later.
+  long buttonStyle_ = ::IsWindows10OrGreater() ? 1 : 0;
+  long frameStyle_ = 0, frameWidth_ = 0, extraHeight_ = 0, editCenterY_ = 0;
+  Color frameColor_ = static_cast<Color>(0x80000000u | COLOR_3DSHADOW);
+  COLORREF backColor_ = ::GetSysColor(COLOR_WINDOW), foreColor_ = ::GetSysColor(COLOR_WINDOWTEXT);
+  HFONT font_ = nullptr;
+  HostToolTip toolTip_;
+  UniqueFont tipFont_;
+  std::wstring iconSpec_;
+  bool iconIsImage_ = false, customIcons_ = false;
+  double iconScale_ = 1.0;
+  void PaintIcon(HDC dc, long x, long y);
+  bool HasIcon() const { return showIcon_ || !iconSpec_.empty() || customIcons_; }  // set through WM_SETFONT on the owner; not ours to delete
+  long TextHeight() const;
 };
 
 }  // namespace nv

@@ -5,6 +5,8 @@
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "util/paths/Extensions.h"
+#include "util/text/TextCore.h"
+#include "util/text/TitleCase.h"
 #include <algorithm>
 #include <mmsystem.h>
 
@@ -596,8 +598,8 @@ bool CEdit::ConvertOrSurround(int mode, int charCode) {
   const std::wstring before = text.substr(0, s), range = text.substr(s, e - s),
                      after = text.substr(e);
   if (charCode <= 0) {
-    std::wstring conv = mode == 0 ? ToLowerCase(range) : mode == 1 ? ToUpperCase(range)
-                                                                     : SimpleTitleCase(range);
+    std::wstring conv = mode == 0 ? LowerText(range) : mode == 1 ? UpperText(range)
+                                                                   : ToTitleCase(range, false, true);
     SetTextKeepUndo(before + conv + after);
     ::SendMessageW(editWnd_.get(), EM_SETSEL, s, e);
     return true;

@@ -18,28 +18,6 @@ std::wstring ObfuscateText(const std::wstring& text) {
   return out;
 }
 
-std::wstring ToLowerCase(std::wstring text) {
-  if (!text.empty()) ::CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
-  return text;
-}
-std::wstring ToUpperCase(std::wstring text) {
-  if (!text.empty()) ::CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
-  return text;
-}
-std::wstring SimpleTitleCase(std::wstring text) {
-  text = ToLowerCase(std::move(text));
-  bool start = true;
-  for (auto& c : text) {
-    if (::IsCharAlphaNumericW(c) || c == L'\'') {
-      if (start) ::CharUpperBuffW(&c, 1);
-      start = false;
-    } else {
-      start = true;
-    }
-  }
-  return text;
-}
-
 std::wstring LineBreaksToSpaces(const std::wstring& text) {
   std::wstring out;
   out.reserve(text.size());

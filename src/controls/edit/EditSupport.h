@@ -23,10 +23,6 @@ struct EditSettings {
 EditSettings& EditOptions();
 
 std::wstring ObfuscateText(const std::wstring& text);
-// First letter of each word upper case, the rest lower case.
-std::wstring SimpleTitleCase(std::wstring text);
-std::wstring ToLowerCase(std::wstring text);
-std::wstring ToUpperCase(std::wstring text);
 // Each line break (CR LF, LF or CR) becomes one space; blanks before a break go.
 std::wstring LineBreaksToSpaces(const std::wstring& text);
 // Text on the clipboard: Unicode text, or the paths of copied files joined

@@ -88,6 +88,7 @@ bool CListEx::InitControl(HWND host, bool editable, bool showHScroll) {
   font_ = reinterpret_cast<HFONT>(::SendMessageW(host_, WM_GETFONT, 0, 0));
   if (!font_) font_ = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
   SetFont(font_);
+  CreateToolTip();
   editEnabled_ = editable;
   if (editable) {
     editBox_ = std::make_unique<CEdit>();
@@ -142,8 +143,18 @@ void CListEx::CreateListWindow() {
   if (frameWnd_ && IsDarkModeOn() && popupStyle_) ApplyDarkTheme(host_, true);
 }
 
+// The owner's tip text for the list, shown after half a second.
+void CListEx::CreateToolTip() {
+  toolTip_.Create(host_, 500);
+  toolTip_.SetFont(font_);
+}
+
+void CListEx::SetToolTipText(const std::wstring& text) { toolTip_.SetText(text); }
+void CListEx::SetToolTipFont(HFONT font) { toolTip_.SetFont(font); }
+
 void CListEx::TerminateList() {
   if (!host_) return;
+  toolTip_.Destroy();
   if (editing_) EndEdit(false);
   frameOwner_.reset();
   frameWnd_ = nullptr;
@@ -251,8 +262,13 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
         OnSlowClickTimer();
         return 0;
       }
+      if (w == kDragScrollTimer) {
+        OnDragScrollTimer();
+        return 0;
+      }
       break;
     case WM_MOUSELEAVE:
+      SetToolTipText(L"");
       tracking_ = false;
       EndHover();
       return 0;

@@ -4,6 +4,7 @@
 // subclasses the host, paints through one persistent back buffer and
 // reports to its owner through the callbacks in `events`.
 #include "controls/listex/ListExItem.h"
+#include "controls/ux/HostToolTip.h"
 #include "controls/edit/CEdit.h"
 #include "controls/menus/PopupMenu.h"
 #include "controls/scroll/CScrollBars.h"
@@ -298,12 +299,22 @@ public:
   void SetRedraw(bool suspend, bool paintNow);
   void Paint(bool recalc = false, const std::wstring& overrideText = {});
   HDC BackBufferDC() const { return memDC_.get(); }
+  // For an owner that takes the wheel itself: a turn at screen point (x, y)
+  // over this list scrolls it (delta in notches; keys 4 = Shift alone pages).
+  void RouteWheel(double& delta, long keys, long x, long y, bool horizontal, bool& handled, double& accumulator);
+  // The tip the owner shows for the list (cleared when the pointer leaves).
+  void SetToolTipText(const std::wstring& text);
+  const std::wstring& ToolTipText() const { return toolTip_.Text(); }
+  void SetToolTipFont(HFONT font);
+  HWND ToolTipHwnd() const { return toolTip_.hwnd(); }
   int paintCount() const { return paintCount_; }
 
 private:
   static LRESULT CALLBACK HostProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   LRESULT OnHostMessage(HWND, UINT, WPARAM, LPARAM, bool& handled);
   void CreateListWindow();
+  void CreateToolTip();
+  HostToolTip toolTip_;
   void EnsureBackBuffer();
   void UpdateClipRegion();
   void UpdateScrollBars();
@@ -320,7 +331,14 @@ private:
   void HostMouseMove(int button, int shift, int x, int y);
   void EndHover();
   void OnSlowClickTimer();
+  void OnDragScrollTimer();
   long HitTestItem(int x, int y, bool& onIcon) const;
+  // The item under a point and its zero-based column.
+  long HitTestCell(int x, int y, long& column) const;
+  bool CellClickUp(int button, int shift, int x, int y);
+  // Drag selection: a press on the rows held down and moved.
+  void DragSelectTo(int x, int y);
+  bool AutoScrollAtEdge(int y);
   bool IsOnCheckBoxColumn(int x, int y) const;
   void ToggleCheck(long index);
   void MarkCurrentEntry();
@@ -459,6 +477,11 @@ private:
   bool autoCompleteMode_ = false;
   bool pressOnSelected_ = false, dblClickSeen_ = false;
   static constexpr UINT_PTR kSlowClickTimer = 0x6E76;  // a second click on the selection edits
+  static constexpr UINT_PTR kDragScrollTimer = 0x6E77;  // keeps a held drag selection scrolling
+  bool dragSelecting_ = false;
+  int dragSelectX_ = 0, dragSelectY_ = 0;
+  DWORD lastEdgeScroll_ = 0, lastCellClickTime_ = 0;
+  long cancelledClickIndex_ = -1;  // an item click the owner cancelled while a button was down
   long dragStartY_ = 0, dragTarget_ = -1;
   void MoveItemTo(long item, long row);
   long DropRowAt(int y) const;

@@ -4,6 +4,8 @@
 #include "controls/listex/CListEx.h"
 #include "controls/listex/ListExClipboard.h"
 #include "controls/listex/ShellAutoComplete.h"
+#include "controls/dialogs/Translate.h"
+#include "controls/textmenu/PopupMenuFromText.h"
 #include "platform/Scoped.h"
 #include "util/text/Like.h"
 #include "util/text/TextCore.h"
@@ -170,6 +172,19 @@ long CListEx::HitTestItem(int x, int y, bool& onIcon) const {
   return item;
 }
 
+long CListEx::HitTestCell(int x, int y, long& column) const {
+  column = std::max(0L, columnCount_ - 1);
+  bool onIcon = false;
+  long item = HitTestItem(x, y, onIcon);
+  if (item < 0) return item;
+  for (long c = 0; c + 1 < columnCount_ && c < static_cast<long>(columnEdges_.size()); ++c)
+    if (columnEdges_[c] + lineNumberWidth_ - hScrollValue_ > x) {
+      column = c;
+      break;
+    }
+  return item;
+}
+
 bool CListEx::IsOnCheckBoxColumn(int x, int) const {
   if (!checkBoxesShown_) return false;
   long left = clientLeft_ + lineNumberWidth_ + checkBoxX_ - hScrollValue_;
@@ -203,12 +218,46 @@ void CListEx::HostMouseDown(int button, int shift, int x, int y) {
   pressOnSelected_ = button == 1 && item == listIndex_ && hasFocus_;
   dblClickSeen_ = false;
   SetListIndex(item);
-  if (button == 1 && allowMove_) {
-    // A press that may become a drag: follow the mouse outside the rows too.
-    pressed_ = true;
-    dragStartY_ = y;
+  dragStartY_ = y;
+  if (button == 1) {
+    // A press that may become a drag (of the item, or over the rows):
+    // follow the mouse outside the rows too.
+    if (allowMove_) pressed_ = true;
+    else dragSelecting_ = true;
     ::SetCapture(host_);
   }
+}
+
+// Near the top or bottom edge of the rows the list scrolls one row, at most
+// one every 25 ms, so holding the pointer there scrolls at a steady pace.
+bool CListEx::AutoScrollAtEdge(int y) {
+  if (!vScrollNeeded_) return false;
+  const DWORD now = ::GetTickCount();
+  if (now - lastEdgeScroll_ < 25) return false;
+  long top = clientTop_ + 1 + headerHeight_ + topPadding_;
+  long row = firstVisibleRow_;
+  if (y - top < itemHeight_ / 2) SetFirstVisibleRow(std::max(0L, firstVisibleRow_ - 1));
+  else if (y > clientBottom_ - itemHeight_ / 2) SetFirstVisibleRow(firstVisibleRow_ + 1);
+  if (row == firstVisibleRow_) return false;
+  lastEdgeScroll_ = now;
+  return true;
+}
+
+void CListEx::DragSelectTo(int x, int y) {
+  dragSelectX_ = x;
+  dragSelectY_ = y;
+  if (std::abs(y - dragStartY_) > 2 && AutoScrollAtEdge(y))
+    ::SetTimer(host_, kDragScrollTimer, 25, nullptr);  // goes on while the pointer is held there
+  bool onIcon = false;
+  long item = HitTestItem(x, y, onIcon);
+  if (item < 0 || item == listIndex_) return;
+  // Hover-selecting lists (menus) select the row under the pointer.
+  if (selLook4_ && !items_[item].Separator) {
+    selLook11_ = true;
+    SelectQuiet(true, item);
+    selLook11_ = false;
+  }
+  pressOnSelected_ = false;  // the release is no second click on the selection
 }
 
 long CListEx::DropRowAt(int y) const {
@@ -252,7 +301,44 @@ void CListEx::MoveItemTo(long item, long row) {
   MarkCurrentEntry();
 }
 
+// Cell-click mode: a release on the selected item clicks its cell (or edits
+// it); true when the release is handled completely.
+bool CListEx::CellClickUp(int button, int shift, int x, int y) {
+  long column = 0;
+  long item = HitTestCell(x, y, column);
+  float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  if (item >= 0 && item == listIndex_ && item != cancelledClickIndex_) {
+    if (button == 1 && column >= editableColumns_ - 1 && allowEdit_) {
+      EditItem(false, kKeepValue, column + 1);
+      return false;
+    }
+    const DWORD now = ::GetTickCount();
+    bool cancel = false;
+    // Two clicks on one cell within 250 ms are one click.
+    if (now - lastCellClickTime_ > 250 && events.ItemClick) events.ItemClick(button, shift, fx, fy, item, column, cancel);
+    lastCellClickTime_ = now;
+    if (cancel) {
+      if ((::GetKeyState(VK_LBUTTON) | ::GetKeyState(VK_RBUTTON) | ::GetKeyState(VK_MBUTTON)) & 0x8000)
+        cancelledClickIndex_ = item;
+      return true;
+    }
+    return false;
+  }
+  if (button == 2 && item >= 0) {
+    const std::wstring text = GetItemsText(item, false, false, -1);
+    if (PopupMenuFromText(host_, Translate(L"Copy: ") + text, L"\n", 0, -1, -1, 0, true) == 1) PutTextOnClipboard(host_, text);
+  }
+  cancelledClickIndex_ = -1;
+  pressOnSelected_ = false;
+  return true;
+}
+
 void CListEx::HostMouseUp(int button, int shift, int x, int y) {
+  if (dragSelecting_) {
+    dragSelecting_ = false;
+    ::KillTimer(host_, kDragScrollTimer);
+    if (::GetCapture() == host_) ::ReleaseCapture();
+  }
   if (dragging_ && button == 1) {
     long item = mouseDownIndex_, row = dragTarget_;
     CancelDrag();
@@ -263,11 +349,15 @@ void CListEx::HostMouseUp(int button, int shift, int x, int y) {
   bool onIcon = false;
   long item = HitTestItem(x, y, onIcon);
   float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  if (events.MouseUp) events.MouseUp(button, shift, fx, fy, onIcon);
-  if (item >= 0 && item == mouseDownIndex_) {
-    long column = -1;
-    bool cancel = false;
-    if (events.ItemClick) events.ItemClick(button, shift, fx, fy, item, column, cancel);
+  if (cellClicks_ && columnsOn_) {
+    if (CellClickUp(button, shift, x, y)) return;
+  } else {
+    if (events.MouseUp) events.MouseUp(button, shift, fx, fy, onIcon);
+    if (item >= 0 && item == mouseDownIndex_) {
+      long column = -1;
+      bool cancel = false;
+      if (events.ItemClick) events.ItemClick(button, shift, fx, fy, item, column, cancel);
+    }
   }
   if (events.Click && button == 1) events.Click();
   if (button == 2 && rightClickMenu_) ShowContextMenu(-1, -1);
@@ -282,9 +372,12 @@ void CListEx::HostMouseUp(int button, int shift, int x, int y) {
     }
   }
   pressOnSelected_ = false;
+  cancelledClickIndex_ = -1;
 }
 
 void CListEx::HostMouseMove(int button, int shift, int x, int y) {
+  if (dragSelecting_ && ::GetCapture() != host_) dragSelecting_ = false;  // the capture went elsewhere
+  if (dragSelecting_ && (button & 1) && !inputLocked_) DragSelectTo(x, y);
   if (pressed_ && (button & 1)) {
     // More than half a row away from the press starts the drag.
     if (!dragging_ && std::abs(y - dragStartY_) > itemHeight_ / 2) dragging_ = true;
@@ -322,12 +415,44 @@ void CListEx::HostMouseMove(int button, int shift, int x, int y) {
   }
 }
 
+void CListEx::RouteWheel(double& delta, long keys, long x, long y, bool horizontal, bool& handled,
+                         double& accumulator) {
+  RECT r{};
+  if (!host_ || !::IsWindowVisible(host_) || !::GetWindowRect(host_, &r)) return;
+  if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) return;
+  if (!horizontal && vScrollNeeded_) {
+    scroll_.HandleVScroll(delta, keys == 4, accumulator);
+    handled = true;
+  } else if (hScrollNeeded_) {
+    scroll_.HandleHScroll(delta, accumulator);
+    handled = true;
+  }
+}
+
 void CListEx::EndHover() {
   if (hotItemPlus1_ == 0) return;
   hotItemPlus1_ = 0;
   hoverState2_ = true;
   Paint(false);
   hoverState2_ = false;
+}
+
+void CListEx::OnDragScrollTimer() {
+  if (!dragSelecting_ || ::GetCapture() != host_) {
+    ::KillTimer(host_, kDragScrollTimer);
+    return;
+  }
+  if (!AutoScrollAtEdge(dragSelectY_) && ::GetTickCount() - lastEdgeScroll_ >= 25) {
+    ::KillTimer(host_, kDragScrollTimer);  // the pointer left the edge, or the end is reached
+    return;
+  }
+  bool onIcon = false;
+  long item = HitTestItem(dragSelectX_, dragSelectY_, onIcon);
+  if (selLook4_ && item >= 0 && item != listIndex_ && !items_[item].Separator) {
+    selLook11_ = true;
+    SelectQuiet(true, item);
+    selLook11_ = false;
+  }
 }
 
 void CListEx::OnSlowClickTimer() {

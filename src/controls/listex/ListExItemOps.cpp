@@ -6,6 +6,7 @@
 #include "platform/Scoped.h"
 #include "util/text/Like.h"
 #include "util/text/TextCore.h"
+#include "util/text/Tokens.h"
 #include <algorithm>
 #include <cmath>
 
@@ -126,14 +127,7 @@ std::wstring CListEx::ItemDisplayText(long index) const {
 // The zero-based cell of a text split at `sep`; empty when there are fewer.
 std::wstring CellOf(const std::wstring& text, const std::wstring& sep, long column) {
   if (sep.empty()) return column == 0 ? text : std::wstring();
-  size_t start = 0;
-  for (long c = 0; c < column; ++c) {
-    size_t p = text.find(sep, start);
-    if (p == std::wstring::npos) return {};
-    start = p + sep.size();
-  }
-  size_t end = text.find(sep, start);
-  return text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+  return GetTokenAt(text, static_cast<int>(column) + 1, sep);
 }
 
 std::wstring CListEx::CellText(long index, long column, bool raw) const {

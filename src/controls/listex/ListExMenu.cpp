@@ -3,6 +3,7 @@
 #include "controls/dialogs/Translate.h"
 #include "controls/listex/CListEx.h"
 #include "controls/listex/ListExClipboard.h"
+#include "controls/edit/EditSupport.h"
 #include "platform/Scoped.h"
 #include "util/text/Split.h"
 #include <algorithm>
@@ -29,23 +30,10 @@ std::vector<std::wstring> SplitAt(const std::wstring& s, const std::wstring& sep
 }
 }  // namespace
 
-bool PutTextOnClipboard(HWND owner, const std::wstring& text) {
-  ClipboardGuard clip(owner);
-  if (!clip.isOpen()) return false;
-  ::EmptyClipboard();
+bool PutTextOnClipboard(HWND, const std::wstring& text) {
   std::wstring clean = text;
   clean.erase(std::remove(clean.begin(), clean.end(), L'\0'), clean.end());
-  size_t bytes = (clean.size() + 1) * sizeof(wchar_t);
-  UniqueHGlobal mem(::GlobalAlloc(GMEM_MOVEABLE, bytes));
-  if (!mem) return false;
-  {
-    GlobalLockGuard<wchar_t> lock(mem.get());
-    if (!lock.get()) return false;
-    memcpy(lock.get(), clean.c_str(), bytes);
-  }
-  if (!::SetClipboardData(CF_UNICODETEXT, mem.get())) return false;
-  mem.release();  // the clipboard owns it now
-  return true;
+  return TextToClipboard(clean);
 }
 
 namespace {

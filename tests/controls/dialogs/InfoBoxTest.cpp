@@ -358,6 +358,34 @@ TEST(InfoBoxLook, DarkModeUsesOurColoursAndAdaptedCaption) {
   EXPECT_EQ(body, RGB(43, 43, 43)) << "the body takes the dark dialog colour";
 }
 
+TEST(InfoBoxLook, TheWaitingPictureBlinksOnceASecondOnlyInDarkMode) {
+  for (int dark : {1, 0}) {
+    nv::SetDarkModeSetting(dark);
+    std::vector<bool> states;
+    nv::Timer watch;
+    WithBox([&](nv::frmInfoBox& b) {
+      states.push_back(b.BlinkOn);
+      const DWORD start = ::GetTickCount();
+      watch.Start(20, [&, start] {
+        if (states.back() != b.BlinkOn) {
+          states.push_back(b.BlinkOn);
+          if (b.BlinkOn) nvtest::SaveScreenshot(b.hwnd(), L"infobox-blink");
+        }
+        if (states.size() >= 3 || ::GetTickCount() - start > 2600) {
+          watch.Stop();
+          Press(b, L"cmdButton2");
+        }
+      });
+    }, [] {
+      nv::InfoBox().SetTask(1, L"", L"", 0);  // no program: only the owner closes it
+      return nv::InfoBox().ShowMessageBox(L"Please wait...", L"", L"", 2, 2, -1, -1, L"Norvanta", true, nullptr);
+    });
+    nv::SetDarkModeSetting(-1);
+    if (dark) EXPECT_EQ(states, (std::vector<bool>{false, true, false})) << "on after a second, off after two";
+    else EXPECT_EQ(states, (std::vector<bool>{false})) << "no blink in light mode";
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -457,6 +485,113 @@ TEST(InfoBoxEvents, CtrlCCopiesTheWholeBodyUnlessPartIsSelected) {
   }, [] { return nv::ShowInfoBox(L"Caption", L"", L"alpha beta", 6, 1, -1, L"", nullptr, nullptr, true); });
   EXPECT_EQ(whole, L"alpha beta");
   EXPECT_EQ(part, L"- beta");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxWeb, DocumentsBecomeTextWithTheirLinks) {
+  struct Case { const wchar_t* content; const wchar_t* markup; };
+  const Case cases[] = {
+      {L" https://example.org/a ", L"<a href=\"https://example.org/a\">https://example.org/a</a>"},
+      {L"<html><head><title>T</title></head><body><p>Read   the\n<a href='x.html'>guide</a>.</p>"
+       L"<script>var a = '<a href=y>';</script>Tom &amp; Jerry &lt;3<br>end</body></html>",
+       L"Read the <a href=\"x.html\">guide</a>.\r\n\r\nTom & Jerry \u20393\r\nend"},
+      {L"<A HREF=\"zqs:Go &quot;x&quot;\">run</A> <b>bold</b>", L"<a href=\"zqs:Go %22x%22\">run</a> bold"},
+      {L"<a name=top>no link</a><a href=\"u\">open", L"no link<a href=\"u\">open</a>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(nv::WebContentToLinkMarkup(c.content), c.markup) << c.content;
+}
+
+TEST(InfoBoxWeb, LinksOpenThroughTheShellAndScriptLinksCloseTheBox) {
+  auto& box = nv::InfoBox();
+  std::vector<std::wstring> opened;
+  nv::frmInfoBox::OpenLink = [&](const std::wstring& a) { opened.push_back(a); };
+  bool placed = false;
+  WithBox([&](nv::frmInfoBox& b) {
+    HWND view = b.Control(L"MyBrowser");
+    ASSERT_NE(view, nullptr);
+    RECT v{}, btn{};
+    ::GetWindowRect(view, &v);
+    ::GetWindowRect(b.Control(L"cmdButton1"), &btn);
+    RECT client{};
+    ::GetClientRect(b.hwnd(), &client);
+    ::MapWindowPoints(b.hwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    placed = btn.bottom <= client.bottom && btn.top > v.bottom && btn.right <= v.right + 1 && v.right - v.left >= 300 && v.bottom - v.top >= 50 &&
+             !::IsWindowVisible(b.Control(L"cmdButton2"));
+    nvtest::PumpUntilIdle(std::chrono::milliseconds(50));
+    nvtest::SaveScreenshot(b.hwnd(), L"infobox-web");
+    nvtest::Click(view, 4, 6);  // on the first link, which starts the text
+    nvtest::PumpUntilIdle(std::chrono::milliseconds(50));
+    // The second link, as the view reports a click on it.
+    NMLINK link{};
+    link.hdr = {view, static_cast<UINT_PTR>(::GetDlgCtrlID(view)), NM_CLICK};
+    lstrcpynW(link.item.szUrl, L"zqs:Go x", L_MAX_URL_LENGTH);
+    ::SendMessageW(b.hwnd(), WM_NOTIFY, link.hdr.idFrom, reinterpret_cast<LPARAM>(&link));
+  }, [&] {
+    box.ShowWebContent(L"<a href=\"https://example.org/\">Example</a> pages<br>Run <a href=\"zqs:Go x\">the script</a>",
+                       L"Norvanta", -1, -1, nullptr);
+    return 0;
+  });
+  nv::frmInfoBox::OpenLink = nullptr;
+  EXPECT_TRUE(placed) << "the page above a single right-aligned button";
+  EXPECT_EQ(opened, std::vector<std::wstring>{L"https://example.org/"});
+  EXPECT_TRUE(box.Accepted);
+  EXPECT_EQ(box.LinkScript, L"Go x");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoBoxCopyOptions, ShowsTheFieldsAndReturnsThemOnlyWhenAccepted) {
+  nv::frmInfoBox& box = nv::InfoBox();
+  auto give = [&] {
+    box.OnNameCollision = 10;
+    box.OnFailure = -1;
+    box.Verify = 3;
+    box.Logging = 0;
+    box.LogToDefaultLocation = 1;
+    box.PreserveItemDates = 1;
+    box.AskBeforeMergingFolders = 0;
+  };
+  struct Seen { std::wstring collision, subCaption; bool logDefaultEnabled = true, afterClick = false; };
+  for (bool ok : {false, true}) {
+    give();
+    Seen seen;
+    bool accepted = !ok;
+    WithBox([&](nv::frmInfoBox& b) {
+      wchar_t buf[128]{};
+      HWND list = b.Control(L"cboOnCollision");
+      ::SendMessageW(list, CB_GETLBTEXT, ::SendMessageW(list, CB_GETCURSEL, 0, 0), reinterpret_cast<LPARAM>(buf));
+      seen.collision = buf;
+      seen.subCaption = b.SubCaption;
+      seen.logDefaultEnabled = ::IsWindowEnabled(b.Control(L"chkCopyOption10"));
+      ::SendMessageW(b.Control(L"chkCopyOption7"), BM_CLICK, 0, 0);  // logging on
+      seen.afterClick = ::IsWindowEnabled(b.Control(L"chkCopyOption10"));
+      ::SendMessageW(b.Control(L"chkCopyOption12"), BM_CLICK, 0, 0);
+      ::SendMessageW(b.Control(L"cboVerify"), CB_SETCURSEL, 5, 0);
+      nvtest::PumpUntilIdle(std::chrono::milliseconds(50));
+      if (ok) nvtest::SaveScreenshot(b.hwnd(), L"infobox-copy-options");
+      Press(b, ok ? L"cmdButton1" : L"cmdButton2");
+    }, [&] {
+      box.ShowCopyOptions(6, nullptr, accepted);
+      return 0;
+    });
+    EXPECT_EQ(accepted, ok);
+    EXPECT_EQ(seen.collision, L"Affix last modified date to existing");
+    EXPECT_EQ(seen.subCaption, L"Configure Custom Copy operations.");
+    EXPECT_FALSE(seen.logDefaultEnabled) << "log location only with logging";
+    EXPECT_TRUE(seen.afterClick);
+    EXPECT_EQ(box.OnNameCollision, 10);
+    EXPECT_EQ(box.OnFailure, -1);
+    EXPECT_EQ(box.Verify, ok ? 5 : 3);
+    EXPECT_EQ(box.Logging, ok ? 1 : 0);
+    EXPECT_EQ(box.AskBeforeMergingFolders, ok ? 1 : 0);
+    EXPECT_EQ(box.LogToDefaultLocation, 1) << "a disabled box keeps its state";
+    EXPECT_EQ(box.PreserveItemDates, 1);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The drop-down field on a real form: open, choose, close, placement and
 // the stored entries.
 #include "controls/dropdown/CDropDown.h"
+#include "controls/forms/Theme.h"
+#include "settings/keys/SettingVars.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
 #include "testing/Harness.h"
@@ -249,4 +251,164 @@ TEST_F(DropDownTest, HoverPartsOfTheField) {
   EXPECT_EQ(dd.HoverPart(), 4);
   ::SendMessageW(field_, WM_MOUSELEAVE, 0, 0);
   EXPECT_EQ(dd.HoverPart(), 0);
+}
+
+TEST_F(DropDownTest, ButtonOnLeftMovesTheTextRightAndOpensFromTheLeftEdge) {
+  Make();
+  RECT before{};
+  ::GetWindowRect(dd.EditHwnd(), &before);
+  dd.SetButtonOnLeft(true);
+  EXPECT_TRUE(dd.ButtonOnLeft());
+  RECT after{}, field{};
+  ::GetWindowRect(dd.EditHwnd(), &after);
+  ::GetWindowRect(field_, &field);
+  const long button = ::GetSystemMetrics(SM_CXVSCROLL);
+  EXPECT_EQ(after.left - before.left, button);
+  EXPECT_EQ(after.right, before.right + button) << "the text reaches the right edge instead";
+  Click(field_, field.right - field.left - 5, 12);
+  EXPECT_FALSE(dd.IsOpen()) << "the right edge is text now";
+  Click(field_, 5, 12);
+  EXPECT_TRUE(dd.IsOpen());
+  EXPECT_FALSE(SaveScreenshot(form_.get(), L"dropdown-button-left").empty());
+  dd.CloseList(true);
+  dd.SetButtonOnLeft(false);
+  ::GetWindowRect(dd.EditHwnd(), &after);
+  EXPECT_EQ(after.left, before.left);
+}
+
+TEST_F(DropDownTest, FontsSetTheHeightFromTheText) {
+  Make();
+  auto height = [&] {
+    RECT r{};
+    ::GetWindowRect(field_, &r);
+    return r.bottom - r.top;
+  };
+  auto textHeight = [&](HWND w) {
+    HDC dc = ::GetDC(w);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(w, WM_GETFONT, 0, 0)));
+    TEXTMETRICW tm{};
+    ::GetTextMetricsW(dc, &tm);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(w, dc);
+    return tm.tmHeight;
+  };
+  dd.SetFontByName(L"Tahoma", 20);
+  HFONT font = reinterpret_cast<HFONT>(::SendMessageW(dd.EditHwnd(), WM_GETFONT, 0, 0));
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font, dd.Font()) << "the edit box takes the field's font";
+  LOGFONTW lf{};
+  ::GetObjectW(font, sizeof lf, &lf);
+  EXPECT_STREQ(lf.lfFaceName, L"Tahoma");
+  const long big = textHeight(dd.EditHwnd());
+  EXPECT_GT(big, 20);
+  EXPECT_EQ(height(), big + 8);
+  dd.FitHeight(6);
+  EXPECT_EQ(height(), big + 8 + 6);
+  RECT edit{}, field{};
+  ::GetWindowRect(dd.EditHwnd(), &edit);
+  ::GetWindowRect(field_, &field);
+  EXPECT_GE(edit.top, field.top);
+  EXPECT_LE(edit.bottom, field.bottom) << "the text stays inside the field";
+
+  // Another window's font: the extra height set before is kept.
+  UniqueWindow label(::CreateWindowExW(0, L"STATIC", L"x", WS_CHILD, 0, 0, 10, 10, form_.get(), nullptr,
+                                       ::GetModuleHandleW(nullptr), nullptr));
+  ::SendMessageW(label.get(), WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  dd.SetFontFrom(label.get());
+  EXPECT_EQ(dd.Font(), static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
+  const long small = textHeight(dd.EditHwnd());
+  EXPECT_LT(small, big);
+  EXPECT_EQ(height(), std::max<long>(small + 8, ::GetSystemMetrics(SM_CXSMICON) + 4) + 6);
+}
+
+TEST_F(DropDownTest, BorderAndFrameStyles) {
+  Make();
+  auto pixel = [&](int x, int y) {
+    ::RedrawWindow(field_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC dc = ::GetDC(field_);
+    COLORREF c = ::GetPixel(dc, x, y);
+    ::ReleaseDC(field_, dc);
+    return c;
+  };
+  // The classic border: the owner's own single border, no drawn frame.
+  dd.SetBorder(false, false);
+  EXPECT_FALSE(dd.ThemedFrame());
+  EXPECT_EQ(dd.FrameWidth(), 2);
+  EXPECT_TRUE(::GetWindowLongW(field_, GWL_STYLE) & WS_BORDER);
+  dd.SetBorder(false, false);  // unchanged: nothing happens
+  EXPECT_TRUE(::GetWindowLongW(field_, GWL_STYLE) & WS_BORDER);
+  // The drawn frame again; a flat frame in a colour of our own.
+  dd.SetBorder(true, true);
+  EXPECT_FALSE(::GetWindowLongW(field_, GWL_STYLE) & WS_BORDER);
+  const bool themed = dd.ThemedFrame();
+  dd.SetFrameStyle(1, static_cast<Color>(RGB(255, 0, 0)), true);
+  EXPECT_EQ(dd.FrameStyle(), 1);
+  if (themed) {
+    EXPECT_EQ(pixel(0, 10), RGB(255, 0, 0));
+  }
+  EXPECT_FALSE(SaveScreenshot(form_.get(), L"dropdown-flat-frame").empty());
+  // The theme refreshes colours and frame in one go.
+  dd.RefreshTheme(true, 0, static_cast<Color>(RGB(0, 0, 255)));
+  EXPECT_EQ(dd.FrameStyle(), 0);
+  EXPECT_EQ(dd.FrameColor(), static_cast<Color>(RGB(0, 0, 255)));
+  EXPECT_EQ(dd.BackColor(), ::GetSysColor(COLOR_WINDOW));
+  EXPECT_NE(pixel(0, 10), RGB(0, 0, 255)) << "style 0 is the visual-style frame in light mode";
+}
+
+TEST_F(DropDownTest, FixedIconKeysFollowTextAndModeAndFallBackToADrawnFrame) {
+  Make();
+  std::vector<std::wstring> drawn;
+  CDropDown::DrawPoolImage = [&](HDC, const std::wstring& key, int, int, int, double) {
+    drawn.push_back(key);
+    return true;
+  };
+  dd.SetIconSpec(L"empty|emptyDark|full|fullDark");
+  EXPECT_EQ(dd.CurrentIconKey(), L"full") << "the field holds a text";
+  dd.SetText(L"");
+  EXPECT_EQ(dd.CurrentIconKey(), L"empty");
+  SetDarkModeSetting(1);
+  EXPECT_EQ(dd.CurrentIconKey(), L"emptyDark");
+  SetDarkModeSetting(-1);
+  ::UpdateWindow(field_);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back(), L"empty");
+  RECT edit{};
+  ::GetWindowRect(dd.EditHwnd(), &edit);
+  ::MapWindowPoints(nullptr, field_, reinterpret_cast<POINT*>(&edit), 2);
+  EXPECT_GE(edit.left, ::GetSystemMetrics(SM_CXSMICON) + 7) << "the text starts right of the icon";
+
+  // Without the image pool a plain frame stands in for the picture.
+  CDropDown::DrawPoolImage = nullptr;
+  dd.SetText(L"x");
+  ::RedrawWindow(field_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_FALSE(SaveScreenshot(form_.get(), L"dropdown-icon-key").empty());
+
+  // Custom icons: the form draws them.
+  int asked = 0;
+  dd.SetCustomIcons(true);
+  dd.events.DrawIcon = [&](long&, std::wstring&, HDC dc, long&, long&) { asked += dc != nullptr; };
+  ::RedrawWindow(field_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_GE(asked, 1);
+}
+
+TEST_F(DropDownTest, TheTipFollowsTheSettingAndReplacesSingleLines) {
+  Make();
+  const auto saved = settings::ShowToolTips;
+  settings::ShowToolTips = 1;
+  dd.SetToolTipText(0, L"Folder\r\nC:\\Temp");
+  ASSERT_NE(dd.ToolTipHwnd(), nullptr);
+  EXPECT_EQ(dd.ToolTipText(), L"Folder\r\nC:\\Temp");
+  dd.SetToolTipText(2, L"D:\\Data\r\nnot this");
+  EXPECT_EQ(dd.ToolTipText(), L"Folder\r\nD:\\Data") << "only the first line of the text replaces line 2";
+  dd.SetToolTipText(3, L"third");
+  EXPECT_EQ(dd.ToolTipText(), L"Folder\r\nD:\\Data\r\nthird");
+  wchar_t buf[80]{};
+  TOOLINFOW ti{sizeof ti, TTF_IDISHWND, dd.EditHwnd(), reinterpret_cast<UINT_PTR>(dd.EditHwnd())};
+  ti.lpszText = buf;
+  ::SendMessageW(dd.ToolTipHwnd(), TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&ti));
+  EXPECT_STREQ(buf, L"Folder\r\nD:\\Data\r\nthird") << "the edit box shows the same tip";
+  settings::ShowToolTips = 0;
+  dd.SetToolTipText(0, L"hidden");
+  settings::ShowToolTips = saved;
+  EXPECT_EQ(dd.ToolTipText(), L"");
 }

@@ -4,6 +4,7 @@
 #include "controls/dialogs/Translate.h"
 #include "controls/forms/HostWindow.h"
 #include "controls/listex/ShellAutoComplete.h"
+#include "controls/textmenu/PopupMenuFromText.h"
 
 using namespace nv;
 using namespace nvtest;
@@ -358,4 +359,81 @@ TEST_F(ListExTest, ClicksAndDoubleClicksToggleCheckBoxesAsOwnersExpect) {
   EXPECT_TRUE(list.Checked(0)) << "a double click toggles the item it selected";
   DoubleClick(host_, 6, RowPoint(2).y);
   EXPECT_TRUE(list.Checked(2)) << "a double click on the box toggles it once";
+}
+
+TEST_F(ListExTest, DragSelectionScrollsWhileHeldAtTheEdgeAndStopsOnRelease) {
+  Init();
+  Fill(50);
+  POINT p = RowPoint(1);
+  ::SendMessageW(host_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  ASSERT_EQ(list.ListIndex(), 1);
+  RECT rc{};
+  ::GetClientRect(host_, &rc);
+  ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, rc.bottom - 2));
+  EXPECT_EQ(list.FirstVisibleRow(), 1) << "a row at once";
+  // Held there, the list goes on scrolling without further moves.
+  EXPECT_TRUE(PumpUntil([&] { return list.FirstVisibleRow() >= 4; }, std::chrono::milliseconds(3000)));
+  ::SendMessageW(host_, WM_LBUTTONUP, 0, MAKELPARAM(p.x, rc.bottom - 2));
+  const long row = list.FirstVisibleRow();
+  PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_EQ(list.FirstVisibleRow(), row) << "the release stops it";
+  EXPECT_EQ(list.ListIndex(), 1) << "a plain list keeps its selection";
+
+  // A hover-selecting list (a menu) selects the row under the pointer.
+  list.SetSelectionLook(true, true, false, true, false, false, true, false, false, false);
+  list.SetFirstVisibleRow(0);
+  p = RowPoint(0);
+  ::SendMessageW(host_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  POINT q = RowPoint(3);
+  ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(q.x, q.y));
+  EXPECT_EQ(list.ListIndex(), 3);
+  ::SendMessageW(host_, WM_LBUTTONUP, 0, MAKELPARAM(q.x, q.y));
+}
+
+namespace {
+std::wstring gMenuText;
+int RememberMenu(HMENU menu, UINT, int, int, HWND) {
+  wchar_t buf[128]{};
+  ::GetMenuStringW(menu, 0, buf, 128, MF_BYPOSITION);
+  gMenuText = buf;
+  return 0;
+}
+}  // namespace
+
+TEST_F(ListExTest, CellClicksNameTheColumnEditEditableCellsAndOfferACopy) {
+  Init(true);
+  Fill({L"a0\ta1\ta2", L"b0\tb1\tb2", L"c0\tc1\tc2"});
+  list.SetColumns(L"\t", true, false, 60, 0, 0, false, false, true, 0);
+  std::vector<std::pair<long, long>> clicks;
+  list.events.ItemClick = [&](int&, int&, float&, float&, long& item, long& column, bool&) {
+    clicks.emplace_back(item, column);
+  };
+  auto press = [&](UINT down, UINT up, WPARAM keys, long row, long column) {
+    POINT p = RowPoint(row, column == 0 ? 20 : list.ColumnEdge(column - 1) + 10);
+    ::SendMessageW(host_, down, keys, MAKELPARAM(p.x, p.y));
+    ::SendMessageW(host_, up, 0, MAKELPARAM(p.x, p.y));
+  };
+  press(WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, 1, 2);
+  press(WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, 1, 2);  // within 250 ms: the same click
+  ::Sleep(300);
+  press(WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, 1, 0);
+  EXPECT_EQ(clicks, (std::vector<std::pair<long, long>>{{1, 2}, {1, 0}}));
+
+  // A right click on another item offers its copy text instead.
+  SetTrackPopupForTests(RememberMenu);
+  gMenuText.clear();
+  press(WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, 2, 1);
+  SetTrackPopupForTests(nullptr);
+  EXPECT_EQ(gMenuText, Translate(L"Copy: ") + list.GetItemsText(2, false, false, -1));
+  EXPECT_EQ(clicks.size(), 2u);
+
+  // With an editable column a click on the selected item edits that cell.
+  list.SetColumns(L"\t", true, false, 60, 0, 2, false, false, true, 0);
+  list.SetAllowEdit(true);
+  press(WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, 1, 1);
+  ASSERT_TRUE(list.EditBoxShown());
+  wchar_t buf[32]{};
+  ::GetWindowTextW(list.EditHwnd(), buf, 32);
+  EXPECT_STREQ(buf, L"b1");
+  list.CancelEdit();
 }

@@ -395,3 +395,37 @@ TEST_F(ListExTest, CellsWithAlternativesShowAndCopyTheChosenOne) {
   EXPECT_EQ(list.CellValueIndex(1, 0), 2);
   EXPECT_EQ(list.ItemText(0), L"name|x;y;zz|note");
 }
+
+TEST_F(ListExTest, TheOwnersTipTextReachesTheTooltipAndLeavingClearsIt) {
+  Init();
+  Fill(3);
+  ASSERT_NE(list.ToolTipHwnd(), nullptr);
+  auto shown = [&] {
+    wchar_t buf[80]{};
+    TOOLINFOW ti{sizeof ti, TTF_IDISHWND, host_, reinterpret_cast<UINT_PTR>(host_)};
+    ti.lpszText = buf;
+    ::SendMessageW(list.ToolTipHwnd(), TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&ti));
+    return std::wstring(buf);
+  };
+  list.SetToolTipText(L"3 items");
+  EXPECT_EQ(list.ToolTipText(), L"3 items");
+  EXPECT_EQ(shown(), L"3 items");
+  ::SendMessageW(host_, WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(list.ToolTipText(), L"");
+  EXPECT_EQ(shown(), L"");
+}
+
+TEST_F(ListExTest, AnOwnersWheelScrollsTheListUnderThePointerOnly) {
+  Init();
+  Fill(50);
+  RECT r{};
+  ::GetWindowRect(host_, &r);
+  double delta = -1, acc = 0;
+  bool handled = false;
+  list.RouteWheel(delta, 0, r.right + 5, r.top + 5, false, handled, acc);
+  EXPECT_FALSE(handled);
+  EXPECT_EQ(list.FirstVisibleRow(), 0);
+  list.RouteWheel(delta, 0, r.left + 5, r.top + 5, false, handled, acc);
+  EXPECT_TRUE(handled);
+  EXPECT_GT(list.FirstVisibleRow(), 0) << "a notch down scrolls down";
+}

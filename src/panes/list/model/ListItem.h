@@ -20,6 +20,9 @@ enum : std::int32_t {
 // Slots of ListItemRecord::Times (FILETIME ticks, UTC, 0 = no date).
 enum DateSlot : int { kDateCreated = 0, kDateModified = 1, kDateAccessed = 2, kDateDeleted = 3 };
 
+// ListItemRecord::LoadState bits: which slow stages have run for the item.
+enum : std::int32_t { kLoadLinkOverlay = 0x4, kLoadShellOverlay = 0x8 };
+
 // Thumbnail state: 0 none yet, -1 failed, -2 deferred, n > 0 thumbnail n - 1.
 struct ListItemRecord {
   TextRef Name;                  // file name (drive lists: the stored name)
@@ -37,6 +40,8 @@ struct ListItemRecord {
   std::int16_t Selected = 0;     // 16-bit Boolean, True = -1
   std::int16_t DropTargetMark = 0;
   std::int32_t ColorCache = -1;  // cached colour-filter result, -1 not evaluated
+  std::int16_t GraphicBox[4] = {};  // age graphic as last painted (left, top, right, bottom), for hit tests
+  std::int32_t LoadState = 0;    // slow data filled in: kLoadLinkOverlay, kLoadShellOverlay
 
   bool IsFile() const { return ItemKind == kItemFile; }
   bool IsFolder() const { return ItemKind == kItemFolder; }

@@ -1,4 +1,5 @@
 #include "panes/list/paint/CaptionPainter.h"
+#include "controls/ux/CUx.h"
 #include "platform/Scoped.h"
 #include "platform/Unique.h"
 
@@ -31,10 +32,13 @@ void FrameShape(HDC dc, const RECT& r, COLORREF colour, bool rounded, int radius
 COLORREF PaintCaption(HDC dc, const ListColors& c, const RECT& caption, const std::wstring& text,
                       const CaptionState& s, int padLeft, int padRight) {
   const bool rounded = s.selectionStyle == 2;
-  COLORREF textColour = s.cutMark == 1 ? c.dimmedText : c.text;
+  COLORREF textColour = s.cutMark == 1 ? c.dimmedText : s.textColor != CLR_INVALID ? s.textColor : c.text;
   const bool showSelection = s.selected || s.dropTarget;
   if (showSelection && caption.right > caption.left && !s.fullRowDetails) {
-    if (s.listHasFocus || s.dropTarget) {
+    // The theme's list item look first; plain fills where there is no theme.
+    const int themeState = !(s.listHasFocus || s.dropTarget) ? 5 : s.focusedInMultiSelection ? 6 : 3;
+    if (s.selectionStyle == 0 && Ux().DrawListViewItemBack(dc, caption, themeState)) {
+    } else if (s.listHasFocus || s.dropTarget) {
       COLORREF fill = c.selectionFocus;
       if (s.focusedInMultiSelection) fill = ShadeColor(fill, RGB(255, 255, 255), 60);
       FillShape(dc, caption, fill, rounded, s.radius);
@@ -58,7 +62,10 @@ COLORREF PaintCaption(HDC dc, const ListColors& c, const RECT& caption, const st
   const bool frame = s.focused && s.listHasFocus && !s.fullRowDetails &&
                      (s.focusedInMultiSelection || !s.selected) && t.right > t.left;
   if (frame) {
-    if (s.focusRect == 0) FrameShape(dc, caption, ShadeColor(c.selectionFocus, RGB(0, 0, 0), 90), rounded, s.radius);
+    if (s.focusRect == 0 && s.selectionStyle == 0 && Ux().DrawItemsViewPart(dc, caption, 1)) {
+    } else if (s.focusRect == 0) {
+      FrameShape(dc, caption, ShadeColor(c.selectionFocus, RGB(0, 0, 0), 90), rounded, s.radius);
+    }
     else if (s.focusRect == 1) ::DrawFocusRect(dc, &caption);
   }
   return textColour;

@@ -20,6 +20,7 @@ struct CaptionState {
   int focusRect = 0;              // 0 solid, 1 dotted, 2 none
   int radius = 4;
   bool rightAligned = false;
+  COLORREF textColor = CLR_INVALID;  // the item's own text colour (filters, labels); the list's when invalid
 };
 
 // Paints into `caption` (the Name cell after the icon); returns the text

@@ -3,6 +3,8 @@
 // the interface colours or dark mode change.
 #include "platform/Unique.h"
 #include "platform/Win.h"
+#include <string>
+#include <vector>
 
 namespace nv {
 
@@ -23,8 +25,23 @@ struct ListColors {
   UniqueBrush shadingBrush, focusedRowBrush, selectedMarkerBrush;
   bool changed = true;
 
+  // Column header band: the pane's header colour text ("" for the themed
+  // button colours, "RRGGBB" for a back colour, "RRGGBB|RRGGBB" for back and
+  // text), and what CalcColors derives from it.
+  std::wstring headerColorText;
+  COLORREF headerBack = 0, headerText = 0;
+  bool customHeaderColors = false, darkHeader = false, headerBorders = true;
+
   // From the themed window colours (or the system's while no theme set them).
   void InitColors(bool recreate);
+  // The header colours from headerColorText, the theme and dark mode.
+  void CalcColors();
+
+  // Colours of match highlights: colour i is spotColors[i % size]. Built
+  // once from "SpotColorsList" (four defaults when empty); reset to rebuild.
+  std::vector<COLORREF> spotColors;
+  COLORREF spotText = 0;
+  void InitSpotColors(bool reset);
 };
 
 }  // namespace nv

@@ -21,9 +21,17 @@ int ListLayout::GetPageLineCount() const {
 }
 
 void ListLayout::ApplyViewMetrics(const ViewMetrics& vm) {
-  rowHeight = vm.layoutView == kViewDetailsThumbs ? vm.cellHeight : vm.rowHeight;
+  // Details rows are text rows; every other view steps by its item cell.
+  rowHeight = vm.layoutView == kViewDetails ? vm.rowHeight : vm.cellHeight;
   headerHeight = vm.headerHeight;
   iconWidth = vm.iconWidth;
+  iconHeight = vm.iconHeight;
+  view = vm.layoutView;
+  textHeight = vm.textHeight;
+  captionLines = vm.cellCaptionLines;
+  imageWidth = vm.imageWidth;
+  imageHeight = vm.imageHeight;
+  imageBorder = vm.imageFrame;
   cellMargin = vm.textPaddingLeft > vm.textPaddingRight ? vm.textPaddingLeft : vm.textPaddingRight;
   itemWidth = vm.cellWidth;
 }

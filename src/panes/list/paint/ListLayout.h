@@ -13,7 +13,7 @@ namespace nv {
 enum : std::uint32_t {
   kStyleIcons = 1, kStyleFullRowSelect = 8, kStyleTintSortedColumn = 16, kStyleRowNumbers = 32,
   kStyleRowShading = 128, kStyleFocusedRowBack = 256, kStyleSelectedRowMarker = 512,
-  kStyleFolderRowColors = 0x20000,
+  kStyleQuickStatus = 0x10000, kStyleFolderRowColors = 0x20000,
 };
 
 struct ListLayout {
@@ -39,7 +39,10 @@ struct ListLayout {
   int itemMargin = 0;         // cell margin of icon, thumbnail and tile cells
   int cellSpacing = 0;
   int gridLeftInset = 0;
-  int imageHeight = 0, imageBorder = 0;
+  int imageWidth = 0, imageHeight = 0, imageBorder = 0;
+  int textHeight = 16;        // one line of text in the list font
+  int captionLines = 1;       // lines an item caption may take (icon and thumbnail views)
+  int iconHeight = 16;        // icon size of the view
   int nameContentInset = 0;   // Details: from the Name column's left to its content
   // Scroll bars of the pane (their corner is filled when both show).
   bool hBarShown = false, vBarShown = false;

@@ -1,10 +1,19 @@
 #include "panes/list/paint/ListPainter.h"
 #include "app/ErrorReport.h"
+#include "controls/dialogs/CaptionText.h"
+#include "controls/ux/CUx.h"
+#include "panes/list/columns/TileInfo.h"
+#include "panes/list/paint/AgeDot.h"
 #include "panes/list/paint/CaptionPainter.h"
+#include "panes/list/paint/FilterMarks.h"
+#include "panes/list/paint/FitText.h"
+#include "panes/list/paint/ItemGeometry.h"
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
 #include "util/arrays/NaturalKey.h"
+#include "util/look/DarkLook.h"
 #include "util/paths/PathText.h"
+#include <vssym32.h>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,7 +21,11 @@
 namespace nv {
 
 namespace {
-std::wstring TruncateStartToWidth(HDC dc, std::wstring t, int width, const std::wstring& ellipsis);
+
+bool DarkMode() { return Look().darkmode && Look().darkmode() == 1; }
+
+bool IsGridView(int view) { return view == kViewSmallIcons || view == kViewThumbs1 || view >= kViewLargeIcons; }
+bool IsDetailsView(int view) { return view == kViewDetails || view == kViewDetailsThumbs; }
 
 // "RRGGBB" as a colour; CLR_INVALID for anything else.
 COLORREF RgbText(std::wstring_view t) {
@@ -78,11 +91,57 @@ void ListPainter::pList(std::uint32_t flags, int rowFirst, int timeBudget) {
   }
 }
 
-void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int /*timeBudget*/) {
-  if (NoPaint) {
+void ListPainter::UpdateGrid(std::uint32_t flags) {
+  if (!IsGridView(Layout.view) || (flags & kPaintKeepGrid) || Layout.itemWidth <= 0) return;
+  const int free = Layout.width - Layout.barWidth;
+  Layout.itemsPerRow = Layout.view == kViewSmallIcons
+                           ? std::max(1, free / (Layout.itemWidth + Layout.firstGap + Layout.secondGap))
+                           : std::max(1, (free - Layout.gridLeftInset) / Layout.itemWidth);
+}
+
+void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int timeBudget) {
+  // While painting is held only a relayout runs: header and metrics, rows
+  // only when asked for; no completion, no window update, no status.
+  const HWND surface = host_.Surface();
+  if (NoPaint && !((flags & kPaintRelayout) && surface && ::IsWindowVisible(surface))) {
     PaintPending = true;
     return;
   }
+  if (NoPaint && (flags & 0x22) != 0x22) flags |= kPaintNoRows;  // rows only when the columns changed
+  if (host_.InfoBoxMode()) {
+    HDC dc = buffer_.dc();
+    if (dc && Shown) {
+      const RECT area{0, Layout.RowsTop() - Layout.headerGap, Layout.width, Layout.height};
+      host_.PaintInfoBox(dc, area, false);
+      InvalidateList(false);
+    }
+    return;
+  }
+  if (ColumnResizeRunning) {
+    // Let the drag's own messages run first; a paint they ask for returns.
+    if (resizeGuard_) return;
+    resizeGuard_ = true;
+    struct Clear {
+      bool& b;
+      ~Clear() { b = false; }
+    } clear{resizeGuard_};
+    ::Sleep(1);
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        ::PostQuitMessage(static_cast<int>(msg.wParam));
+        break;
+      }
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    PaintBody(flags, rowFirst, timeBudget);
+    return;
+  }
+  PaintBody(flags, rowFirst, timeBudget);
+}
+
+void ListPainter::PaintBody(std::uint32_t flags, int rowFirst, int timeBudget) {
   const HWND surface = host_.Surface();
   RECT client{};
   if (surface) ::GetClientRect(surface, &client);
@@ -99,9 +158,9 @@ void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int /*timeBudget*
   }
   HDC dc = buffer_.dc();
   SelectGuard font(dc, Font ? static_cast<HGDIOBJ>(Font) : ::GetStockObject(DEFAULT_GUI_FONT));
+  const int count = m_.Store.Count;
 
-  if (m_.Sort.SortColumn != paintedSort_ || m_.Sort.SortColumn2 != paintedSort2_ ||
-      m_.Store.Count != lastCount_) {
+  if (m_.Sort.SortColumn != paintedSort_ || m_.Sort.SortColumn2 != paintedSort2_ || count != lastCount_) {
     bandPos_ = -1;  // the order changed: group bands are found again
     paintedSort_ = m_.Sort.SortColumn;
     paintedSort2_ = m_.Sort.SortColumn2;
@@ -111,57 +170,203 @@ void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int /*timeBudget*
     paintedTop_ = INT_MIN;  // everything again
     if (Shown) {
       const RECT band{0, Layout.infoStripHeight, Layout.width, Layout.infoStripHeight + Layout.headerHeight};
-      ::FillRect(dc, &band, Colors.buttonFaceBrush.get());
+      if (band.bottom > band.top) {
+        UniqueBrush headerBrush(::CreateSolidBrush(Colors.headerBack));
+        ::FillRect(dc, &band, headerBrush.get());
+      }
       host_.PaintColumnHeaders(dc, band, flags);
+    }
+    if (flags & kPaintHeaderOnly) {
+      InvalidateList((flags & kPaintRefresh) != 0);
+      return;
     }
   }
   // Row numbers: the column grows with the digits of the count.
-  if (Layout.styleFlags & kStyleRowNumbers) {
-    const int digits = std::max<int>(RowNumberMinDigits, static_cast<int>(std::to_wstring(m_.Store.Count).size()));
+  if ((Layout.styleFlags & kStyleRowNumbers) && IsDetailsView(Layout.view)) {
+    const int digits = std::max<int>(RowNumberMinDigits, static_cast<int>(std::to_wstring(count).size()));
     if (digits != rowNumberDigits_ || Layout.rowNumberWidth == 0) {
       rowNumberDigits_ = digits;
-      SIZE size{};
       const std::wstring nines(digits, L'9');
-      ::GetTextExtentPoint32W(dc, nines.c_str(), digits, &size);
-      Layout.rowNumberWidth = size.cx + 8;
+      Layout.rowNumberWidth = MeasureTextWidth(dc, nines) + 8;
       paintedTop_ = INT_MIN;
     }
   } else if (Layout.rowNumberWidth != 0) {
     Layout.rowNumberWidth = 0;
     paintedTop_ = INT_MIN;
   }
-  UpdateHighlightedColumn();
-  Layout.rowsPerPage = std::max(1, Layout.GetRowsPerPage());
+  if (IsDetailsView(Layout.view)) UpdateHighlightedColumn();
+  else HighlightedColumn = -1;
+  const int oldPerRow = Layout.itemsPerRow;
+  UpdateGrid(flags);
+  if (Layout.itemsPerRow != oldPerRow) paintedTop_ = INT_MIN;
 
   rowsPainted_ = 0;
-  int rowLast = Layout.GetPageLineCount();
-  bool blitted = false;
-  if (!(flags & kPaintFromTop) && rowFirst == 0) blitted = ScrollRowsByBlit(rowFirst, rowLast);
-  if (!blitted && paintedTop_ != Layout.topPos) rowFirst = 0;
-  if (flags & kPaintFromTop) rowFirst = 0;
-  if (Shown && m_.Store.Count <= 0) {
+  missingThumbs_ = 0;
+  bool scrolled = false, thumbsScheduled = false;
+  int rowLast = 0;
+  if (count > 0) {
+    if (Layout.view == kViewList) {
+      Layout.rowsPerPage = std::max(1, Layout.GetRowsPerPage());
+      rowLast = Layout.GetColumnsPerPage();
+      paintedTop_ = INT_MIN;  // List view scrolls sideways: whole pages
+      rowFirst = 0;
+    } else {
+      Layout.rowsPerPage = std::max(1, Layout.GetRowsPerPage());
+      rowLast = Layout.GetPageLineCount();
+      if (!(flags & kPaintFromTop) && rowFirst == 0 && !ShowsThumbnails(Layout.view, false))
+        scrolled = ScrollRowsByBlit(rowFirst, rowLast);
+      if (!scrolled && paintedTop_ != Layout.topPos) rowFirst = 0;
+    }
+    if (flags & kPaintFromTop) rowFirst = 0;
+    if (Shown && !(flags & kPaintNoRows)) {
+      PaintRows(rowFirst, rowLast, true);
+      paintedTop_ = Layout.topPos;
+      paintedHScroll_ = Layout.hScroll;
+    }
+    if (missingThumbs_ > 0) {
+      if (ThumbsDeferred) {
+        ThumbsPending = true;
+      } else {
+        ThumbsPending = false;
+        if (host_.ImmediateThumbnails()) {
+          if (host_.MakeThumbnailsNow(rowFirst, rowLast)) host_.MakeThumbnailsNow(rowFirst, rowLast);
+          InvalidateList(false);
+        } else {
+          host_.ScheduleThumbnails((flags & kPaintKeepGrid) ? 100 : 10);
+          thumbsScheduled = true;
+        }
+      }
+    }
+  } else if (Shown) {
+    Layout.rowsPerPage = std::max(1, Layout.GetRowsPerPage());
     const RECT area{0, Layout.RowsTop() - Layout.headerGap, Layout.width, Layout.height};
     ::FillRect(dc, &area, Colors.backBrush.get());
-    host_.PaintInfoBox(dc, area, (flags & 0x1000) == 0);
+    host_.PaintInfoBox(dc, area, (flags & kPaintNoEmptyMessage) == 0);
     paintedTop_ = INT_MIN;
-  } else if (Shown && !(flags & kPaintNoRows)) {
-    PaintRows(rowFirst, rowLast, rowFirst == 0);
-    paintedTop_ = Layout.topPos;
-    paintedHScroll_ = Layout.hScroll;
   }
+  if (Layout.itemsPerRow != oldPerRow && AnchorPos != 0 && IsGridView(Layout.view))
+    host_.EnsureRowVisible(AnchorPos / std::max(1, Layout.itemsPerRow));
+  if (!scrolled && !ScrollTracking)
+    host_.UpdateScrollBars((flags & kPaintKeepBarVisibility) != 0, (flags & (kPaintRelayout | kPaintHScrolled)) == 0);
 
-  if (Shown) PaintScrollCorner();
-  if (!(flags & kPaintNoCountEvent) && m_.Store.Count != lastCount_) {
-    lastCount_ = m_.Store.Count;
-    host_.ListCountChanged(m_.Store.Count);
+  if (Shown) {
+    PaintScrollCorner();
+    if (NoPaint) {
+      PaintPending = true;
+      return;
+    }
+    if (flags & kPaintInvalidateOnly) {
+      InvalidateList(false);
+    } else if (ScrollTracking) {
+    } else if (count == 0) {
+      InvalidateList(false);
+    } else if (!ItemDataReady || continuationPending_) {
+      InvalidateList(true);
+    } else {
+      lastPassFlags_ = flags;
+      TimeBudget = timeBudget;
+      const bool interrupted = CompleteVisibleItems(0, Layout.GetPageLineCount(), ThrottleNextPass, flags);
+      // An interrupted pass has invalidated the window itself.
+      if (!interrupted ? !(thumbsScheduled && !(flags & kPaintKeepGrid) && !ThumbsQuality)
+                       : !(flags & kPaintKeepGrid))
+        InvalidateList((flags & kPaintRefresh) != 0);
+      ThrottleNextPass = false;
+    }
   }
-  if (!(flags & kPaintNoStatus)) host_.UpdateStatusText((flags & kPaintQuickStatus) != 0);
-  if (Shown) InvalidateList((flags & kPaintRefresh) != 0);
+  if ((count != lastCount_ || StatusForced) && !NoPaint) {
+    if (!(flags & kPaintNoCountEvent)) host_.ListCountChanged(count);
+    if (!(flags & kPaintNoStatus)) {
+      const bool quick = QuickStatusWanted || (Layout.styleFlags & kStyleQuickStatus) || count > 6000 ||
+                         (flags & kPaintQuickStatus);
+      host_.UpdateStatusText(quick);
+      lastCount_ = count;
+    }
+    StatusForced = false;
+  }
 }
 
-void ListPainter::PaintRows(int rowFirst, int rowLast, bool fillGap) {
+bool ListPainter::CompleteVisibleItems(int rowFrom, int rowTo, bool throttled, std::uint32_t flags) {
+  if (passGuard_) return false;
+  passGuard_ = true;
+  struct Clear {
+    bool& b;
+    ~Clear() { b = false; }  // also when an item access fails
+  } clear{passGuard_};
+  const bool listView = Layout.view == kViewList;
+  const int perRow = listView ? std::max(1, Layout.GetRowsPerPage())
+                              : IsGridView(Layout.view) ? std::max(1, Layout.itemsPerRow) : 1;
+  int pos = listView ? Layout.GetColumnStartPos(rowFrom) : (Layout.topPos + rowFrom) * perRow;
+  if (throttled) passStart_ = Clock();
+  const int count = m_.Store.Count;
+  bool dirty = false;
+  for (int row = rowFrom; row <= rowTo; ++row) {
+    for (int column = 0; column < perRow; ++column, ++pos) {
+      if (pos > count - 1) {
+        if (dirty) PaintRows(row, -1, false);
+        return false;
+      }
+      const ListItemRecord& rec = m_.Store.Items[m_.Store.ItemAt(pos)];
+      // Decided per item: items that have their data are neither offered
+      // nor repainted.
+      const bool needs = rec.IconIndex == -1 || (!(rec.LoadState & kLoadLinkOverlay) && AvailabilityStatesOn) ||
+                         (!(rec.LoadState & kLoadShellOverlay) && ShowIconOverlays);
+      if (!needs) continue;
+      bool withinBudget = false;
+      if (throttled) {
+        DWORD now = Clock();
+        if (passStart_ > now) passStart_ = now;  // the tick counter wrapped
+        if (now - passStart_ < static_cast<DWORD>(std::max(0, TimeBudget))) {
+          if (host_.CompleteItemData(pos)) dirty = true;
+          withinBudget = true;
+        }
+      }
+      if (!withinBudget) {
+        resumeFrom_ = rowFrom;
+        resumeTo_ = rowTo;
+        resumeRow_ = row;
+        resumePos_ = pos;
+        continuationPending_ = true;
+        host_.StartCompletionTimer();
+        InvalidateList((flags & kPaintKeepGrid) != 0);
+        return true;
+      }
+    }
+    if (dirty) PaintRows(row, -1, false);
+    if (row == Layout.rowsPerPage) PaintScrollCorner();
+    dirty = false;
+  }
+  return false;
+}
+
+void ListPainter::ContinueCompletion() {
+  try {
+    if (ScrollTracking) return;
+    if (resumePos_ > m_.Store.Count - 1) {
+      continuationPending_ = false;
+      return;
+    }
+    HDC dc = buffer_.dc();
+    if (!dc) return;
+    SelectGuard font(dc, Font ? static_cast<HGDIOBJ>(Font) : ::GetStockObject(DEFAULT_GUI_FONT));
+    const bool changed = host_.CompleteItemData(resumePos_);
+    if (changed) PaintRows(resumeRow_, -1, false, resumePos_);
+    if (CompleteVisibleItems(resumeFrom_, resumeTo_, !(lastPassFlags_ & kPaintKeepGrid), 0)) return;
+    if (changed) {
+      PaintRows(0, resumeTo_, false);
+      PaintScrollCorner();
+    }
+    InvalidateList(true);
+    continuationPending_ = false;
+  } catch (const std::exception& e) {
+    SetErrorFrom(e);
+    ReportError(L"ContinueCompletion@", 1, L", Pos=" + std::to_wstring(resumePos_));
+    continuationPending_ = false;
+  }
+}
+
+void ListPainter::PaintRows(int rowFirst, int rowLast, bool fillGap, int onlyPos) {
   HDC dc = buffer_.dc();
-  if (!dc) return;
+  if (!dc || rowFirst < 0) return;
   if (Format.dates.AgeMode || Format.dates.RelativeDayNames) Format.dates.ReferenceTime = NowFileTime();
   folderText_ = folderFill_ = CLR_INVALID;
   if (Layout.styleFlags & kStyleFolderRowColors) {
@@ -173,12 +378,40 @@ void ListPainter::PaintRows(int rowFirst, int rowLast, bool fillGap) {
       folderFill_ = RgbText(colours);
     }
   }
-  if (fillGap) {
+  rowLast = std::max(rowFirst, rowLast);
+  if (fillGap && rowFirst == 0) {
     const RECT gap{0, Layout.infoStripHeight + Layout.headerHeight, Layout.width, Layout.RowsTop()};
     ::FillRect(dc, &gap, Colors.backBrush.get());
   }
   ::SetBkMode(dc, TRANSPARENT);
-  for (int row = rowFirst < 0 ? 0 : rowFirst; row <= rowLast; ++row) {
+  switch (Layout.view) {
+    case kViewDetails: case kViewDetailsThumbs: PaintDetailsRows(rowFirst, rowLast); break;
+    case kViewList: PaintListViewColumns(rowFirst, rowLast, onlyPos); break;
+    case kViewThumbs2: case kViewThumbs3: break;  // laid out and painted as Thumbnails #1
+    default: PaintIconRows(rowFirst, rowLast, onlyPos); break;
+  }
+  ::SetTextColor(dc, Colors.text);
+}
+
+FilterMarkInputs ListPainter::MarkInputs(int nameRight, int itemX) const {
+  FilterMarkInputs fm;
+  fm.view = Layout.view;
+  fm.rowHeight = Layout.view == kViewDetails || Layout.view == kViewList || Layout.view == kViewSmallIcons
+                     ? Layout.rowHeight : Layout.textHeight + 2;
+  fm.cellWidth = Layout.view == kViewDetails || Layout.view == kViewDetailsThumbs ? 0 : Layout.itemWidth;
+  fm.cellPaddingX = Layout.itemMargin;
+  fm.textPaddingLeft = Layout.cellMargin;
+  fm.markSize = std::max(4, Layout.textHeight * 3 / 8);
+  fm.markGap = fm.markSize + 8;
+  fm.itemX = itemX;
+  fm.nameRight = nameRight;
+  fm.listBack = Colors.back;
+  return fm;
+}
+
+void ListPainter::PaintDetailsRows(int rowFirst, int rowLast) {
+  HDC dc = buffer_.dc();
+  for (int row = rowFirst; row <= rowLast; ++row) {
     const RECT r = Layout.RowRect(row);
     if (r.top >= Layout.height) break;
     const int pos = Layout.topPos + row;
@@ -190,7 +423,7 @@ void ListPainter::PaintRows(int rowFirst, int rowLast, bool fillGap) {
     ++rowsPainted_;
   }
   if (settings::VerticalGridLines == 1) {
-    const int first = Layout.RowRect(rowFirst < 0 ? 0 : rowFirst).top;
+    const int first = Layout.RowRect(rowFirst).top;
     const int last = std::min<int>(Layout.height, Layout.RowRect(rowLast).bottom);
     for (int c : m_.Cols.ColumnOrder) {
       if (!m_.Cols.Columns[c].Visible) continue;
@@ -256,11 +489,20 @@ void ListPainter::pRowDet(int row, int pos) {
   const bool fullRow = (Layout.styleFlags & kStyleFullRowSelect) != 0;
   HBRUSH selBrush = hasFocus ? Colors.selectionFocusBrush.get() : Colors.selectionNoFocusBrush.get();
   const int nameCol = m_.Cols.ColIndexById(kColName);
+  const int modifiedCol = m_.Cols.ColIndexById(kColModified);
+  const int iconRow = std::max(Layout.textHeight, Layout.iconWidth);
+  const int ageWidth = GetAgeGraphicWidth(AgeGraphics, iconRow, std::max(0, Layout.rowHeight - iconRow));
 
   if (HighlightedColumn >= 0) {
     const RECT tint = Layout.CellRect(m_.Cols, HighlightedColumn, row);
     ::FillRect(dc, &tint, Colors.sortTintBrush.get());
   }
+  ItemColors cur;
+  cur.text = cur.text2 = Colors.text;
+  if (GetItemColors) GetItemColors(item, cur);
+  if (cur.text == CLR_INVALID) cur.text = Colors.text;
+  if (cur.text2 == CLR_INVALID) cur.text2 = cur.text;
+  if (rec.IsFolder() && folderText_ != CLR_INVALID && cur.back == CLR_INVALID) cur.text = folderText_;
   if (rec.IsFolder() && folderFill_ != CLR_INVALID) {
     // Half-transparent fill over the background.
     UniqueBrush fill(::CreateSolidBrush(ShadeColor(folderFill_, Colors.back, 128)));
@@ -277,7 +519,22 @@ void ListPainter::pRowDet(int row, int pos) {
       PaintRunShading(dc, rowRect, pos);
     }
   }
-  if ((Layout.styleFlags & kStyleFocusedRowBack) && pos == host_.FocusPos()) {
+  const bool nameOnly = settings::ColorFilterOptions[2] == 1;  // ColorFilterNameOnly
+  // keepOthers: the other cells keep the list's colours (the filter colours
+  // the name only); useText2: they take the filter's second text colour.
+  bool keepOthers = false, useText2 = false;
+  const bool rowLabel = cur.labelText != CLR_INVALID && (cur.labelMode & 8);
+  if (rowLabel) {
+    cur.text = cur.labelText;
+  } else if (ColorFiltering) {
+    keepOthers = nameOnly || (cur.back != CLR_INVALID && !(cur.filterStyle & (2 | 8)));
+    useText2 = cur.text2 != Colors.text && !nameOnly;
+  }
+  if (cur.labelBack != CLR_INVALID && (cur.labelMode & 8)) {
+    const RECT box{rowRect.left + 2, rowRect.top, rowRect.right - 2, rowRect.bottom};
+    UniqueBrush fill(::CreateSolidBrush(cur.labelBack));
+    ::FillRect(dc, &box, fill.get());
+  } else if ((Layout.styleFlags & kStyleFocusedRowBack) && pos == host_.FocusPos()) {
     RECT focusRow = rowRect;
     focusRow.left += 2;
     ::FillRect(dc, &focusRow, Colors.focusedRowBrush.get());
@@ -297,7 +554,11 @@ void ListPainter::pRowDet(int row, int pos) {
     ::FillRect(dc, &box, fill.get());
     ::FrameRect(dc, &box, frame.get());
   }
-  if (selected && fullRow) ::FillRect(dc, &rowRect, selBrush);
+  if (selected && fullRow) {
+    const bool multi = pos == host_.FocusPos() && SelCount > 1 && settings::ListHighlightFocusedSelection == 1;
+    if (!(SelectionStyle == 0 && Ux().DrawListViewItemBack(dc, rowRect, !hasFocus ? 5 : multi ? 6 : 3)))
+      ::FillRect(dc, &rowRect, selBrush);
+  }
 
   if (Layout.rowNumberWidth > 0) {
     const RECT num{0, rowRect.top, Layout.rowNumberWidth, rowRect.bottom};
@@ -310,9 +571,13 @@ void ListPainter::pRowDet(int row, int pos) {
     }
   }
 
-  COLORREF textColour =
-      rec.CutMark == 1 || settings::LighterTextInDetails == 1 ? Colors.dimmedText : Colors.text;
-  if (rec.IsFolder() && folderText_ != CLR_INVALID) textColour = folderText_;
+  const COLORREF plain = settings::LighterTextInDetails == 1 ? Colors.dimmedText : Colors.text;
+  COLORREF textColour;
+  if (cur.text == Colors.text || keepOthers) textColour = useText2 ? cur.text2 : plain;
+  else if (cur.labelMode & 8) textColour = cur.text;
+  else if (nameOnly || (cur.back != CLR_INVALID && !(cur.filterStyle & (2 | 8)))) textColour = plain;
+  else textColour = cur.text;
+  if (rec.CutMark == 1) textColour = Colors.dimmedText;
   for (int p = 0; p < static_cast<int>(m_.Cols.ColumnOrder.size()); ++p) {
     const int c = m_.Cols.ColumnOrder[p];
     const ListColumnRecord& col = m_.Cols.Columns[c];
@@ -330,6 +595,12 @@ void ListPainter::pRowDet(int row, int pos) {
         PaintCheckBox(dc, box, selected);
         cell.left += width;
       }
+      if (ageWidth > 0 && settings::AgeGraphicsAtDate != 1 && m_.Cols.IsValidColumn(modifiedCol) &&
+          m_.Cols.Columns[modifiedCol].Visible) {
+        // The age of the modified date, beside the name.
+        PaintAgeDot(dc, rec.Times[kDateModified], cell.left, cell.top, Layout.rowHeight, DarkMode(), 1.0);
+        cell.left += ageWidth;
+      }
       if ((Layout.styleFlags & kStyleIcons) && SmallIcons) {
         const int y = cell.top + (Layout.rowHeight - Layout.iconWidth) / 2;
         if (rec.IconIndex >= 0)
@@ -346,8 +617,30 @@ void ListPainter::pRowDet(int row, int pos) {
       cs.selectionStyle = SelectionStyle;
       cs.focusRect = settings::FocusRect;
       cs.focusedInMultiSelection = cs.focused && SelCount > 1 && settings::ListHighlightFocusedSelection == 1;
-      PaintCaption(dc, Colors, cell, Cache.Get(Format, c, item), cs, Layout.cellMargin, Layout.cellMargin);
+      cs.textColor = cur.text;
+      std::wstring caption = Cache.Get(Format, c, item);
+      if (settings::TruncateMiddle == 1)
+        caption = FitTextWidth(dc, caption, cell.right - cell.left - 2 * Layout.cellMargin, L"...");
+      RECT captionRect = cell;
+      if (ColorFiltering && (cur.back != CLR_INVALID || cur.highlight != CLR_INVALID)) {
+        // The marks reach from the caption's text towards the column's end.
+        captionRect.right = std::min<int>(cell.right, cell.left + MeasureTextWidth(dc, caption) + 2 * Layout.cellMargin);
+        FilterMarkInputs fm = MarkInputs(cell.right, cell.left);
+        fm.selected = selected || cs.dropTarget;
+        fm.fullRowDetails = fullRow;
+        RECT marks = captionRect;
+        if (PaintFilterMarks(dc, fm, cur, marks).claim) cs.textColor = cur.text;
+        if (selected && !fullRow) captionRect.right = std::max(marks.right, captionRect.right);
+        else captionRect = cell;
+      }
+      PaintCaption(dc, Colors, captionRect, caption, cs, Layout.cellMargin, Layout.cellMargin);
       continue;
+    }
+    if (col.ColumnId == kColLabel && PaintLabelCell(dc, cur, cell, row)) continue;
+    if (c == modifiedCol && ageWidth > 0 && settings::AgeGraphicsAtDate == 1) {
+      // The age of the date after its text.
+      cell.right -= ageWidth;
+      PaintAgeDot(dc, rec.Times[kDateModified], cell.right + 6, cell.top, Layout.rowHeight, DarkMode(), 1.0);
     }
     if (col.ValueKind == kValYesNo) {
       // Yes/no cells show a check box, centred when the column is narrow.
@@ -360,64 +653,361 @@ void ListPainter::pRowDet(int row, int pos) {
       PaintCheckBox(dc, box, !m_.Store.RawCell(c, item).empty());
       continue;
     }
-    pPtTx(dc, c, Cache.Get(Format, c, item), cell, textColour);
+    ::SetTextColor(dc, col.ColumnId == kColLabel && (cur.labelMode & 3) && cur.labelText != CLR_INVALID
+                           ? cur.labelText : textColour);
+    pPtTx(dc, c, pos, item, cell, false, {});
   }
-  if (fullRow && pos == host_.FocusPos() && hasFocus && settings::FocusRect != 2) ::DrawFocusRect(dc, &rowRect);
+  if (fullRow && pos == host_.FocusPos() && hasFocus) DrawThemedFocusRect(dc, rowRect);
 }
 
-namespace {
-std::wstring TruncateStartToWidth(HDC dc, std::wstring t, int width, const std::wstring& ellipsis) {
-  auto measure = [dc](const std::wstring& text) {
-    SIZE size{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return static_cast<int>(size.cx);
-  };
-  int m = measure(t);
-  if (m <= width) return t;
-  do {
-    const double cut = t.size() * (1.0 - static_cast<double>(width) / m) * 0.9;
-    const std::size_t k = std::max<std::size_t>(2, static_cast<std::size_t>(std::nearbyint(cut)));
-    t = k - 1 < t.size() ? t.substr(k - 1) : std::wstring();
-    m = measure(ellipsis + t);
-  } while (m > width && !t.empty());
-  return ellipsis + t;
-}
-}  // namespace
 
 void ListPainter::pPtTx(HDC dc, int column, std::wstring t, RECT cell, COLORREF colour) {
-  const ListColumnRecord& col = m_.Cols.Columns[column];
-  cell.left += Layout.cellMargin;
-  cell.right -= Layout.cellMargin;
-  const int width = cell.right - cell.left;
-  UINT flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
-  if (col.RightAligned) {
-    flags |= DT_RIGHT;
-  } else if (col.ColumnId == kColPath) {
-    t = FixTrailingBackslash(t, false);
-    if (settings::TruncatePathsBeginning == 1) t = TruncateStartToWidth(dc, std::move(t), width, L"...");
-    else flags = (flags & ~DT_END_ELLIPSIS) | DT_PATH_ELLIPSIS;
-  }
-  if (t.empty() || width <= 0) return;
-  if (col.ValueKind != kValBytes || col.ColumnId == kColComment) {
-    if (settings::ListCellsFirstLinesOnly == 1) {
-      const wchar_t* separator = col.ColumnClass == kClassCustom || col.ColumnClass == kClassProperty ? L"\r\n" : L"\x00B6";
-      if (const std::size_t cut = t.find(separator); cut != t.npos) t.resize(cut);
-    } else {
-      for (std::size_t p = 0; (p = t.find(L"\r\n", p)) != t.npos;) t.replace(p, 2, L"\x00B6");
-    }
-    if (t.find(L'\t') != t.npos) flags |= DT_EXPANDTABS;
-  }
-  if (col.ColumnClass >= kClassExtraTag && t.size() > 512) t = t.substr(0, 512) + L"...";
-  if (width < 18) flags &= ~static_cast<UINT>(DT_RIGHT);
-  cell.right += 1;
   ::SetTextColor(dc, colour);
-  ::DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &cell, flags);
+  pPtTx(dc, column, -1, -1, cell, false, std::move(t));
+}
+
+std::wstring ListPainter::GetFirstLineOfValue(int column, const std::wstring& t) const {
+  if (t.empty() || !m_.Cols.IsValidColumn(column)) return t;
+  const ListColumnRecord& col = m_.Cols.Columns[column];
+  const wchar_t* separator = nullptr;
+  if (col.ColumnId == kColComment || col.ColumnClass == kClassExtraTag) separator = L"\x00B6";
+  else if (col.ColumnClass == kClassCustom || col.ColumnClass == kClassProperty) separator = L"\r\n";
+  if (!separator) return t;
+  const std::size_t cut = t.find(separator);
+  return cut == std::wstring::npos ? t : t.substr(0, cut);
+}
+
+void ListPainter::pPtTx(HDC dc, int column, int pos, int item, RECT& cell, bool multiLine, std::wstring t) {
+  try {
+    const ListColumnRecord& col = m_.Cols.Columns.at(column);
+    RECT r{cell.left + Layout.cellMargin, cell.top, cell.right - Layout.cellMargin, cell.bottom};
+    const int width = r.right - r.left;
+    UINT flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+    auto value = [&] { return t.empty() && item >= 0 ? Cache.Get(Format, column, item) : t; };
+    if (col.RightAligned) {
+      flags |= DT_RIGHT;
+      t = value();
+    } else if (col.ColumnId == kColPath) {
+      // The path column always shows the item's own value.
+      t = FixTrailingBackslash(item >= 0 ? Cache.Get(Format, column, item) : t, false);
+      if (settings::TruncatePathsBeginning == 1) t = TruncateStartToWidth(dc, std::move(t), width, L"...");
+      else flags = (flags & ~DT_END_ELLIPSIS) | DT_PATH_ELLIPSIS;
+    } else {
+      t = value();
+      if (col.ColumnId == kColName && settings::TruncateMiddle == 1 &&
+          !((Layout.view == kViewThumbs1 || Layout.view == kViewLargeIcons) && Layout.captionLines > 1))
+        t = FitTextWidth(dc, t, width, L"...");
+      else if (col.ColumnId == kColLabel && (LabelMode & 3) && !LabelLeftAlign)
+        flags |= DT_CENTER;
+    }
+    // A value that is computed on request shows a run badge instead.
+    const bool lateValue = col.ColumnClass >= kClassExtraTag && item >= 0 && t.size() <= 512 &&
+                           IsPendingCell(m_.Store.RawCell(column, item));
+    if (lateValue) {
+      const int size = std::max(16, static_cast<int>(std::nearbyint(Layout.rowHeight * 0.6)));
+      const int y = cell.top + (Layout.rowHeight - size) / 2;
+      const int x = static_cast<int>(std::nearbyint(cell.left + (cell.right - cell.left - size) / 2.0));
+      DrawRunBadge(dc, x, y, size, size, RGB(0x52, 0xCA, 0x70), RGB(0xFF, 0xFF, 0xDD));
+      return;
+    }
+    if (t.empty()) return;
+    if (col.ColumnClass != kClassBuiltin || col.ColumnId == kColComment) {
+      if (settings::ListCellsFirstLinesOnly == 1) {
+        t = GetFirstLineOfValue(column, t);
+      } else {
+        for (std::size_t p = 0; (p = t.find(L"\r\n", p)) != t.npos;) t.replace(p, 2, L"\x00B6");
+      }
+      if (t.find(L'\t') != t.npos) flags |= DT_EXPANDTABS;
+    }
+    if (col.ColumnClass >= kClassExtraTag && t.size() > 512) t = TruncateWithSuffix(t, 512);
+    if (width < 18) flags &= ~static_cast<UINT>(DT_RIGHT | DT_NOCLIP);
+    if (!multiLine) {
+      cell.right += 1;
+      r.right += 1;
+    } else {
+      // A caption of a few lines, centred; cut to those lines with "..."
+      // when it does not fit.
+      flags = DT_EDITCONTROL | DT_NOPREFIX | DT_CENTER;
+      bool cut = false;
+      t = WrapCaption(dc, t, width, Layout.captionLines, settings::TruncateMiddle == 1, cut);
+      if (cut) r.bottom = r.top + Layout.textHeight * std::max(1, Layout.captionLines);
+      cell.bottom = r.bottom;
+    }
+    if (width <= 0) return;
+    ::DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &r, flags);
+  } catch (const std::exception& e) {
+    SetErrorFrom(e);
+    ReportError(L"pPtTx@", 1, L"idxCol=" + std::to_wstring(column) + L", idxPos=" + std::to_wstring(pos) +
+                                   L", idxNode=" + std::to_wstring(item) +
+                                   L", fMultiLine=" + (multiLine ? L"True" : L"False"));
+  }
+}
+
+void DrawRunBadge(HDC dc, int x, int y, int w, int h, COLORREF circle, COLORREF triangle) {
+  w -= w % 2;
+  h -= h % 2;
+  {
+    UniqueBrush fill(::CreateSolidBrush(circle));
+    UniquePen pen(::CreatePen(PS_SOLID, 1, circle));
+    SelectGuard b(dc, fill.get());
+    SelectGuard p(dc, pen.get());
+    ::Ellipse(dc, x, y, x + w + 1, y + h + 1);
+  }
+  int dpi = 96;
+  {
+    WindowDC screen(nullptr);
+    dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+  }
+  const double s = dpi / 96.0;
+  const POINT points[3] = {
+      {static_cast<LONG>(std::lround(x + w / 2.0 - 2 * s)), static_cast<LONG>(std::lround(y + h / 4.0))},
+      {static_cast<LONG>(std::lround(x + w / 2.0 - 2 * s)), static_cast<LONG>(std::lround(y + 3 * h / 4.0))},
+      {static_cast<LONG>(std::lround(x + 3 * w / 4.0)), static_cast<LONG>(std::lround(y + h / 2.0))}};
+  UniqueBrush fill(::CreateSolidBrush(triangle));
+  UniquePen pen(::CreatePen(PS_SOLID, 1, triangle));
+  SelectGuard b(dc, fill.get());
+  SelectGuard p(dc, pen.get());
+  ::Polygon(dc, points, 3);
+}
+
+// The Label column in the label's colours: a box behind the text, or a dot
+// instead of it. True when the cell is done.
+bool ListPainter::PaintLabelCell(HDC dc, const ItemColors& cur, RECT& cell, int /*row*/) {
+  if (cur.labelBack == CLR_INVALID) return false;
+  UniqueBrush fill(::CreateSolidBrush(cur.labelBack));
+  if (cur.labelMode & 3) {
+    const int inset = std::max(2, (Layout.rowHeight - Layout.iconHeight * 5 / 4) / 2);
+    const RECT box{cell.left + 2, cell.top + inset, cell.right - 3, cell.bottom - inset};
+    ::FillRect(dc, &box, fill.get());
+    if (!LabelLeftAlign) cell.left -= 2;
+    return false;
+  }
+  if (cur.labelMode & 4) {
+    const int w = cell.right - cell.left;
+    const int left = cell.left + std::max(2, (w - 14) / 2);
+    const int top = cell.top + (Layout.rowHeight - 10) / 2;
+    UniquePen pen(::CreatePen(PS_SOLID, 1, cur.labelBack));
+    SelectGuard b(dc, fill.get());
+    SelectGuard p(dc, pen.get());
+    ::RoundRect(dc, left, top, left + 14, top + 10, 6, 6);
+    return true;
+  }
+  return false;
+}
+
+void ListPainter::PaintListViewColumns(int columnFirst, int columnLast, int onlyPos) {
+  HDC dc = buffer_.dc();
+  const int perColumn = std::max(1, Layout.rowsPerPage);
+  const int pitch = Layout.itemWidth + Layout.firstGap + Layout.secondGap;
+  if (pitch <= 0) return;
+  for (int column = columnFirst; column <= columnLast; ++column) {
+    const int left = column * pitch;
+    if (left >= Layout.width) break;
+    if (onlyPos < 0) {
+      const RECT strip{left, Layout.RowsTop(), column == columnLast ? Layout.width : left + pitch, Layout.height};
+      ::FillRect(dc, &strip, Colors.backBrush.get());
+    }
+    for (int r = 0; r < perColumn; ++r) {
+      const int pos = Layout.GetColumnStartPos(column) + r;
+      if (pos >= m_.Store.Count) break;
+      if (onlyPos >= 0 && pos != onlyPos) continue;
+      PaintIconItem(pos);
+    }
+    ++rowsPainted_;
+  }
+}
+
+void ListPainter::PaintIconRows(int rowFirst, int rowLast, int onlyPos) {
+  HDC dc = buffer_.dc();
+  const int perRow = std::max(1, Layout.itemsPerRow);
+  for (int row = rowFirst; row <= rowLast; ++row) {
+    RECT r = Layout.RowRect(row);
+    if (r.top >= Layout.height) break;
+    if (onlyPos < 0) ::FillRect(dc, &r, Colors.backBrush.get());
+    for (int i = 0; i < perRow; ++i) {
+      const int pos = (Layout.topPos + row) * perRow + i;
+      if (pos >= m_.Store.Count) break;
+      if (onlyPos >= 0 && pos != onlyPos) continue;
+      PaintIconItem(pos);
+    }
+    ++rowsPainted_;
+  }
+}
+
+// One item of the List, icon, thumbnail and tile views: its image, its
+// caption (selection, focus, cut marks) and, on tiles, the first cells of
+// the other visible columns below the name.
+void ListPainter::PaintIconItem(int pos) {
+  HDC dc = buffer_.dc();
+  const int item = m_.Store.ItemAt(pos);
+  const ListItemRecord& rec = m_.Store.Items[item];
+  const int view = Layout.view;
+  const int nameCol = m_.Cols.ColIndexById(kColName);
+  if (nameCol < 0) return;
+  RECT cell;
+  if (view == kViewList) {
+    const int pitch = Layout.itemWidth + Layout.firstGap + Layout.secondGap;
+    cell.left = (pos / std::max(1, Layout.rowsPerPage) - Layout.hPosition) * pitch + Layout.firstGap;
+    cell.top = Layout.RowsTop() + (pos % std::max(1, Layout.rowsPerPage)) * Layout.rowHeight;
+  } else {
+    const int perRow = std::max(1, Layout.itemsPerRow);
+    const int pitch = view == kViewSmallIcons ? Layout.itemWidth + Layout.firstGap + Layout.secondGap : Layout.itemWidth;
+    cell.left = Layout.gridLeftInset + (pos % perRow) * pitch - Layout.hScroll;
+    cell.top = Layout.RowsTop() + (pos / perRow - Layout.topPos) * Layout.rowHeight;
+  }
+  cell.right = cell.left + Layout.itemWidth;
+  cell.bottom = cell.top + Layout.rowHeight;
+  ::FillRect(dc, &cell, Colors.backBrush.get());
+  if (pos == host_.HoverPos() && !rec.Selected) {
+    // The hovered item: a light box over its cell.
+    UniqueBrush fill(::CreateSolidBrush(ShadeColor(Colors.selectionFocus, Colors.back, 200)));
+    UniqueBrush frame(::CreateSolidBrush(ShadeColor(Colors.selectionFocus, Colors.back, 100)));
+    RECT box = cell;
+    ::InflateRect(&box, -1, -1);
+    ::FillRect(dc, &box, fill.get());
+    ::FrameRect(dc, &box, frame.get());
+  }
+
+  ItemColors cur;
+  cur.text = cur.text2 = Colors.text;
+  if (GetItemColors) GetItemColors(item, cur);
+  if (cur.text == CLR_INVALID) cur.text = Colors.text;
+  if (rec.IsFolder() && folderText_ != CLR_INVALID && cur.back == CLR_INVALID) cur.text = folderText_;
+
+  CaptionState cs;
+  cs.selected = rec.Selected != 0;
+  cs.dropTarget = rec.DropTargetMark != 0;
+  cs.focused = pos == host_.FocusPos();
+  cs.listHasFocus = host_.HasFocus();
+  cs.cutMark = rec.CutMark;
+  cs.selectionStyle = SelectionStyle;
+  cs.focusRect = settings::FocusRect;
+  cs.focusedInMultiSelection = cs.focused && SelCount > 1 && settings::ListHighlightFocusedSelection == 1;
+  cs.textColor = cur.text;
+  const std::wstring name = Cache.Get(Format, nameCol, item);
+
+  const bool smallRow = view == kViewList || view == kViewSmallIcons;
+  const bool tile = view == kViewSmallTiles || view == kViewLargeTiles;
+  if (smallRow) {
+    RECT caption = cell;
+    if (SmallIcons && rec.IconIndex >= 0)
+      ::ImageList_Draw(SmallIcons, rec.IconIndex, dc, cell.left + 2,
+                       cell.top + (Layout.rowHeight - Layout.iconWidth) / 2, ILD_TRANSPARENT);
+    caption.left += 2 + Layout.iconWidth + Layout.iconGap;
+    // The selection covers the caption's text, not the whole cell.
+    caption.right = std::min<int>(caption.right, caption.left + MeasureTextWidth(dc, name) + 2 * Layout.cellMargin);
+    const std::wstring shown = settings::TruncateMiddle == 1
+                                   ? FitTextWidth(dc, name, caption.right - caption.left - 2 * Layout.cellMargin, L"...")
+                                   : name;
+    if (ColorFiltering && (cur.back != CLR_INVALID || cur.highlight != CLR_INVALID)) {
+      FilterMarkInputs fm = MarkInputs(cell.right, cell.left);
+      fm.selected = cs.selected || cs.dropTarget;
+      RECT marks = caption;
+      if (PaintFilterMarks(dc, fm, cur, marks).claim) cs.textColor = cur.text;
+    }
+    PaintCaption(dc, Colors, caption, shown, cs, Layout.cellMargin, Layout.cellMargin);
+    return;
+  }
+
+  // The image box: a thumbnail frame in the thumbnail views, the icon
+  // centred in it; tiles put it at the left.
+  const bool thumbs = view == kViewThumbs1;
+  const int boxW = thumbs ? Layout.imageWidth + 2 * Layout.imageBorder : Layout.iconWidth;
+  const int boxH = thumbs ? Layout.imageHeight + 2 * Layout.imageBorder : Layout.iconHeight;
+  RECT box;
+  if (tile) box = RECT{cell.left + 6, cell.top + (Layout.rowHeight - boxH) / 2, 0, 0};
+  else box = RECT{cell.left + (Layout.itemWidth - boxW) / 2, cell.top + 4, 0, 0};
+  box.right = box.left + boxW;
+  box.bottom = box.top + boxH;
+  if (thumbs) {
+    if (rec.ThumbState == 0) ++missingThumbs_;
+    UniqueBrush frame(::CreateSolidBrush(Colors.gridLine));
+    ::FrameRect(dc, &box, frame.get());
+  }
+  HIMAGELIST icons = LargeIcons ? LargeIcons : SmallIcons;
+  if (icons && rec.IconIndex >= 0) {
+    int iw = 0, ih = 0;
+    ::ImageList_GetIconSize(icons, &iw, &ih);
+    ::ImageList_Draw(icons, rec.IconIndex, dc, box.left + (boxW - iw) / 2, box.top + (boxH - ih) / 2, ILD_TRANSPARENT);
+  }
+  PaintItemGraphic(dc, item, cell.left, cell.top, true);
+  RECT text = tile ? RECT{box.right + 6, cell.top + 6, cell.right - 4, cell.top + 6 + Layout.textHeight}
+                   : RECT{cell.left + 2, box.bottom + 4, cell.right - 2, box.bottom + 4 + Layout.textHeight};
+  if (!tile) {
+    // Size the selection to the lines the caption takes.
+    bool cut = false;
+    const std::wstring wrapped =
+        WrapCaption(dc, name, text.right - text.left - 2 * Layout.cellMargin, Layout.captionLines, false, cut);
+    const int lines = 1 + static_cast<int>(std::count(wrapped.begin(), wrapped.end(), L'\n'));
+    text.bottom = text.top + lines * Layout.textHeight + 2;
+  }
+  cs.rightAligned = false;
+  COLORREF colour = PaintCaption(dc, Colors, text, std::wstring(), cs, 0, 0);
+  ::SetTextColor(dc, colour);
+  RECT drawn = text;
+  pPtTx(dc, nameCol, pos, item, drawn, !tile, tile ? name : std::wstring());
+  if (tile) {
+    // The information lines under the name, dimmed.
+    ::SetTextColor(dc, Colors.dimmedText);
+    const std::wstring info = BuildTileInfo(Format, item, view == kViewLargeTiles,
+                                            [this](int c, int i) { return Cache.Get(Format, c, i); });
+    const int maxLines = view == kViewLargeTiles ? 4 : 3;
+    int lines = 1;
+    for (std::size_t p = 0; p < info.size() && lines < maxLines; ++lines) {
+      std::size_t q = info.find(L"\r\n", p);
+      if (q == std::wstring::npos) q = info.size();
+      RECT line{text.left + Layout.cellMargin, text.top + lines * Layout.textHeight, text.right - Layout.cellMargin,
+                text.top + (lines + 1) * Layout.textHeight};
+      ::DrawTextW(dc, info.c_str() + p, static_cast<int>(q - p), &line,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+      p = q + 2;
+    }
+  }
 }
 
 // Drawn by the system's button glyph (the themed and image-pool glyphs of
 // the other subsystems take over once they exist).
+void ListPainter::PaintItemGraphic(HDC dc, int item, int cellLeft, int cellTop, bool paint) {
+  const int view = Layout.view;
+  const int modified = m_.Cols.ColIndexById(kColModified);
+  if (AgeGraphics == 0 || !m_.Cols.IsValidColumn(modified) || !m_.Cols.Columns[modified].Visible) return;
+  if (view != kViewThumbs1 && view != kViewLargeIcons && view != kViewSmallTiles && view != kViewLargeTiles) return;
+  const double scale = 1.0;
+  auto round = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+  // Starts where a check box goes: the cell's top left.
+  int left = cellLeft + 2;
+  int top = round(cellTop + 1 + (CheckBoxSize - 21 * scale) / 2);
+  if (CheckBoxes) {
+    if (view == kViewLargeIcons) {
+      left = round(left + (CheckBoxSize - 9) / 2.0);
+      top += round(CheckBoxSize + 4 * scale);  // below the check box
+    } else {
+      left += round(CheckBoxSize + 4 * scale);  // beside it
+    }
+  } else {
+    left += round(2 * scale);
+    top += round(1 * scale);
+  }
+  const int h = round(CheckBoxSize + 8 * scale);
+  const int iconRow = std::max(Layout.textHeight, Layout.iconWidth);
+  const int w = GetAgeGraphicWidth(AgeGraphics, iconRow, 0);
+  ListItemRecord& rec = m_.Store.Items[item];
+  rec.GraphicBox[0] = static_cast<std::int16_t>(left);
+  rec.GraphicBox[1] = static_cast<std::int16_t>(top);
+  rec.GraphicBox[2] = static_cast<std::int16_t>(left + w);
+  rec.GraphicBox[3] = static_cast<std::int16_t>(top + w);
+  if (paint) PaintAgeDot(dc, rec.Times[kDateModified], left, top, h, DarkMode(), scale);
+}
+
+void ListPainter::DrawThemedFocusRect(HDC dc, const RECT& rect) {
+  if (!host_.HasFocus()) return;
+  if (settings::FocusRect == 0 && SelectionStyle == 0 && Ux().DrawItemsViewPart(dc, rect, 1)) return;
+  if (settings::FocusRect == 0 || settings::FocusRect == 1) ::DrawFocusRect(dc, &rect);
+}
+
 void ListPainter::PaintCheckBox(HDC dc, const RECT& box, bool checked) {
   RECT r = box;
+  if (Ux().DrawButtonGlyph(dc, r, checked ? CBS_CHECKEDNORMAL : CBS_UNCHECKEDNORMAL)) return;
   ::DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | (checked ? DFCS_CHECKED : 0));
 }
 

@@ -7,19 +7,24 @@
 #include "panes/list/columns/ValueFormat.h"
 #include "panes/list/model/ListModel.h"
 #include "panes/list/paint/BackBuffer.h"
+#include "panes/list/paint/FilterMarks.h"
+#include "panes/list/paint/ItemColors.h"
 #include "panes/list/paint/ListColors.h"
 #include "panes/list/paint/ListLayout.h"
 #include "platform/Win.h"
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace nv {
 
 // Paint flags of pList.
 enum : std::uint32_t {
-  kPaintRelayout = 0x1, kPaintNoStatus = 0x8, kPaintNoCountEvent = 0x10, kPaintRefresh = 0x40,
-  kPaintNoRows = 0x100, kPaintFromTop = 0x200, kPaintKeepGrid = 0x400, kPaintQuickStatus = 0x2000,
+  kPaintRelayout = 0x1, kPaintHScrolled = 0x2, kPaintNoStatus = 0x8, kPaintNoCountEvent = 0x10,
+  kPaintRefresh = 0x40, kPaintNoRows = 0x100, kPaintFromTop = 0x200, kPaintKeepGrid = 0x400,
+  kPaintNoEmptyMessage = 0x1000, kPaintQuickStatus = 0x2000, kPaintHeaderOnly = 0x4000,
+  kPaintInvalidateOnly = 0x8000, kPaintThumbsNow = 0x80000, kPaintKeepBarVisibility = 0x100000,
 };
 
 // What painting needs of the pane.
@@ -36,7 +41,28 @@ class PaintHost {
   // An empty list shows the pane's information box instead of rows.
   virtual void PaintInfoBox(HDC, const RECT&, bool /*withMessage*/) {}
   virtual void UpdateStatusText(bool) {}
+  // Scroll bars after the metrics changed.
+  virtual void UpdateScrollBars(bool /*keepVisibility*/, bool /*keepHPosition*/) {}
+  // Fills in what is still open of an item's slow data (icon, overlays);
+  // true when its row must be painted again.
+  virtual bool CompleteItemData(int /*pos*/) { return false; }
+  // Starts the pane's 1 ms timer that calls ListPainter::ContinueCompletion.
+  virtual void StartCompletionTimer() {}
+  // Thumbnails are missing on the painted rows: make them later from a timer.
+  virtual void ScheduleThumbnails(int /*delayMs*/) {}
+  // Makes the missing thumbnails of the painted rows now (immediate
+  // thumbnails); returns true to be called once more.
+  virtual bool MakeThumbnailsNow(int /*rowFirst*/, int /*rowLast*/) { return false; }
+  virtual bool ImmediateThumbnails() const { return false; }
+  // The pane shows its information box instead of items.
+  virtual bool InfoBoxMode() const { return false; }
+  // The grid re-flowed (items per row changed): bring this row into view.
+  virtual void EnsureRowVisible(int /*row*/) {}
 };
+
+// The badge of a cell whose value is computed on request: a circle with a
+// triangle pointing right (w and h rounded down to even numbers).
+void DrawRunBadge(HDC dc, int x, int y, int w, int h, COLORREF circle, COLORREF triangle);
 
 class ListPainter {
  public:
@@ -45,20 +71,43 @@ class ListPainter {
   // Brings the surface up to date. rowFirst: first row to paint counted
   // from the first visible row; timeBudget: milliseconds for slow item data.
   void pList(std::uint32_t flags, int rowFirst, int timeBudget);
-  // Paints rows rowFirst..rowLast (from the first visible one); fillGap also
-  // paints the band between the header and the first row.
-  void PaintRows(int rowFirst, int rowLast, bool fillGap);
+  // Paints rows rowFirst..rowLast (from the first visible one; a rowLast
+  // below rowFirst means rowFirst alone) with the painter of the view;
+  // fillGap also paints the band between the header and the first row;
+  // onlyPos >= 0 repaints just that item (List and icon views).
+  void PaintRows(int rowFirst, int rowLast, bool fillGap, int onlyPos = -1);
+  // Fills in slow item data of the rows rowFrom..rowTo; throttled: within
+  // TimeBudget ms, else none at all. Returns true when it stopped early and
+  // started the continuation timer.
+  bool CompleteVisibleItems(int rowFrom, int rowTo, bool throttled, std::uint32_t flags);
+  // The continuation timer's step: the stopped item, then the pass again.
+  void ContinueCompletion();
+  bool CompletionPending() const { return continuationPending_; }
   // Paints one Details row: `row` on screen, showing display position `pos`.
   void pRowDet(int row, int pos);
   // One cell text of a column, fitted into the cell: end ellipsis, paths
   // shortened in the middle or at their start, line breaks shown as marks.
   void pPtTx(HDC dc, int column, std::wstring text, RECT cell, COLORREF colour);
+  // The full form: the cell of item `item` at display position `pos`; an
+  // empty text draws the cell's value; multiLine wraps a caption onto
+  // Layout.captionLines lines. `cell` is widened as the text was drawn.
+  void pPtTx(HDC dc, int column, int pos, int item, RECT& cell, bool multiLine, std::wstring text);
+  // The first line of a multi-line value in a column (Comment, tag, custom
+  // and property columns); other columns' texts unchanged.
+  std::wstring GetFirstLineOfValue(int column, const std::wstring& text) const;
   // Brings the surface to the screen: at once (refresh) or with the next
   // paint message.
   void InvalidateList(bool refresh);
   // A check box in a square (mode -2: checked when selected, -1 checked,
   // else unchecked).
   void PaintCheckBox(HDC dc, const RECT& box, bool checked);
+  // The age graphic of an item in the icon, thumbnail and tile views:
+  // computes its box (stored in the item for hit tests) and, with paint,
+  // draws the dot of the item's modified date. cellLeft/cellTop: the item cell.
+  void PaintItemGraphic(HDC dc, int item, int cellLeft, int cellTop, bool paint);
+  // The keyboard focus mark: the theme's items-view focus part with the
+  // theme selection style, else a dotted rectangle (none with FocusRect 2).
+  void DrawThemedFocusRect(HDC dc, const RECT& rect);
   // Fills the corner between the two scroll bars when both are shown.
   void PaintScrollCorner();
   // The pane's WM_PAINT: copies the surface to the window.
@@ -80,26 +129,57 @@ class ListPainter {
   bool Shown = true;
   bool NoPaint = false;
   bool PaintPending = false;
+  bool StatusForced = false;       // the next paint reports count and status even when unchanged
+  bool QuickStatusWanted = false;
+  bool ColumnResizeRunning = false; // a column border is dragged: paints let pending messages run first
+  int AnchorPos = 0;               // grid views: the position kept in view when the grid re-flows
   int HighlightedColumn = -1;
-  int SelectionStyle = 1;          // 1 plain, 2 rounded (the theme style paints as plain here)
+  int SelectionStyle = 1;          // 0 the theme's list look (plain without a theme), 1 plain, 2 rounded
   int SelCount = 0;                // selected items, for the focused-in-selection shade
   // Row shading (list style flag 128): 0 a line under each row, 1..5 bands
   // of that many rows, 6 and 7 bands of equal sort values, 8 and 9 runs of
   // equal sort values.
   int ShadingMode = 1;
   int RowNumberMinDigits = 2;
+  int AgeGraphics = 0;             // 1: a dot tells the age of the modified date (AgeRanges())
   bool CheckBoxes = false;         // list option "Checkbox Selection": a box before each name
   int CheckBoxSize = 13;
+  HIMAGELIST LargeIcons = nullptr; // icons of the icon, thumbnail and tile views
+  // Colours of each item (colour filters, labels); none: the list's colours.
+  ItemColorSource GetItemColors;
+  bool ColorFiltering = false;     // colour filters are on for this list
+  int LabelMode = 0;               // bits 1|2: the Label column shows label colours
+  bool LabelLeftAlign = false;
+  // Slow item data: the completion pass and its switches.
+  int TimeBudget = 50;
+  bool ThrottleNextPass = false;   // the next pass may fill in data itself
+  bool ItemDataReady = true;       // the population has finished
+  bool ScrollTracking = false;     // a scroll-bar thumb is dragged
+  bool AvailabilityStatesOn = false, ShowIconOverlays = false;
+  std::function<DWORD()> Clock = [] { return static_cast<DWORD>(::GetTickCount()); };
+  // Thumbnails: deferred by the owner; wanted while deferred.
+  bool ThumbsDeferred = false, ThumbsPending = false, ThumbsQuality = false;
+  int MissingThumbnails() const { return missingThumbs_; }
+
+  ListModel& Model() { return m_; }
 
   // Rows painted by the last pList (what a one-row scroll costs).
   int RowsPaintedLast() const { return rowsPainted_; }
 
  private:
   void PaintList(std::uint32_t flags, int rowFirst, int timeBudget);
+  void PaintBody(std::uint32_t flags, int rowFirst, int timeBudget);
   bool ScrollRowsByBlit(int& rowFirst, int& rowLast);
   bool GroupBand(int pos);
   void PaintRunShading(HDC dc, const RECT& rowRect, int pos);
   void UpdateHighlightedColumn();
+  void UpdateGrid(std::uint32_t flags);
+  void PaintDetailsRows(int rowFirst, int rowLast);
+  void PaintListViewColumns(int columnFirst, int columnLast, int onlyPos);
+  void PaintIconRows(int rowFirst, int rowLast, int onlyPos);
+  void PaintIconItem(int pos);
+  bool PaintLabelCell(HDC dc, const ItemColors& cur, RECT& cell, int row);
+  FilterMarkInputs MarkInputs(int nameRight, int itemX) const;
 
   ListModel& m_;
   PaintHost& host_;
@@ -109,6 +189,13 @@ class ListPainter {
   int rowsPainted_ = 0;
   int rowNumberDigits_ = 0;
   int lastCount_ = -1;
+  int missingThumbs_ = 0;
+  // Completion pass.
+  bool passGuard_ = false, continuationPending_ = false;
+  bool resizeGuard_ = false;
+  int resumeFrom_ = 0, resumeTo_ = 0, resumeRow_ = 0, resumePos_ = 0;
+  std::uint32_t lastPassFlags_ = 0;
+  DWORD passStart_ = 0;
   int bandPos_ = -1;     // position whose band flag bandFlag_ holds
   bool bandFlag_ = false;
   COLORREF folderText_ = CLR_INVALID, folderFill_ = CLR_INVALID;  // FolderRowColors of this paint

@@ -1,4 +1,7 @@
 #include "panes/list/paint/ListPainter.h"
+#include "panes/list/paint/AgeDot.h"
+#include "panes/list/paint/AutoFit.h"
+#include "panes/list/paint/FitText.h"
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
 #include "platform/Unique.h"
@@ -6,6 +9,7 @@
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace nv {
 namespace {
@@ -13,6 +17,10 @@ namespace {
 ListPainter* g_painter = nullptr;
 
 LRESULT CALLBACK SurfaceProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_APP && g_painter) {  // a paint asked for while a column is resized
+    g_painter->pList(kPaintRelayout, 0, 50);
+    return 0;
+  }
   if (msg == WM_PAINT) {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(hwnd, &ps);
@@ -24,6 +32,36 @@ LRESULT CALLBACK SurfaceProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 struct Host : PaintHost {
+  // Slow item data: which positions were filled in, what each costs on the
+  // painter's clock.
+  std::vector<int> completed;
+  DWORD* clock = nullptr;
+  DWORD costMs = 0;
+  ListModel* model = nullptr;
+  ListPainter* reenter = nullptr;
+  int timers = 0, barUpdates = 0, thumbSchedules = 0, thumbDelay = 0, statusTexts = 0;
+  bool lastQuick = false;
+  bool CompleteItemData(int pos) override {
+    completed.push_back(pos);
+    if (reenter) {
+      EXPECT_FALSE(reenter->CompleteVisibleItems(0, 5, true, 0));  // a second pass does nothing
+    }
+    if (clock) *clock += costMs;
+    model->Store.Items[model->Store.ItemAt(pos)].IconIndex = 0;
+    return true;
+  }
+  void StartCompletionTimer() override { ++timers; }
+  int ensuredRow = -1;
+  void EnsureRowVisible(int row) override { ensuredRow = row; }
+  void UpdateScrollBars(bool, bool) override { ++barUpdates; }
+  void ScheduleThumbnails(int delay) override {
+    ++thumbSchedules;
+    thumbDelay = delay;
+  }
+  void UpdateStatusText(bool quick) override {
+    ++statusTexts;
+    lastQuick = quick;
+  }
   HWND surface = nullptr;
   int focusPos = 0;
   int countEvents = 0;
@@ -50,8 +88,10 @@ class ListPainterTest : public ::testing::Test {
     model.Cols.Columns[kColSize].Visible = true;
     model.Cols.Columns[kColSize].ByteFormat = 1;
     model.Cols.Columns[kColName].Width = 200;
+    host.model = &model;
     for (int i = 0; i < 200; ++i) {
       ListItemRecord r;
+      r.IconIndex = 0;
       r.ItemKind = i < 3 ? kItemFolder : kItemFile;
       r.ItemSize = 1000ull * i;
       model.Store.Add(r, (i < 3 ? L"Folder " : L"file ") + std::to_wstring(i) + (i < 3 ? L"" : L".txt"));
@@ -283,6 +323,288 @@ TEST(ListLayout, CellsFollowTheDisplayOrderOfVisibleColumns) {
   EXPECT_EQ(name.top, l.RowsTop() + 2 * l.rowHeight);
   EXPECT_EQ(l.CellRect(cols, kColExt, 0).right, 0);  // hidden
   EXPECT_EQ(l.RowAt(l.RowsTop() + l.rowHeight), 1);
+}
+
+// Slow data is filled in for visible items only: without throttling the
+// pass hands over at the first open item; the continuation then fills in
+// the rest of the page and ends.
+TEST_F(ListPainterTest, CompletionPassHandsOverAndTheContinuationFinishesThePage) {
+  painter->pList(kPaintRelayout, 0, 50);
+  EXPECT_TRUE(host.completed.empty());
+  EXPECT_FALSE(painter->CompletionPending());
+
+  for (int p : {3, 5, 150}) model.Store.Items[model.Store.ItemAt(p)].IconIndex = -1;
+  painter->pList(kPaintFromTop, 0, 50);
+  EXPECT_TRUE(host.completed.empty());
+  EXPECT_TRUE(painter->CompletionPending());
+  EXPECT_EQ(host.timers, 1);
+
+  // While it is pending a paint starts no pass of its own.
+  painter->pList(0, 0, 50);
+  EXPECT_EQ(host.timers, 1);
+
+  painter->ContinueCompletion();
+  EXPECT_EQ(host.completed, (std::vector<int>{3, 5}));  // 150 is not on the page
+  EXPECT_FALSE(painter->CompletionPending());
+}
+
+TEST_F(ListPainterTest, ThrottledPassStopsWhenTheBudgetIsSpent) {
+  DWORD now = 1000;
+  painter->Clock = [&now] { return now; };
+  host.clock = &now;
+  host.costMs = 20;
+  host.reenter = painter.get();
+  for (int p = 0; p < 6; ++p) model.Store.Items[model.Store.ItemAt(p)].IconIndex = -1;
+  painter->pList(kPaintRelayout, 0, 50);  // paints the page; the pass is unthrottled and hands over
+  host.completed.clear();
+  painter->TimeBudget = 50;
+  EXPECT_TRUE(painter->CompleteVisibleItems(0, 10, true, 0));
+  // 0, 20 and 40 ms are within 50 ms; the check before the fourth finds 60.
+  EXPECT_EQ(host.completed, (std::vector<int>{0, 1, 2}));
+  EXPECT_TRUE(painter->CompletionPending());
+}
+
+TEST_F(ListPainterTest, HeldPaintsAndHeaderOnlyPaintsLeaveRowsAndStatusAlone) {
+  painter->NoPaint = true;
+  painter->pList(0, 0, 50);
+  EXPECT_TRUE(painter->PaintPending);
+  EXPECT_EQ(host.countEvents, 0);
+  EXPECT_EQ(host.barUpdates, 0);
+  painter->pList(kPaintRelayout, 0, 50);  // metrics and bars, no rows, no status
+  EXPECT_EQ(painter->RowsPaintedLast(), 0);
+  EXPECT_EQ(host.barUpdates, 1);
+  EXPECT_EQ(host.statusTexts, 0);
+  painter->NoPaint = false;
+  painter->pList(kPaintRelayout | kPaintHeaderOnly, 0, 50);
+  EXPECT_EQ(painter->RowsPaintedLast(), 0);
+  painter->pList(kPaintRelayout, 0, 50);
+  EXPECT_GT(painter->RowsPaintedLast(), 0);
+  EXPECT_EQ(host.statusTexts, 1);
+  EXPECT_EQ(host.countEvents, 1);
+  // A one-row scroll moves the painted rows: the bars were set by the scroll itself.
+  const int bars = host.barUpdates;
+  painter->Layout.topPos = 1;
+  painter->pList(0, 0, 50);
+  EXPECT_EQ(host.barUpdates, bars);
+}
+
+// During a column drag a paint first lets pending messages run; a paint
+// asked for by one of them returns without painting.
+TEST_F(ListPainterTest, PaintDuringAColumnResizeRunsMessagesOnceAndIsNotReentered) {
+  painter->pList(kPaintRelayout, 0, 50);
+  nvtest::PumpUntilIdle();
+  const int bars = host.barUpdates;
+  painter->ColumnResizeRunning = true;
+  ::PostMessageW(window_.get(), WM_APP, 0, 0);
+  painter->pList(kPaintRelayout, 0, 50);
+  EXPECT_EQ(host.barUpdates, bars + 1);  // the inner paint did nothing
+  MSG msg;
+  EXPECT_FALSE(::PeekMessageW(&msg, window_.get(), WM_APP, WM_APP, PM_NOREMOVE));  // it ran
+  painter->ColumnResizeRunning = false;
+}
+
+TEST_F(ListPainterTest, LongListsGetTheQuickStatus) {
+  for (int count : {6000, 6001}) {
+    model.Store.Clear();
+    for (int i = 0; i < count; ++i) model.Store.Add(ListItemRecord{}, L"f" + std::to_wstring(i));
+    painter->pList(kPaintRelayout, 0, 50);
+    EXPECT_EQ(host.lastQuick, count > 6000) << count;
+  }
+}
+
+// The painter asks for each item's colours: a whole-row label fills the
+// row, a Label cell gets the label's box, a filter colours the name.
+TEST_F(ListPainterTest, ItemColoursFromFiltersAndLabels) {
+  const COLORREF red = RGB(220, 0, 0), green = RGB(0, 200, 0), blue = RGB(0, 0, 230);
+  model.Cols.Columns[kColLabel].Visible = true;
+  model.Cols.Columns[kColLabel].Width = 60;
+  painter->GetItemColors = [&](int item, ItemColors& c) {
+    if (item == 1) { c.labelBack = green; c.labelText = RGB(0, 0, 0); c.labelMode = 8; }
+    if (item == 2) { c.labelBack = blue; c.labelMode = 1; }
+    if (item == 4) c.text = red;
+    if (item == 6) { c.back = RGB(255, 200, 0); c.shape = 8; c.filterStyle = kFilterShape; }
+  };
+  painter->ColorFiltering = true;
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT size1 = painter->Layout.CellRect(model.Cols, kColSize, 1);
+  EXPECT_EQ(SurfacePixel(size1.left + 3, size1.top + 1), green);
+  const RECT label2 = painter->Layout.CellRect(model.Cols, kColLabel, 2);
+  EXPECT_EQ(SurfacePixel((label2.left + label2.right) / 2, (label2.top + label2.bottom) / 2), blue);
+  EXPECT_NE(SurfacePixel(size1.left + 3, painter->Layout.CellRect(model.Cols, kColSize, 3).top + 1), green);
+  auto hasColour = [&](const RECT& r, COLORREF c) {
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        if (SurfacePixel(x, y) == c) return true;
+    return false;
+  };
+  EXPECT_TRUE(hasColour(painter->Layout.CellRect(model.Cols, kColName, 4), red));
+  EXPECT_FALSE(hasColour(painter->Layout.CellRect(model.Cols, kColName, 5), red));
+  const RECT name6 = painter->Layout.CellRect(model.Cols, kColName, 6);
+  EXPECT_EQ(SurfacePixel(name6.left + 2, name6.top + 4), RGB(255, 200, 0));  // the filter's box
+  EXPECT_NE(SurfacePixel(name6.right - 4, name6.top + 4), RGB(255, 200, 0));
+  nvtest::SaveScreenshot(window_.get(), L"list_item_colours");
+}
+
+// Every view is painted by its own painter; a screenshot of each.
+TEST_F(ListPainterTest, EachViewPaintsItsItems) {
+  model.Store.Items[model.Store.ItemAt(0)].Selected = -1;
+  model.Store.Items[model.Store.ItemAt(12)].Selected = -1;
+  model.Store.SetName(0, L"A name long enough to take two lines in a grid cell");
+  painter->TextsChanged();
+  struct Case { int view; const wchar_t* shot; };
+  for (const Case& k : {Case{kViewList, L"view_list"}, Case{kViewSmallIcons, L"view_small_icons"},
+                        Case{kViewThumbs1, L"view_thumbnails"}, Case{kViewLargeIcons, L"view_large_icons"},
+                        Case{kViewSmallTiles, L"view_small_tiles"}, Case{kViewLargeTiles, L"view_large_tiles"}}) {
+    ViewInputs in;
+    in.nameColumnWidth = 140;
+    in.captionLines = 2;
+    in.imageWidth = in.imageHeight = 48;
+    painter->Layout.ApplyViewMetrics(LayoutList(k.view, in));
+    if (painter->Layout.itemWidth <= 0) painter->Layout.itemWidth = 140;
+    host.thumbSchedules = 0;
+    painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+    EXPECT_GT(painter->RowsPaintedLast(), 0) << k.view;
+    EXPECT_EQ(host.thumbSchedules, k.view == kViewThumbs1 ? 1 : 0) << k.view;
+    // The selected first item shows the selection colour somewhere in its cell.
+    const int per = k.view == kViewList ? 1 : painter->Layout.itemsPerRow;
+    EXPECT_GE(per, 1);
+    bool found = false;
+    const RECT first{0, painter->Layout.RowsTop(), std::min(painter->Layout.width, painter->Layout.itemWidth + 20),
+                     painter->Layout.RowsTop() + painter->Layout.rowHeight};
+    for (int y = first.top; y < first.bottom && !found; y += 1)
+      for (int x = first.left; x < first.right && !found; x += 2)
+        found = SurfacePixel(x, y) == painter->Colors.selectionFocus;
+    EXPECT_TRUE(found) << k.view;
+    nvtest::SaveScreenshot(window_.get(), k.shot);
+  }
+  // The hovered item gets a light box over its cell; a repaint of that item alone keeps the others.
+  host.hoverPos = 1;
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  const RECT hovered{painter->Layout.itemWidth + painter->Layout.itemWidth / 2, painter->Layout.RowsTop() + 2, 0, 0};
+  EXPECT_EQ(SurfacePixel(hovered.left, hovered.top), ShadeColor(painter->Colors.selectionFocus, painter->Colors.back, 200));
+  host.hoverPos = -1;
+  // List view: the item after a full column starts the next column.
+  ViewInputs in;
+  in.nameColumnWidth = 140;
+  painter->Layout.ApplyViewMetrics(LayoutList(kViewList, in));
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const int next = painter->Layout.rowsPerPage;
+  model.Store.Items[model.Store.ItemAt(next)].Selected = -1;
+  painter->pList(kPaintRefresh, 0, 50);
+  const int pitch = painter->Layout.itemWidth + painter->Layout.firstGap + painter->Layout.secondGap;
+  EXPECT_EQ(SurfacePixel(pitch + painter->Layout.firstGap + 2 + painter->Layout.iconWidth + 4,
+                         painter->Layout.RowsTop() + painter->Layout.rowHeight / 2 - 2),
+            painter->Colors.selectionFocus);
+}
+
+// A wider window re-flows the grid; the anchor's row stays in view.
+TEST_F(ListPainterTest, AnchorRowFollowsTheGridReflow) {
+  ViewInputs in;
+  in.imageWidth = in.imageHeight = 48;
+  painter->Layout.ApplyViewMetrics(LayoutList(kViewLargeIcons, in));
+  painter->AnchorPos = 60;
+  painter->pList(kPaintRelayout, 0, 50);
+  host.ensuredRow = -1;
+  ::SetWindowPos(window_.get(), nullptr, 0, 0, 700, 260, SWP_NOMOVE | SWP_NOZORDER);
+  painter->pList(kPaintRelayout, 0, 50);
+  ASSERT_GT(painter->Layout.itemsPerRow, 1);
+  EXPECT_EQ(host.ensuredRow, 60 / painter->Layout.itemsPerRow);
+  host.ensuredRow = -1;
+  painter->pList(kPaintRelayout, 0, 50);  // no re-flow, no move
+  EXPECT_EQ(host.ensuredRow, -1);
+}
+
+TEST_F(ListPainterTest, DeferredThumbnailsAreOnlyMarkedPending) {
+  ViewInputs in;
+  in.imageWidth = in.imageHeight = 48;
+  painter->Layout.ApplyViewMetrics(LayoutList(kViewThumbs1, in));
+  painter->ThumbsDeferred = true;
+  painter->pList(kPaintRelayout, 0, 50);
+  EXPECT_GT(painter->MissingThumbnails(), 0);
+  EXPECT_TRUE(painter->ThumbsPending);
+  EXPECT_EQ(host.thumbSchedules, 0);
+  painter->ThumbsDeferred = false;
+  painter->pList(kPaintKeepGrid, 0, 50);
+  EXPECT_FALSE(painter->ThumbsPending);
+  EXPECT_EQ(host.thumbDelay, 100);
+}
+
+TEST_F(ListPainterTest, AutoFitWidensColumnsToTheirWidestValue) {
+  model.Store.SetName(7, L"a considerably longer name than the others.txt");
+  model.Cols.Columns[kColName].Width = 40;
+  model.Cols.Columns[kColSize].Width = 10;
+  painter->TextsChanged();
+  painter->Layout.view = kViewList;
+  EXPECT_FALSE(AutoFitColumns(*painter, kColName, L""));  // Details views only
+  painter->Layout.view = kViewDetails;
+  EXPECT_TRUE(AutoFitColumns(*painter, kColName, L""));
+  const int name = model.Cols.Columns[kColName].Width;
+  {
+    WindowDC dc(nullptr);
+    SelectGuard font(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    EXPECT_GT(name, MeasureTextWidth(dc, L"a considerably longer name than the others.txt"));
+    EXPECT_LT(name, MeasureTextWidth(dc, L"a considerably longer name than the others.txt") + 40);
+  }
+  EXPECT_FALSE(AutoFitColumns(*painter, kColName, L""));  // nothing changes twice
+  EXPECT_TRUE(AutoFitColumns(*painter, -1, L"size,No Such Column"));
+  EXPECT_GT(model.Cols.Columns[kColSize].Width, 30);
+  EXPECT_EQ(model.Cols.Columns[kColName].Width, name);
+}
+
+// A custom value computed on request shows a run badge centred in its cell.
+TEST_F(ListPainterTest, LateCustomValuesShowARunBadge) {
+  ListColumnRecord& custom = model.Cols.Columns[kColCustom1];
+  custom.Visible = true;
+  custom.Width = 60;
+  model.Store.Cells.Set(kColCustom1, 2, std::wstring(L"\x08\x07") + L"2");
+  model.Store.Cells.Set(kColCustom1, 3, L"plain value");
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const RECT badge = painter->Layout.CellRect(model.Cols, kColCustom1, 2);
+  const RECT plain = painter->Layout.CellRect(model.Cols, kColCustom1, 3);
+  const int cx = (badge.left + badge.right) / 2;
+  EXPECT_EQ(SurfacePixel(cx - 6, (badge.top + badge.bottom) / 2), RGB(0x52, 0xCA, 0x70));
+  EXPECT_NE(SurfacePixel(cx - 6, (plain.top + plain.bottom) / 2), RGB(0x52, 0xCA, 0x70));
+}
+
+// Age dots: after the modified date, or before the name.
+TEST_F(ListPainterTest, AgeDotsAtTheDateOrBeforeTheName) {
+  const COLORREF red = RGB(230, 0, 0);
+  AgeRanges() = {{red, [](std::uint64_t d) { return d != 0; }, false, 0}};
+  const std::int16_t saved = settings::AgeGraphicsAtDate;
+  model.Cols.Columns[kColModified].Visible = true;
+  model.Cols.Columns[kColModified].Width = 150;
+  model.Cols.Columns[kColSize].Visible = false;  // the date cell fits the window
+  for (int i = 0; i < 5; ++i) model.Store.Items[i].Times[kDateModified] = 133000000000000000ull;
+  painter->AgeGraphics = 1;
+  auto redIn = [&](RECT r) {
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        if (SurfacePixel(x, y) == red) return true;
+    return false;
+  };
+  for (int atDate : {1, 0}) {
+    settings::AgeGraphicsAtDate = static_cast<std::int16_t>(atDate);
+    painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+    RECT date = painter->Layout.CellRect(model.Cols, kColModified, 1);
+    RECT name = painter->Layout.CellRect(model.Cols, kColName, 1);
+    date.left = date.right - 20;
+    name.right = name.left + 20;
+    EXPECT_EQ(redIn(date), atDate == 1) << atDate;
+    EXPECT_EQ(redIn(name), atDate == 0) << atDate;
+    RECT undated = painter->Layout.CellRect(model.Cols, kColName, 6);  // no modified date: no range accepts it
+    undated.right = undated.left + 20;
+    EXPECT_FALSE(redIn(undated));
+  }
+  // Icon views: the dot at the cell's top left, its box kept for hit tests.
+  ViewInputs in;
+  in.imageWidth = in.imageHeight = 48;
+  painter->Layout.ApplyViewMetrics(LayoutList(kViewLargeIcons, in));
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  const ListItemRecord& first = model.Store.Items[0];
+  EXPECT_GT(first.GraphicBox[2], first.GraphicBox[0]);
+  EXPECT_TRUE(redIn(RECT{first.GraphicBox[0], first.GraphicBox[1], first.GraphicBox[2] + 2, first.GraphicBox[3] + 8}));
+  settings::AgeGraphicsAtDate = saved;
+  AgeRanges().clear();
 }
 
 }  // namespace

@@ -1,0 +1,512 @@
+// Painting the tab bar: background and frame, every tab (the active one last,
+// over its neighbours), captions, close buttons, the bar buttons and the
+// smoothed corners of the rounded style. Everything goes into the host's
+// back buffer and is shown at once.
+#include "controls/edit/EditSupport.h"
+#include "controls/forms/Scale.h"
+#include "controls/forms/Theme.h"
+#include "controls/ux/CUx.h"
+#include "mainwindow/tabbar/BarColors.h"
+#include "mainwindow/tabbar/BarImages.h"
+#include "mainwindow/tabbar/CTabLite.h"
+#include "platform/Scoped.h"
+#include "settings/keys/SettingVars.h"
+#include "util/paths/PathText.h"
+#include "util/text/TextCore.h"
+#include "controls/dialogs/CaptionText.h"
+#include "controls/dialogs/DarkColor.h"
+#include <algorithm>
+#include <cmath>
+
+namespace nv {
+
+namespace {
+
+bool Dark() { return IsDarkModeOn(); }
+int TabOption(int n) { return settings::TabBarOptions[n]; }
+bool Obfuscating() { return (EditOptions().obfuscationMode & 1) != 0; }
+std::wstring Shown(const std::wstring& s) { return Obfuscating() ? ObfuscateText(s) : s; }
+
+int TextWidth(HDC dc, const std::wstring& s) {
+  SIZE sz{};
+  ::GetTextExtentPoint32W(dc, s.c_str(), static_cast<int>(s.size()), &sz);
+  return sz.cx;
+}
+
+void DrawTextIn(HDC dc, const std::wstring& s, RECT rc, UINT flags) {
+  if (s.empty()) return;
+  // Wine asserts on path and end ellipsis together; a text with a backslash
+  // takes the path ellipsis, any other the end ellipsis, as Windows would.
+  if ((flags & DT_PATH_ELLIPSIS) && (flags & DT_END_ELLIPSIS))
+    flags &= s.find(L'\\') != std::wstring::npos ? ~static_cast<UINT>(DT_END_ELLIPSIS) : ~static_cast<UINT>(DT_PATH_ELLIPSIS);
+  std::wstring copy = s;  // DT_PATH_ELLIPSIS may write into the text
+  copy.resize(copy.size() + 4);
+  ::DrawTextW(dc, copy.data(), static_cast<int>(s.size()), &rc, flags | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+COLORREF Blend(COLORREF c, COLORREF p, double a) {
+  auto ch = [a](int x, int y) { return static_cast<BYTE>(std::lround(x * a + y * (1 - a))); };
+  return RGB(ch(GetRValue(c), GetRValue(p)), ch(GetGValue(c), GetGValue(p)), ch(GetBValue(c), GetBValue(p)));
+}
+
+void FillXY(HDC dc, int x1, int y1, int x2, int y2, Color c, Color overrideColor = -1) {
+  Ux().FillRectXY(dc, x1, y1, x2, y2, c, false, 1, overrideColor);
+}
+
+void Fill(HDC dc, const RECT& rc, Color c, Color overrideColor = -1) { Ux().FillRectColor(dc, rc, c, overrideColor); }
+
+void Line(HDC dc, int x1, int y1, int x2, int y2, Color c) { FillXY(dc, x1, y1, x2, y2, c); }
+
+// A rounded fill (radius in the low 16 bits) on an optional backdrop.
+void FillTabShape(HDC dc, const RECT& rc, Color colour, int radius, Color backdrop, bool square) {
+  if (square || (radius & 0xFFFF) == 0) {
+    Fill(dc, rc, colour);
+    return;
+  }
+  if (backdrop != kNoColor) Fill(dc, rc, backdrop);
+  int r = (radius & 0xFFFF) * 2;
+  UniqueBrush brush(::CreateSolidBrush(ToRgb(colour)));
+  UniquePen pen(::CreatePen(PS_SOLID, 1, ToRgb(colour)));
+  SelectGuard b(dc, brush.get()), p(dc, pen.get());
+  // The mask in the high bits selects rounded corners; the tabs round the top two.
+  ::RoundRect(dc, rc.left, rc.top, rc.right, rc.bottom + r, r, r);
+}
+
+}  // namespace
+
+void CTabLite::RefreshTabBar(bool forceLayout) {
+  CalcTabBarHeight();
+  if (BarShown) PaintTabBar(forceLayout, false);
+}
+
+void CTabLite::PaintTabBar(bool forceLayout, bool force) {
+  if (!force && !BarShown) return;
+  CalcTabPositions(forceLayout);
+  // The rectangles the tabs are painted in: the active tab grows over its
+  // neighbours and is raised.
+  for (int i = 0; i <= LastTabIndex; ++i) {
+    TabEntry& t = Tabs[static_cast<size_t>(i)];
+    RECT rc = t.TabRect;
+    if (i != ActiveTab) {
+      if (TabStyle == 1) rc.bottom = rc.bottom - ClassicTabInset + 1;
+      t.HitRect = rc;
+      continue;
+    }
+    if (i == 0) {
+      ActiveTabLeftAdjust = TabStyle == 1 ? ActiveTabShift : -ActiveTabShift;
+    } else {
+      ActiveTabLeftAdjust = -ActiveTabShift;
+      rc.left -= ActiveTabGrow;
+    }
+    if (i == LastTabIndex) {
+      ActiveTabRightAdjust = TabStyle == 1 ? -2 : 0;
+    } else {
+      ActiveTabRightAdjust = 0;
+      rc.right += ActiveTabGrow;
+    }
+    rc.top -= ActiveTabRaise + ActiveTabRaiseExtra;
+    if (TabStyle == 1) {
+      rc.bottom = rc.bottom - ClassicTabInset + 1;
+    } else {
+      rc.left += ActiveTabLeftAdjust;
+      rc.right += ActiveTabRightAdjust;
+      rc.bottom += 1;
+    }
+    t.HitRect = rc;
+  }
+  ++PaintCount;
+  if (host_ && host_->hwnd()) {
+    host_->Redraw();
+    ::UpdateWindow(host_->hwnd());
+  }
+}
+
+void CTabLite::DrawBar(HDC dc) {
+  ::SetBkMode(dc, TRANSPARENT);
+  RECT bar = BarRect;
+  if (Dark() || !BarColorSpec.empty()) Fill(dc, bar, BarBackColor);
+  else ::DrawEdge(dc, &bar, BDR_SUNKENOUTER, BF_MIDDLE);
+  if (TabStyle == 1) {
+    RECT rc = BarRect;
+    rc.bottom = rc.bottom - ClassicBaseInset + ClassicTabInset;
+    if (!BarColorSpec.empty()) {
+    } else if (Dark()) {
+      Ux().FrameRectColor(dc, rc, LineColor);
+      Line(dc, rc.left, rc.top, rc.right - 2, rc.top, ShadeColor(LineColor, 35));
+      Line(dc, rc.left, rc.top, rc.left, rc.bottom - 2, ShadeColor(LineColor, 35));
+    } else {
+      ::DrawEdge(dc, &rc, BDR_SUNKENOUTER, BF_RECT | BF_MIDDLE);
+    }
+  } else {
+    FillBarBackground(dc, BarRect);
+  }
+  auto frameTab = [&](const TabEntry& t) {
+    if (TabStyle != 1) return;
+    RECT rc = t.HitRect;
+    if (Dark()) {
+      Ux().FrameRectColor(dc, rc, LineColor);
+      Line(dc, rc.right - 1, rc.top, rc.right - 1, rc.bottom - 1, ShadeColor(LineColor, 35));
+    } else {
+      ::DrawEdge(dc, &rc, BDR_RAISEDINNER, BF_LEFT | BF_TOP | BF_RIGHT);
+    }
+  };
+  for (int i = 0; i <= LastTabIndex; ++i) {
+    if (i == ActiveTab) continue;
+    frameTab(Tabs[static_cast<size_t>(i)]);
+    PaintTabs(dc, i, 0);
+  }
+  if (ActiveTab >= 0 && ActiveTab <= LastTabIndex) {
+    frameTab(Tabs[static_cast<size_t>(ActiveTab)]);
+    PaintTabs(dc, ActiveTab, 0);
+  }
+  if (NewTabButtonVisible) PaintTabButtons(dc, false);
+  if (TabListButtonVisible) PaintTabButtons(dc, true);
+}
+
+void CTabLite::PaintTabs(HDC dc, int index, int closeState) {
+  if (index < 0 || index > LastTabIndex) return;
+  const TabEntry t = Tabs[static_cast<size_t>(index)];
+  const BarPaneState& panes = BarPanes();
+  InterfaceColorSet ic = InterfaceColors();
+  bool active = index == ActiveTab;
+  bool highlighted = active && (!panes.dualPane || settings::TabHiliteSelOnInactivePane == 1 ||
+                                (Pane == panes.activePane && !panes.paneSetupBusy));
+  int raise = active ? ActiveTabRaise - 1 : 0;
+  int pi = Pane == 2 ? 1 : 0;
+  Color back = -1, text = -1;
+  bool crumbPrio = settings::TabCrumbMatchOptions[1] != 0 || settings::TabCrumbMatchOptions[2] != 0;
+  if (!(active && MatchCrumbColors && !crumbPrio)) {
+    if (!t.TabTextColorHex.empty()) text = ThemeColor(HexToColor(t.TabTextColorHex), ColorRole::Text);
+    if (!t.TabBackColorHex.empty()) back = ThemeColor(HexToColor(t.TabBackColorHex), ColorRole::Back);
+  }
+  Color crumbActiveBack = ThemeColor(ic.crumbActiveBack[pi], ColorRole::Back);
+  Color crumbActiveText = ThemeColor(ic.crumbActiveText[pi], ColorRole::Text);
+  Color crumbInactiveBack = ThemeColor(ic.crumbInactiveBack[pi], ColorRole::Back);
+  Color crumbInactiveText = ThemeColor(ic.crumbInactiveText[pi], ColorRole::Text);
+  bool custom = settings::TabUseCustomColors == 1;
+  bool tint = (ic.mask & 2) != 0;
+  Color captionColor = InactiveTextColor;
+  const RECT& tr = t.TabRect;
+
+  if (TabStyle == 1) {
+    int x1 = tr.left + ActiveTabLeftAdjust, x2 = tr.right + ActiveTabRightAdjust;
+    int y1 = tr.top + 1 - ActiveTabRaise - ActiveTabRaiseExtra, y2 = tr.bottom;
+    if (active && highlighted) {
+      FillXY(dc, x1, y1, x2 - 2, y2, MatchCrumbColors ? crumbActiveBack : ActiveTabColor, back);
+      captionColor = MatchCrumbColors ? crumbActiveText : ActiveTextColor;
+      if (AccentLineOn) {
+        FillXY(dc, x1 - 1, tr.top - 2, x2 - 1, tr.top, AccentColor);
+        FillXY(dc, x1 - 1, tr.top - 2, x1 - 1, tr.top, ShadeColor(AccentColor, 120));
+        FillXY(dc, x2 - 1, tr.top - 2, x2 - 1, tr.top, ShadeColor(AccentColor, 80));
+      }
+    } else if (active) {
+      FillXY(dc, x1, y1, x2 - 2, y2, MatchCrumbColors ? crumbInactiveBack : InactiveTabColor, back);
+      captionColor = MatchCrumbColors ? crumbInactiveText : InactiveTextColor;
+    } else if (index == ActiveTab - 1) {
+      FillXY(dc, tr.left + 1, tr.top + 1, tr.right - ActiveTabRaise - 1, tr.bottom - ClassicBaseInset, InactiveTabColor, back);
+    } else if (index == ActiveTab + 1) {
+      FillXY(dc, tr.left + ActiveTabRaise, tr.top + 1, tr.right - 2, tr.bottom - ClassicBaseInset, InactiveTabColor, back);
+    } else {
+      FillXY(dc, tr.left + 1, tr.top + 1, tr.right - 2, tr.bottom - ClassicBaseInset, InactiveTabColor, back);
+    }
+  } else {
+    RECT rc = t.HitRect;
+    if (index == 0 && TabsLeftMargin == 0 && rc.left == 0) rc.left = -1;
+    RECT inner = rc;
+    ::InflateRect(&inner, -1, -1);
+    bool square = TabStyle == 0;
+    if (active) {
+      Color fill = highlighted ? (MatchCrumbColors ? crumbActiveBack : ActiveTabColor)
+                               : (MatchCrumbColors ? crumbInactiveBack : InactiveTabColor);
+      if (back != -1) fill = back;
+      if (Dark() && highlighted && !MatchCrumbColors && back == -1) fill = ShadeColor(TabTintColor, 128);
+      FillTabShape(dc, rc, fill, TabCornerRadius, BarBackColor, square);
+      captionColor = MatchCrumbColors ? (highlighted ? crumbActiveText : crumbInactiveText) : ActiveTextColor;
+    } else {
+      if (index == ActiveTab - 1) rc.right = inner.right = rc.right - ActiveTabGrow - 1;
+      if (index == ActiveTab + 1) rc.left = inner.left = rc.left + ActiveTabGrow - NeighbourOverlap;
+      inner.bottom += 1;
+      if (index == HighlightedTab) {
+        Color h;
+        if (back != -1) h = AdjustLightness(back, 4);
+        else if (TabStyle != 0) h = AdjustLightness(InactiveTabColor, LumaOfColor(InactiveTabColor) >= 128 ? -10 : 40);
+        else h = AdjustLightness(InactiveTabColor, Dark() ? 13 : 40);
+        RECT r2 = inner;
+        if (back == -1 && TabStyle != 0) ::InflateRect(&r2, 1, 0);
+        FillTabShape(dc, r2, h, TabCornerRadius, BarBackColor, square);
+        captionColor = Dark() ? static_cast<Color>(0xF7F7F7) : InactiveTextColor;
+      } else {
+        if (square) {
+          Fill(dc, rc, Dark() ? TabTintColor : InactiveTabColor);
+          if (back != -1) Fill(dc, inner, back);
+          else if (tint) Fill(dc, inner, TabTintColor);
+        } else if (back != -1) {
+          FillTabShape(dc, inner, back, TabCornerRadius, kNoColor, false);
+        } else if (tint) {
+          FillTabShape(dc, inner, TabTintColor, TabCornerRadius, kNoColor, false);
+        }
+        // Separators between plain tabs of the flat styles.
+        if (!square && back == -1) {
+          int y1 = static_cast<int>(std::lround(rc.top + TabRowHeight / 4.0));
+          int y2 = static_cast<int>(std::lround(rc.bottom - TabRowHeight / 4.0));
+          bool nextOwn = index < LastTabIndex && !Tabs[static_cast<size_t>(index + 1)].TabBackColorHex.empty();
+          if (index != LastTabIndex && !nextOwn && index != ActiveTab - 1)
+            Line(dc, rc.right - 1, y1, rc.right - 1, y2, LineColor);
+        }
+        captionColor = (square && (custom || Dark())) ? InactiveTextColor : ic.textThemed;
+      }
+    }
+  }
+
+  // Icon and badges.
+  int iconWidth = -IconGap;
+  if (TabOption(0) == 1 || t.IconOnly) {
+    int x = t.IconOnly ? static_cast<int>(std::lround(tr.left + (tr.right - tr.left - IconSize) / 2.0))
+                       : tr.left + IconLeftMargin;
+    int y = tr.top + IconTop - raise;
+    if (t.IconHandle) ::DrawIconEx(dc, x, y, t.IconHandle, IconSize, IconSize, 0, nullptr, DI_NORMAL);
+    else if (!t.IconSpec.empty() && t.IconIndex == -5) DrawBarImage(t.IconSpec, dc, x, y, IconSize);
+    else if (t.IconIndex > 0 && ImageList)
+      ::ImageList_DrawEx(ImageList, t.IconIndex, dc, x, y, IconSize, IconSize, CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
+    if (PendingTabID == t.ID) DrawBadge(dc, x, y, IconSize, true);
+    if (!t.FilterPattern.empty() || t.FilterBadge) DrawBadge(dc, x, y, IconSize, false);
+    iconWidth = IconSize;
+  }
+  RECT cap{tr.left + CaptionPadLeft + iconWidth + IconLeftMargin + IconGap, tr.top + CaptionTop - raise,
+           tr.right - CaptionPadRight, tr.bottom};
+  Color textColor = text != -1 ? text : captionColor;
+  ::SetTextColor(dc, ToRgb(textColor));
+
+  // Close button.
+  bool wanted = false;
+  switch (settings::TabXClose) {
+    case 1: wanted = active; break;
+    case 2: case 5: wanted = true; break;
+    case 3: case 4: wanted = index == HotTab; break;
+    default: break;
+  }
+  bool closeShown = LastTabIndex >= 1 && !t.IconOnly && wanted &&
+                    CloseButtonSize + TabWidthSmall + 20 * ScreenScale() <= tr.right - tr.left;
+  int cx = 0, cy = 0, lift = 0;
+  if (closeShown) {
+    lift = active && TabStyle != 1 ? ActiveTabRaise : 0;
+    cap.right -= 16;
+    const RECT& h = t.HitRect;
+    if (TabStyle == 1) {
+      cx = h.right - (active ? 19 : 18);
+      cy = h.top + (active ? 3 : 2);
+    } else {
+      cx = h.right - CloseButtonSize - 3;
+      cy = h.top + (active ? 5 : 3);
+    }
+  }
+  if (!t.IconOnly) PaintTabCaption(dc, index, cap, textColor);
+  if (closeShown) {
+    static const Color kBack[3] = {0xC3C3C3, 0x4343E0, 0x8000C0};
+    int state = std::clamp(closeState, 0, 2);
+    int size = TabStyle == 1 ? 12 : CloseButtonSize;
+    int radius = TabStyle == 3 ? static_cast<int>(std::lround(size / 2.0 * TabOption(12) / 100.0)) : 0;
+    int y = std::max(static_cast<int>(std::lround(ScreenScale())), cy - lift);
+    if (TabStyle == 1) { cx += 2; y += 2; }
+    Ux().DrawRoundFrame(dc, cx, y, size, size, ThemeColor(kBack[state], ColorRole::Back),
+                        state == 0 ? textColor : static_cast<Color>(0xFFFFFF), state != 0, 255, radius);
+  }
+  DrawTabCorner(dc, index);
+}
+
+void CTabLite::PaintTabCaption(HDC dc, int index, const RECT& R, Color /*textColor*/) {
+  const TabEntry& t = Tabs[static_cast<size_t>(index)];
+  bool active = index == ActiveTab;
+  bool bold = TabOption(1) == 1 && active &&
+              (TabStyle != 1 || settings::TabUseCustomColors == 1 || Pane == BarPanes().activePane);
+  LOGFONTW lf{};
+  if (!font_) ApplyBarFont(nullptr);
+  ::GetObjectW(bold ? boldFont_.get() : font_.get(), sizeof lf, &lf);
+  lf.lfUnderline = t.CaptionUnderline ? TRUE : FALSE;
+  UniqueFont font(::CreateFontIndirectW(&lf));
+  SelectGuard keep(dc, font.get());
+  int w = R.right - R.left;
+  std::wstring caption = Shown(BuildTabCaption(index));
+  std::wstring drawn = caption;
+  std::wstring filterText;
+  if (t.FilterPattern.empty()) {
+    std::wstring shortText;
+    if (TextWidth(dc, caption) > w) {
+      if (IsDriveRoot(caption)) {
+        caption = caption.substr(0, 1);
+      } else if (IsUncServer(caption)) {
+        caption = caption.substr(2);
+      } else {
+        shortText = TailAfterLast(caption, L"\\");
+        if (shortText == caption) shortText = Trim(TailAfterLast(caption, L":"));
+        shortText = L"...\\" + shortText;
+        if (TextWidth(dc, shortText) > w) shortText.clear();
+      }
+    }
+    if (IconSize + IconLeftMargin + t.TabRect.left < R.right && (TabStyle == 2 || TabStyle == 3)) {
+      if (!shortText.empty()) caption = shortText;
+      DrawTextIn(dc, caption, R, 0);
+      int f = static_cast<int>(std::lround(TabRowHeight / 3.0));
+      if (TextWidth(dc, caption) > w && f > 0) {
+        COLORREF c = ::GetPixel(dc, t.TabRect.left + (t.TabRect.right - t.TabRect.left) / 2, t.TabRect.bottom - 1);
+        if (c != CLR_INVALID) {
+          for (int x = R.right - f; x < R.right; ++x) {
+            double a = std::min(1.0, (1.0 + f - (R.right - x)) / f);
+            for (int y = R.top + 2; y <= R.bottom - 3; ++y) ::SetPixelV(dc, x, y, Blend(c, ::GetPixel(dc, x, y), a));
+          }
+        }
+      }
+      drawn = caption;
+    } else if (!shortText.empty()) {
+      DrawTextIn(dc, shortText, R, DT_END_ELLIPSIS);
+      drawn = shortText;
+    } else {
+      DrawTextIn(dc, caption, R, DT_END_ELLIPSIS | DT_PATH_ELLIPSIS);
+      drawn = caption;
+    }
+  } else {
+    COLORREF saved = ::GetTextColor(dc);
+    InterfaceColorSet ic = InterfaceColors();
+    Color fc;
+    if (active && MatchCrumbColors) {
+      const BarPaneState& panes = BarPanes();
+      int pi = Pane == 2 ? 1 : 0;
+      bool lit = !panes.dualPane || (Pane == panes.activePane && !panes.paneSetupBusy);
+      Color text = lit ? ic.crumbActiveText[pi] : ic.crumbInactiveText[pi];
+      Color back = lit ? ic.crumbActiveBack[pi] : ic.crumbInactiveBack[pi];
+      fc = ShadeColor(back, LumaOfColor(text) < LumaOfColor(back) ? 70 : 165);
+    } else {
+      fc = static_cast<Color>(DarkColor(ToRgb(ic.markedText)));
+    }
+    std::wstring tail = TailAfterLast(caption, L"\\");
+    filterText = L"|" + Shown(TruncateWithSuffix(t.FilterPattern, 20, L"..."));
+    RECT A = R, B = R;
+    int wa = TextWidth(dc, caption), wb = TextWidth(dc, filterText);
+    if (wa + wb <= w) {
+      DrawTextIn(dc, caption, A, DT_END_ELLIPSIS | DT_PATH_ELLIPSIS);
+      B.left = R.left + wa;
+    } else {
+      int half = w / 2;
+      A.right = wa < half ? R.left + wa : wb < half ? R.right - wb : R.left + half;
+      if (!tail.empty() && TextWidth(dc, L"...\\" + tail) > A.right - A.left) {
+        int wt = TextWidth(dc, tail);
+        DrawTextIn(dc, tail, R, DT_END_ELLIPSIS);
+        B.left = R.left + wt;
+      } else {
+        DrawTextIn(dc, caption, A, DT_END_ELLIPSIS | DT_PATH_ELLIPSIS);
+        B.left = A.right;
+      }
+    }
+    ::SetTextColor(dc, ToRgb(ThemeColor(fc, ColorRole::Text)));
+    DrawTextIn(dc, filterText, B, DT_END_ELLIPSIS | DT_PATH_ELLIPSIS);
+    ::SetTextColor(dc, saved);
+  }
+  if (t.DottedUnderline) {
+    COLORREF colour = ::GetTextColor(dc);
+    int y = std::min<int>(R.top + UnderlineOffset, R.bottom - 1);
+    int xTo = std::min<int>(R.left + TextWidth(dc, drawn + filterText), R.right - 3);
+    for (int x = R.left; x <= xTo; x += 2) ::SetPixelV(dc, x, y, colour);
+  }
+}
+
+void CTabLite::DrawTabCorner(HDC dc, int index) {
+  if (TabStyle != 3 || index != ActiveTab) return;
+  const TabEntry& a = Tabs[static_cast<size_t>(ActiveTab)];
+  COLORREF c = ::GetPixel(dc, a.TabRect.left + (a.TabRect.right - a.TabRect.left) / 2, a.TabRect.bottom - 1);
+  if (c == CLR_INVALID) return;
+  static const wchar_t* const kTables[3] = {L"88| 60| 25 80| 0 25 60 88", L"90| 67| 36| 1 50| 0 1 36 67 90",
+                                            L"92| 72| 44| 11 69| 0 22 69| 0 0 11 44 72 92"};
+  static const int kRows[3] = {4, 5, 6};
+  int r = static_cast<short>(TabCornerRadius & 0xFFFF);
+  int which = r <= 4 ? 0 : r == 5 ? 1 : 2;
+  std::wstring table = kTables[which];
+  int xLeft = a.HitRect.left - 1, xRight = a.TabRect.right + 1, y = a.TabRect.bottom - kRows[which], column = 0;
+  size_t pos = 0;
+  while (pos < table.size()) {
+    size_t end = table.find(L' ', pos);
+    if (end == std::wstring::npos) end = table.size();
+    std::wstring token = table.substr(pos, end - pos);
+    pos = end + 1;
+    double share = (100 - _wtoi(token.c_str())) * 0.01;
+    ::SetPixelV(dc, xLeft - column, y, Blend(c, ::GetPixel(dc, xLeft - column, y), share));
+    ::SetPixelV(dc, xRight + column, y, Blend(c, ::GetPixel(dc, xRight + column, y), share));
+    if (token.find(L'|') != std::wstring::npos) {
+      column = 0;
+      ++y;
+    } else {
+      ++column;
+    }
+  }
+}
+
+void CTabLite::PaintTabButtons(HDC dc, bool tabList) {
+  const RECT rc = tabList ? TabListButton.TabRect : NewTabButton.TabRect;
+  int gx = tabList ? TabListGlyphX : NewTabGlyphX, gy = tabList ? TabListGlyphY : NewTabGlyphY;
+  bool hot = tabList ? TabListButtonHot : NewTabButtonHot;
+  if (TabStyle == 1) {
+    RECT r = rc;
+    if (Dark()) {
+      Ux().FrameRectColor(dc, r, LineColor);
+      Line(dc, r.right - 1, r.top, r.right - 1, r.bottom - 1, ShadeColor(LineColor, 35));
+    } else {
+      ::DrawEdge(dc, &r, BDR_RAISEDINNER, BF_LEFT | BF_TOP | BF_RIGHT | BF_MIDDLE);
+    }
+    if (Dark() || (settings::TabUseCustomColors == 1 && settings::TabUseCustomColorsIncludePlus == 1))
+      FillXY(dc, rc.left + 1, rc.top + 1, rc.right - 2, rc.bottom - ClassicBaseInset + 1, InactiveTabColor);
+  } else {
+    RECT r2 = rc;
+    if (tabList) {
+      if (ButtonsAtStart) r2.right -= 1;
+      else if (!NewTabButtonVisible) r2.left += 1;
+    } else if (!ButtonsAtStart) {
+      r2.left += 1;
+    }
+    RECT inner = rc;
+    ::InflateRect(&inner, -1, -1);
+    if (hot && TabStyle != 0)
+      FillTabShape(dc, inner, AdjustLightness(InactiveTabColor, LumaOfColor(InactiveTabColor) >= 128 ? -10 : 40),
+                   TabCornerRadius, BarBackColor, false);
+    else if (hot)
+      Fill(dc, inner, AdjustLightness(BarBackColor, Dark() ? 13 : -8));
+    else
+      Fill(dc, r2, BarBackColor);
+  }
+  int x = rc.left + gx, y = rc.top + gy;
+  if (tabList) DrawDropArrowGlyph(dc, x, y, hot);
+  else if (TabStyle != 1 || !BarColorSpec.empty()) DrawPlusGlyph(dc, x, y, hot);
+  else if (!DrawBarImage(hot ? L"tabpluson" : L"tabplus", dc, x, y, 16)) DrawPlusGlyph(dc, x, y, hot);
+}
+
+void CTabLite::DrawPlusGlyph(HDC dc, int x, int y, bool hot) {
+  Color c = Dark() && hot ? AdjustLightness(GlyphColor, 40) : GlyphColor;
+  if (ScreenScale() == 1.0) {
+    x += 4;
+    y += 4;
+    FillXY(dc, x, y + 3, x + 7, y + 4, c);
+    FillXY(dc, x + 3, y, x + 4, y + 7, c);
+  } else {
+    x += 2;
+    y += 2;
+    FillXY(dc, x, y + 5, x + 12, y + 7, c);
+    FillXY(dc, x + 5, y, x + 7, y + 12, c);
+  }
+}
+
+void CTabLite::DrawDropArrowGlyph(HDC dc, int x, int y, bool hot) {
+  Color c = Dark() && hot ? AdjustLightness(GlyphColor, 40) : GlyphColor;
+  double scale = ScreenScale();
+  int width, rows;
+  if (scale == 1.0) {
+    width = 9;
+    rows = 5;
+    x += 2;
+    y += 6;
+  } else {
+    width = scale == 1.5 ? 11 : 13;
+    rows = scale == 1.5 ? 6 : 7;
+    y = (BarRect.bottom - BarRect.top) / 2;
+  }
+  for (int i = 0; i < rows; ++i) FillXY(dc, x + i, y + i, x + width - 1 - i, y + i, c);
+}
+
+}  // namespace nv

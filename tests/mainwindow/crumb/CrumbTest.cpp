@@ -1,0 +1,192 @@
+// Breadcrumb segments for drive, network, special and virtual locations;
+// navigation buttons; measuring, shortening and scrolling on a real host.
+#include "controls/forms/HostWindow.h"
+#include "controls/forms/Scale.h"
+#include "mainwindow/crumb/CCrumb.h"
+#include "settings/keys/SettingVars.h"
+#include "testing/Harness.h"
+#include "util/paths/LocationTables.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::wstring Describe(const nv::CCrumb& bar) {
+  std::wstring out;
+  for (int i = 0; i < bar.segmentCount; ++i) {
+    const nv::CrumbSegment& s = bar.segments[static_cast<size_t>(i)];
+    out += s.isArrow ? L"> " + s.path : L"[" + s.caption + L"] " + s.path;
+    out += L"\n";
+  }
+  return out;
+}
+
+class CrumbSplit : public ::testing::Test {
+protected:
+  void SetUp() override {
+    nv::settings::CrumbCheckSubs = 0;
+    nv::settings::CrumbDriveLabels = 0;
+    nv::settings::CrumbDown = 0;
+    nv::settings::CrumbIcon = 0;
+  }
+  nv::CCrumb bar;
+};
+
+TEST_F(CrumbSplit, DriveFolderGivesLabelsAndArrows) {
+  const std::wstring pc = nv::SpecialNs(nv::kSfThisPC);
+  bar.SetLocation(L"D:\\Data\\Photos", L"D:\\Data\\Photos", false);
+  EXPECT_EQ(Describe(bar), L"> " + pc + L"\n[D:] D:\\\n> D:\\\n[Data] D:\\Data\\\n> D:\\Data\\\n[Photos] D:\\Data\\Photos\\\n> D:\\Data\\Photos\\\n");
+  EXPECT_EQ(bar.segments.back().right, 0) << "not measured yet";
+  bar.SetPathStyle(1, true);
+  EXPECT_EQ(bar.segmentCount, 6) << "no root arrow in style 1";
+}
+
+TEST_F(CrumbSplit, NetworkSpecialVirtualAndEmptyLocations) {
+  const std::wstring net = nv::SpecialNs(nv::kSfNetwork);
+  bar.SetLocation(L"\\\\srv\\share\\x", L"\\\\srv\\share\\x", false);
+  ASSERT_GE(bar.segmentCount, 5);
+  EXPECT_EQ(bar.segments[1].name, net);
+  EXPECT_EQ(bar.segments[3].caption, L"srv");
+  EXPECT_EQ(bar.segments[3].path, L"\\\\srv\\");
+  EXPECT_EQ(bar.segments[5].path, L"\\\\srv\\share\\");
+
+  const std::wstring pc = nv::SpecialNs(nv::kSfThisPC);
+  bar.SetLocation(pc, pc, false);
+  ASSERT_EQ(bar.segmentCount, 3);
+  EXPECT_EQ(bar.segments[1].path, pc);
+
+  bar.SetLocation(L"vi:", L"vi:", false);
+  EXPECT_TRUE(bar.isVirtualFolder);
+  ASSERT_EQ(bar.segmentCount, 3);
+  EXPECT_EQ(bar.segments[1].caption, L"Virtual Folder");
+
+  bar.SetLocation(L"C:\\", L"", false);
+  EXPECT_EQ(bar.segmentCount, 0) << "the second form is what is shown";
+}
+
+TEST_F(CrumbSplit, VolumePathsKeepTheirPrefix) {
+  const std::wstring vol = L"\\\\?\\Volume{01234567-89ab-cdef-0123-456789abcdef}";
+  bar.SetLocation(vol + L"\\dir", vol + L"\\dir", false);
+  ASSERT_EQ(bar.segmentCount, 5);
+  EXPECT_EQ(bar.segments[1].caption, vol);
+  EXPECT_EQ(bar.segments[3].path, vol + L"\\dir\\");
+}
+
+TEST_F(CrumbSplit, TrailBeyondTheShownFolderIsMarkedAndMissingPartsEnd) {
+  nv::settings::CrumbDown = 1;
+  std::wstring root = nvtest::ScratchDir();
+  ::CreateDirectoryW((root + L"\\a").c_str(), nullptr);
+  ::CreateDirectoryW((root + L"\\a\\b").c_str(), nullptr);
+  std::wstring deep = root + L"\\a\\b\\gone";
+  bar.GetTrailPath = [&](const std::wstring&, int) { return deep; };
+  bar.SetLocation(root + L"\\a", root + L"\\a", false);
+  EXPECT_TRUE(bar.showTrail);
+  ASSERT_GE(bar.trailStart, 0);
+  EXPECT_EQ(bar.segments[static_cast<size_t>(bar.trailStart)].caption, L"b");
+  EXPECT_EQ(bar.TrailPath(), root + L"\\a\\b\\") << "the missing folder is dropped from the trail";
+  EXPECT_EQ(bar.segments.back().path, root + L"\\a\\b\\");
+}
+
+TEST_F(CrumbSplit, UnansweredButtonsGetThePreviousAnswer) {
+  struct Answers : nv::CrumbEvents {
+    void NavButtonQuery(std::int32_t& id, std::wstring& tip, bool& enabled) override {
+      if (id == 1) {
+        tip = L"Forward";
+        enabled = true;
+      }
+    }
+  } answers;
+  bar.SetEvents(&answers);
+  bar.QueryNavButtons();
+  EXPECT_TRUE(bar.navButtons[0].disabled);
+  EXPECT_EQ(bar.navButtons[0].toolTip, L"");
+  EXPECT_EQ(bar.navButtons[2].toolTip, L"Forward");
+  EXPECT_FALSE(bar.navButtons[4].disabled);
+  bar.SetNavButton(4, L"Menu", false);
+  EXPECT_TRUE(bar.navButtons[4].disabled);
+  EXPECT_EQ(bar.navButtons[4].toolTip, L"Menu");
+}
+
+TEST(CrumbColors, InactiveBackgroundFollowsTheActiveOneAndDimIsHalfway) {
+  nv::CCrumb bar;
+  bar.SetCrumbBackColors(RGB(200, 200, 200), RGB(10, 20, 30), false);
+  EXPECT_EQ(bar.inactiveColors.back, static_cast<nv::Color>(RGB(10, 20, 30)));
+  bar.SetCrumbTextColors(RGB(0, 0, 0), RGB(250, 250, 250), false);
+  EXPECT_EQ(bar.activeColors.dim, static_cast<nv::Color>(RGB(100, 100, 100)));
+  bar.SetCrumbTextColors(RGB(100, 0, 0), -1, false);
+  EXPECT_EQ(bar.inactiveColors.text, static_cast<nv::Color>(RGB(250, 250, 250)));
+  EXPECT_EQ(bar.activeColors.dim, static_cast<nv::Color>(RGB(150, 100, 100)));
+  bar.SetCrumbBackColors(RGB(200, 200, 200), -1, false);
+  EXPECT_NE(bar.inactiveColors.back, static_cast<nv::Color>(RGB(10, 20, 30)));
+}
+
+class CrumbOnHost : public ::testing::Test {
+protected:
+  void SetUp() override {
+    nv::SetScreenScaleForTesting(1.0);
+    nv::settings::CrumbNav = 1;
+    nv::settings::CrumbHamburgerShow = 1;
+    nv::settings::CrumbIcon = 0;
+    parent = ::CreateWindowExW(0, L"STATIC", L"crumb", WS_POPUP | WS_VISIBLE, 0, 0, 700, 200, nullptr, nullptr,
+                               nullptr, nullptr);
+    host = std::make_unique<nv::HostWindow>();
+    host->Create(parent, 0, 0, 600, 24);
+    bar.AttachCrumbBar(host.get(), 16);
+    bar.SetCrumbBackColors(RGB(255, 255, 255), -1, false);
+    bar.SetCrumbTextColors(RGB(0, 0, 0), RGB(80, 80, 80), false);
+    bar.SetFont(nullptr, true);
+  }
+  // The bar goes before its host (members end in reverse order).
+  void TearDown() override {
+    ::DestroyWindow(parent);
+    nv::settings::CrumbNav = 0;
+    nv::settings::CrumbHamburgerShow = 0;
+    nv::SetScreenScaleForTesting(0);
+  }
+  HWND parent = nullptr;
+  std::unique_ptr<nv::HostWindow> host;
+  nv::CCrumb bar;
+};
+
+TEST_F(CrumbOnHost, ButtonsAndSegmentsArePlacedLeftToRight) {
+  int w = bar.navGlyphWidth + 2 * bar.navPadX;
+  EXPECT_EQ(bar.navButtons[3].right, 4 * w);
+  EXPECT_EQ(bar.navButtons[4].left, 4 * w + 4) << "the menu button keeps a gap";
+  EXPECT_EQ(bar.navWidth, 5 * w + 8);
+  bar.SetLocation(L"C:\\Windows\\System32", L"C:\\Windows\\System32", false);
+  EXPECT_EQ(bar.segments[0].left, bar.navWidth);
+  for (int i = 1; i < bar.segmentCount; ++i) EXPECT_EQ(bar.segments[i].left, bar.segments[i - 1].right);
+  EXPECT_EQ(bar.firstVisible, 0);
+  EXPECT_EQ(bar.Height(), host->hwnd() ? bar.Height() : 0);
+  EXPECT_FALSE(bar.LayoutCrumbBar(false)) << "nothing changed";
+  nvtest::PumpUntilIdle();
+  nvtest::SaveScreenshot(host->hwnd(), L"crumb-drive");
+}
+
+TEST_F(CrumbOnHost, NarrowBarsShortenLongCaptionsThenScroll) {
+  std::wstring path = L"C:\\A folder with a long name\\Another long folder name\\short\\Twelve chars";
+  bar.Move(-1, -1, 1200, -1);
+  bar.SetLocation(path, path, false);
+  const auto& label = bar.segments[3];
+  ASSERT_FALSE(label.isArrow);
+  EXPECT_EQ(label.shownCaption, label.caption) << "room enough at 1200 px";
+
+  bar.Move(-1, -1, 330, -1);
+  EXPECT_NE(bar.segments[3].shownCaption, bar.segments[3].caption);
+  EXPECT_EQ(bar.segments[3].shownCaption.substr(bar.segments[3].shownCaption.size() - 3), L"...");
+  EXPECT_GE(bar.segments[3].shownCaption.size(), 11u + 3u);
+  EXPECT_EQ(bar.segments[9].shownCaption, L"Twelve chars") << "12 characters are never cut";
+  nvtest::PumpUntilIdle();
+  nvtest::SaveScreenshot(host->hwnd(), L"crumb-shortened");
+
+  bar.Move(-1, -1, 200, -1);
+  EXPECT_GT(bar.firstVisible, 0);
+  EXPECT_GT(bar.scrollX, 0);
+  EXPECT_TRUE(bar.segments[static_cast<size_t>(bar.firstVisible)].isArrow ||
+              bar.firstVisible == bar.segmentCount - 1)
+      << "a label is not left first while entries follow";
+  nvtest::PumpUntilIdle();
+  nvtest::SaveScreenshot(host->hwnd(), L"crumb-scrolled");
+}
+
+}  // namespace
