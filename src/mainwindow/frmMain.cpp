@@ -356,6 +356,12 @@ void frmMain::WireClosing() {
   CloseServices& c = Closing();
   c.requestDelayedExit = [this] { delayHost_->timer.StartDelayTimer(kDelayExit, 50, false, false); };
   c.minimizeToTray = [this] { MinimizeToTrayNow(); };
+  // A list that is being filled keeps the window open; the delayed exit retries.
+  c.listBusy = [this] {
+    for (int pane = 0; pane < 2; ++pane)
+      if (const CTarnList* list = panes_.List(pane); list && (list->FillBusy || list->RefreshBusyFlag)) return true;
+    return false;
+  };
   c.saveSettings = [this] {
     return SaveAllSettings([this](int pane) { return SnapshotOf(pane, tabs_[pane]); });
   };
