@@ -5,6 +5,7 @@
 // Unix shell, else with plain file calls; they stay in the build folder.
 #include "harness/Bench.h"
 #include "panes/tree/CTarnTree.h"
+#include "panes/tree/LocationMenu.h"
 #include "panes/tree/TreeServices.h"
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
@@ -171,6 +172,17 @@ void ExpandWide(const char* what) {
   if (gFixture->tree->NodeChildCount(gWideNode) != kWide) std::printf("  unexpected child count\n");
 }
 
+// Half the wide folder's children on the clipboard, cut.
+void PrepareClipboard() {
+  PrepareWide(false);
+  auto& t = *gFixture->tree;
+  t.ToggleNode(gWideNode, true, false);
+  std::vector<std::wstring> files;
+  for (int32_t i = 1; i <= t.NodeChildCount(gWideNode); i += 2)
+    files.push_back(nv::FixTrailingBackslash(t.NodePath(t.Node(gWideNode).Children[i]), false));
+  nv::ClipboardSetFiles(files, DROPEFFECT_MOVE);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,6 +203,11 @@ int main(int argc, char** argv) {
                                                             nullptr, &id);
                   PumpGaps::Stop("browse");
                   if (!ok) std::printf("  browse did not reach the folder\n");
+                }});
+  nvbench::Add({"tree: clipboard marks, 10,000 nodes, 5,000 paths cut", 3, [] { PrepareClipboard(); },
+                [] {
+                  const int32_t marked = gFixture->tree->UpdateClipboardMarks(true, true, false, 0);
+                  if (marked < kWide / 2) std::printf("  only %d nodes marked\n", static_cast<int>(marked));
                 }});
   return nvbench::RunAll(argc, argv);
 }

@@ -26,6 +26,7 @@ LRESULT CALLBACK KeyUpProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, 
   auto* tree = reinterpret_cast<CTarnTree*>(data);
   if (msg == WM_KEYUP || msg == WM_SYSKEYUP) tree->OnKeyUp(static_cast<UINT>(wp), static_cast<int>(ShiftState()));
   if (msg == WM_MOUSELEAVE) tree->OnMouseLeave();
+  if (msg == WM_CAPTURECHANGED && reinterpret_cast<HWND>(lp) != hwnd) tree->HoverCaptureLost();
   if (msg == WM_MOUSEWHEEL) {
     tree->OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wp));
     return 0;
@@ -60,6 +61,7 @@ CTarnTree::CTarnTree() {
 }
 
 CTarnTree::~CTarnTree() {
+  if (HoverCaptured && Host.hwnd() && ::GetCapture() == Host.hwnd()) ::ReleaseCapture();
   DisableDropTarget();
   if (Host.hwnd()) ::RemoveWindowSubclass(Host.hwnd(), &KeyUpProc, kKeyUpSubclass);
   Bars.Detach();
@@ -73,6 +75,7 @@ bool CTarnTree::AttachHost(HWND parent, int x, int y, int w, int h, bool sortOnA
   HostAttached = true;
   auto& ev = Host.events();
   ev.paint = [this](HDC dc, const RECT&) {
+    DrawBorder(dc);
     if (LayoutReady && !Nodes.empty()) PaintPass(dc, false);
   };
   ev.mouseDown = [this](int b, unsigned s, int mx, int my) {
@@ -121,6 +124,7 @@ void CTarnTree::OnMouseWheel(int delta) {
 void CTarnTree::ReadClientRect() {
   RECT rc{};
   if (Host.hwnd()) ::GetClientRect(Host.hwnd(), &rc);
+  if (BorderStyleValue >= 0 && BorderWidth > 0) ::InflateRect(&rc, -BorderWidth, -BorderWidth);
   ClientLeft = rc.left;
   ClientTop = rc.top;
   ClientRight = rc.right;
@@ -130,6 +134,7 @@ void CTarnTree::ReadClientRect() {
 }
 
 void CTarnTree::OnHostResize() {
+  if (BorderStyleValue >= 0) SetClipAndBorder(false);
   ReadClientRect();
   VisibleRows = VisibleRowCount();
   // The bars follow the new size; showing or hiding one resizes the client
@@ -154,6 +159,7 @@ void CTarnTree::Move(int left, int top, int width, int height, bool redraw, bool
   if (height == -1) height = wr.bottom - wr.top;
   if (skipIfSame && width == wr.right - wr.left && left == wr.left) return;
   Host.Move(left, top, width, height);
+  SetClipAndBorder(true);
   ReadClientRect();
   VisibleRows = VisibleRowCount();
   if (redraw) Redraw(kRedrawBackPainted);

@@ -20,6 +20,7 @@
 namespace nv {
 
 class CEdit;
+class RecentLocations;
 
 // Tree style bits (TreeStyle / Options).
 enum TreeOption : int32_t {
@@ -188,6 +189,13 @@ public:
   // --- path nodes and children ---
   int32_t AddPathNode(int32_t parent, const std::wstring& path, bool checkNetwork, bool allowZombies);
   int32_t AddShareNode(int32_t parent, const std::wstring& path);
+  // The portable devices below This PC (the device table, see TreeEnumPortableDevices).
+  void AddPortableDevices();
+  // The added folders (RapidAccessList) below the container, recorded in
+  // special-folder entries 12 and up.
+  void LoadRapidAccess();
+  int32_t AddPortableDeviceNode(int32_t parent, const std::wstring& path);
+  int32_t AddPaperFolderNode(int32_t parent, const std::wstring& path);
   int32_t addPathVirtual(const std::wstring& path, int32_t startNode, bool& added);
   // Reads a folder's subfolders as children of the node. False when the
   // listing was stopped part-way (the node then stays pending).
@@ -406,6 +414,13 @@ public:
   // Hover tracking: the row under the pointer gets the hover mark.
   void OnMouseMove(int buttons, float x, float y);
   void OnMouseLeave();
+  // Takes the hover mark off; release also gives the hover capture back.
+  void ClearHover(bool release);
+  void HoverCaptureLost();
+  // Puts the hover mark on the row under the cursor (after scrolling); false when none.
+  bool UpdateHoverFromCursor();
+  int32_t HoveredNode() const { return HotRowPlus1 - 1; }
+  bool IsHoverCaptured() const { return HoverCaptured; }
   bool OnKeyDown(UINT key, int shift);
   void OnKeyUp(UINT key, int shift);
   int32_t ExpanderHitTest(float x, float y) const;
@@ -417,6 +432,23 @@ public:
   // Network or the container).
   int32_t SectionTopNode(int32_t node) const;
   bool CanRenameOnClick() const;
+
+  // Border style 0..5 (-1: none given, no border), its colour; apply false does nothing.
+  void SetBorderStyle(int32_t style, int32_t color, bool apply);
+  int32_t BorderStyle() const { return BorderStyleValue; }
+  int32_t BorderWidthValue() const { return BorderWidth; }
+  // Marks the nodes whose locations are on the clipboard (check), or the
+  // selected node with `mode` (1 cut, 2 copied; check false); clear first
+  // takes every mark off. Repaints when a mark changed; returns how many did.
+  int32_t UpdateClipboardMarks(bool check, bool clear, bool spare, int32_t mode);
+
+  // The colour of the clipboard bar (set with the clipboard marks).
+  int32_t ClipboardMarkerColor = 0x0080FF;
+
+  // Pins on the shown rows among the first RLPCount recent locations.
+  void DrawRecentLocationPins(HDC dc);
+  // The recent-locations ring the pins show (the main window's; none: no pins).
+  const RecentLocations* RecentList = nullptr;
 
   // Locations the main window sets.
   std::wstring BrowsedLocation;
@@ -445,7 +477,10 @@ private:
   void PaintNode(HDC dc, int32_t node, int32_t& row, bool countOnly);
   void PaintPass(HDC dc, bool countOnly);
   void PaintRow(HDC dc, int32_t node);
-  void DrawNodeIcon(HDC dc, int32_t node, int32_t x, int32_t y);
+  void DrawNodeIcon(HDC dc, int32_t node, int32_t x, int32_t y, int32_t mode = 0);
+  void DrawClipboardMark(HDC dc, int32_t node);
+  void DrawBorder(HDC dc);
+  void SetClipAndBorder(bool drawBorder);
   void DrawTreeLines(HDC dc, int32_t node);
   void DrawVLine(HDC dc, int32_t x, int32_t y1, int32_t y2);
   void DrawHLine(HDC dc, int32_t y, int32_t x, int32_t length);
@@ -549,6 +584,7 @@ private:
   bool SkipNextClickUp = false;
   bool PointerOverActive = true;
   bool HoverTracked = false;
+  bool HoverCaptured = false;
   bool InResize = false;
   int32_t LastHoverNodePlus1 = 0, LastHoverShift = 0, LastMouseX = 0, LastMouseY = 0;
   bool LastHoverOnCaption = false;
@@ -570,6 +606,10 @@ private:
   RenameBadgeState BadgeState = RenameBadgeState::Free;
   std::wstring BadgeText;
   int BadgeWidth = 0;
+
+  // border
+  int32_t BorderStyleValue = -1, BorderWidth = 0, BorderColor = 0;
+  UniqueRegion ClipRegion;
 
   // glider
   int32_t GliderNode = -1;

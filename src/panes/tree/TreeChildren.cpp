@@ -61,6 +61,20 @@ int32_t CTarnTree::AddShareNode(int32_t parent, const std::wstring& path) {
   return id;
 }
 
+int32_t CTarnTree::AddPortableDeviceNode(int32_t parent, const std::wstring& path) {
+  WIN32_FIND_DATAW entry = MadeUpEntry(path);
+  const int32_t id = addFolder(parent, FixTrailingBackslash(path, false), entry);
+  if (id != -1) SetChildrenPending(id, true);
+  return id;
+}
+
+int32_t CTarnTree::AddPaperFolderNode(int32_t parent, const std::wstring& path) {
+  WIN32_FIND_DATAW entry = MadeUpEntry(path);
+  const int32_t id = addFolder(parent, FixTrailingBackslash(path, false), entry);
+  if (id != -1) SetChildrenPending(id, false);  // paper folders hold items, never subfolders
+  return id;
+}
+
 int32_t CTarnTree::AddPathNode(int32_t parent, const std::wstring& pathIn, bool checkNetwork, bool allowZombies) {
   if (IsDriveRoot(pathIn)) {
     if (allowZombies || IsDriveReady(pathIn, true)) return AddDrive(AddBackslash(pathIn.substr(0, 2)));
@@ -73,6 +87,8 @@ int32_t CTarnTree::AddPathNode(int32_t parent, const std::wstring& pathIn, bool 
     return id;
   }
   if (IsUncShare(pathIn)) return AddShareNode(parent, pathIn);
+  if (FindPortableDevice(pathIn)) return AddPortableDeviceNode(parent, pathIn);
+  if (IsPaperPath(pathIn)) return AddPaperFolderNode(parent, pathIn);
   std::wstring path = StripTrailing(MapSpecialRootPath(pathIn), L'\\');
   const bool zombie = (checkNetwork && IsNetworkLocation(path, false) &&
                        !(IsDriveLetterPath(path) && settings::MiniTreeOptions[0] == 0)) ||
@@ -146,14 +162,18 @@ int32_t CTarnTree::addPathVirtual(const std::wstring& path, int32_t startNode, b
     if (!last) Nodes[current].Expanded = true;
   }
   TreeNodeRecord& n = Nodes[current];
+  const std::wstring links = AddBackslash(SpecialFolders()[kSfLinks].fsPath);
+  const std::wstring real = AddBackslash(MapSpecialRootPath(accumulated));
   if (current == EntryNode(kSfQuickRoot) || current == EntryNode(kSfNetwork) || IsUncServer(accumulated) ||
-      IsUncShare(accumulated)) {
+      IsUncShare(accumulated) || IsInPortableDevice(accumulated, true)) {
     n.ChildrenPending = true;
   } else if (stopped) {
     if (n.ChildCount == 0) {
       n.ChildrenPending = true;
       n.Expanded = false;
     }
+  } else if (links.size() > 1 && real.size() >= links.size() && IsSamePath(real.substr(0, links.size()), links)) {
+    n.ChildrenPending = IsSamePath(real, links);  // only Links itself has an expansion sign
   } else if (!ShouldProbeSubfolders(accumulated)) {
     n.ChildrenPending = true;
   } else {

@@ -133,6 +133,7 @@ void CTarnTree::OnVScroll(int value) {
   if (top == TopIndex) return;
   TopIndex = top;
   GliderNode = -1;
+  UpdateHoverFromCursor();  // the row under a resting pointer changed
   Refresh(true);
 }
 

@@ -166,9 +166,28 @@ void CTarnTree::OnMouseMove(int buttons, float x, float y) {
   if (buttons & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) {
     // A pressed node moved far enough is dragged.
     const int button = (buttons & MK_LBUTTON) ? 1 : ((buttons & MK_RBUTTON) ? 2 : 4);
-    if (!(DragSourceState & 1) && MouseDownInTree && PointerOverActive && CanStartDrag(SelNode, button, x, y))
+    if (!(DragSourceState & 1) && MouseDownInTree && PointerOverActive && CanStartDrag(SelNode, button, x, y)) {
+      ClearHover(true);
       StartDragFromTree(button);
+    }
     return;
+  }
+  if (settings::HighlightHoveredItems == 1) {
+    // While hovering the tree holds the mouse capture, so it sees the
+    // pointer go even when it leaves fast or over another window.
+    const int32_t ix = static_cast<int32_t>(std::lround(x)), iy = static_cast<int32_t>(std::lround(y));
+    bool left = ix < ClientLeft || ix >= ClientRight || iy < ClientTop || iy >= ClientBottomEdge;
+    if (!left && GliderNode == -1) left = ::WindowFromPoint(cursor) != Host.hwnd();
+    if (left) {
+      OnMouseLeave();  // takes the mark off and reports that no node is hovered
+      if (HoverCaptured) ClearHover(true);
+      return;
+    }
+    const bool foreground = Host.hwnd() && ::GetForegroundWindow() == ::GetAncestor(Host.hwnd(), GA_ROOT);
+    if (!HoverCaptured && !Renaming && foreground) {
+      ::SetCapture(Host.hwnd());
+      HoverCaptured = ::GetCapture() == Host.hwnd();
+    }
   }
   bool onText = false;
   const int32_t row = HitTest(x, y, 1, &onText, false);
@@ -209,6 +228,39 @@ void CTarnTree::OnMouseMove(int buttons, float x, float y) {
   if (MoveCount < 1000) ++MoveCount;
   GliderMouseMove(LastMouseX, LastMouseY, 0, shift);
 }
+
+void CTarnTree::ClearHover(bool release) {
+  if (settings::HighlightHoveredItems == 1 && HotRowPlus1 > 0) {
+    const int32_t old = HotRowPlus1 - 1;
+    HotRowPlus1 = 0;
+    if (OptionsBits & kOptFullRow) Refresh(false, false, true);
+    else RepaintNode(old);
+  }
+  if (!release) return;
+  if (!(DragSourceState & 1) && HoverCaptured) {
+    HoverCaptured = false;  // cleared first: releasing reports the capture change
+    if (::GetCapture() == Host.hwnd()) ::ReleaseCapture();
+  }
+  if (GliderNode == -1) MoveCount = 0;
+}
+
+bool CTarnTree::UpdateHoverFromCursor() {
+  if (settings::HighlightHoveredItems != 1 || Renaming || (DragSourceState & 1) || !Host.hwnd()) return false;
+  if (::GetForegroundWindow() != ::GetAncestor(Host.hwnd(), GA_ROOT)) return false;
+  POINT p{};
+  ::GetCursorPos(&p);
+  ::ScreenToClient(Host.hwnd(), &p);
+  if (p.x < ClientLeft || p.x >= ClientRight || p.y < ClientTop || p.y >= ClientBottomEdge) return false;
+  ClearHover(false);
+  const int32_t row = HitTest(static_cast<float>(p.x), static_cast<float>(p.y), 1, nullptr, false);
+  if (!IsValidRow(row)) return false;
+  HotRowPlus1 = RowNode[row] + 1;
+  if (OptionsBits & kOptFullRow) Refresh(false, false, true);
+  else RepaintNode(RowNode[row]);
+  return true;
+}
+
+void CTarnTree::HoverCaptureLost() { HoverCaptured = false; }
 
 void CTarnTree::OnMouseLeave() {
   HoverTracked = false;

@@ -3,6 +3,7 @@
 #include "controls/listex/ListExDraw.h"
 #include "controls/ux/Colors.h"
 #include "panes/tree/CTarnTree.h"
+#include "panes/tree/TreeServices.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
@@ -81,6 +82,7 @@ void CTarnTree::PaintNode(HDC dc, int32_t node, int32_t& row, bool countOnly) {
       if (visible) PaintRow(dc, node);
       TraceNode(dc, node, visible);  // the tracing state follows every row, marks only visible ones
       if (visible && (OptionsBits & kOptIcons)) DrawNodeIcon(dc, node, NodeX(node), RowTop(node) + IconTop);
+      if (visible) DrawClipboardMark(dc, node);
     }
     ++row;
   }
@@ -112,6 +114,7 @@ void CTarnTree::PaintPass(HDC dc, bool countOnly) {
   if (countOnly) return;
   if (OptionsBits & kOptLines) DrawTreeLines(dc, RootNode());
   if (OptionsBits & kOptGlyphs) DrawExpansionGlyphs(dc);
+  if (OptionsBits & kOptPins) DrawRecentLocationPins(dc);
   if (GliderNode != -1) GliderPlace(dc, -1, -1, true);  // a shown glider is drawn again
 }
 
@@ -143,6 +146,8 @@ void CTarnTree::Redraw(int32_t flags) {
   int32_t offset = 0;
   const bool keep = (flags & kRedrawKeepOffset) && IsValidNode(SelNode);
   if (keep) offset = NodeRow[SelNode] - TopIndex;
+  if ((flags & kRedrawClipMarks) && TreeClipboardMarkersWanted() && TreeClipboardMarkersWanted()())
+    UpdateClipboardMarks(true, true, false, 0);
   for (int pass = 0; pass < 2; ++pass) {
     const bool hadVBar = VScrollVisible;
     ContentWidth = 0;
@@ -174,6 +179,7 @@ void CTarnTree::RepaintNode(int32_t node) {
   FillSolid(dc, row, static_cast<COLORREF>(ToRgb(back)));
   PaintRow(dc, node);
   if (OptionsBits & kOptIcons) DrawNodeIcon(dc, node, NodeX(node), RowTop(node) + IconTop);
+  DrawClipboardMark(dc, node);
   ::InvalidateRect(Host.hwnd(), &row, FALSE);
   ::UpdateWindow(Host.hwnd());
 }
@@ -259,23 +265,6 @@ void CTarnTree::PaintRow(HDC dc, int32_t node) {
     ::SelectObject(dc, oldFont);
     ::DeleteObject(bold);
   }
-}
-
-void CTarnTree::DrawNodeIcon(HDC dc, int32_t node, int32_t x, int32_t y) {
-  if (!ImageList) return;
-  const auto& n = Nodes[node];
-  int32_t index = n.IconIndex;
-  if (node == PrevSelNode && ((BrowsedLocation.empty() && OtherLocation.empty() && ShowSelection) ||
-                              (!BrowsedLocation.empty() && NodePath(node) == BrowsedLocation)))
-    index = n.OpenIconIndex;
-  UINT flags = ILD_TRANSPARENT;
-  if ((n.Attributes != -1) && (n.Attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-      (n.Attributes & FILE_ATTRIBUTE_DIRECTORY))
-    flags |= INDEXTOOVERLAYMASK(2);
-  if (n.ShellOverlay & ~0x300) flags |= static_cast<UINT>(n.ShellOverlay) & 0xF00;
-  flags |= static_cast<UINT>(n.OverlayFlags) & (0xF00 | ILD_BLEND25);
-  if (n.ClipboardMark == 1) flags |= ILD_BLEND50;
-  ::ImageList_Draw(ImageList, index, dc, x, y, flags);
 }
 
 // --- lines and glyphs ---

@@ -1,12 +1,14 @@
 // The fixed top of the tree: the tree root, the container of added special
 // folders, This PC with its special folders, drives and devices, the Recycle
 // Bin and Network; detaching roots that the settings switch off.
+#include "app/diag/Logs.h"
 #include "panes/tree/CTarnTree.h"
 #include "panes/tree/TreeServices.h"
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
+#include "util/paths/FolderNodes.h"
 #include "util/paths/ShellFolders.h"
 
 namespace nv {
@@ -17,6 +19,10 @@ SpecialFolderEntry& Entry(int e) {
   if (static_cast<int>(t.size()) <= e) t.resize(e + 1);
   return t[e];
 }
+
+// Start-up timing labels of Desktop .. the user folder.
+const wchar_t* const kRootTimingLabels[] = {L"Add Desktop Folder", L"Add Documents Folder", L"Add Downloads Folder",
+                                            L"Add OneDrive Folder", L"Add User Folder"};
 
 bool Shown(int entry) { return settings::ShowSpecFolderOptions[entry] != 0; }
 
@@ -82,6 +88,78 @@ void CompleteSpecialFolderTable() {
   }
 }
 
+std::vector<std::wstring>& RapidAccessList() {
+  static std::vector<std::wstring> list;
+  return list;
+}
+
+std::function<int()>& TreeEnumPortableDevices() {
+  static std::function<int()> enumerate = [] { return static_cast<int>(PortableDevices().size()); };
+  return enumerate;
+}
+
+CustomRootIconFn& TreeCustomRootIcon() {
+  static CustomRootIconFn find;
+  return find;
+}
+
+void RefreshRapidAccess(int, int, int) {
+  if (CTarnTree* tree = TreeObject()) {
+    tree->LoadRapidAccess();
+    tree->Redraw(0);
+  }
+}
+
+void CTarnTree::LoadRapidAccess() {
+  CTarnTree* tree = this;
+  auto& t = SpecialFolders();
+  t.resize(kSfFirstExtraRoot);
+  const int32_t container = Entry(kSfQuickRoot).nodeIndex;
+  if (!tree->IsValidNode(container)) return;
+  tree->RemoveChildren(container);
+  for (const std::wstring& line : RapidAccessList()) {
+    // "caption>location"; a line without ">" is its own caption.
+    const size_t sep = line.find(L'>');
+    std::wstring caption = sep == std::wstring::npos ? line : line.substr(0, sep);
+    const std::wstring location = sep == std::wstring::npos ? line : line.substr(sep + 1);
+    if (location.empty()) continue;
+    SpecialFolderEntry e;
+    e.nsForm = location;
+    e.fsPath = MapSpecialRootPath(location);
+    const DWORD attrs = ::GetFileAttributesW(e.fsPath.c_str());
+    const bool folder = attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY);
+    if (caption.empty()) caption = TailAfterLast(StripTrailing(location, L'\\'), L"\\");
+    e.caption = caption;
+    bool mayBeCustom = false;
+    e.iconIndex = attrs == INVALID_FILE_ATTRIBUTES ? Places().folderIcon
+                                                   : GetFolderIconIndex(e.fsPath, attrs, mayBeCustom);
+    // Folders keep their whole location as the node's path; anything else is an item.
+    const int32_t id = tree->addChildNode(container, folder || attrs == INVALID_FILE_ATTRIBUTES ? kTreeFolder : kTreeItem,
+                                          0, folder ? FixTrailingBackslash(location, false) : location, caption,
+                                          e.iconIndex, 0, 0, static_cast<uint32_t>(attrs == INVALID_FILE_ATTRIBUTES ? 0 : attrs), 0);
+    if (id == -1) continue;
+    tree->SetChildrenPending(id, folder);
+    if (attrs == INVALID_FILE_ATTRIBUTES) tree->SetNodeMissing(id, true);
+    e.nodeIndex = id;
+    t.push_back(std::move(e));
+  }
+}
+
+void CTarnTree::AddPortableDevices() {
+  const int n = TreeEnumPortableDevices() ? TreeEnumPortableDevices()() : 0;
+  const auto& devices = PortableDevices();
+  for (int i = 0; i < n && i < static_cast<int>(devices.size()); ++i) {
+    const PortableDeviceEntry& d = devices[i];
+    int icon = Places().folderIcon, open = 0;
+    if (settings::EnableCustomFileIcons == 1 && TreeCustomRootIcon()) TreeCustomRootIcon()(d.displayPath, icon, open);
+    const int32_t id = addChildNode(Entry(kSfThisPC).nodeIndex, kTreeDevice, 2, d.displayPath, d.displayPath, icon,
+                                    open, 0, uint32_t{0}, 0);
+    if (id == -1) continue;
+    SetChildrenPending(id, true);
+    SetNodeName(id, d.deviceForm);
+  }
+}
+
 void CTarnTree::InitTree(bool miniTree) {
   if (InitTreeBusy) return;
   struct Guard {
@@ -103,10 +181,23 @@ void CTarnTree::BuildTreeRoots() {
   CompleteSpecialFolderTable();
   auto& t = SpecialFolders();
   for (int e = 1; e <= kSfQuickRoot && e < static_cast<int>(t.size()); ++e) t[e].nodeIndex = -1;
-  auto addRoot = [this](int parentEntry, int kind, int entry) {
+  // Open-state icons of the roots, when custom icons give them.
+  int openIcon[kSfFirstExtraRoot + 1]{};
+  if (settings::EnableCustomFileIcons == 1 && TreeCustomRootIcon()) {
+    for (int entry : {kSfQuickRoot, kSfThisPC, kSfLinks, kSfDesktop, kSfDocuments, kSfDownloads, kSfOneDrive,
+                      kSfUserFolder, kSfRecycleBin, kSfNetwork}) {
+      int icon = Entry(entry).iconIndex, open = 0;
+      if (TreeCustomRootIcon()(Entry(entry).caption, icon, open)) {
+        Entry(entry).iconIndex = icon;
+        openIcon[entry] = open;
+      }
+    }
+  }
+  LogTiming(L"Add Spec Folders");
+  auto addRoot = [this, &openIcon](int parentEntry, int kind, int entry) {
     SpecialFolderEntry& e = Entry(entry);
     const int32_t parent = parentEntry < 0 ? -1 : Entry(parentEntry).nodeIndex;
-    const int32_t id = addChildNode(parent, kind, 0, e.nsForm, e.caption, e.iconIndex, 0, 0,
+    const int32_t id = addChildNode(parent, kind, 0, e.nsForm, e.caption, e.iconIndex, openIcon[entry], 0,
                                     static_cast<uint32_t>(::GetFileAttributesW(e.fsPath.c_str())), 0);
     e.nodeIndex = id;
     return id;
@@ -121,12 +212,14 @@ void CTarnTree::BuildTreeRoots() {
   SetNodeExpanded(addRoot(0, kTreeContainer, kSfThisPC), true);
   NodeDetached(Entry(kSfQuickRoot).nodeIndex, !Shown(kSfQuickRoot));
   if (!Entry(kSfLinks).fsPath.empty()) {
+    LogTiming(L"Add Links Folder");
     const int32_t id = addRoot(kSfThisPC, kTreeContainer, kSfLinks);
     SetChildrenPending(id, true);
     NodeDetached(id, !Shown(kSfLinks));
   }
   for (int entry : {kSfDesktop, kSfDocuments, kSfDownloads, kSfOneDrive, kSfUserFolder}) {
     if ((entry == kSfOneDrive) && Entry(entry).fsPath.empty()) continue;
+    LogTiming(kRootTimingLabels[entry - kSfDesktop]);
     const int32_t id = addRoot(kSfThisPC, kTreeSpecial, entry);
     bool pending = true;
     if (entry == kSfDesktop && settings::CheckSubfoldersExist == 1) pending = HasSubfolders(Entry(entry).fsPath);
@@ -134,10 +227,16 @@ void CTarnTree::BuildTreeRoots() {
     NodeDetached(id, !Shown(entry));
   }
   DrivesToArray();
+  if (settings::ShowPortableDevices == 1 && OsIsVistaOrLater) {
+    LogTiming(L"Add Portable Devices");
+    AddPortableDevices();
+  }
   {
     const int32_t id = addRoot(kSfThisPC, kTreeContainer, kSfRecycleBin);
     NodeDetached(id, !Shown(kSfRecycleBin));
   }
+  LogTiming(L"Add Vodav Ezadiz Folders");
+  LoadRapidAccess();
   {
     const int32_t id = addRoot(0, kTreeContainer, kSfNetwork);
     SetChildrenPending(id, true);

@@ -74,6 +74,48 @@ namespace nv {
 int32_t& TreeLockedColor();
 // The colour of path tracing (setting clrTreePathTracking).
 int32_t& TreePathTracingColor();
+// The colour of recent-location pins (setting clrRecentLocationPins).
+int32_t& TreeRecentPinColor();
+
+// Images of the main window's image pool by key: "#7" is custom icon 7,
+// "ovUnavail" the overlay of unavailable locations. The main window installs
+// its pool here; without one (or for a key it lacks) the tree draws its own
+// stand-in.
+class TreeImageSource {
+public:
+  virtual ~TreeImageSource() = default;
+  virtual int32_t IndexOf(const std::wstring& key) = 0;  // -1: not in the pool
+  // False when the pool has no such image.
+  virtual bool Draw(HDC dc, const std::wstring& key, int32_t x, int32_t y, int32_t size) = 0;
+};
+TreeImageSource*& TreeImages();
+int32_t TreePoolIndex(const std::wstring& key);
+void DrawTreePoolImage(HDC dc, const std::wstring& key, int32_t x, int32_t y, int32_t size);
+
+// The added folders below the container, one "caption>location" a line;
+// RefreshRapidAccess rebuilds their nodes in the tree (TreeObject()).
+std::vector<std::wstring>& RapidAccessList();
+void RefreshRapidAccess(int, int, int);
+// Reads the connected portable devices into the device table and returns
+// their number. The default counts the table start-up filled.
+std::function<int()>& TreeEnumPortableDevices();
+// A custom icon (and open-state icon) for a root or device by its display
+// name; false when no rule gives one. Empty: custom icons are not available.
+using CustomRootIconFn = std::function<bool(const std::wstring& name, int& icon, int& openIcon)>;
+CustomRootIconFn& TreeCustomRootIcon();
+
+// Whether visual styles are on (without them every border is the host's
+// plain one). The real test is the default.
+std::function<bool()>& TreeVisualStylesAvailable();
+
+// The main window's test whether clipboard marks are to be shown now
+// (Redraw with kRedrawClipMarks asks it). The default: a marker option is
+// on and the clipboard holds files.
+std::function<bool()>& TreeClipboardMarkersWanted();
+
+// The clipboard's file list and whether the files were cut (the preferred
+// drop effect says move); false when it holds no files.
+bool GetClipboardFileList(std::vector<std::wstring>& files, bool& cut);
 
 // Renames a folder on disk (from, to: full paths); false with the system's
 // error code. The default moves it with MoveFileExW.

@@ -417,6 +417,16 @@ TEST_F(TreeTest, TheGliderAppearsAtTheEdgeAndReportsItsButtons) {
   EXPECT_EQ(tree_->GliderNodeId(), -1);
 }
 
+// Moves the real pointer and waits until the system reports it there.
+void MoveCursorTo(int x, int y) {
+  ::SetCursorPos(x, y);
+  EXPECT_TRUE(PumpUntil([&] {
+    POINT c{};
+    ::GetCursorPos(&c);
+    return c.x == x && c.y == y;
+  }));
+}
+
 TEST_F(TreeTest, HoverMarksTheNodeUnderThePointer) {
   BuildTree({L"C:\\"});
   nv::settings::HighlightHoveredItems = 1;
@@ -425,11 +435,27 @@ TEST_F(TreeTest, HoverMarksTheNodeUnderThePointer) {
                                 int32_t, int32_t) { hovered.push_back(id); };
   const int32_t drive = tree_->FirstDriveNode;
   const POINT p = CaptionPoint(drive);
+  // The real pointer stands where the moves say: the tree checks what window is under it.
+  ::SetForegroundWindow(parent_);
+  POINT screen = p;
+  ::ClientToScreen(tree_->hWnd(), &screen);
+  MoveCursorTo(screen.x, screen.y);
   tree_->OnMouseMove(0, static_cast<float>(p.x), static_cast<float>(p.y));
+  // Hovering holds the capture so that a fast exit is still seen.
+  EXPECT_TRUE(tree_->IsHoverCaptured());
+  EXPECT_EQ(::GetCapture(), tree_->hWnd());
   tree_->OnMouseMove(0, static_cast<float>(p.x + 1), static_cast<float>(p.y));  // same node: no new event
   const float white = static_cast<float>(tree_->RowHeightValue() * (tree_->RowCount() + 2));
   tree_->OnMouseMove(0, 5.0f, white);
   EXPECT_EQ(hovered, (std::vector<int32_t>{drive, -1}));
+  tree_->OnMouseMove(0, static_cast<float>(p.x), static_cast<float>(p.y));
+  EXPECT_EQ(hovered.back(), drive);
+  // A move reported outside the pane (the capture delivers it) lets go.
+  tree_->OnMouseMove(0, -5.0f, static_cast<float>(p.y));
+  EXPECT_FALSE(tree_->IsHoverCaptured());
+  EXPECT_EQ(::GetCapture(), nullptr);
+  EXPECT_EQ(hovered.back(), -1);
+  EXPECT_EQ(tree_->HoveredNode(), -1);
   nv::settings::HighlightHoveredItems = 0;
 }
 
