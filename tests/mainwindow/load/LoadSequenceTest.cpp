@@ -51,6 +51,19 @@ struct LoadRun {
   }
 };
 
+// The expected names in this order; the procedures the load calls may log
+// their own steps in between.
+::testing::AssertionResult InOrder(const std::vector<std::wstring>& names, const std::vector<std::wstring>& expected) {
+  size_t at = 0;
+  for (const std::wstring& want : expected) {
+    while (at < names.size() && names[at] != want) ++at;
+    if (at == names.size())
+      return ::testing::AssertionFailure() << "missing or out of order: " << std::string(want.begin(), want.end());
+    ++at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 size_t IndexOf(const std::vector<std::wstring>& names, const std::wstring& name) {
   return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
 }
@@ -87,7 +100,10 @@ TEST(MainLoad, StepsRunInOrderAndBothPanesStartWhereTheyShould) {
       L"Load Soft Columns 1",    L"Load Soft Columns 2",
       L"Tree Refresh Icon Overlays", L"Tree Check Subfolders Exist Late",
   };
-  EXPECT_EQ(run.names, expected);
+  EXPECT_TRUE(InOrder(run.names, expected));
+  // Nothing of the load runs twice.
+  for (const std::wstring& name : expected)
+    EXPECT_EQ(std::count(run.names.begin(), run.names.end(), name), 1) << std::string(name.begin(), name.end());
   EXPECT_TRUE(StartupFinished);
   EXPECT_TRUE(ListMouseReady);
   EXPECT_FALSE(PaneSetupInProgress);
