@@ -1,11 +1,53 @@
 #include "mainwindow/frmMain.h"
+#include "app/access/AccessChecks.h"
 #include "app/diag/Logs.h"
+#include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
+#include "app/startup/CommandLine.h"
 #include "app/startup/LoadPhase.h"
+#include "mainwindow/load/Closing.h"
+#include "mainwindow/load/SaveAll.h"
+#include "mainwindow/panes/PaneTabStore.h"
+#include "mainwindow/watch/DelayTimer.h"
+#include "panes/list/model/ListItem.h"
+#include "settings/ConfigFile.h"
+#include "settings/GeneralVars.h"
+#include "settings/keys/SettingVars.h"
+#include "settings/PaneFiles.h"
+#include "settings/StoreServices.h"
+#include "util/locations/TypedLocations.h"
+#include "util/paths/ExistTests.h"
+#include "util/paths/LocationTables.h"
+#include "util/paths/PathResolve.h"
+#include "util/paths/PathText.h"
+#include "util/vars/ExpandLocation.h"
+#include <stdexcept>
 
 namespace nv {
 
+// The main window's delay timer and what its actions do here.
+class frmMain::DelayHost : public DelayTimerHost {
+public:
+  explicit DelayHost(frmMain& frame) : frame_(frame), timer(*this) {}
+  bool MainWindowClosing() override { return MainWindowUnloaded; }
+  void ExitProgram() override { frame_.Unload(); }
+
+private:
+  frmMain& frame_;
+
+public:
+  DelayTimer timer;
+};
+
 frmMain::frmMain(HINSTANCE instance) : instance_(instance) {}
+
+frmMain::~frmMain() {
+  if (delayHost_) {
+    Closing() = CloseServices{};
+    Store().refreshStateForSave = [] {};
+    SnapshotPane = nullptr;
+  }
+}
 
 bool frmMain::Create() {
   class_ = WindowClass(instance_, kMainWindowClass, &frmMain::WndProc, CS_DBLCLKS,
@@ -17,14 +59,348 @@ bool frmMain::Create() {
   HWND h = ::CreateWindowExW(0, class_.name(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                              CW_USEDEFAULT, CW_USEDEFAULT, 1000, 700, nullptr, nullptr,
                              instance_, this);
-  return h != nullptr;
+  if (!h) return false;
+  WireClosing();
+  if (MainLoad()) return true;
+  // An abandoned start saves nothing on its way out.
+  NoSaveOnExit = true;
+  ::DestroyWindow(h);
+  return false;
 }
 
 void frmMain::Show(int how) {
-  ::ShowWindow(hwnd_.get(), how);
+  if (!shown_) ::ShowWindow(hwnd_.get(), how);
+  shown_ = true;
   ::SetWindowTextW(hwnd_.get(), MainWindowTitle().c_str());
   ::UpdateWindow(hwnd_.get());
 }
+
+// --- the load sequence ---
+
+bool frmMain::MainLoad() {
+  int statement = 0;
+  try {
+    if (AppClosing) return true;
+    statement = 1;
+    LogTiming(L"Init Controls");
+    panes_.CreateAddressBar(hwnd_.get(), static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
+    if (panes_.AddressBar) {
+      addressBarProc_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+          panes_.AddressBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&frmMain::AddressBarProc)));
+      ::SetWindowLongPtrW(panes_.AddressBar, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    statement = 2;
+    LogTiming(L"Set Interface Font");
+    statement = 3;
+    LogTiming(L"Init Panes");
+    panes_.CreateListPanes(hwnd_.get());
+    tabs_[0] = LoadTabModel(0);
+    tabs_[1] = LoadTabModel(1);
+    WireNavigation();
+    SetActivePane(ActivePane);
+    statement = 4;
+    LogTiming(L"Init Color Filters");
+    statement = 5;
+    LogTiming(L"Init Tree");
+    panes_.CreateTreeAndCatalog(hwnd_.get());
+    if (general::WinW > 200 && general::WinH > 150)
+      ::MoveWindow(hwnd_.get(), general::WinX, general::WinY, general::WinW, general::WinH, FALSE);
+    if (panes_.TreePane) panes_.TreePane->InitTree(settings::MiniTree == 1);
+    statement = 6;
+    LogTiming(L"Init Start Path");
+    DecideStartPath();
+    statement = 8;
+    LogTiming(L"Load Catalog");
+    statement = 9;
+    LogTiming(L"Init Tags");
+    LogTiming(L"Tab Icons");
+    statement = 12;
+    LogTiming(L"Custom Columns");
+    statement = 13;
+    const bool lockTree = general::LockTree == 1;
+    LogTiming(settings::MiniTree == 1 ? L"Load Mini Tree" : L"Load Maxi Tree");
+    if (lockTree) {
+      LogTiming(L"Calc Locked Maxi Tree");
+    } else if (settings::MiniTree != 1) {
+      statement = 14;
+      LogTiming(L"Go Start Path: " + startPath_);
+      if (panes_.TreePane) {
+        treeSync_ = true;
+        panes_.TreePane->BrowseTo(startPath_, false, 0, false, true, true, false);
+        treeSync_ = false;
+      }
+    }
+    statement = 16;
+    bool phaseOk = false;
+    IB(1, phaseOk);
+    if (!phaseOk) return false;
+    statement = 17;
+    LogTiming(L"Init UDC and KS");
+    if (general::WinState != 1) LayoutAndShowWindow();
+    statement = 18;
+    LogTiming(L"Load This Pane");
+    LoadPane(ActivePane, startPath_);
+    statement = 20;
+    LogTiming(L"Load Other Pane");
+    PaneSetupInProgress = true;
+    const int other = 1 - ActivePane;
+    const std::wstring otherLocation = !otherPanePath_.empty() ? otherPanePath_ : tabs_[other].Location(-1);
+    LoadPane(other, otherLocation.empty() ? startPath_ : otherLocation);
+    PaneSetupInProgress = false;
+    statement = 21;
+    LogTiming(L"ZQ64 Init");
+    if (!shown_) LayoutAndShowWindow();
+    statement = 22;
+    IB(2, phaseOk);  // its cancel is not looked at
+    statement = 23;
+    StartupFinished = true;  // the main steps have run
+    Store().startupFinished = true;
+    nav_.tabs.startupComplete = true;
+    statement = 24;
+    LogTiming(L"Load Soft Columns 1", true);
+    LogTiming(L"Load Soft Columns 2", true);
+    statement = 27;
+    if (settings::TreeIconsEarlyLoad != 1) LogTiming(L"Tree Refresh Icon Overlays", true);
+    statement = 28;
+    if (settings::CheckSubfoldersExist == 1) LogTiming(L"Tree Check Subfolders Exist Late", true);
+    statement = 30;
+    ListMouseReady = true;
+    return true;
+  } catch (const std::exception& e) {
+    SetErrorFrom(e);
+    const ErrorState err = CurrentError();
+    WriteErrorLog(L"MainLoad@" + std::to_wstring(statement) + L": Error " + std::to_wstring(err.number) + L" - " +
+                  err.description);
+    ReportError(L"Load@", statement);
+    PaneSetupInProgress = false;
+    return false;
+  }
+}
+
+void frmMain::DecideStartPath() {
+  const CommandLineInfo& cl = StartupCommandLine;
+  const std::wstring activeTab = tabs_[ActivePane].Location(-1);
+  startPath_.clear();
+  otherPanePath_.clear();
+  bool given = false;
+  std::wstring candidate;
+  if (cl.GoToComputer) {
+    startPath_ = SpecialNs(kSfThisPC);
+    given = true;
+  } else if (!cl.Location.empty()) {
+    candidate = cl.Location;
+    // The display names of the Recycle Bin and of Network stand for those folders.
+    for (int id : {kSfRecycleBin, kSfNetwork}) {
+      const auto& entry = SpecialFolders();
+      if (id < static_cast<int>(entry.size()) && !entry[id].caption.empty() &&
+          _wcsicmp(candidate.c_str(), entry[id].caption.c_str()) == 0)
+        candidate = entry[id].nsForm;
+    }
+    startPath_ = candidate;
+    given = true;
+  } else if (!settings::StartPathPerm.empty()) {
+    candidate = NormalizePath(ResolvePath(ExpandLocation(settings::StartPathPerm)));
+    if (!IsSamePath(candidate, general::StartPath)) {
+      if (candidate.find(L"||") == std::wstring::npos) startPath_ = candidate;
+      given = true;
+    }
+  } else if (!general::StartPath.empty() && IsSamePath(general::StartPath, activeTab)) {
+    startPath_ = general::StartPath;
+  }
+  // Two locations joined by "||": the first for the active pane, the second
+  // for the other one.
+  if (given) {
+    if (const size_t bars = candidate.find(L"||"); bars != std::wstring::npos) {
+      startPath_ = candidate.substr(0, bars);
+      otherPanePath_ = candidate.substr(bars + 2);
+    }
+  }
+  if (startPath_.empty()) startPath_ = activeTab;
+  // Without network at start, a network start location waits: This PC instead.
+  if (settings::NoNetworkOnStartup == 1) {
+    if (IsUNC(startPath_)) {
+      PendingNetworkLocation = startPath_;
+      startPath_ = SpecialNs(kSfThisPC);
+    }
+    if (IsUNC(otherPanePath_)) otherPanePath_.clear();
+  }
+  if (!startPath_.empty() && !IsLocationAllowed(startPath_, true)) startPath_.clear();
+  if (startPath_.empty()) {
+    wchar_t windows[MAX_PATH] = L"C:\\";
+    ::GetWindowsDirectoryW(windows, MAX_PATH);
+    startPath_ = GetPathRoot(windows);
+  }
+  general::StartPath = startPath_;
+}
+
+void frmMain::LayoutAndShowWindow() {
+  LogTiming(L"Layout Window");
+  panes_.Layout(hwnd_.get());
+  LogTiming(L"Custom Interface Color");
+  LogTiming(L"--- Show Window ---");
+  ::ShowWindow(hwnd_.get(), general::WinState == 2 ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  ::SetWindowTextW(hwnd_.get(), MainWindowTitle().c_str());
+  shown_ = true;
+}
+
+void frmMain::LoadPane(int pane, const std::wstring& location) {
+  if (location.empty()) return;
+  const int was = nav_.tabs.activePane;
+  nav_.tabs.activePane = pane;
+  nav_.DB(location, !LocationExists(location));
+  nav_.tabs.activePane = was;
+}
+
+void frmMain::SetActivePane(int pane) {
+  ActivePane = pane == 1 ? 1 : 0;
+  nav_.tabs.activePane = ActivePane;
+  if (panes_.AddressBar) ::SetWindowTextW(panes_.AddressBar, tabs_[ActivePane].Location(-1).c_str());
+}
+
+void frmMain::WireNavigation() {
+  nav_.tabs.panes = {&tabs_[0], &tabs_[1]};
+  nav_.tabs.startupComplete = false;
+  nav_.tabs.reuseTabs = settings::TabReuseTabs == 1;
+  nav_.tabs.tabBinding = settings::TabBinding == 1;
+  nav_.tabs.maxTabs = settings::MaxNumTabs;
+  nav_.tabs.defaultTabId = {DefaultTabId[0], DefaultTabId[1]};
+  nav_.tabs.modifiers = [] {
+    return (::GetKeyState(VK_SHIFT) < 0 ? kShift : 0) | (::GetKeyState(VK_CONTROL) < 0 ? kCtrl : 0) |
+           (::GetKeyState(VK_MENU) < 0 ? kAlt : 0);
+  };
+  nav_.tabs.activateOtherPane = [this](int pane) { SetActivePane(pane); };
+  nav_.lockTree = general::LockTree == 1;
+  nav_.fillList = [this](int pane, const std::wstring& real, const std::wstring& display) {
+    CTarnList* list = panes_.List(pane);
+    if (!list) return false;
+    std::wstring none;
+    bool ok = false;
+    list->NoticeText.clear();
+    list->bBM(0, real, display, 0, none, false, ok);
+    return ok;
+  };
+  nav_.showMissing = [this](int pane, const std::wstring& display, const std::wstring& message) {
+    if (CTarnList* list = panes_.List(pane)) {
+      list->cLi(true, true, false, false);
+      list->NoticeText = message.empty() ? display : message;
+      ::InvalidateRect(list->hWnd(), nullptr, TRUE);
+    }
+  };
+  nav_.listPath = [this](int pane) {
+    CTarnList* list = panes_.List(pane);
+    return list ? list->Path : std::wstring();
+  };
+  nav_.selectItem = [this](int pane, const std::wstring& name) {
+    CTarnList* list = panes_.List(pane);
+    if (!list) return;
+    const std::int32_t pos = list->FindName(name);
+    if (pos >= 0) list->SelectOnly(pos, true);
+  };
+  nav_.treeBrowseTo = [this](const std::wstring& path, bool& notInTree, bool& direct) {
+    direct = true;
+    if (!panes_.TreePane) return true;
+    treeSync_ = true;
+    bool failed = false;
+    const bool ok = panes_.TreePane->BrowseTo(path, true, 0, false, true, true, false, &failed);
+    treeSync_ = false;
+    // A location the tree cannot show is still browsed in the list.
+    notInTree = false;
+    return ok || failed;
+  };
+  nav_.locationShown = [this](int pane, const std::wstring& location) {
+    PaneLocation[pane] = location;
+    if (pane == ActivePane && panes_.AddressBar) ::SetWindowTextW(panes_.AddressBar, location.c_str());
+  };
+  panes_.onPaneFocused = [this](int pane) {
+    if (pane != ActivePane) SetActivePane(pane);
+  };
+  panes_.onItemActivate = [this](int pane, const std::wstring& path, std::int32_t kind) {
+    if (kind != kItemFolder) return;
+    SetActivePane(pane);
+    nav_.doGoPath(path, true);
+  };
+  if (panes_.TreePane) {
+    panes_.TreePane->Events.LocationSelected = [this](const std::wstring& location, bool commit, bool missing, int,
+                                                      int) {
+      if (treeSync_ || !commit || !StartupFinished) return;
+      bool s = false, o = false, bg = false;
+      if (nav_.tabs.CheckTabLock(location, true, s, o, bg)) nav_.DB(location, missing);
+    };
+  }
+}
+
+void frmMain::GoToTypedLocation() {
+  if (!panes_.AddressBar) return;
+  const int length = ::GetWindowTextLengthW(panes_.AddressBar);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  ::GetWindowTextW(panes_.AddressBar, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  nav_.doGoLocation(text);
+}
+
+LRESULT CALLBACK frmMain::AddressBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* self = reinterpret_cast<frmMain*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!self) return ::DefWindowProcW(hwnd, msg, wp, lp);
+  if (msg == WM_KEYDOWN && wp == VK_RETURN) {
+    self->GoToTypedLocation();
+    return 0;
+  }
+  if (msg == WM_CHAR && (wp == L'\r' || wp == L'\n')) return 0;  // no beep
+  return ::CallWindowProcW(self->addressBarProc_, hwnd, msg, wp, lp);
+}
+
+// --- closing ---
+
+void frmMain::WireClosing() {
+  delayHost_ = std::make_unique<DelayHost>(*this);
+  CloseServices& c = Closing();
+  c.requestDelayedExit = [this] { delayHost_->timer.StartDelayTimer(kDelayExit, 50, false, false); };
+  c.minimizeToTray = [this] { MinimizeToTrayNow(); };
+  // A list that is being filled keeps the window open; the delayed exit retries.
+  c.listBusy = [this] {
+    for (int pane = 0; pane < 2; ++pane)
+      if (const CTarnList* list = panes_.List(pane); list && (list->FillBusy || list->RefreshBusyFlag)) return true;
+    return false;
+  };
+  c.saveSettings = [this] {
+    return SaveAllSettings([this](int pane) { return SnapshotOf(pane, tabs_[pane]); });
+  };
+  Store().refreshStateForSave = [this] { RememberWindowState(); };
+}
+
+void frmMain::RememberWindowState() {
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof wp;
+  if (hwnd_ && ::GetWindowPlacement(hwnd_.get(), &wp)) {
+    const RECT& r = wp.rcNormalPosition;
+    general::WinX = r.left;
+    general::WinY = r.top;
+    general::WinW = r.right - r.left;
+    general::WinH = r.bottom - r.top;
+    general::WinState = wp.showCmd == SW_SHOWMAXIMIZED ? 2 : (wp.showCmd == SW_SHOWMINIMIZED ? 1 : 0);
+  }
+  general::StartPath = tabs_[ActivePane].Location(-1);
+}
+
+void frmMain::MinimizeToTrayNow() {
+  TrayRequested = true;
+  ::ShowWindow(hwnd_.get(), SW_MINIMIZE);
+}
+
+bool frmMain::CloseAllowed(int reason) {
+  bool cancel = false;
+  QueryUnload(cancel, reason);
+  return !cancel;
+}
+
+void frmMain::Unload() {
+  if (!hwnd_ || MainWindowUnloaded) return;
+  if (!CloseAllowed(kCloseByProgram)) return;
+  ProgramClosing = true;
+  ::DestroyWindow(hwnd_.get());
+}
+
+// --- window procedure ---
 
 LRESULT CALLBACK frmMain::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
@@ -47,10 +423,29 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COPYDATA:
       if (lp) return OnCopyData(hwnd_.get(), wp, *reinterpret_cast<const COPYDATASTRUCT*>(lp));
       return 0;
+    case WM_SIZE:
+      if (!AppClosing && wp != SIZE_MINIMIZED) panes_.Layout(hwnd_.get());
+      return 0;
     case WM_CLOSE:
+      // The close box and outside requests: the close request decides;
+      // usually it arms the delayed exit, which unloads a moment later.
+      if (!CloseAllowed(kCloseByUser)) return 0;
       ProgramClosing = true;
       break;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // A shutdown that was cancelled (wParam FALSE) changes nothing.
+      if (wp && CloseAllowed(kCloseBySystem)) {
+        ProgramClosing = true;
+        NoSaveOnExit = true;  // saved just now
+        ::DestroyWindow(hwnd_.get());
+      }
+      return 0;
     case WM_DESTROY:
+      AppClosing = true;
+      if (delayHost_) delayHost_->timer.StopDelayTimer();
+      MainWindowUnloaded = true;
       ::PostQuitMessage(0);
       return 0;
   }

@@ -59,6 +59,9 @@ bool SetAsideUnreadConfig(const std::wstring& path) {
   std::wstring stem = dot == std::wstring::npos ? name : name.substr(0, dot);
   std::wstring ext = dot == std::wstring::npos ? std::wstring() : name.substr(dot);
   std::wstring aside = FolderOf(path) + stem + stamp + ext;
+  // A second unread file within the same second gets a numbered name.
+  for (int n = 2; FileExistsAt(aside) && n < 100; ++n)
+    aside = FolderOf(path) + stem + stamp + L" (" + std::to_wstring(n) + L")" + ext;
   if (!::CopyFileW(path.c_str(), aside.c_str(), TRUE)) {
     Store().debugLog(L"IniWR: could not copy the unread configuration " + path + L" to " + aside);
     return false;

@@ -110,10 +110,8 @@ bool MainLoad() {
       CreateDataFolders();
     }
     LogTiming(L"Init Vodav Ezadiz Folders");
-    IB(1, ok);
-    if (!ok) return false;
-    IB(2, ok);
-    StartupFinished = true;
+    // Phases 1 and 2 and StartupFinished belong to the main window's load,
+    // which runs them between its own steps.
     return true;
   } catch (const std::exception& e) {
     SetErrorFrom(e);

@@ -38,6 +38,18 @@ std::string ReadBytes(const std::wstring& path) {
   return out;
 }
 
+// The bytes are still in the data folder: the configuration file itself, or
+// the copy a save on exit set aside before writing over an unread file.
+bool KeptInDataFolder(const std::wstring& dir, const std::string& bytes) {
+  WIN32_FIND_DATAW fd;
+  HANDLE f = ::FindFirstFileW((dir + L"Data\\Norvanta*.ini").c_str(), &fd);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  bool kept = false;
+  do kept = kept || ReadBytes(dir + L"Data\\" + fd.cFileName) == bytes;
+  while (::FindNextFileW(f, &fd));
+  ::FindClose(f);
+  return kept;
+}
 bool Exists(const std::wstring& p) { return ::GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::wstring Title(HWND h) {
@@ -264,7 +276,7 @@ TEST(NorvantaStart, DamagedConfigurationAsksAndIsKept) {
   HWND main = b.WaitMain();
   ASSERT_NE(main, nullptr);
   b.Close(main);
-  EXPECT_EQ(ReadBytes(dir + L"Data\\Norvanta.ini"), damaged);
+  EXPECT_TRUE(KeptInDataFolder(dir, damaged));
 }
 
 TEST(NorvantaStart, NewerConfigurationAsksBeforeDowngrading) {
@@ -291,7 +303,7 @@ TEST(NorvantaStart, TinyAndForeignConfigurationsAreKept) {
   HWND main = a.WaitMain();
   ASSERT_NE(main, nullptr) << "a tiny configuration must not stop the start";
   a.Close(main);
-  EXPECT_EQ(ReadBytes(ini), tiny);
+  EXPECT_TRUE(KeptInDataFolder(dir, tiny));
 
   std::string foreign = "[Foreign]\r\n";  // no LastVer and no ";" at the start: not ours
   for (int i = 0; i < 200; ++i) foreign += "Key" + std::to_string(i) + "=value\r\n";
@@ -302,5 +314,5 @@ TEST(NorvantaStart, TinyAndForeignConfigurationsAreKept) {
   main = b.WaitMain();
   ASSERT_NE(main, nullptr) << "No goes on with the factory defaults";
   b.Close(main);
-  EXPECT_EQ(ReadBytes(ini), foreign);
+  EXPECT_TRUE(KeptInDataFolder(dir, foreign));
 }

@@ -1,0 +1,59 @@
+#pragma once
+// The main window's pane controls: the two list panes, the folder tree and
+// the address bar, created during the load and laid out on every resize.
+#include "panes/list/core/CTarnList.h"
+#include "panes/tree/CTarnTree.h"
+#include "platform/Unique.h"
+#include "platform/Win.h"
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace nv {
+
+// The active pane: 0 for pane 1, 1 for pane 2.
+inline int ActivePane = 0;
+
+class MainPanes {
+public:
+  std::unique_ptr<CTarnList> ListPane1, ListPane2;
+  std::unique_ptr<CTarnTree> TreePane;
+  HWND AddressBar = nullptr;  // a child of the main window, destroyed with it
+
+  // An item of a list was opened (double click, Enter): pane index and path.
+  std::function<void(int pane, const std::wstring& path, std::int32_t kind)> onItemActivate;
+  // A list got the focus: its pane becomes the active pane.
+  std::function<void(int pane)> onPaneFocused;
+
+  void CreateListPanes(HWND parent);
+  void CreateTreeAndCatalog(HWND parent);
+  void CreateAddressBar(HWND parent, HFONT font);
+  // Address bar on top, the tree on the left, the two lists side by side.
+  void Layout(HWND parent);
+
+  CTarnList* List(int pane) const { return pane == 0 ? ListPane1.get() : ListPane2.get(); }
+
+private:
+  // Each list reports to its own sink, which knows the pane.
+  class PaneSink : public ListPaneEvents {
+  public:
+    PaneSink(MainPanes& owner, int pane) : owner_(owner), pane_(pane) {}
+    void ItemActivate(const std::wstring& path, std::int32_t kind, std::int32_t, std::int32_t,
+                      std::int32_t) override {
+      if (owner_.onItemActivate && !path.empty()) owner_.onItemActivate(pane_, path, kind);
+    }
+    void PaneGotFocus() override {
+      if (owner_.onPaneFocused) owner_.onPaneFocused(pane_);
+    }
+
+  private:
+    MainPanes& owner_;
+    int pane_;
+  };
+  PaneSink sink1_{*this, 0}, sink2_{*this, 1};
+};
+
+// Control id of the address bar.
+inline constexpr int kAddressBarId = 1001;
+
+}  // namespace nv

@@ -1,0 +1,133 @@
+#include "mainwindow/navigate/Navigation.h"
+#include "app/util/MsgBox.h"
+#include "platform/Win.h"
+#include "testing/Harness.h"
+#include "util/paths/PathText.h"
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+// root\Sub\file.txt in the test program's scratch folder.
+struct Folders {
+  std::wstring root, sub, file;
+  Folders() {
+    root = nvtest::ScratchDir() + L"\\nav";
+    sub = root + L"\\Sub";
+    file = sub + L"\\file.txt";
+    ::CreateDirectoryW(root.c_str(), nullptr);
+    ::CreateDirectoryW(sub.c_str(), nullptr);
+    HANDLE h = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ::CloseHandle(h);
+  }
+};
+
+struct NavFixture : ::testing::Test {
+  Folders dirs;
+  TabListModel pane1, pane2;
+  Navigation nav;
+  std::vector<std::wstring> filled, missing, selected, messages;
+  std::wstring shown;
+
+  void SetUp() override {
+    pane1.Insert(dirs.root, true, -1, -1);
+    pane2.Insert(L"C:\\", true, -1, -1);
+    nav.tabs.panes = {&pane1, &pane2};
+    nav.tabs.modifiers = [] { return 0; };
+    nav.fillList = [this](int, const std::wstring& real, const std::wstring&) {
+      filled.push_back(real);
+      shown = real;
+      return true;
+    };
+    nav.showMissing = [this](int, const std::wstring& d, const std::wstring&) { missing.push_back(d); };
+    nav.listPath = [this](int) { return shown; };
+    nav.selectItem = [this](int, const std::wstring& n) { selected.push_back(n); };
+    shown = dirs.root;
+    SetMessageBoxHook([this](const MessageBoxCall& c) -> std::optional<int> {
+      messages.push_back(c.prompt);
+      return IDOK;
+    });
+  }
+  void TearDown() override { SetMessageBoxHook({}); }
+};
+
+}  // namespace
+
+TEST_F(NavFixture, TypedLocations) {
+  // Relative to the active pane's location, with quotes and blanks.
+  EXPECT_TRUE(nav.doGoLocation(L"  \"Sub\" "));
+  ASSERT_EQ(filled.size(), 1u);
+  EXPECT_TRUE(IsSamePath(filled[0], dirs.sub));
+  EXPECT_TRUE(IsSamePath(pane1.Location(0), dirs.sub));
+
+  // A file: its folder, with the file selected.
+  EXPECT_TRUE(nav.doGoLocation(dirs.file));
+  EXPECT_TRUE(IsSamePath(filled.back(), dirs.sub));
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0], L"file.txt");
+
+  // Forward slashes and doubled backslashes.
+  std::wstring slashed = dirs.root + L"/Sub";
+  EXPECT_TRUE(nav.doGoLocation(slashed));
+  EXPECT_TRUE(IsSamePath(filled.back(), dirs.sub));
+}
+
+TEST_F(NavFixture, MissingTypedLocationIsReportedAndNotGoneTo) {
+  EXPECT_FALSE(nav.doGoLocation(dirs.root + L"\\NoSuchFolder"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(L"Could not find: "), std::wstring::npos);
+  EXPECT_NE(messages[0].find(L"NoSuchFolder"), std::wstring::npos);
+  EXPECT_TRUE(filled.empty());
+  EXPECT_FALSE(nav.doGoLocation(L"   "));
+}
+
+TEST_F(NavFixture, PathThroughTreeLockedTreeAndMissing) {
+  // The tree cannot take the location: the list shows it as missing.
+  nav.treeBrowseTo = [](const std::wstring&, bool& notInTree, bool&) {
+    notInTree = true;
+    return false;
+  };
+  EXPECT_FALSE(nav.doGoPath(dirs.sub));
+  EXPECT_EQ(missing.size(), 1u);
+  EXPECT_TRUE(filled.empty());
+
+  // The tree takes it and asks for a direct browse.
+  nav.treeBrowseTo = [](const std::wstring&, bool&, bool& direct) {
+    direct = true;
+    return true;
+  };
+  EXPECT_TRUE(nav.doGoPath(dirs.sub));
+  EXPECT_EQ(filled.size(), 1u);
+
+  // Locked tree: the list is browsed only when the location differs.
+  nav.lockTree = true;
+  EXPECT_TRUE(nav.doGoPath(dirs.sub + L"\\"));
+  EXPECT_EQ(filled.size(), 1u);
+  EXPECT_TRUE(nav.doGoPath(dirs.root));
+  EXPECT_EQ(filled.size(), 2u);
+  // A missing path in the locked tree: shown as missing, not filled.
+  EXPECT_TRUE(nav.doGoPath(dirs.root + L"\\Gone"));
+  EXPECT_EQ(filled.size(), 2u);
+  EXPECT_EQ(missing.size(), 2u);
+}
+
+TEST_F(NavFixture, TypedLocationFromALockedTabOpensANewTab) {
+  pane1.SetValue(kTabFlags, 0, L"1");
+  EXPECT_TRUE(nav.doGoLocation(dirs.sub));
+  ASSERT_EQ(pane1.TabCount(), 2);
+  EXPECT_TRUE(IsSamePath(pane1.Location(0), dirs.root));
+  EXPECT_TRUE(IsSamePath(pane1.Location(1), dirs.sub));
+  EXPECT_EQ(pane1.ActiveTab(), 1);
+
+  // With the tab limit reached and every tab locked, nothing is browsed.
+  pane1.SetValue(kTabFlags, 1, L"1");
+  nav.tabs.maxTabs = 2;
+  nav.tabs.message = [this](const std::wstring& t) { messages.push_back(t); };
+  const size_t before = filled.size();
+  nav.doGoLocation(nvtest::ScratchDir());
+  EXPECT_EQ(filled.size(), before);
+  EXPECT_EQ(pane1.TabCount(), 2);
+  EXPECT_TRUE(IsSamePath(pane1.Location(1), dirs.sub));
+  EXPECT_EQ(messages.size(), 1u);
+}
