@@ -1,6 +1,7 @@
 // The tree as drag source: a node pressed and moved far enough is dragged
 // with the shell's own data object for its folder.
 #include "panes/tree/CTarnTree.h"
+#include "platform/ComObject.h"
 #include "panes/tree/TreeServices.h"
 #include "platform/ComPtr.h"
 #include "platform/Unique.h"
@@ -15,23 +16,8 @@ namespace nv {
 namespace {
 // Ends the drag when the button is released or Esc is pressed; the system
 // cursors show the effect.
-class TreeDropSource final : public IDropSource {
+class TreeDropSource final : public ComObject<IDropSource> {
 public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
-    if (riid == IID_IUnknown || riid == IID_IDropSource) {
-      *out = static_cast<IDropSource*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
     if (escape) return DRAGDROP_S_CANCEL;
     if (!(keys & (MK_LBUTTON | MK_RBUTTON))) return DRAGDROP_S_DROP;
@@ -40,7 +26,6 @@ public:
   HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
 
 private:
-  std::atomic<ULONG> refs_{1};
 };
 
 }  // namespace
@@ -97,9 +82,8 @@ void CTarnTree::StartDragFromTree(int button) {
   DWORD effect = DROPEFFECT_NONE;
   ComPtr<IDataObject> data = ShellDataObject(fs);
   if (data) {
-    auto* source = new TreeDropSource();
-    ::DoDragDrop(data.get(), source, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK, &effect);
-    source->Release();
+    ComPtr<TreeDropSource> source = MakeComObject<TreeDropSource>();
+    ::DoDragDrop(data.get(), source.get(), DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK, &effect);
   }
   if (Events.DragStatus) Events.DragStatus(L"", L"", 0);
   DragNode = -1;

@@ -2,6 +2,7 @@
 // resting drag opens a folder, the drop status says what a drop would do,
 // and a drop hands the files or data to the main window.
 #include "panes/tree/CTarnTree.h"
+#include "platform/ComObject.h"
 #include "panes/tree/TreeServices.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/ExistTests.h"
@@ -262,24 +263,9 @@ void CTarnTree::RefreshDragSource() {
 }
 
 // The OLE side: forwards the host window's drag events to the tree.
-class TreeDropTarget final : public IDropTarget {
+class TreeDropTarget final : public ComObject<IDropTarget> {
 public:
   explicit TreeDropTarget(CTarnTree& tree) : tree_(tree) {}
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
-    if (riid == IID_IUnknown || riid == IID_IDropTarget) {
-      *out = static_cast<IDropTarget*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override {
     data_ = data;
     tree_.OnDragOver(data, *effect, Button(keys), Shift(keys), X(pt), Y(pt), CTarnTree::kDragEnter);
@@ -316,17 +302,13 @@ private:
   }
   CTarnTree& tree_;
   IDataObject* data_ = nullptr;
-  std::atomic<ULONG> refs_{1};
 };
 
 bool CTarnTree::EnableDropTarget() {
   if (!Host.hwnd() || DropTarget) return DropTarget != nullptr;
-  auto* target = new TreeDropTarget(*this);
-  if (FAILED(::RegisterDragDrop(Host.hwnd(), target))) {
-    target->Release();
-    return false;
-  }
-  DropTarget = target;
+  ComPtr<TreeDropTarget> target = MakeComObject<TreeDropTarget>(*this);
+  if (FAILED(::RegisterDragDrop(Host.hwnd(), target.get()))) return false;
+  DropTarget = target.detach();
   return true;
 }
 
