@@ -196,6 +196,9 @@ public:
   void LoadRapidAccess();
   int32_t AddPortableDeviceNode(int32_t parent, const std::wstring& path);
   int32_t AddPaperFolderNode(int32_t parent, const std::wstring& path);
+  // An item (not a folder) node: a file shown in the tree, such as a link in Links.
+  int32_t AddItemNode(int32_t parent, const std::wstring& location, const WIN32_FIND_DATAW& entry,
+                      const std::wstring& caption);
   int32_t addPathVirtual(const std::wstring& path, int32_t startNode, bool& added);
   // Reads a folder's subfolders as children of the node. False when the
   // listing was stopped part-way (the node then stays pending).

@@ -6,6 +6,7 @@
 #include "util/locations/DriveState.h"
 #include "util/locations/LongPaths.h"
 #include "util/locations/PathTests.h"
+#include "util/paths/Extensions.h"
 #include "util/paths/FileQueries.h"
 #include "util/paths/IconIndexes.h"
 #include "util/paths/LocationCaption.h"
@@ -75,6 +76,15 @@ int32_t CTarnTree::AddPaperFolderNode(int32_t parent, const std::wstring& path) 
   return id;
 }
 
+int32_t CTarnTree::AddItemNode(int32_t parent, const std::wstring& location, const WIN32_FIND_DATAW& entry,
+                               const std::wstring& caption) {
+  const int32_t icon = GetIconIndexForFile(location);
+  const int32_t id = addChildNode(parent, int32_t{kTreeItem}, int32_t{0}, location, caption, icon, icon, int32_t{0},
+                                  uint32_t{entry.dwFileAttributes}, int32_t{0});
+  if (id >= 0) SetNodeFileTimes(id, entry.ftCreationTime, entry.ftLastWriteTime, entry.ftLastAccessTime);
+  return id;
+}
+
 int32_t CTarnTree::AddPathNode(int32_t parent, const std::wstring& pathIn, bool checkNetwork, bool allowZombies) {
   if (IsDriveRoot(pathIn)) {
     if (allowZombies || IsDriveReady(pathIn, true)) return AddDrive(AddBackslash(pathIn.substr(0, 2)));
@@ -101,6 +111,11 @@ int32_t CTarnTree::AddPathNode(int32_t parent, const std::wstring& pathIn, bool 
   uint32_t error = 0;
   if (GetItemFindData(path, entry, error)) {
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return addFolder(parent, path, entry);
+    // A file inside Links is shown as an item under the Links node.
+    const std::wstring& links = SpecialFolders()[kSfLinks].fsPath;
+    const int32_t linksNode = EntryNode(kSfLinks);
+    if (!links.empty() && IsValidNode(linksNode) && IsPathUnder(links, path))
+      return AddItemNode(linksNode, path, entry, TailAfterLast(path, L"\\"));
     return -1;
   }
   if (allowZombies && IsDriveLetterPath(path) && !IsDriveReady(GetPathRoot(path), true)) {

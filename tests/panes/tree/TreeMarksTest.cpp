@@ -252,5 +252,26 @@ TEST_F(TreeMarksTest, AddedFoldersAndDevicesJoinTheRoots) {
   SaveScreenshot(parent_, L"tree_added_roots");
 }
 
+// A file inside Links is shown as an item under the Links node; a file
+// anywhere else gets no node.
+TEST_F(TreeMarksTest, FileInsideLinksBecomesAnItemNode) {
+  const std::wstring root = nv::AddBackslash(ScratchDir()) + L"linksroot";
+  MakeFolders(root, {L"Links", L"elsewhere"});
+  for (const wchar_t* f : {L"\\Links\\Report.lnk", L"\\elsewhere\\note.txt"})
+    ::CloseHandle(::CreateFileW((root + f).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  auto& sf = SpecialFolders();
+  const std::wstring oldLinks = sf[nv::kSfLinks].fsPath;
+  sf[nv::kSfLinks].fsPath = root + L"\\Links";
+  BuildTree({L"C:\\"});
+  const int32_t links = EntryNode(nv::kSfLinks);
+  ASSERT_TRUE(tree_->IsValidNode(links));
+  const int32_t item = tree_->AddPathNode(links, root + L"\\Links\\Report.lnk", false, false);
+  ASSERT_NE(item, -1);
+  EXPECT_EQ(tree_->Node(item).Kind, nv::kTreeItem);
+  EXPECT_EQ(tree_->Node(item).Caption, L"Report.lnk");
+  EXPECT_EQ(tree_->AddPathNode(links, root + L"\\elsewhere\\note.txt", false, false), -1);
+  sf[nv::kSfLinks].fsPath = oldLinks;
+}
+
 }  // namespace
 }  // namespace nvtest
