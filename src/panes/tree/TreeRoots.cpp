@@ -197,8 +197,10 @@ void CTarnTree::BuildTreeRoots() {
   auto addRoot = [this, &openIcon](int parentEntry, int kind, int entry) {
     SpecialFolderEntry& e = Entry(entry);
     const int32_t parent = parentEntry < 0 ? -1 : Entry(parentEntry).nodeIndex;
+    // Only the container shows a picture of the image pool (-1: the pool lacks it).
+    const int32_t custom = entry == kSfQuickRoot ? TreePoolIndex(e.imageKey) : 0;
     const int32_t id = addChildNode(parent, kind, 0, e.nsForm, e.caption, e.iconIndex, openIcon[entry], 0,
-                                    static_cast<uint32_t>(::GetFileAttributesW(e.fsPath.c_str())), 0);
+                                    static_cast<uint32_t>(::GetFileAttributesW(e.fsPath.c_str())), custom);
     e.nodeIndex = id;
     return id;
   };

@@ -27,6 +27,7 @@ struct SpecialFolderEntry {
   std::wstring caption;
   int iconIndex = 0;
   int nodeIndex = 0;        // tree node of the folder's root node, 0 or -1: none
+  std::wstring imageKey;    // the image pool's key of its own picture, if any
 };
 
 // Slot 0 is unused; SpecialFolderCount() is one more than the last entry.

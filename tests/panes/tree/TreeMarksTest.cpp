@@ -273,5 +273,27 @@ TEST_F(TreeMarksTest, FileInsideLinksBecomesAnItemNode) {
   sf[nv::kSfLinks].fsPath = oldLinks;
 }
 
+// The container's own picture comes from the image pool by its key.
+class OnePictureKey final : public nv::TreeImageSource {
+public:
+  int32_t IndexOf(const std::wstring& key) override { return key == L"qroot" ? 7 : -1; }
+  bool Draw(HDC, const std::wstring&, int32_t, int32_t, int32_t) override { return false; }
+};
+
+TEST_F(TreeMarksTest, ContainerTakesItsPictureFromThePool) {
+  auto& sf = SpecialFolders();
+  sf[nv::kSfQuickRoot].imageKey = L"qroot";
+  BuildTree({L"C:\\"});
+  EXPECT_EQ(tree_->Node(EntryNode(nv::kSfQuickRoot)).CustomIcon, -1) << "no pool: no picture";
+  EXPECT_EQ(tree_->Node(EntryNode(nv::kSfThisPC)).CustomIcon, 0);
+  OnePictureKey pool;
+  nv::TreeImageSource* old = nv::TreeImages();
+  nv::TreeImages() = &pool;
+  BuildTree({L"C:\\"});
+  EXPECT_EQ(tree_->Node(EntryNode(nv::kSfQuickRoot)).CustomIcon, 7);
+  nv::TreeImages() = old;
+  sf[nv::kSfQuickRoot].imageKey.clear();
+}
+
 }  // namespace
 }  // namespace nvtest
