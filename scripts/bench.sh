@@ -7,8 +7,7 @@ export NV_BUILD_DIR=${NV_BUILD_DIR:-$repo/build}
 "$repo/scripts/build.sh" benchmarks
 source "$repo/scripts/wine-env.sh"
 trap nv_session_stop EXIT
-nv_session_start
-nv_virtual_desktop on
+nv_session_start on
 for b in "$NV_BUILD_DIR"/bench/*.exe; do
   echo "== $(basename "$b" .exe)"
   "$WINELOADER" "$b" "$@"

@@ -13,11 +13,10 @@ nv_ensure_prefix
 private=
 [[ -z "${DISPLAY:-}" ]] && private=1
 trap nv_session_stop EXIT
-nv_session_start
 if [[ -n "$private" ]]; then
+  nv_session_start on
   echo "No DISPLAY: Norvanta runs on the private display $DISPLAY." >&2
-  nv_virtual_desktop on
 else
-  nv_virtual_desktop off
+  nv_session_start off
 fi
 "$WINELOADER" "$NV_BUILD_DIR/bin/Norvanta.exe" "$@"

@@ -9,7 +9,6 @@ export NV_BUILD_DIR=${NV_BUILD_DIR:-$repo/build}
 
 source "$repo/scripts/wine-env.sh"
 trap nv_session_stop EXIT
-nv_session_start
-nv_virtual_desktop on
+nv_session_start on
 cd "$NV_BUILD_DIR"
 ctest --output-on-failure -j"$(nproc)" "$@"

@@ -70,10 +70,15 @@ nv_ensure_display() {
 }
 
 # A session: display, persistent wineserver and a hidden keeper process so
-# that Wine's desktop stays up between test processes.
+# that Wine's desktop stays up between test processes. The desktop mode
+# ("on": Wine's virtual desktop, for tests; "off": windows on the real
+# display) is set before any program starts, so the first one gets it too.
 nv_session_start() {
+  local desktop=${1:-on}
   nv_ensure_prefix
   nv_ensure_display
+  nv_virtual_desktop "$desktop"
+  "$WINESERVER" -w
   "$WINESERVER" -p
   local keeper="$NV_BUILD_DIR/bin/DesktopKeeper.exe"
   if [[ -f "$keeper" ]]; then
