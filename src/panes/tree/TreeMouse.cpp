@@ -149,11 +149,19 @@ void CTarnTree::OnMouseUp(int button, int shift, float x, float y) {
   doSelectPath(false, button, shift, true);
 }
 
+std::function<POINT()>& TreeCursorPosition() {
+  static std::function<POINT()> position = [] {
+    POINT p{};
+    ::GetCursorPos(&p);
+    return p;
+  };
+  return position;
+}
+
 void CTarnTree::OnMouseMove(int buttons, float x, float y) {
   if (Busy) return;
   // The pointer is over the tree while the program is in front.
-  POINT cursor{};
-  ::GetCursorPos(&cursor);
+  const POINT cursor = TreeCursorPosition()();
   PointerOverActive = Host.hwnd() && ::GetForegroundWindow() == ::GetAncestor(Host.hwnd(), GA_ROOT) &&
                       ::WindowFromPoint(cursor) == Host.hwnd();
   if (!HoverTracked && Host.hwnd()) {

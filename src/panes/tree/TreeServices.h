@@ -107,6 +107,8 @@ CustomRootIconFn& TreeCustomRootIcon();
 // Whether visual styles are on (without them every border is the host's
 // plain one). The real test is the default.
 std::function<bool()>& TreeVisualStylesAvailable();
+// Where the pointer is on the screen (GetCursorPos; tests place it).
+std::function<POINT()>& TreeCursorPosition();
 
 // The main window's test whether clipboard marks are to be shown now
 // (Redraw with kRedrawClipMarks asks it). The default: a marker option is

@@ -361,13 +361,19 @@ TEST_F(TreeTest, AClickFromOutsideIsEatenWhenTheSettingAsks) {
   int downs = 0;
   tree_->Events.TreeMouseDown = [&](int, int, float, float) { ++downs; };
   nv::settings::EatAlienMouseDown = 1;
-  ::SetCursorPos(0, 0);  // the pointer is elsewhere: the program's window did not see it
+  // The pointer is elsewhere: the program's window did not see it.
+  nv::TreeCursorPosition() = [] { return POINT{-30000, -30000}; };
   const POINT p = CaptionPoint(tree_->FirstDriveNode);
   tree_->OnMouseMove(0, static_cast<float>(p.x), static_cast<float>(p.y));
   tree_->OnMouseDown(1, 0, static_cast<float>(p.x), static_cast<float>(p.y));
   EXPECT_EQ(downs, 1);                      // reported
   EXPECT_EQ(tree_->SelNodeId(), pc);        // but it selects nothing
   nv::settings::EatAlienMouseDown = 0;
+  nv::TreeCursorPosition() = [] {
+    POINT c{};
+    ::GetCursorPos(&c);
+    return c;
+  };
 }
 
 TEST_F(TreeTest, TheGliderAppearsAtTheEdgeAndReportsItsButtons) {
