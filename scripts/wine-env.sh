@@ -84,6 +84,13 @@ nv_session_start() {
   if [[ -f "$keeper" ]]; then
     setsid "$WINELOADER" "$keeper" </dev/null >/dev/null 2>&1 &
     NV_KEEPER_PID=$!
+    # Wait until the keeper has brought up Wine's desktop process: a test
+    # that started it instead would pass its output pipe on to it, and CTest
+    # would wait on that pipe for ever.
+    for _ in $(seq 100); do
+      pgrep -f 'explorer.exe /desktop' >/dev/null && break
+      sleep 0.1
+    done
   fi
 }
 
