@@ -131,9 +131,9 @@ bool AddressBar::Go(int shift, std::wstring& text) {
     const std::wstring typed = Trim(text);
     if (!IsCommandText(typed) && !HasWildcards(typed)) {
       const std::wstring expanded = ExpandLocation(typed, true);
-      const std::wstring full = StartsWithDriveRoot(expanded)
-                                    ? ResolvePath(expanded)
-                                    : ResolvePath(expanded, services_.baseLocation ? services_.baseLocation() : L"");
+      std::wstring base = services_.baseLocation ? services_.baseLocation() : L"";
+      if (!base.empty() && base.back() != L'\\') base += L'\\';  // joined as a folder
+      const std::wstring full = StartsWithDriveRoot(expanded) ? ResolvePath(expanded) : ResolvePath(expanded, base);
       const std::wstring mapped = MapSpecialRootPath(full);
       if (!mapped.empty() && FileExists(mapped)) {
         services_.openFile(mapped);
