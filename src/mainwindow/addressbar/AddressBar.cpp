@@ -82,6 +82,7 @@ std::vector<PopupItem> BuildAddressIconMenu(const std::wstring& path, const std:
 
 AddressBar::AddressBar(CDropDown& field, AddressBarServices services) : services_(std::move(services)), field_(field) {
   if (!services_.openFile) services_.openFile = ShellOpen;
+  field_.SetShowIcon(true);  // the location's icon at the left end
   if (!services_.contextMenu) {
     // Until the address bar's own menu exists: the shared location menu.
     services_.contextMenu = [this](const std::wstring& location) {

@@ -134,6 +134,8 @@ TEST_F(AddressBarTest, EnterGoesEscRestoresAndOnlySuccessReachesTheHistory) {
 
   Key(VK_ESCAPE);
   EXPECT_EQ(dd_.Text(), L"C:\\windows");
+  EXPECT_NE(dd_.IconIndex(), -5) << "the location shows its icon";
+  EXPECT_FALSE(SaveScreenshot(form_.get(), L"addressbar-restored").empty());
 
   settings::ABRelativeToAppPath = 1;
   settings::SetFocusTo = 4;
