@@ -149,6 +149,16 @@ TEST_F(AddressBarTest, EnterGoesEscRestoresAndOnlySuccessReachesTheHistory) {
   EXPECT_EQ(focused, 1);
 }
 
+TEST_F(AddressBarTest, TypedTextAndCtrlEnterOpenAFile) {
+  Type(L"");
+  for (wchar_t c : std::wstring(L"note.txt")) SendChar(dd_.EditHwnd(), c);
+  EXPECT_EQ(dd_.Text(), L"note.txt");
+  Key(VK_RETURN, kCtrl);
+  EXPECT_EQ(opened, std::vector<std::wstring>{file_});
+  EXPECT_TRUE(gone.empty());
+  EXPECT_NE(dd_.FindItem(file_, false), -1) << "the opened file's full path is remembered";
+}
+
 TEST_F(AddressBarTest, OpenFilesSettingAndCtrlDecideBetweenOpeningAndGoing) {
   struct Case {
     std::int16_t openFiles;
