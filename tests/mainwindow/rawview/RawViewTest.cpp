@@ -168,7 +168,9 @@ TEST(RawViewPagePlacement, CanvasAndInfoBox) {
     const RawViewPagePlacement p = PlaceRawViewPage(c.w, c.h, c.infos, c.strip);
     EXPECT_TRUE(::EqualRect(&p.canvas, &c.canvas)) << c.w << "x" << c.h;
     EXPECT_EQ(p.showInfoBox, c.infos);
-    if (c.infos) EXPECT_TRUE(::EqualRect(&p.infoBox, &c.info)) << c.w << "x" << c.h;
+    if (c.infos) {
+      EXPECT_TRUE(::EqualRect(&p.infoBox, &c.info)) << c.w << "x" << c.h;
+    }
   }
   EXPECT_FALSE(PutFileTo(nvtest::ScratchDir() + L"\\missing.txt"));
 }
