@@ -15,8 +15,6 @@ inline long ToolbarStyle = 0, ToolbarStyleInUse = 0;  // [General] ToolbarStyle
 inline std::wstring CtxMenuHelperPath, ContentsHelperPath, ContentsHelperTempFile;
 inline bool CtxMenuHelperFound = false, ContentsHelperFound = false;
 
-// The older name of CompareVersionTexts, still used by the title bar.
-inline long CompareVersions(const std::wstring& a, const std::wstring& b) { return CompareVersionTexts(a, b); }
 bool IsConfigOlderThan(const std::wstring& threshold, bool orEqual = false);
 
 // What reading the configuration file gave.
