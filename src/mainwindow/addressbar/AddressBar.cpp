@@ -15,6 +15,7 @@
 #include "util/text/TextCore.h"
 #include "util/vars/ExpandLocation.h"
 #include "app/ErrorReport.h"
+#include <utility>
 
 namespace nv {
 
@@ -98,7 +99,13 @@ AddressBar::AddressBar(CDropDown& field, AddressBarServices services) : services
     };
   }
   field_.events.Confirming = [this](bool& cancel, std::wstring& text, int& shift) { cancel = !Go(shift, text); };
-  field_.events.Click = [this] { ItemChosen(field_.Text(), false); };
+  // An entry picked from the open list goes there; stepping through the
+  // entries with the arrow keys in the closed field only changes the text.
+  field_.events.OpenChanged = [this](bool& isOpen) { pickedFromList_ = !isOpen; };
+  field_.events.KeyDown = [this](int&, int&, bool&) { pickedFromList_ = false; };
+  field_.events.Click = [this] {
+    if (std::exchange(pickedFromList_, false)) ItemChosen(field_.Text(), false);
+  };
   field_.events.HoverChanged = [this](long& part, float&, float&) { field_.SetToolTipText(0, PartTip(part)); };
   // The field reports presses only: the right button's menus open on the press.
   field_.events.OwnerMouseDown = [this](long& part, int& button, int& shift, float&, float&) {
@@ -109,6 +116,8 @@ AddressBar::AddressBar(CDropDown& field, AddressBarServices services) : services
 AddressBar::~AddressBar() {
   field_.events.Confirming = nullptr;
   field_.events.Click = nullptr;
+  field_.events.OpenChanged = nullptr;
+  field_.events.KeyDown = nullptr;
   field_.events.HoverChanged = nullptr;
   field_.events.OwnerMouseDown = nullptr;
 }

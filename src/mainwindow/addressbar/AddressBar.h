@@ -77,6 +77,7 @@ private:
   CDropDown& field_;
   HWND menuOwner_ = nullptr;
   bool navigating_ = false;
+  bool pickedFromList_ = false;   // the list closed just now by a pick
 };
 
 // Whether this Windows is 64-bit (our 32-bit process runs under WOW64).

@@ -149,6 +149,20 @@ TEST_F(AddressBarTest, EnterGoesEscRestoresAndOnlySuccessReachesTheHistory) {
   EXPECT_EQ(focused, 1);
 }
 
+TEST_F(AddressBarTest, APickFromTheListGoesButArrowKeysOnlyStep) {
+  dd_.SetItems({L"C:\\one", L"C:\\two", L"C:\\three"});
+  Type(L"C:\\one");
+  Key(VK_DOWN);
+  EXPECT_EQ(dd_.Text(), L"C:\\two");
+  EXPECT_TRUE(gone.empty()) << "stepping does not go";
+  Key(VK_F4);
+  ASSERT_TRUE(dd_.IsOpen());
+  Key(VK_DOWN);
+  Key(VK_RETURN);
+  EXPECT_FALSE(dd_.IsOpen());
+  EXPECT_EQ(gone, std::vector<std::wstring>{L"C:\\three|0"});
+}
+
 TEST_F(AddressBarTest, TypedTextAndCtrlEnterOpenAFile) {
   Type(L"");
   for (wchar_t c : std::wstring(L"note.txt")) SendChar(dd_.EditHwnd(), c);
