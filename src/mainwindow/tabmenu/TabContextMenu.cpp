@@ -96,7 +96,7 @@ int TabContextMenu(TabCommandHost& host, bool smallMenu, const TabMenuServices& 
     if (services.cancelHover) services.cancelHover();
     statement = 6;
     const int id = ShowPopupMenu(services.owner, items, static_cast<int>(items.size()) - 1, 0, services.x,
-                                 services.y);
+                                 services.y, services.iconList);
     if (id <= 0) return -1;
     statement = 7;
     const int code = static_cast<std::int16_t>(id - 1);

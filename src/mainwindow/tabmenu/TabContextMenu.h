@@ -19,6 +19,9 @@ struct TabMenuServices {
   // The keyboard shortcut of a catalogue command ("" when none or unknown).
   std::function<std::wstring(int command)> commandShortcut;
   std::function<void()> cancelHover;
+  // The images the menu's icons ("newtab", "closetab") are drawn from by
+  // PopupHooks().setItemIcon; without it the menu shows no icons.
+  HIMAGELIST iconList = nullptr;
   // Screen position of the menu; both -1: at the mouse.
   int x = -1, y = -1;
 };

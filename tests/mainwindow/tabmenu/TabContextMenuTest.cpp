@@ -3,6 +3,7 @@
 // Menus are real popup menus chosen by keys.
 #include "controls/menus/PopupMenu.h"
 #include "mainwindow/tabmenu/TabContextMenu.h"
+#include "platform/Unique.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 #include <vector>
@@ -87,6 +88,7 @@ protected:
     };
     TabMenuServices s;
     s.owner = owner_;
+    s.iconList = icons_.get();
     s.x = s.y = 120;
     return TabContextMenu(tabs, small, s);
   }
@@ -107,6 +109,7 @@ protected:
     return n;
   }
   HWND owner_ = nullptr;
+  UniqueImageList icons_{::ImageList_Create(16, 16, ILC_COLOR32, 1, 1)};
   std::vector<ShownItem> shown_;
 };
 
@@ -139,6 +142,18 @@ TEST_F(TabMenuTest, SmallMenuWithOneTabAndNothingToRestore) {
     EXPECT_FALSE(StateOf(always) & MF_GRAYED) << always;
   EXPECT_TRUE(StateOf(L"D&efault Tab") & MF_CHECKED);
   EXPECT_TRUE(StateOf(L"Loc&k Tab") & MF_CHECKED);
+}
+
+TEST_F(TabMenuTest, FirstAndLastEntriesAskForTheirIcons) {
+  std::vector<std::wstring> keys;
+  PopupHooks().setItemIcon = [&](const PopupItem& item, const std::wstring&, HMENU, UINT, HIMAGELIST) {
+    if (item.fIconFromName) keys.push_back(item.sIconKey);
+  };
+  for (bool small : {true, false}) {
+    FakeTabs tabs;
+    Open(tabs, small, {VK_ESCAPE});
+  }
+  EXPECT_EQ(keys, (std::vector<std::wstring>{L"newtab", L"closetab", L"newtab", L"closetab"}));
 }
 
 TEST_F(TabMenuTest, SmallMenuChoicesRunTheirTabCommands) {
