@@ -40,8 +40,8 @@ std::wstring Unquoted(const std::wstring& text) {
   return t;
 }
 
-bool ShellOpen(const std::wstring& path) {
-  const auto r = reinterpret_cast<INT_PTR>(::ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+bool ShellOpen(const std::wstring& path, const wchar_t* verb) {
+  const auto r = reinterpret_cast<INT_PTR>(::ShellExecuteW(nullptr, verb, path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   if (r > 32) return true;
   MsgBoxApp(L"Could not open " + path + L"\n\n" + GetErrorText(::GetLastError()), MB_ICONSTOP);
   return false;
@@ -82,7 +82,9 @@ std::vector<PopupItem> BuildAddressIconMenu(const std::wstring& path, const std:
 }
 
 AddressBar::AddressBar(CDropDown& field, AddressBarServices services) : services_(std::move(services)), field_(field) {
-  if (!services_.openFile) services_.openFile = ShellOpen;
+  if (!services_.openFile) services_.openFile = [](const std::wstring& path) { return ShellOpen(path, L"open"); };
+  // Until the program's own Open With menu exists: the system's chooser.
+  if (!services_.openWithMenu) services_.openWithMenu = [](const std::wstring& path) { ShellOpen(path, L"openas"); };
   field_.SetShowIcon(true);  // the location's icon at the left end
   if (!services_.contextMenu) {
     // Until the address bar's own menu exists: the shared location menu.
