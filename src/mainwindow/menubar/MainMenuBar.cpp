@@ -74,6 +74,14 @@ MainMenuBar::MainMenuBar(HWND window, MenuBarServices services)
 }
 
 MainMenuBar::~MainMenuBar() {
+  if (attached_ && window_ && !::IsWindow(window_)) {
+    // The window destroyed the bar and the menus it showed; their handles may
+    // already belong to new menus. Only the menus kept out of the bar are ours.
+    bar_.release();
+    for (int i = 0; i < kMainMenuCount; ++i)
+      if (visible_[static_cast<size_t>(i)]) menus_[static_cast<size_t>(i)].release();
+    return;
+  }
   if (window_ && ::IsWindow(window_) && ::GetMenu(window_) == bar_.get()) ::SetMenu(window_, nullptr);
   // The bar owns the top-level menus it shows; take them out so each is destroyed once.
   while (::GetMenuItemCount(bar_.get()) > 0) ::RemoveMenu(bar_.get(), 0, MF_BYPOSITION);
@@ -91,6 +99,7 @@ void MainMenuBar::RebuildBar() {
   }
   if (!window_) return;
   ::SetMenu(window_, any ? bar_.get() : nullptr);
+  attached_ = any;
   if (any) ::DrawMenuBar(window_);
 }
 

@@ -44,6 +44,7 @@ struct MenuBarServices {
 class MainMenuBar {
 public:
   MainMenuBar(HWND window, MenuBarServices services);
+  // Best destroyed while the window still exists (in its WM_DESTROY).
   ~MainMenuBar();
   MainMenuBar(const MainMenuBar&) = delete;
   MainMenuBar& operator=(const MainMenuBar&) = delete;
@@ -79,6 +80,7 @@ private:
   std::array<std::wstring, kLabelEntries> labelCaptions_;
   MenuIconStore icons_;
   int lookups_ = 0;
+  bool attached_ = false;   // the window holds the bar (and destroys it with itself)
 };
 
 // The label number of a ":label" icon key: the decimal number after the

@@ -141,6 +141,18 @@ TEST_F(MenuBarTest, HiddenBarIsShownForAMomentToSetAnIcon) {
   EXPECT_THROW(bar_->setIconToMenuByKey(L":label7", again, 0, {kMenuTags, 0}, 0, 0, false), std::out_of_range);
 }
 
+TEST_F(MenuBarTest, AWindowDestroyedFirstTakesOnlyTheMenusItShowed) {
+  Make();
+  disabled = 1;
+  bar_->ShowMainMenuBar(1, true);
+  HMENU shown = bar_->TopMenu(kMenuFile), kept = bar_->TopMenu(kMenuScripting);
+  window_.reset();
+  EXPECT_FALSE(::IsMenu(shown)) << "destroyed with the window";
+  EXPECT_TRUE(::IsMenu(kept));
+  bar_.reset();
+  EXPECT_FALSE(::IsMenu(kept)) << "the menu kept out of the bar is destroyed by its owner";
+}
+
 TEST(MenuIconKeys, LabelNumbersAndSwatchGeometry) {
   struct Case {
     const wchar_t* key;
