@@ -113,6 +113,26 @@ protected:
   std::vector<ShownItem> shown_;
 };
 
+HWND g_menuOwner = nullptr;
+bool g_shot = false;
+void CALLBACK ShootAndClose(HWND, UINT, UINT_PTR id, DWORD) {
+  ::KillTimer(nullptr, id);
+  g_shot = !nvtest::SaveScreenshot(nullptr, L"tabmenu-small").empty();
+  ::PostMessageW(g_menuOwner, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+TEST_F(TabMenuTest, SmallMenuOnScreen) {
+  FakeTabs tabs;
+  tabs.closed = true;
+  g_menuOwner = owner_;
+  PopupHooks().beforeTrack = [](HMENU) { ::SetTimer(nullptr, 0, 150, ShootAndClose); };
+  TabMenuServices s;
+  s.owner = owner_;
+  s.x = s.y = 120;
+  EXPECT_EQ(TabContextMenu(tabs, true, s), -1);
+  EXPECT_TRUE(g_shot);
+}
+
 TEST(TabMenuForRightClick, ModesModifiersAndTheHeldLeftButton) {
   struct Case {
     int mode, shift;
