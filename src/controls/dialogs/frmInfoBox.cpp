@@ -871,10 +871,8 @@ int ShowInfoBox(std::wstring caption, std::wstring subCaption, const std::wstrin
     RECT area = WorkArea();
     WindowDC dc(nullptr);
     SelectGuard sel(dc, ::GetStockObject(DEFAULT_GUI_FONT));
-    RECT rc{0, 0, area.right - area.left - 2 * ::GetSystemMetrics(SM_CXSIZEFRAME), 0};
-    ::DrawTextW(dc, body.c_str(), static_cast<int>(body.size()), &rc,
-                DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
-    if (rc.bottom > area.bottom - area.top - 2 * ::GetSystemMetrics(SM_CYSIZEFRAME))
+    const int height = MeasureText(dc, body, area.right - area.left - 2 * ::GetSystemMetrics(SM_CXSIZEFRAME));
+    if (height > area.bottom - area.top - 2 * ::GetSystemMetrics(SM_CYSIZEFRAME))
       box.BodyNeedsScroll = true;
   }
   if (width == -1) width = Scaled(600);
