@@ -6,6 +6,7 @@
 #include "settings/GeneralVars.h"
 #include "settings/LayoutKeys.h"
 #include "settings/ListSections.h"
+#include "settings/SectionKeys.h"
 #include "app/startup/AppGlobals.h"
 #include "util/paths/PathResolve.h"
 #include "util/shell/ControlText.h"
@@ -95,6 +96,7 @@ bool IniWRFlesh(CProfile& profile, std::int16_t direction, bool& notConfigFile) 
       statement = 8;
       ExchangeSettingRows(profile, LayoutRows());
       IniWRSettings(profile, loading);
+      for (auto rows : {CustomCopyRows(), FileInfoTipsRows(), ThumbsRows()}) ExchangeSettingRows(profile, rows);
       ExchangeSettingRows(profile, FontRows());
       ExchangeListSections(profile, loading, catalogs);
     }

@@ -5,6 +5,7 @@
 #include "settings/HiliteLists.h"
 #include "settings/LayoutKeys.h"
 #include "settings/ListSections.h"
+#include "settings/SectionKeys.h"
 #include "app/startup/AppGlobals.h"
 #include "util/shell/ControlText.h"
 #include "settings/GeneralKeys.h"
@@ -377,6 +378,9 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   FillGeneral(0);
   FillRows(nv::GeneralMoreRows(), 2000);
   FillRows(nv::LayoutRows(), 3000);
+  FillRows(nv::CustomCopyRows(), 4000);
+  FillRows(nv::FileInfoTipsRows(), 4100);
+  FillRows(nv::ThumbsRows(), 4200);
   nv::LayoutKeys.Pane = 1;
   nv::HelpFiles[1].clear();
   nv::MainFontName = L"Tahoma";
@@ -395,6 +399,9 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   nv::HiliteFolderList = {{}, {L"D:\\Work", 0xFF0000, 0x0000FF}};
   const auto general = Values(nv::GeneralMoreRows());
   const auto layout = Values(nv::LayoutRows());
+  const auto copy = Values(nv::CustomCopyRows());
+  const auto tips = Values(nv::FileInfoTipsRows());
+  const auto thumbs = Values(nv::ThumbsRows());
   const auto saved = lists;
   const auto hilite = nv::HiliteFolderList;
 
@@ -408,12 +415,21 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
       << text.substr(text.find(L"[Favorites]"), 60);
   const std::vector<std::wstring> sections = SectionsOf(text);
   const std::vector<std::wstring> head(sections.begin(), sections.begin() + 4);
-  EXPECT_EQ(head, (std::vector<std::wstring>{L"General", L"Layout", L"Settings", L"Font"}));
-  EXPECT_EQ(sections.at(4), L"CustomButtons");
+  EXPECT_EQ(head, (std::vector<std::wstring>{L"General", L"Layout", L"Settings", L"CustomCopy1"}));
+  EXPECT_EQ(sections.at(4), L"FileInfoTips");
+  EXPECT_EQ(sections.at(5), L"Thumbs");
+  EXPECT_EQ(sections.at(6), L"Font");
+  EXPECT_EQ(sections.at(7), L"CustomButtons");
+  EXPECT_EQ(KeysOf(text, L"CustomCopy1").size(), 21u);
+  EXPECT_EQ(KeysOf(text, L"FileInfoTips").size(), 57u);
+  EXPECT_EQ(KeysOf(text, L"Thumbs").size(), 69u);
   EXPECT_EQ(sections.back(), L"Aliases");
 
   FillRows(nv::GeneralMoreRows(), 5000);
   FillRows(nv::LayoutRows(), 6000);
+  FillRows(nv::CustomCopyRows(), 7000);
+  FillRows(nv::FileInfoTipsRows(), 7100);
+  FillRows(nv::ThumbsRows(), 7200);
   lists = nv::SettingLists{};
   nv::HiliteFolderList.assign(1, {});
   nv::MainFontName.clear();
@@ -421,6 +437,9 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   ASSERT_TRUE(Load());
   EXPECT_EQ(Values(nv::GeneralMoreRows()), general);
   EXPECT_EQ(Values(nv::LayoutRows()), layout);
+  EXPECT_EQ(Values(nv::CustomCopyRows()), copy);
+  EXPECT_EQ(Values(nv::FileInfoTipsRows()), tips);
+  EXPECT_EQ(Values(nv::ThumbsRows()), thumbs);
   EXPECT_EQ(lists.Favorites, saved.Favorites);
   EXPECT_EQ(lists.mruGoto, saved.mruGoto);
   EXPECT_EQ(lists.mruCatalogs, saved.mruCatalogs) << "relative in the file, full in memory";
