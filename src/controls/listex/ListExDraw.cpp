@@ -1,5 +1,8 @@
 #include "controls/listex/ListExDraw.h"
+#include "controls/listex/ListExUtil.h"
 #include "settings/FontKeys.h"
+#include "settings/keys/SettingVars.h"
+#include "toolbar/imgpool/ImgPoolGdip.h"
 #include "controls/ux/CUx.h"
 #include <algorithm>
 #include <cmath>
@@ -48,13 +51,38 @@ Color GrayscaleColor(Color c) {
   return static_cast<Color>(y * 0x10101);
 }
 
+int SelectionRadius(const RECT& rc) {
+  const double half = (rc.bottom - rc.top) / 2.0;
+  return std::min(RoundEven(6 * DisplayScale()), RoundEven((10 + settings::ColorFilterOptions[6]) * half / 100));
+}
+
+namespace {
+void RoundedBox(HDC dc, const RECT& rc, uint32_t fill, uint32_t border) {
+  DrawSmoothRoundRectRc(dc, rc, fill, border, 255, 1.0f, static_cast<float>(SelectionRadius(rc)));
+}
+}  // namespace
+
+void FillSelection(HDC dc, const RECT& rc, Color c) {
+  if (EffectiveSelectionStyle() == 2) RoundedBox(dc, rc, ToRgb(c), kNoColour);
+  else Ux().FillRectColor(dc, rc, c);
+}
+
+void OutlineSelection(HDC dc, const RECT& rc, Color c) {
+  if (EffectiveSelectionStyle() == 2) RoundedBox(dc, rc, kNoColour, ToRgb(c));
+  else Ux().FrameRectColor(dc, rc, c);
+}
+
 void DrawSelectionBox(HDC dc, const RECT& rc, Color c, bool fill, bool frame, bool inner, bool underline) {
   long bright = ColorBrightness(c);
   bool dark = bright <= 92;
-  if (fill) Ux().FillRectColor(dc, rc, dark ? AdjustLightness(c, 5) : AdjustLightness(c, -2));
+  if (fill) FillSelection(dc, rc, dark ? AdjustLightness(c, 5) : AdjustLightness(c, -2));
   if (frame) {
     if (bright > 66) dark = false;
     Color fc = dark ? AdjustLightness(c, 20) : (bright <= 95 ? AdjustLightness(c, -30) : AdjustLightness(c, -12));
+    if (EffectiveSelectionStyle() == 2) {
+      OutlineSelection(dc, rc, fc);  // a rounded box has no underline or inner frame
+      return;
+    }
     if (underline) Ux().FillRectXY(dc, rc.left, rc.bottom - 1, rc.right - 1, rc.bottom - 1, fc);
     else Ux().FrameRectColor(dc, rc, fc);
     if (inner) {

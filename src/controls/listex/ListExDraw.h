@@ -11,7 +11,6 @@ struct SelectionSettings {
   bool useSelFocusColors = false;
   Color selFocusText = 0, selFocusBack = 0;
   bool darkAdaptive = true;
-  int selectionRoundness = 0;
   bool focusRectClassic = false;  // "FocusRect" = 1
 };
 SelectionSettings& GetSelectionSettings();
@@ -26,6 +25,12 @@ int EffectiveSelectionStyle();
 Color SelectionTextColor(bool noVisualStyle, bool usedAsGiven);
 Color SelectionBackColor(bool noVisualStyle, bool usedAsGiven);
 void DrawSelectionBox(HDC dc, const RECT& rc, Color c, bool fill, bool frame, bool inner, bool underline);
+// Corner radius of a rounded selection (style 2) of this rectangle, from the
+// display scale and the setting "SelectionRoundness".
+int SelectionRadius(const RECT& rc);
+// A selection fill or outline in colour c: rounded in style 2, else flat.
+void FillSelection(HDC dc, const RECT& rc, Color c);
+void OutlineSelection(HDC dc, const RECT& rc, Color c);
 // Perceived brightness 0..100.
 long ColorBrightness(Color c);
 Color GrayscaleColor(Color c);

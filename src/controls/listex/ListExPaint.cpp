@@ -303,18 +303,18 @@ void CListEx::DrawRows(HDC dc, long hScroll, RECT TR, RECT SR, RECT GR, long row
     if (selected) {
       if (selLook1_) {
         if (focused && customSelText_ != customSelBack_) {
-          Ux().FillRectColor(dc, selRect, customSelBack_);
+          FillSelection(dc, selRect, customSelBack_);
           rowColor = customSelBack_;
         } else if (focused && style == 0 && !selLook10_ && Ux().DrawListViewItemBack(dc, selRect, 6)) {
           themedSel = true;
         } else if (focused) {
           rowColor = SelectionBackColor(true, fixedColors_);
-          Ux().FillRectColor(dc, selRect, rowColor);
+          FillSelection(dc, selRect, rowColor);
         } else if (selLook2_) {
-          if (!thisHot) Ux().FrameRectColor(dc, selRect, SelectionBackColor(true, g));
+          if (!thisHot) OutlineSelection(dc, selRect, SelectionBackColor(true, g));
         } else {
           if (!(style == 0 && !selLook10_ && Ux().DrawListViewItemBack(dc, selRect, 5)))
-            Ux().FillRectColor(dc, selRect, face);
+            FillSelection(dc, selRect, face);
         }
       } else if (!hasFocus_ && selLook3_) {
         Ux().FillRectXY(dc, SR.left, rowBottom - 1, SR.right - 1, rowBottom - 1, face);

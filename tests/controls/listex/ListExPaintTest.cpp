@@ -3,7 +3,9 @@
 #include "app/util/MsgBox.h"
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/forms/Theme.h"
+#include "controls/listex/ListExDraw.h"
 #include "platform/Scoped.h"
+#include "settings/keys/SettingVars.h"
 #include <stdexcept>
 
 using namespace nv;
@@ -141,4 +143,28 @@ TEST_F(ListExTest, DarkModeTurnsTheLightDefaultsDark) {
   EXPECT_LT(Luminance(static_cast<Color>(back)), 60);
   list.Paint(true);
   EXPECT_EQ(Pixel(list, 250, RowPoint(1).y), ::GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(ListExTest, SelectionStyleTwoRoundsTheCornersOfTheFill) {
+  Init();
+  list.SetSelectionLook(true, true, false, false, true, false, true, false, false, true);
+  Fill(5);
+  list.SetListIndex(2);
+  settings::ColorFilterOptions[6] = 90;  // "SelectionRoundness": the largest radius, 6 pixels
+  const int top = 1 + 2 * list.ItemHeight(), mid = RowPoint(2).y;
+  const COLORREF sel = ::GetSysColor(COLOR_HIGHLIGHT);
+  struct Case { int style; bool cornerFilled; };
+  const Case cases[] = {{1, true}, {2, false}};
+  for (const auto& c : cases) {
+    GetSelectionSettings().selectionStyle = c.style;
+    list.Paint(true);
+    int left = 0;
+    while (left < 200 && Pixel(list, left, mid) != sel) ++left;
+    ASSERT_LT(left, 200) << "style " << c.style << ": the selection is filled";
+    EXPECT_EQ(Pixel(list, left + 1, top + 1) == sel, c.cornerFilled) << "style " << c.style;
+    EXPECT_EQ(Pixel(list, left + 20, top + 1), sel) << "style " << c.style << ": filled away from the corner";
+  }
+  SaveScreenshot(form_.get(), L"listex-rounded-selection");
+  GetSelectionSettings().selectionStyle = 1;
+  settings::ColorFilterOptions[6] = 0;
 }
