@@ -1,5 +1,6 @@
 #include "controls/dialogs/frmInfoBox.h"
 #include "controls/forms/Placement.h"
+#include "toolbar/imgpool/CImgPool.h"
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/dialogs/DarkColor.h"
@@ -88,6 +89,11 @@ std::wstring WithCrLf(std::wstring s, bool alsoCr) {
 }
 
 RECT WorkArea() { return Screen().primaryWork; }
+// The program's image pool holds a picture of this key (none before the
+// main window made the pool).
+bool PoolHas(const std::wstring& key) {
+  return !key.empty() && ImgPool() && ImgPool()->FindKey(key) >= 0;
+}
 }  // namespace
 
 std::wstring IconKey(int kind) {
@@ -254,6 +260,7 @@ void frmInfoBox::AddExtraButton(const std::wstring& caption, int width, bool isD
 
 int frmInfoBox::IconSize() const {
   if (IconKind == 10) return 48;
+  if (UseImageKey && PoolHas(ImageKey)) return ImgPool()->WidthByKey(ImageKey);
   return 24;
 }
 
@@ -466,7 +473,17 @@ void frmInfoBox::PaintMessage(HDC dc, const RECT& rc) {
   for (int k = 0; !ValidKind(pictureKind) && !ImageKey.empty() && k <= 10; ++k)
     if (IconKey(k) == ImageKey) pictureKind = k;
   if (pictureKind == 2 && BlinkOn && IsDarkModeOn()) pictureKind = 3;  // the blink's second picture
-  if (ValidKind(pictureKind)) {
+  // The pool's picture of the kind, unless the caller named another one.
+  std::wstring poolKey = ImageKey;
+  if (ValidKind(pictureKind) && (ImageKey.empty() || !ValidKind(IconKind) || ImageKey == IconKey(IconKind)))
+    poolKey = IconKey(pictureKind);
+  if (Mode == InfoMode::CopyOptions && PoolHas(ImageKey)) {
+    // The operation's page picture, in the top left corner.
+    ImgPool()->DrawImage(ImageKey, dc, Margins[2], Margins[2], 0, ScreenScale(), 0, false);
+  } else if (PoolHas(poolKey)) {
+    ImgPool()->DrawImage(poolKey, dc, Margins[2] + IconInset, IconInset + Scaled(14) + ImageTopOffset, 0,
+                         ScreenScale(), Scaled(IconSize()), false);
+  } else if (ValidKind(pictureKind)) {
     HICON icon = ::LoadIconW(nullptr, kKinds[pictureKind].systemIcon);
     const int size = Scaled(IconSize());
     ::DrawIconEx(dc, Margins[2] + IconInset, IconInset + Scaled(14) + ImageTopOffset, icon, size,

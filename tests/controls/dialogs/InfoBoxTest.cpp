@@ -9,6 +9,8 @@
 #include "controls/forms/Theme.h"
 #include "controls/forms/Timer.h"
 #include "testing/Harness.h"
+#include "toolbar/imgpool/CImgPool.h"
+#include "toolbar/imgpool/ImgPoolCatalogue.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -618,6 +620,45 @@ TEST(InfoBox, ARememberedPlaceOffTheScreenIsBroughtBack) {
   EXPECT_LE(r.right, screen.right);
   EXPECT_LE(r.bottom, screen.bottom);
   EXPECT_GT(r.right, r.left);
+}
+
+}  // namespace
+
+namespace {
+
+// How many pixels of the message area's square (x, y, size) differ from its
+// top-left pixel, the plain background.
+int PaintedPixels(nv::frmInfoBox& b, int x, int y, int size) {
+  HDC dc = b.host(L"picMessage")->bufferDC();
+  const COLORREF back = ::GetPixel(dc, 1, 1);
+  int n = 0;
+  for (int j = y; j < y + size; ++j)
+    for (int i = x; i < x + size; ++i) n += ::GetPixel(dc, i, j) != back;
+  return n;
+}
+
+TEST(InfoBoxCopyOptions, ThePagePictureComesFromTheImagePool) {
+  nv::CImgPool pool;
+  nv::SetUpImgPool(pool);
+  nv::frmInfoBox& box = nv::InfoBox();
+  for (bool withPool : {false, true}) {
+    nv::SetImgPool(withPool ? &pool : nullptr);
+    int painted = -1;
+    bool accepted = false;
+    WithBox([&](nv::frmInfoBox& b) {
+      nvtest::PumpUntilIdle(std::chrono::milliseconds(50));
+      painted = PaintedPixels(b, b.Margins[2], b.Margins[2], nv::Scaled(16));
+      if (withPool) nvtest::SaveScreenshot(b.hwnd(), L"infobox-copy-options-picture");
+      Press(b, L"cmdButton2");
+    }, [&] {
+      box.ImageKey = L"backup";
+      box.ShowCopyOptions(5, nullptr, accepted);
+      return 0;
+    });
+    if (withPool) EXPECT_GT(painted, 20) << "the operation's picture";
+    else EXPECT_EQ(painted, 0) << "no pool, no picture";
+  }
+  nv::SetImgPool(nullptr);
 }
 
 }  // namespace
