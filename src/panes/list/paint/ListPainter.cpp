@@ -215,6 +215,7 @@ void ListPainter::PaintBody(std::uint32_t flags, int rowFirst, int timeBudget) {
 
   rowsPainted_ = 0;
   missingThumbs_ = 0;
+  if (ShowsThumbnails(Layout.view, false)) SyncThumbnailSize();
   bool scrolled = false, thumbsScheduled = false;
   int rowLast = 0;
   if (count > 0) {

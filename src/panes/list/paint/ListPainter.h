@@ -174,6 +174,9 @@ class ListPainter {
   // The pane's thumbnail cache, made on first use.
   ThumbCache& Thumbs();
   bool HasThumbCache() const { return thumbs_ != nullptr; }
+  // Makes the cache's thumbnail size that of the view; a new size drops the
+  // thumbnails held (items are pictured again as they are painted).
+  void SyncThumbnailSize();
   // The picture part of an item in the views that show thumbnails: its
   // thumbnail, else its icon. y: the row top (-1: computed). createMissing:
   // make a missing thumbnail first and paint only what was made (the

@@ -45,6 +45,21 @@ ThumbCache& ListPainter::Thumbs() {
   return *thumbs_;
 }
 
+void ListPainter::SyncThumbnailSize() {
+  if (Layout.imageWidth <= 0 || Layout.imageHeight <= 0) return;
+  ThumbCache& cache = Thumbs();
+  if (cache.Width == Layout.imageWidth && cache.Height == Layout.imageHeight &&
+      cache.FrameWidth == Layout.imageBorder)
+    return;
+  // Another thumbnail size: the pictures held are of no use any more.
+  cache.Width = Layout.imageWidth;
+  cache.Height = Layout.imageHeight;
+  cache.FrameWidth = Layout.imageBorder;
+  cache.ResetCache();
+  for (ListItemRecord& rec : m_.Store.Items)
+    if (rec.ThumbState > 0 || rec.ThumbState == -2) rec.ThumbState = 0;
+}
+
 RECT ListPainter::ItemCell(int pos) const {
   RECT cell;
   const int perRow = std::max(1, Layout.itemsPerRow);

@@ -21,6 +21,8 @@ class ShellSource final : public ThumbnailSource {
     UniqueBitmap got(raw);
     BITMAP bm{};
     if (!::GetObjectW(raw, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight == 0) return false;
+    // Wine answers with a 1 x 1 placeholder where it has no provider: no picture.
+    if (bm.bmWidth < 4 && std::abs(bm.bmHeight) < 4) return false;
     // Copied into our own form: 32-bit top-down, at most the asked size.
     const SIZE fit = FitPictureSize(bm.bmWidth, std::abs(bm.bmHeight), width, height);
     void* bits = nullptr;

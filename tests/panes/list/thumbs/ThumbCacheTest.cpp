@@ -100,7 +100,11 @@ TEST(ThumbSource, GdiplusScalesImagesKeepingTheirShape) {
   EXPECT_EQ(px[2], 255);  // red
   EXPECT_EQ(px[1], 0);
   EXPECT_EQ(px[3], 255);  // opaque
-  EXPECT_TRUE(DefaultThumbnails().Make(path, 64, 64, 1, pic, error));
+  // The shell first (its picture where it has one), GDI+ otherwise: the same picture either way.
+  ThumbPicture viaDefault;
+  ASSERT_TRUE(DefaultThumbnails().Make(path, 64, 64, 1, viaDefault, error));
+  EXPECT_EQ(viaDefault.width, 64);
+  EXPECT_EQ(viaDefault.height, 32);
   EXPECT_FALSE(GdiplusThumbnails().Make(MakeFile(L"not-an-image.jpg"), 96, 96, 3, pic, error));
 
   struct Case { int w, h, bw, bh, ew, eh; };
