@@ -72,7 +72,8 @@ public:
     };
     const bool noPrompt = value == L"noprompt" || !PromptOnCloseLocked();
     if (op == L"close") {
-      CloseTab(bar_, pos, noPrompt, DefaultTabID());
+      // The user asked to close: the last tab says why it stays.
+      CloseTab(bar_, pos, noPrompt && bar_.TabCount() > 1, DefaultTabID());
     } else if (op == L"closeothers" || op == L"closeothersright") {
       const bool rightOnly = op == L"closeothersright";
       for (int i = bar_.TabCount() - 1; i >= 0; --i)

@@ -216,3 +216,54 @@ TEST(MainLoad, WithoutNetworkAtStartANetworkStartLocationWaitsAndThisPCOpens) {
   EXPECT_FALSE(run.frame->StartPath().empty());
   EXPECT_EQ(run.frame->StartPath(), SpecialNs(kSfThisPC));
 }
+
+// The window's keys on its own tab bars and histories: new tab, switching
+// both ways, Back and Forward, closing, and the last tab that stays.
+TEST(MainWindowKeys, TabsAndHistoryFollowTheKeys) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\keys";
+  const std::wstring a = dir + L"\\a", b = dir + L"\\b";
+  for (const std::wstring& d : {dir, a, b}) ::CreateDirectoryW(d.c_str(), nullptr);
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  PaneLocation[0] = PaneLocation[1] = L"";
+  LoadRun run(a);
+  ASSERT_TRUE(run.created);
+  frmMain& f = *run.frame;
+  CTabLite& bar = f.TabBar(ActivePane);
+  bar.RemoveTab(0, 1, false);  // one tab to start with
+  const int before = bar.TabCount();
+  ASSERT_EQ(before, 1);
+
+  ASSERT_TRUE(f.RunKey(MainKey::NewTab));
+  EXPECT_EQ(bar.TabCount(), 2);
+  EXPECT_EQ(bar.ActiveTabIndex(), 1);
+  EXPECT_EQ(bar.GetTabLocation(-1), a);
+  ASSERT_TRUE(f.GoLocation(b));
+  EXPECT_EQ(f.Panes().List(ActivePane)->Path, b);
+  EXPECT_EQ(bar.GetTabLocation(0), a) << "the first tab keeps its place";
+
+  struct Step {
+    MainKey key;
+    int activeTab;
+    std::wstring shown;
+  };
+  const Step steps[] = {
+      {MainKey::NextTab, 0, a},      // wraps to the first tab
+      {MainKey::PreviousTab, 1, b},  // and back
+      {MainKey::Back, 1, a},         // the tab's own history
+      {MainKey::Forward, 1, b},
+      {MainKey::CloseTab, 0, a},     // the tab on the left takes over
+      {MainKey::CloseTab, 0, a},     // the last tab stays
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(static_cast<int>(s.key));
+    f.RunKey(s.key);
+    nvtest::PumpUntilIdle();
+    EXPECT_EQ(bar.ActiveTabIndex(), s.activeTab);
+    EXPECT_EQ(f.Panes().List(ActivePane)->Path, s.shown);
+    EXPECT_EQ(PaneLocation[ActivePane], s.shown);
+  }
+  EXPECT_EQ(bar.TabCount(), 1);
+  ASSERT_FALSE(run.messages.empty());
+  EXPECT_EQ(run.messages.back(), L"The last tab cannot be closed.");
+}
