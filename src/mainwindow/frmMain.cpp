@@ -64,6 +64,7 @@ void frmMain::Show(int how) {
   if (!shown_) ::ShowWindow(hwnd_.get(), how);
   shown_ = true;
   ::SetWindowTextW(hwnd_.get(), MainWindowTitle().c_str());
+  if (title_ && !PaneLocation[ActivePane].empty()) title_->UpdateTitleBar();
   ::UpdateWindow(hwnd_.get());
 }
 
@@ -244,6 +245,7 @@ void frmMain::LayoutAndShowWindow() {
   ::ShowWindow(hwnd_.get(), general::WinState == 2 ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   ::SetWindowTextW(hwnd_.get(), MainWindowTitle().c_str());
   shown_ = true;
+  if (title_ && !PaneLocation[ActivePane].empty()) title_->UpdateTitleBar({}, {}, {}, true);
 }
 
 void frmMain::LoadPane(int pane, const std::wstring& location) {
@@ -268,6 +270,7 @@ void frmMain::SetActivePane(int pane) {
     }
     if (visits_) visits_->UpdateHistoryButtons();
     UpdateStatus(ActivePane);
+    if (title_) title_->UpdateTitleBar();
   }
 }
 

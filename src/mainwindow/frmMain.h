@@ -7,6 +7,7 @@
 #include "mainwindow/paneaccess/PaneSwitch.h"
 #include "mainwindow/panes/MainPanes.h"
 #include "mainwindow/panes/PaneBars.h"
+#include "mainwindow/title/TitleBar.h"
 #include "mainwindow/watch/PaneWatchers.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
@@ -130,6 +131,7 @@ private:
   class VisitHostImpl;
   class WatchHostImpl;
   class SwitchHost;
+  class TitleHostImpl;
   HINSTANCE instance_;
   WindowClass class_;
   UniqueWindow hwnd_;
@@ -146,6 +148,8 @@ private:
   std::unique_ptr<WatchHostImpl> watchHost_;
   std::unique_ptr<PaneWatchers> watchers_;
   std::unique_ptr<SwitchHost> switchHost_;
+  std::unique_ptr<TitleHostImpl> titleHost_;
+  std::unique_ptr<TitleBar> title_;
   PaneFlags paneFlags_;
   UniqueFont font_;
   std::array<std::wstring, 2> freeSpace_;  // free space texts of the panes' drives

@@ -50,6 +50,8 @@ void frmMain::CreateBars() {
   visitHost_ = std::make_unique<VisitHostImpl>(*this);
   visits_ = std::make_unique<VisitRecorder>(*visitHost_);
   switchHost_ = std::make_unique<SwitchHost>(*this);
+  titleHost_ = std::make_unique<TitleHostImpl>(*this);
+  title_ = std::make_unique<TitleBar>(*titleHost_);
 }
 
 void frmMain::WireWatching() {
@@ -86,6 +88,7 @@ void frmMain::Arrived(int pane, const std::wstring& location) {
   if (!IsViPath(location) && ::GetDiskFreeSpaceExW(location.c_str(), &free, nullptr, nullptr))
     freeSpace_[pane] = FormatFileSize(static_cast<double>(free.QuadPart), {.showBytes = false}) + L" free";
   UpdateStatus(pane);
+  if (pane == ActivePane && title_) title_->UpdateTitleBar();
 }
 
 void frmMain::RefreshPane(int pane) {
