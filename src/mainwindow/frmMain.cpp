@@ -11,6 +11,7 @@
 #include "mainwindow/layout/ScreenUpdateLock.h"
 #include "mainwindow/load/SaveAll.h"
 #include "mainwindow/panes/PaneTabStore.h"
+#include "mainwindow/title/TrayIcon.h"
 #include "mainwindow/watch/DelayTimer.h"
 #include "panes/list/model/ListItem.h"
 #include "settings/ConfigFile.h"
@@ -405,7 +406,18 @@ void frmMain::RememberWindowState() {
 
 void frmMain::MinimizeToTrayNow() {
   TrayRequested = true;
-  ::ShowWindow(hwnd_.get(), SW_MINIMIZE);
+  wchar_t title[256] = L"";
+  ::GetWindowTextW(hwnd_.get(), title, 256);
+  const HICON icon = reinterpret_cast<HICON>(::GetClassLongPtrW(hwnd_.get(), GCLP_HICON));
+  // Without a notification area the window is minimized instead: it must stay reachable.
+  if (!HideToTray(hwnd_.get(), icon, title)) ::ShowWindow(hwnd_.get(), SW_MINIMIZE);
+}
+
+void frmMain::RestoreFromTray() {
+  RemoveTrayIcon();
+  TrayRequested = false;
+  ::ShowWindow(hwnd_.get(), ::IsIconic(hwnd_.get()) ? SW_RESTORE : SW_SHOW);
+  ::SetForegroundWindow(hwnd_.get());
 }
 
 bool frmMain::CloseAllowed(int reason) {
@@ -464,6 +476,9 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_QUERYENDSESSION:
       return TRUE;
+    case kTrayCallbackMessage:
+      if (lp == WM_LBUTTONUP || lp == WM_LBUTTONDBLCLK) RestoreFromTray();
+      return 0;
     case WM_ENDSESSION:
       // A shutdown that was cancelled (wParam FALSE) changes nothing.
       if (wp && CloseAllowed(kCloseBySystem)) {
@@ -474,6 +489,7 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_DESTROY:
       AppClosing = true;
+      RemoveTrayIcon();
       if (delayHost_) delayHost_->timer.StopDelayTimer();
       if (watchers_ && watchHost_)
         for (int pane = 0; pane < 2; ++pane) watchers_->StopFolderWatch(watchHost_->List(pane));

@@ -50,6 +50,8 @@ public:
   void Unload();
   // Close box: hidden behind the notification area icon instead.
   void MinimizeToTrayNow();
+  // The notification-area icon was clicked: the window comes back.
+  void RestoreFromTray();
   bool TrayRequested = false;
 
   MainPanes& Panes() { return panes_; }

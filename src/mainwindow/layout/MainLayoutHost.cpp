@@ -79,7 +79,8 @@ LayoutMetrics MainLayoutHost::Measure() {
   m.clientHeight = rc.bottom;
   m.scale = static_cast<float>(ScreenScale());
   const int active = ActivePane == 1 ? 1 : 0;
-  m.tabBarHeight = bars_.TabBar[active].BarHeight() > 0 ? bars_.TabBar[active].BarHeight() : Scaled(24);
+  // The bars' own heights at the current scale, not their hosts' (which the layout sets).
+  m.tabBarHeight = bars_.TabBar[active].BarHeightBase > 0 ? bars_.TabBar[active].BarHeightBase : Scaled(24);
   m.crumbBarHeight = Scaled(24);
   m.statusBarHeight = bars_.StatusBar.GetBarHeight() > 0 ? bars_.StatusBar.GetBarHeight() : Scaled(22);
   m.addressBar = Bounds(kAddressBar);

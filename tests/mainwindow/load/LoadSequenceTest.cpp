@@ -4,6 +4,8 @@
 #include "app/util/MsgBox.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/load/Closing.h"
+#include "mainwindow/title/TrayIcon.h"
+#include "controls/forms/Scale.h"
 #include "settings/GeneralVars.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
@@ -266,4 +268,90 @@ TEST(MainWindowKeys, TabsAndHistoryFollowTheKeys) {
   EXPECT_EQ(bar.TabCount(), 1);
   ASSERT_FALSE(run.messages.empty());
   EXPECT_EQ(run.messages.back(), L"The last tab cannot be closed.");
+}
+
+// The close box's tray route: hidden only once the icon is there, minimized
+// when the system refuses it, and back on a click on the icon.
+TEST(MainWindowTray, HidesOnlyWithAnIconAndComesBackOnAClick) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\tray";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  for (const bool accepted : {true, false}) {
+    SCOPED_TRACE(accepted);
+    std::vector<DWORD> calls;
+    SetTrayShellCall([&](DWORD message, NOTIFYICONDATAW*) {
+      calls.push_back(message);
+      return accepted ? TRUE : FALSE;
+    });
+    LoadRun run(dir);
+    ASSERT_TRUE(run.created);
+    frmMain& f = *run.frame;
+    f.MinimizeToTrayNow();
+    nvtest::PumpUntilIdle();
+    EXPECT_EQ(::IsWindowVisible(f.hwnd()) != FALSE, !accepted);
+    EXPECT_EQ(::IsIconic(f.hwnd()) != FALSE, !accepted);
+    ::SendMessageW(f.hwnd(), kTrayCallbackMessage, kTrayIconId, WM_LBUTTONUP);
+    nvtest::PumpUntilIdle();
+    EXPECT_TRUE(::IsWindowVisible(f.hwnd()));
+    EXPECT_FALSE(::IsIconic(f.hwnd()));
+    EXPECT_FALSE(IsTrayIconShown());
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), static_cast<DWORD>(NIM_ADD));
+    SetTrayShellCall({});
+  }
+}
+
+// The whole window laid out by the layout driver at three scales: address
+// bar on top, per pane the tab bar, the breadcrumb bar and the list below
+// each other, the panes side by side, the status bar at the bottom.
+TEST(MainWindowLayout, BarsAndPanesStackAtEveryScale) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\scales";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  general::WinX = 10, general::WinY = 10, general::WinW = 900, general::WinH = 600;
+  auto bounds = [](HWND parent, HWND child) {
+    RECT r{};
+    ::GetWindowRect(child, &r);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  int lastTabHeight = 0;
+  for (const double scale : {1.0, 1.25, 1.5}) {
+    SCOPED_TRACE(scale);
+    SetScreenScaleForTesting(scale);
+    LoadRun run(dir);
+    ASSERT_TRUE(run.created);
+    frmMain& f = *run.frame;
+    const HWND w = f.hwnd();
+    RECT client{};
+    ::GetClientRect(w, &client);
+    const RECT address = bounds(w, f.Panes().AddressBar);
+    const RECT status = bounds(w, f.Bars().statusHost.hwnd());
+    EXPECT_LT(address.top, 6);
+    EXPECT_EQ(status.bottom, client.bottom);
+    std::array<RECT, 2> lists{};
+    for (int pane = 0; pane < 2; ++pane) {
+      SCOPED_TRACE(pane);
+      const RECT tabs = bounds(w, f.Bars().tabHost[pane].hwnd());
+      const RECT crumb = bounds(w, f.Bars().crumbHost[pane].hwnd());
+      lists[pane] = bounds(w, f.Panes().List(pane)->hWnd());
+      EXPECT_GE(tabs.top, address.bottom);
+      EXPECT_LE(tabs.bottom, crumb.top);
+      EXPECT_LE(crumb.bottom, lists[pane].top);
+      EXPECT_LE(lists[pane].bottom, status.top);
+      EXPECT_EQ(tabs.left, lists[pane].left);
+      EXPECT_GT(lists[pane].right - lists[pane].left, 100);
+      if (pane == 0) {
+        EXPECT_GT(tabs.bottom - tabs.top, lastTabHeight) << "the bars grow with the scale";
+        lastTabHeight = tabs.bottom - tabs.top;
+      }
+    }
+    EXPECT_LT(lists[0].right, lists[1].left);
+    if (scale == 1.5) {
+      EXPECT_FALSE(nvtest::SaveScreenshot(w, L"norvanta-layout-144").empty());
+    }
+  }
+  SetScreenScaleForTesting(0);
 }
