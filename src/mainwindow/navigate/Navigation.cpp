@@ -12,6 +12,19 @@
 #include "util/text/Split.h"
 #include "util/text/TextEnv.h"
 #include "util/vars/ExpandLocation.h"
+#include "settings/keys/SettingVars.h"
+#include "util/locations/Junctions.h"
+#include "util/locations/NetworkChecks.h"
+#include "util/locations/PathStrings.h"
+#include "util/locations/SpecialRoots.h"
+#include "util/paths/Extensions.h"
+#include "util/paths/IconIndexes.h"
+#include "util/paths/LocationCaption.h"
+#include "util/paths/LocationTables.h"
+#include "util/paths/LongPathCase.h"
+#include "util/shell/ControlText.h"
+#include "util/text/TextCore.h"
+#include <optional>
 #include <stdexcept>
 
 namespace nv {
@@ -29,10 +42,6 @@ bool StartsWithDriveRoot(const std::wstring& s) {
   return s.size() >= 3 && iswalpha(s[0]) && s[1] == L':' && s[2] == L'\\';
 }
 
-void ShowNotFound(const std::wstring& name) {
-  MsgBoxApp(Translate(L"Could not find: ") + Translate(L"location or item") + L"\n\n" + name,
-            MB_OK | MB_ICONEXCLAMATION, Translate(L"Not Found:"));
-}
 }  // namespace
 
 void Navigation::DB(const std::wstring& display, bool notFound) {
@@ -60,45 +69,125 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
   if (locationShown) locationShown(pane, real);
 }
 
-bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTree) {
+std::wstring MapShownSpecialFolderPath(const std::wstring& path, bool enabled) {
+  if (!enabled) return path;
+  if (FindSpecialFolder(path) != 0 || !IsSpecialFolderPath(path)) return path;
+  const auto& sf = SpecialFolders();
+  const std::wstring withSlash = AddBackslash(path);
+  for (int kind = kSfLinks; kind <= kSfUserFolder && kind < static_cast<int>(sf.size()); ++kind) {
+    if (settings::ShowSpecFolderOptions[kind] == 0 || sf[kind].nsForm.empty()) continue;
+    const std::wstring form = AddBackslash(sf[kind].nsForm);
+    if (withSlash.size() >= form.size() && EqualsText(withSlash.substr(0, form.size()), form))
+      return MapSpecialRootPath(path);
+  }
+  return path;
+}
+
+namespace {
+// The tree hides the special folder of this kind.
+bool TreeHides(int kind) { return settings::ShowSpecFolderOptions[kind] == 0; }
+
+bool IsEntryForm(int kind, const std::wstring& path) {
+  const auto& sf = SpecialFolders();
+  return kind < static_cast<int>(sf.size()) && !sf[kind].nsForm.empty() &&
+         EqualsText(StripTrailing(path, L'\\'), sf[kind].nsForm);
+}
+}  // namespace
+
+bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTree, bool noJunctionResolve) {
   bool notFound = false;
   bool result = false;
   int statement = 0;
+  std::optional<BusyPointerScope> busy;  // the arrow with hourglass while a network location is tested
   try {
     statement = 1;
-    if (IsViPath(folder)) {
-      folder = FixTrailingBackslash(folder, false);
-      bool s = false, o = false, bg = false;
-      if (tabs.CheckTabLock(folder, true, s, o, bg)) DB(folder, false);
-      return true;
+    bool s = false, o = false, bg = false;
+    // Entries of the Links folder are opened or selected, never browsed.
+    if (IsInSpecialFolder(kSfLinks, folder, true)) {
+      if (IsLnkFile(folder)) {
+        if (openLinksShortcut) openLinksShortcut(folder);
+      } else if (selectTreeNode) {
+        selectTreeNode(StripTrailing(folder, L'\\') + L".lnk");
+      }
+      return false;
     }
     statement = 2;
-    if (!knownToExist) {
-      folder = NormalizePath(folder);
-      notFound = !LocationExists(folder);
-      knownToExist = !notFound;
+    if (IsPaperPath(folder)) {
+      std::wstring real;
+      if (treeHasNode && treeHasNode(folder)) {
+        knownToExist = LocationFolderExists(folder, real) || PaperFolderExists(folder);
+      } else {
+        if (!knownToExist) notFound = !PaperFolderExists(folder);
+        if (notFound && LocationFolderExists(folder, real) && !real.empty() && FolderExists(real)) {
+          folder = real;
+          notFound = false;
+        } else {
+          if (tabs.CheckTabLock(folder, true, s, o, bg)) DB(folder, notFound);
+          return true;
+        }
+      }
     }
     statement = 3;
+    if (IsViPath(folder)) {
+      if (!(treeHasNode && treeHasNode(folder))) {
+        folder = FixTrailingBackslash(folder, false);
+        if (tabs.CheckTabLock(folder, true, s, o, bg)) DB(folder, false);
+        return true;
+      }
+      knownToExist = true;
+    }
+    if (!knownToExist) {
+      statement = 4;
+      folder = NormalizePath(folder);
+      statement = 5;
+      if (!noJunctionResolve && !tabs.tabSwitching && tabs.startupComplete && !IsSpecialFolderPath(folder) &&
+          !IsPathUnder(SpecialFolders()[kSfOneDrive].nsForm, folder, true)) {
+        bool changed = false;
+        const std::wstring real = ResolveJunctions(folder, true, settings::ResolveNestedJunctions == 1, changed, false);
+        if (changed && !real.empty()) folder = real;
+      }
+      statement = 6;
+      if (IsUNC(folder)) busy.emplace();
+      notFound = !LocationExists(folder);
+      statement = 7;
+      if (notFound && IsDriveRoot(folder)) {
+        if (reconnectDriveRoot && reconnectDriveRoot(folder)) notFound = !LocationExists(folder);
+      } else if (notFound && IsNetworkLocation(folder, false)) {
+        if (connectNetworkLocation && connectNetworkLocation(folder)) notFound = false;
+      } else if (!notFound && lockTree && IsUncServer(folder)) {
+        if (connectNetworkLocation && !connectNetworkLocation(folder)) notFound = true;
+      }
+      knownToExist = !notFound;
+    }
+    statement = 8;
     if (lockTree) {
       folder = FixTrailingBackslash(folder, false);
       if (!notFound) {
-        bool s = false, o = false, bg = false;
+        folder = GetLongPathCase(folder, false, false, true);
         if (!tabs.CheckTabLock(folder, true, s, o, bg)) return false;
       }
       const std::wstring shown = listPath ? listPath(ActivePane()) : std::wstring();
       if (notFound || !IsSamePath(shown, folder) || tabs.paneState[ActivePane()].TabRedirected) DB(folder, notFound);
-      tabs.paneState[ActivePane()] = {};
+      auto& st = tabs.paneState[ActivePane()];
+      st.TabRedirected = st.TabReused = st.DefaultTabUsed = false;
       return true;
     }
-    statement = 4;
+    statement = 10;
+    if (!bypassTree) {
+      bypassTree = (TreeHides(kSfNetwork) && (IsUNC(folder) || IsEntryForm(kSfNetwork, folder))) ||
+                   (TreeHides(kSfRecycleBin) && IsEntryForm(kSfRecycleBin, folder)) ||
+                   (TreeHides(kSfQuickRoot) && IsEntryForm(kSfQuickRoot, folder));
+    }
+    statement = 12;
+    folder = MapShownSpecialFolderPath(folder, settings::MiniTree == 0);
+    statement = 13;
     bool notInTree = false, direct = bypassTree || !treeBrowseTo;
     bool done = false, ok = false;
-    if (!direct && !notFound) {
+    const bool treeSkipsUnc = settings::MiniTree == 0 && TreeHides(kSfNetwork) && IsUNC(folder);
+    if (!direct && !notFound && !treeSkipsUnc) {
       done = true;
       ok = treeBrowseTo(folder, notInTree, direct);
     }
-    statement = 5;
-    bool s = false, o = false, bg = false;
     if (notInTree) {
       if (tabs.CheckTabLock(folder, true, s, o, bg)) DB(folder, true);
       return false;
@@ -110,7 +199,15 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
       }
       return true;
     }
-    statement = 6;
+    statement = 14;
+    if (IsNetworkLocation(folder, false)) {
+      bool unavailable = false;
+      if (!CheckNetworkLocation(folder, settings::NetworkPrecheckServers != 0, false, false, true, true, unavailable) ||
+          unavailable) {
+        if (tabs.CheckTabLock(folder, true, s, o, bg)) DB(folder, true);
+        return false;
+      }
+    }
     const std::wstring shown = listPath ? listPath(ActivePane()) : std::wstring();
     if (!notFound && IsSamePath(shown, folder)) return false;  // nothing to do
     if (!tabs.CheckTabLock(folder, true, s, o, bg)) return false;
@@ -142,32 +239,6 @@ std::wstring Navigation::TypedToPath(const std::wstring& typed, const std::wstri
     text = ResolvePath(text);
   }
   return NormalizePath(TrimBlanks(text));
-}
-
-bool Navigation::doGoLocation(const std::wstring& typed) {
-  const std::wstring base = relativeBase ? relativeBase() : (listPath ? listPath(ActivePane()) : std::wstring());
-  std::wstring location = TypedToPath(typed, base);
-  if (location.empty()) return false;
-  if (IsViPath(location)) {
-    bool s = false, o = false, bg = false;
-    if (!tabs.CheckTabLock(location, true, s, o, bg)) return false;
-    tabs.paneState[ActivePane()].TabReused = false;
-    DB(location, false);
-    return true;
-  }
-  std::wstring itemName;
-  const DWORD attrs = ::GetFileAttributesW(location.c_str());
-  if (attrs != INVALID_FILE_ATTRIBUTES && !(attrs & FILE_ATTRIBUTE_DIRECTORY)) {
-    location = FixTrailingBackslash(location, false);
-    itemName = TailAfterLast(location, L"\\");
-    location = HeadThruLast(location, L"\\");
-  } else if (attrs == INVALID_FILE_ATTRIBUTES && !IsUNC(location) && !LocationExists(location)) {
-    ShowNotFound(location);
-    return false;
-  }
-  doGoPath(location, attrs != INVALID_FILE_ATTRIBUTES);
-  if (!itemName.empty() && selectItem) selectItem(ActivePane(), itemName);
-  return true;
 }
 
 }  // namespace nv

@@ -8,6 +8,27 @@
 
 namespace nv {
 
+// Option bits of doGoLocation.
+enum GoLocationFlags : int32_t {
+  kGoSwitchToOpenTab = 0x1,      // a tab that shows the location already is activated
+  kGoRelativeToPane = 0x2,       // relative to the active pane's base folder
+  kGoAnswerMissing = 0x4,        // a missing location: offer to create it, or say so
+  kGoTreeBrowseMode1 = 0x8,
+  kGoSwitchIfReuseTabs = 0x20,   // as 0x1 when "TabReuseTabs" is 1
+  kGoKeepJunctions = 0x40,
+  kGoSelectLastComponent = 0x200,
+  kGoSpecialFolderForm = 0x400,
+  kGoVirtualGeneral = 0x800,
+  kGoTabRequest = 0x1000,        // tabIndex names the tab
+};
+// The namespace form of a special folder the tree shows (Links, Desktop,
+// Documents, Downloads, OneDrive, user folder) as its file-system path;
+// anything else unchanged. Off: unchanged.
+std::wstring MapShownSpecialFolderPath(const std::wstring& path, bool enabled);
+
+// What the address bar passes.
+inline constexpr int32_t kGoTyped = kGoRelativeToPane | kGoAnswerMissing;
+
 struct Navigation {
   TabNavigator tabs;  // tab bars of both panes and the tab rules
   bool lockTree = false;   // "LockTree" = 1: the tree does not follow the list
@@ -30,23 +51,78 @@ struct Navigation {
   // The base for relative typed locations (default: the active list's location).
   std::function<std::wstring()> relativeBase;
 
+  // Services of other parts of the program a typed location may need; unset
+  // means the program has none and the form is refused.
+  std::function<bool(const std::wstring& script)> runScript;        // "::..." and other script text
+  // A search of folder for pattern (typed "folder?pattern"); its result.
+  std::function<bool(const std::wstring& folder, const std::wstring& pattern, int32_t flags,
+                     const std::wstring& keepText)> find;
+  // Applies a filter pattern to the list as it stands (typed "|pattern").
+  std::function<void(const std::wstring& pattern)> applyFilterToList;
+  // Opens a web address or an item with its application (default: the shell).
+  std::function<void(const std::wstring& item)> openItem;
+  // Opens a class-id folder in Explorer; false when it could not start.
+  std::function<bool(const std::wstring& location)> openInExplorer;
+  // Runs a command line ("!" keeps the prompt open, "!!" closes it).
+  std::function<void(const std::wstring& folder, const std::wstring& commandLine)> commandPrompt;
+  // Jumps to matching items of the active list (">text").
+  std::function<void(const std::wstring& text)> jumpToItems;
+  // Sends a location to the other pane (the second half of "A||B").
+  std::function<void(const std::wstring& location, int32_t flags)> goToOtherPane;
+  // A status-bar text.
+  std::function<void(const std::wstring& text)> statusText;
+  // Creates a folder with all missing levels; the top folder created, empty
+  // when nothing could be created (default: the file system).
+  std::function<std::wstring(const std::wstring& path)> makePath;
+  // The tree has a node for the location (paper folders).
+  std::function<bool(const std::wstring& location)> treeHasNode;
+  // A list fill runs; a new location stops it instead of starting another.
+  std::function<bool()> listScanRunning;
+  std::function<void()> stopListFill;
+  // The folder the active pane's search results came from ("" when the list
+  // shows a folder).
+  std::function<std::wstring(int pane)> searchFolder;
+  bool locationSearchRunning = false;
+  // "VFPersistAcrossFolders", "VFToggleOnSame": a visual filter stays when the
+  // folder changes; the same filter typed again switches it off.
+  bool vfPersistAcrossFolders = true, vfToggleOnSame = false;
+  // Opens a shortcut inside Links (its target run or gone to).
+  std::function<void(const std::wstring& shortcut)> openLinksShortcut;
+  // Selects the tree node of a location (a Links entry).
+  std::function<void(const std::wstring& location)> selectTreeNode;
+  // Restores a disconnected mapped drive; true when it is back.
+  std::function<bool(const std::wstring& driveRoot)> reconnectDriveRoot;
+  // Logs on to a network location; true when it can be used now.
+  std::function<bool(const std::wstring& location)> connectNetworkLocation;
+
   int ActivePane() const { return tabs.activePane; }
 
   // Browses the active pane's list to a location; notFound: the caller could
   // not confirm it, the list shows the location as missing.
   void DB(const std::wstring& display, bool notFound);
 
-  // Goes to a path; false when it stopped early (tab rules refused, nothing
-  // to do) or failed.
-  bool doGoPath(std::wstring folder, bool knownToExist = false, bool bypassTree = false);
+  // Goes to a path; false when it stopped early (a Links entry, tab rules
+  // refused, nothing to do) or failed. noJunctionResolve keeps junctions.
+  bool doGoPath(std::wstring folder, bool knownToExist = false, bool bypassTree = false,
+                bool noJunctionResolve = false);
 
-  // Goes to a location as typed in the address bar; false when nothing was
-  // gone to.
+  // Goes to a location that arrives as text (address bar, lists, commands,
+  // scripts); flags are GoLocationFlags. resolved gets the location as
+  // finally resolved; selectItem names an item to select afterwards. False
+  // when nothing was done or the browse could not start.
+  bool doGoLocation(const std::wstring& location, int32_t flags, std::wstring& resolved, bool& resolvedRelative,
+                    bool& locationReplaced, const std::wstring& selectItem = {}, int32_t tabIndex = -1);
+  // As typed in the address bar (kGoTyped).
   bool doGoLocation(const std::wstring& typed);
 
   // The typed text made into a path: quotes and blanks trimmed, variables
   // expanded, relative locations made absolute against `base`.
   static std::wstring TypedToPath(const std::wstring& typed, const std::wstring& base);
+
+private:
+  struct GoCall;
+  bool GoSteps(GoCall& call);
+  bool OfferToCreate(const std::wstring& location);
 };
 
 }  // namespace nv

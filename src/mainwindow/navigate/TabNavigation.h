@@ -15,6 +15,12 @@ struct PaneTabState {
   bool TabRedirected = false;  // went to another tab because of a lock
   bool TabReused = false;      // went to a tab that already showed the location
   bool DefaultTabUsed = false; // went to the pane's default tab
+  // What a typed location prepares for the browse that follows.
+  int32_t LocationKind = 0;          // 3: the pane shows (or is to show) a web page
+  bool FilterFromLocation = false;   // the browse keeps the filters set here
+  bool FilterFromFolderView = false; // the browse empties the visual filter
+  std::wstring FilterFolder, FilterLocationText;
+  std::wstring VisualFilterText, PatternText;  // the visual filter and the live filter
 };
 
 // Modifier bits as the key-state helpers report them.

@@ -200,10 +200,32 @@ public:
   int32_t AddItemNode(int32_t parent, const std::wstring& location, const WIN32_FIND_DATAW& entry,
                       const std::wstring& caption);
   int32_t addPathVirtual(const std::wstring& path, int32_t startNode, bool& added);
-  // Reads a folder's subfolders as children of the node. False when the
-  // listing was stopped part-way (the node then stays pending).
-  bool LoadFolderChildren(int32_t node, const std::wstring& path, int32_t flags);
-  void BrowseFrom(int32_t node, const std::wstring& path, bool probe);
+  // --- filling a branch ---
+  // Puts a node's children in, by what the node is: This PC / the added
+  // folders root (re-examined), Links (its shortcuts), a known server (its
+  // shares), Network (the servers) or a folder (its subfolders, one level).
+  // The node is no longer pending afterwards; expand also marks it expanded.
+  // A call while one runs is dropped.
+  void BrowseFrom(int32_t node, const std::wstring& path, bool expand);
+  // One folder into the tree: through the shell for portable devices, else
+  // through the file system.
+  void ExpandFolderLevels(int32_t node, const std::wstring& path, int32_t levels);
+  // File-system listing with a level budget; levels 0 only looks for one
+  // subfolder (the node's expansion sign). Children already present are kept.
+  void AddSubfoldersRecursive(int32_t node, const std::wstring& path, int32_t& levels, bool yield);
+  void AddEnumeratedFolders(int32_t node, const std::wstring& path);
+  // Re-reads whether the node's children have subfolders of their own.
+  void RecheckChildren(int32_t node);
+  // Refills the Links node with the shortcut files of the Links folder.
+  void LoadLinksFolder(bool force);
+  // Adds the server's shares under its node (and to the network object's
+  // stored share list).
+  void GetShares(int32_t parent, const std::wstring& server);
+  // A child node for a directory entry; caption empty: the entry's name.
+  int32_t AddFindDataNode(int32_t parent, const std::wstring& itemPath, const WIN32_FIND_DATAW& entry,
+                          const std::wstring& caption);
+  bool BrowseFromBusy = false;
+  bool LinksFolderBusy = false;
   // Reconciles a folder node's children with the subfolders on disk. A call
   // while another (not nested) one runs is dropped.
   void RefreshFolder2(const std::wstring& path, bool reselect = false, bool redraw = true, bool deep = false,
@@ -495,7 +517,6 @@ private:
   void OnHostResize();
   void OnVScroll(int value);
   void OnHScroll(int value);
-  void ProbeNewChildren(int32_t node, const std::vector<int32_t>& fresh);
   void AutoExpandOnDragHover(float x, float y);
   void StartDragFromTree(int button);
   void TraceNode(HDC dc, int32_t node, bool visible);

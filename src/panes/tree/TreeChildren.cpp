@@ -13,10 +13,8 @@
 #include "util/paths/LocationKinds.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
-#include "util/shell/MessagePump.h"
 #include "util/text/TextCore.h"
 #include <algorithm>
-#include <unordered_set>
 
 namespace nv {
 
@@ -34,10 +32,6 @@ WIN32_FIND_DATAW MadeUpEntry(const std::wstring& path) {
   std::copy_n(name.c_str(), n, entry.cFileName);
   entry.cFileName[n] = 0;
   return entry;
-}
-
-std::wstring FoldedName(std::wstring_view name) {
-  return settings::FilenamesCaseSensitive == 1 ? std::wstring(name) : LowerText(name);
 }
 
 std::vector<std::wstring> Components(std::wstring_view text) {
@@ -78,11 +72,7 @@ int32_t CTarnTree::AddPaperFolderNode(int32_t parent, const std::wstring& path) 
 
 int32_t CTarnTree::AddItemNode(int32_t parent, const std::wstring& location, const WIN32_FIND_DATAW& entry,
                                const std::wstring& caption) {
-  const int32_t icon = GetIconIndexForFile(location);
-  const int32_t id = addChildNode(parent, int32_t{kTreeItem}, int32_t{0}, location, caption, icon, icon, int32_t{0},
-                                  uint32_t{entry.dwFileAttributes}, int32_t{0});
-  if (id >= 0) SetNodeFileTimes(id, entry.ftCreationTime, entry.ftLastWriteTime, entry.ftLastAccessTime);
-  return id;
+  return AddFindDataNode(parent, location, entry, caption);
 }
 
 int32_t CTarnTree::AddPathNode(int32_t parent, const std::wstring& pathIn, bool checkNetwork, bool allowZombies) {
@@ -189,104 +179,12 @@ int32_t CTarnTree::addPathVirtual(const std::wstring& path, int32_t startNode, b
     }
   } else if (links.size() > 1 && real.size() >= links.size() && IsSamePath(real.substr(0, links.size()), links)) {
     n.ChildrenPending = IsSamePath(real, links);  // only Links itself has an expansion sign
-  } else if (!ShouldProbeSubfolders(accumulated)) {
+  } else if (!ShouldCheckSubfolders(accumulated)) {
     n.ChildrenPending = true;
   } else {
     n.ChildrenPending = HasSubfolders(accumulated, 1000);
   }
   return current;
-}
-
-bool CTarnTree::LoadFolderChildren(int32_t node, const std::wstring& pathIn, int32_t) {
-  if (!IsValidNode(node)) return true;
-  const std::wstring path = AddBackslash(MapSpecialRootPath(pathIn));
-  // Children already present (a chain made by browsing) are matched by name
-  // through a hash set, never by scanning the child list per entry.
-  std::unordered_set<std::wstring> present;
-  present.reserve(static_cast<size_t>(Nodes[node].ChildCount) * 2 + 8);
-  for (int32_t i = 1; i <= Nodes[node].ChildCount; ++i) present.insert(FoldedName(Nodes[Nodes[node].Children[i]].Path));
-  const bool probe = ProbeReadChildren() && ShouldProbeSubfolders(path);
-  const std::wstring nodePath = NodePath(node);
-  std::vector<int32_t> fresh;
-  WIN32_FIND_DATAW entry{};
-  HANDLE h = FindFirstW(path, entry, L"*", true);
-  bool complete = true;
-  if (h != INVALID_HANDLE_VALUE && h != nullptr) {
-    UniqueFind search(h);
-    const bool wasBulk = BulkLoading;
-    BulkLoading = true;
-    do {
-      if (!IsVisibleFolderEntry(entry) || (entry.cFileName[0] == L'.' &&
-                                           (entry.cFileName[1] == 0 || (entry.cFileName[1] == L'.' && entry.cFileName[2] == 0))))
-        continue;
-      if (!PassesGlobalFilter(path, entry)) continue;
-      if (!present.insert(FoldedName(entry.cFileName)).second) continue;
-      const int32_t id = addFolder(node, path + entry.cFileName, entry);
-      if (id == -1) continue;
-      // Until probed, a folder may have subfolders.
-      Nodes[id].ChildrenPending = true;
-      fresh.push_back(id);
-      if (DoEventsThrottled(250)) {
-        // Messages ran: the node may be gone or its slot reused.
-        if (!IsValidNode(node) || NodePath(node) != nodePath) {
-          BulkLoading = wasBulk;
-          return false;
-        }
-        if (TreeStopRequested()) {
-          TreeStopRequested() = false;
-          complete = false;
-          break;
-        }
-      }
-    } while (::FindNextFileW(h, &entry));
-    BulkLoading = wasBulk;
-  }
-  Nodes[node].ChildrenPending = !complete;
-  if (Nodes[node].ChildCount > 1) Nodes[node].NeedsSort = true;
-  if (probe && complete) ProbeNewChildren(node, fresh);
-  return complete;
-}
-
-void CTarnTree::ProbeNewChildren(int32_t node, const std::vector<int32_t>& fresh) {
-  if (fresh.empty()) return;
-  // Probe the rows the user sees first, then the rest.
-  const bool wasExpanded = Nodes[node].Expanded;
-  Nodes[node].Expanded = true;
-  RebuildRowMap();
-  Nodes[node].Expanded = wasExpanded;
-  std::vector<int32_t> order;
-  order.reserve(fresh.size());
-  for (int32_t id : fresh)
-    if (IsNodeShown(id) && IsRowVisible(NodeRow[id])) order.push_back(id);
-  const size_t visible = order.size();
-  for (int32_t id : fresh)
-    if (!(IsNodeShown(id) && IsRowVisible(NodeRow[id]))) order.push_back(id);
-  for (size_t i = 0; i < order.size(); ++i) {
-    const int32_t id = order[i];
-    if (!IsValidNode(id)) continue;
-    Nodes[id].ChildrenPending = HasSubfolders(NodePath(id), 1000);
-    if (i + 1 == visible) Refresh(false);
-    if (DoEventsThrottled(250) && TreeStopRequested()) {
-      TreeStopRequested() = false;  // the rest keep their expansion sign
-      break;
-    }
-  }
-}
-
-void CTarnTree::BrowseFrom(int32_t node, const std::wstring& path, bool probe) {
-  if (!IsValidNode(node)) return;
-  ProbeReadChildren() = probe;
-  const TreeNodeRecord& n = Nodes[node];
-  if (n.ChildrenPending || n.ChildCount == 0) {
-    if (node == EntryNode(kSfNetwork)) {
-      EnumNetworkServers(false, true);
-    } else if (FolderExists(MapSpecialRootPath(path)) || IsDriveRoot(path)) {
-      LoadFolderChildren(node, path, 0x20);
-    } else {
-      Nodes[node].ChildrenPending = false;
-    }
-  }
-  if (IsValidNode(node)) Nodes[node].Expanded = Nodes[node].ChildCount > 0;
 }
 
 }  // namespace nv

@@ -128,8 +128,7 @@ void CTarnTree::ExpandNode(bool expand, int32_t node, const std::wstring& path, 
   if (expand) {
     BusyPointerScope pointer;
     RemoveChildren(node);
-    ProbeReadChildren() = true;
-    LoadFolderChildren(node, MapSpecialRootPath(NodePath(node), true), 0x20);
+    BrowseFrom(node, NodePath(node), false);
   } else if (settings::MiniTree == 1 && Nodes[node].Expanded) {
     if (node == EntryNode(kSfThisPC) || node == EntryNode(kSfQuickRoot)) {
       HideNode(node, true, false);
@@ -195,7 +194,7 @@ void CTarnTree::CheckSubfoldersLate(bool redraw) {
         Nodes[id].ChildrenPending = false;
         continue;
       }
-      if (!ShouldProbeSubfolders(fsPath)) continue;
+      if (!ShouldCheckSubfolders(fsPath)) continue;
       if (!HasSubfolders(fsPath, 1000)) Nodes[id].ChildrenPending = false;
       if (::GetInputState()) {
         DoEventsSleep(false);

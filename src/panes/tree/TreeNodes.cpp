@@ -275,7 +275,7 @@ void CTarnTree::aFT(const std::wstring& path, bool refresh) {
     const int32_t id = AddPathNode(parent, path, false, false);
     if (id == -1) return;
     statement = 3;
-    const bool pending = ShouldProbeSubfolders(path) ? (Nodes[id].ChildCount == 0 && HasSubfolders(path)) : true;
+    const bool pending = ShouldCheckSubfolders(path) ? (Nodes[id].ChildCount == 0 && HasSubfolders(path)) : true;
     SetChildrenPending(id, pending);
     statement = 5;
     if (refresh) Refresh(true);

@@ -46,6 +46,10 @@ void CTarnTree::RefreshFolder2(const std::wstring& pathIn, bool reselect, bool r
   }
   if (!IsValidNode(node)) return;
   if (node == EntryNode(kSfThisPC) || node == EntryNode(kSfQuickRoot) || Nodes[node].Kind == kTreeItem) return;
+  if (node == EntryNode(kSfLinks)) {
+    LoadLinksFolder(true);  // the Links node shows shortcut files, not subfolders
+    return;
+  }
   const auto& table = SpecialFolders();
   if (path == table[kSfNetwork].nsForm) return;
   path = IsSpecialRoot(StripTrailing(path, L'\\')) ? StripTrailing(path, L'\\') : AddBackslash(path);
@@ -128,7 +132,7 @@ void CTarnTree::RefreshFolder2(const std::wstring& pathIn, bool reselect, bool r
       const int32_t id = addFolder(node, fs + name, entry);
       if (id == -1) continue;
       present.insert(NameKey(name));
-      Nodes[id].ChildrenPending = ShouldProbeSubfolders(fs + name) ? HasSubfolders(fs + name) : true;
+      Nodes[id].ChildrenPending = ShouldCheckSubfolders(fs + name) ? HasSubfolders(fs + name) : true;
       Nodes[node].Expanded = wasOpen;
     }
     if (Nodes[node].ChildCount > 1) Nodes[node].NeedsSort = true;
@@ -137,7 +141,7 @@ void CTarnTree::RefreshFolder2(const std::wstring& pathIn, bool reselect, bool r
   if (Nodes[node].ChildCount == 0) Nodes[node].Expanded = false;
 
   // Children whose own children are loaded are refreshed in turn.
-  if (deep || ShouldProbeSubfolders(path)) {
+  if (deep || ShouldCheckSubfolders(path)) {
     for (int32_t i = Nodes[node].ChildCount; i >= 1; --i) {
       if (i > Nodes[node].ChildCount) continue;
       const int32_t c = Nodes[node].Children[i];

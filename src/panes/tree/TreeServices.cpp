@@ -1,4 +1,5 @@
 #include "panes/tree/TreeServices.h"
+#include "app/startup/AppGlobals.h"
 
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
@@ -64,10 +65,14 @@ int32_t ListSubfolderNames(const std::wstring& path, std::vector<std::wstring>& 
   return static_cast<int32_t>(names.size());
 }
 
-bool ShouldProbeSubfolders(const std::wstring& path) {
-  if (settings::CheckSubfoldersExist != 1) return false;
-  if (IsSpecialRoot(path) || IsPaperPath(path) || IsViPath(path)) return false;
-  if (IsUNC(path) || IsInPortableDevice(path)) return settings::CheckSubfoldersExistOnNetwork == 1;
+bool ShouldCheckSubfolders(const std::wstring& path) {
+  if (settings::CheckSubfoldersExist != 1 || !StartupFinished) return false;
+  const bool onNetwork = settings::CheckSubfoldersExistOnNetwork == 1;
+  if (IsSpecialRoot(path) || IsViPath(path)) return false;
+  if (IsUNC(path)) return onNetwork;
+  if (IsPaperPath(path)) return false;
+  if (IsDriveLetterPath(path) && GetDriveTypeOf(path) == DRIVE_REMOTE) return onNetwork;
+  if (IsInPortableDevice(path)) return onNetwork;
   return true;
 }
 
@@ -84,7 +89,7 @@ bool HasSubfolders(const std::wstring& path, int32_t timeoutMs) {
   return false;
 }
 
-bool& ProbeReadChildren() {
+bool& CheckSubfoldersFlag() {
   static bool flag = false;
   return flag;
 }

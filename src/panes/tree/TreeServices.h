@@ -28,13 +28,15 @@ bool PassesGlobalFilter(const std::wstring& folder, const WIN32_FIND_DATAW& entr
 // Names of the visible subfolders of a folder, in file-system order; the
 // count. A folder that cannot be opened gives 0.
 int32_t ListSubfolderNames(const std::wstring& path, std::vector<std::wstring>& names);
-// Whether the tree may look into a location for subfolders at all.
-bool ShouldProbeSubfolders(const std::wstring& path);
+// Whether newly added folders of a location are looked into for a subfolder
+// of their own (their expansion sign): only once start-up is finished, on the
+// network and on portable devices only with CheckSubfoldersExistOnNetwork.
+bool ShouldCheckSubfolders(const std::wstring& path);
 // True as soon as one visible subfolder is found; gives up (True) after
 // timeoutMs on a slow location.
 bool HasSubfolders(const std::wstring& path, int32_t timeoutMs = 1000);
-// Set by the child readers' callers: new children are probed for subfolders.
-bool& ProbeReadChildren();
+// The answer of ShouldCheckSubfolders for the folder being filled.
+bool& CheckSubfoldersFlag();
 
 // The stop key of long loops (the main window sets it; the loop clears it).
 bool& TreeStopRequested();

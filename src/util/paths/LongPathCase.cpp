@@ -14,14 +14,19 @@ namespace {
 
 // A share path's server part takes the spelling the network object keeps for
 // that server ("\\fileSRV\x" becomes "\\FileSrv\x" when it knows "\\FileSrv").
-std::wstring RespellServer(const std::wstring& root) {
+// A share root then takes the spelling of the share list it keeps.
+std::wstring RespellNetworkRoot(const std::wstring& rootIn) {
   NetworkObject* net = NetObject();
-  if (!net || !IsUNC(root)) return root;
+  if (!net || !IsUNC(rootIn)) return rootIn;
+  std::wstring root = rootIn;
   const std::wstring server = FirstPathPart(root);
   for (const std::wstring& known : net->GetServerList(L"")) {
-    if (!known.empty() && known.size() == server.size() && EqualsText(known, server))
-      return known + root.substr(known.size());
+    if (!known.empty() && known.size() == server.size() && EqualsText(known, server)) {
+      root = known + root.substr(known.size());
+      break;
+    }
   }
+  if (const std::wstring share = net->StoredSharePath(root); !share.empty()) root = share;
   return root;
 }
 
@@ -35,7 +40,7 @@ std::wstring GetLongPathCase(std::wstring_view pathIn, bool addBackslash, bool s
   const bool endedInBackslash = EndsWithChar(path, L'\\');
   std::wstring root = StripTrailing(GetPathRoot(path), L'\\');
   path = AddBackslash(path);
-  const std::wstring storedRoot = RespellServer(root);
+  const std::wstring storedRoot = RespellNetworkRoot(root);
   std::wstring acc, rest;
   size_t sep = path.find(L'\\', root.size() + 1);
   WIN32_FIND_DATAW entry{};

@@ -4,6 +4,7 @@
 #include "app/diag/Logs.h"
 #include "platform/Win.h"
 #include "util/paths/LocationTables.h"
+#include "util/listing/LocationItems.h"
 #include "util/paths/PathText.h"
 #include "util/shell/ControlText.h"
 #include "util/text/TextEnv.h"
@@ -46,6 +47,41 @@ std::wstring ServerOf(const std::wstring& location) {
   return FirstPathPart(s);
 }
 }  // namespace
+
+std::vector<std::wstring> NetworkObject::GetSharesByShell(const std::wstring& server, bool store) {
+  const std::wstring name = ServerOf(server);
+  auto& list = LocationListSeams().serverShares;
+  if (name.empty() || !list) return {};
+  uint32_t lastError = 0;
+  std::vector<std::wstring> shares = list(name, lastError);
+  if (store)
+    for (const auto& share : shares) AddShare(share);
+  return shares;
+}
+
+void NetworkObject::AddShare(const std::wstring& sharePath) {
+  const std::wstring share = StripTrailing(sharePath, L'\\');
+  if (!IsUncShare(share)) return;
+  for (auto& known : shares_)
+    if (EqualsText(known, share)) {
+      known = share;
+      return;
+    }
+  shares_.push_back(share);
+}
+
+std::wstring NetworkObject::StoredSharePath(const std::wstring& shareRoot) const {
+  const std::wstring root = StripTrailing(shareRoot, L'\\');
+  for (const auto& known : shares_)
+    if (known.size() == root.size() && EqualsText(known, root)) return known;
+  return L"";
+}
+
+bool IsKnownServer(const std::wstring& location) {
+  NetworkObject* net = NetObject();
+  const std::wstring server = StripTrailing(location, L'\\');
+  return net && IsUncServer(server) && net->FindKnownServer(server, false);
+}
 
 bool SystemNetworkObject::ExistServerNT(const std::wstring& server, bool& noJoinInfo, long& errorCode, bool& flag) {
   (void)noJoinInfo;

@@ -24,6 +24,19 @@ public:
   virtual bool IsFolderShared(const std::wstring& path) = 0;
   virtual int ServerCount() = 0;
   virtual bool ServersEnumerated() = 0;
+
+  // The shares of a server ("\\server\share", listing order) through the
+  // listing's share seam; with store they join the stored share list.
+  virtual std::vector<std::wstring> GetSharesByShell(const std::wstring& server, bool store);
+  // Remembers a share root's spelling ("\\Server\Share"); a known share
+  // (compared ignoring case) takes the new spelling.
+  void AddShare(const std::wstring& sharePath);
+  // The stored spelling of a share root; empty when the share is not known.
+  std::wstring StoredSharePath(const std::wstring& shareRoot) const;
+  const std::vector<std::wstring>& StoredShares() const { return shares_; }
+
+protected:
+  std::vector<std::wstring> shares_;  // "\\server\share" as the network spelled them
 };
 
 // The program's network object; null when there is none.
@@ -82,6 +95,9 @@ struct LocationHooks {
 LocationHooks& PathHooks();
 // The hooks as the program starts with them: the program's own logs.
 LocationHooks DefaultLocationHooks();
+
+// The location is a server the network object knows ("\\server", no share).
+bool IsKnownServer(const std::wstring& location);
 
 // Set by the diagnostic script command "lognetworkaccess".
 bool& LogNetworkAccess();

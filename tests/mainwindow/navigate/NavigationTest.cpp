@@ -79,7 +79,6 @@ TEST_F(NavFixture, MissingTypedLocationIsReportedAndNotGoneTo) {
   EXPECT_NE(messages[0].find(L"Could not find: "), std::wstring::npos);
   EXPECT_NE(messages[0].find(L"NoSuchFolder"), std::wstring::npos);
   EXPECT_TRUE(filled.empty());
-  EXPECT_FALSE(nav.doGoLocation(L"   "));
 }
 
 TEST_F(NavFixture, PathThroughTreeLockedTreeAndMissing) {

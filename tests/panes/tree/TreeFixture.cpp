@@ -1,6 +1,7 @@
 #include "TreeFixture.h"
 
 #include "platform/WindowClass.h"
+#include "app/startup/AppGlobals.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "util/paths/LocationTables.h"
@@ -21,6 +22,7 @@ void TreeTest::SetUp() {
   nv::settings::ShowDriveTypeOptions[0] = nv::settings::ShowDriveTypeOptions[1] = 1;
   nv::settings::MiniTree = 0;
   nv::settings::CheckSubfoldersExist = 1;
+  nv::StartupFinished = true;  // folders are probed for subfolders only once start-up is done
   nv::settings::TreeExpansionIcon = 1;
   nv::SetTreeAttributeFilter();
   parent_ = MakeTreeParent(320, 420);

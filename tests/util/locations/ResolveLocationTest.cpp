@@ -2,6 +2,7 @@
 #include "util/paths/LocationTables.h"
 #include "util/paths/LongPathCase.h"
 #include "util/paths/NetworkObject.h"
+#include "util/listing/LocationItems.h"
 
 #include "testing/Harness.h"
 
@@ -38,6 +39,35 @@ TEST(LongPathCaseServers, ServerNamesTakeTheStoredSpelling) {
   EXPECT_EQ(GetLongPathCase(L"\\\\ARCHIVE01\\d", false, false, true), L"\\\\Archive01\\d");
   EXPECT_EQ(GetLongPathCase(L"\\\\filesrv2\\p\\y", false, false, true), L"\\\\filesrv2\\p\\y");
   EXPECT_EQ(GetLongPathCase(L"\\\\other\\p\\y", false, false, true), L"\\\\other\\p\\y");
+  NetObject() = old;
+}
+
+// Shares listed through the share seam are stored; a share root then takes
+// that spelling (server included), a longer or unknown share does not.
+TEST(LongPathCaseServers, ShareRootsTakeTheStoredShareSpelling) {
+  ServerListStandIn net({L"\\\\FileSrv"});
+  NetworkObject* old = NetObject();
+  NetObject() = &net;
+  auto saved = LocationListSeams().serverShares;
+  LocationListSeams().serverShares = [](const std::wstring& server, uint32_t&) {
+    return StringArray{server + L"\\Public", server + L"\\Team$"};
+  };
+  ASSERT_EQ(net.GetSharesByShell(L"\\\\FileSrv", true).size(), 2u);
+  struct Case {
+    const wchar_t* in;
+    const wchar_t* out;
+  };
+  const Case cases[] = {
+      {L"\\\\filesrv\\PUBLIC\\x.txt", L"\\\\FileSrv\\Public\\x.txt"},
+      {L"\\\\FILESRV\\team$", L"\\\\FileSrv\\Team$"},
+      {L"\\\\filesrv\\publicity\\y", L"\\\\FileSrv\\publicity\\y"},
+      {L"\\\\other\\public", L"\\\\other\\public"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetLongPathCase(c.in, false, false, true), c.out) << c.in;
+  net.AddShare(L"\\\\FileSrv\\PUBLIC");  // a later listing with another spelling wins
+  EXPECT_EQ(net.StoredSharePath(L"\\\\filesrv\\public\\"), L"\\\\FileSrv\\PUBLIC");
+  EXPECT_EQ(net.StoredShares().size(), 2u);
+  LocationListSeams().serverShares = saved;
   NetObject() = old;
 }
 
