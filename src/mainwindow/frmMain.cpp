@@ -391,6 +391,7 @@ void frmMain::WireClosing() {
 }
 
 void frmMain::RememberWindowState() {
+  layout::StoreLayoutSizes(layout_.settings);
   WINDOWPLACEMENT wp{};
   wp.length = sizeof wp;
   if (hwnd_ && ::GetWindowPlacement(hwnd_.get(), &wp)) {

@@ -118,6 +118,8 @@ private:
   void CrumbNavButton(int pane, int id) override;
   void TabClickAction(int pane, int button, int eventIndex, int tab);
   void RunTabCommand(int code);
+  // The tab context menu of a right click on the pane's tab bar.
+  void ShowTabMenu(int pane, unsigned shift);
   // Shows the pane's active tab in its list (browses to its location).
   void ShowActiveTab(int pane);
   // Runs the close request; true when the window may go.

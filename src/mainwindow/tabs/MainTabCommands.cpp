@@ -3,6 +3,8 @@
 #include "app/util/MsgBox.h"
 #include "controls/dialogs/MsgBoxTr.h"
 #include "mainwindow/events/MainHosts.h"
+#include "controls/menus/PopupMenu.h"
+#include "mainwindow/tabmenu/TabContextMenu.h"
 #include "mainwindow/tabs/ApplyActiveTab.h"
 #include "mainwindow/tabs/TabClosing.h"
 #include "mainwindow/tabs/TabCommand.h"
@@ -175,6 +177,19 @@ private:
 void frmMain::RunTabCommand(int code) {
   TabCommands host(*this);
   TabCommand(host, code);
+}
+
+void frmMain::ShowTabMenu(int pane, unsigned shift) {
+  const auto small = TabMenuForRightClick(settings::CEAActions[36], static_cast<int>(shift), IsLButtonDown());
+  if (!small) return;
+  if (pane != ActivePane) SetActivePane(pane);
+  TabMenuServices services;
+  services.owner = hwnd_.get();
+  services.shortcutsInMenu = settings::KSInMenu == 1;
+  const CTarnList* list = panes_.List(pane);
+  services.inputs = {bars_.Tabs(pane).GetBarShown(), false, list ? list->SelCount() : 0};
+  TabCommands host(*this);
+  TabContextMenu(host, *small, services);
 }
 
 void frmMain::ShowActiveTab(int pane) {

@@ -5,8 +5,10 @@
 #include "mainwindow/frmMain.h"
 #include "mainwindow/load/Closing.h"
 #include "mainwindow/title/TrayIcon.h"
+#include "controls/menus/PopupMenu.h"
 #include "controls/forms/Scale.h"
 #include "settings/GeneralVars.h"
+#include "settings/LayoutKeys.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
 #include "util/paths/LocationTables.h"
@@ -311,6 +313,8 @@ TEST(MainWindowLayout, BarsAndPanesStackAtEveryScale) {
   settings::MiniTree = 1;
   general::WinState = 0;
   general::WinX = 10, general::WinY = 10, general::WinW = 900, general::WinH = 600;
+  LayoutKeys.DP = true;  // both panes, side by side
+  LayoutKeys.DPHorizontal = false;
   auto bounds = [](HWND parent, HWND child) {
     RECT r{};
     ::GetWindowRect(child, &r);
@@ -354,4 +358,36 @@ TEST(MainWindowLayout, BarsAndPanesStackAtEveryScale) {
     }
   }
   SetScreenScaleForTesting(0);
+  LayoutKeys = {};
+}
+
+// A right click on a tab of the window's tab bar opens the tab menu, and the
+// command chosen there acts on the clicked tab, not the active one.
+TEST(MainWindowTabMenu, RightClickClosesTheClickedTab) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\tabmenu";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  LoadRun run(dir);
+  ASSERT_TRUE(run.created);
+  frmMain& f = *run.frame;
+  CTabLite& bar = f.TabBar(ActivePane);
+  bar.RemoveTab(0, 1, false);
+  f.RunKey(MainKey::NewTab);
+  f.RunKey(MainKey::NewTab);
+  ASSERT_EQ(bar.TabCount(), 3);
+  ASSERT_EQ(bar.ActiveTabIndex(), 2);
+  const std::int32_t firstId = bar.GetTabID(0), activeId = bar.GetTabID(2);
+  bar.PaintTabBar(true, false);
+  const RECT r = bar.Tab(0).TabRect;
+  settings::CEAActions[36] = 1;  // the small tab menu
+  PopupHooks().beforeTrack = [&f](HMENU) { ::PostMessageW(f.hwnd(), WM_KEYDOWN, 'C', 0); };
+  bar.OnHostMouseDown(2, 0, (r.left + r.right) / 2, 10);
+  bar.OnHostMouseUp(2, 0, (r.left + r.right) / 2, 10);
+  PopupHooks().beforeTrack = nullptr;
+  settings::CEAActions[36] = 0;
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(bar.TabCount(), 2);
+  EXPECT_EQ(bar.GetTabDisplayPos(firstId), -1) << "the clicked tab went";
+  EXPECT_EQ(bar.GetTabID(-1), activeId) << "the active tab stays active";
 }
