@@ -16,6 +16,7 @@
 #include "util/locations/Junctions.h"
 #include "util/locations/NetworkChecks.h"
 #include "util/locations/PathStrings.h"
+#include "util/locations/SpecialPlaces.h"
 #include "util/locations/SpecialRoots.h"
 #include "util/paths/Extensions.h"
 #include "util/paths/IconIndexes.h"
@@ -71,7 +72,7 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
 
 std::wstring MapShownSpecialFolderPath(const std::wstring& path, bool enabled) {
   if (!enabled) return path;
-  if (FindSpecialFolder(path) != 0 || !IsSpecialFolderPath(path)) return path;
+  if (FindSpecialFolder(path, true, false) || !IsSpecialFolderPath(path)) return path;
   const auto& sf = SpecialFolders();
   const std::wstring withSlash = AddBackslash(path);
   for (int kind = kSfLinks; kind <= kSfUserFolder && kind < static_cast<int>(sf.size()); ++kind) {
@@ -103,7 +104,10 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
     statement = 1;
     bool s = false, o = false, bg = false;
     // Entries of the Links folder are opened or selected, never browsed.
-    if (IsInSpecialFolder(kSfLinks, folder, true)) {
+    const std::wstring& linksFs = SpecialFolders()[kSfLinks].fsPath;
+    const bool inLinks = IsInSpecialFolder(kSfLinks, folder, true) ||
+                         (!linksFs.empty() && IsPathUnder(linksFs, folder) && !IsSamePath(linksFs, folder));
+    if (inLinks) {
       if (IsLnkFile(folder)) {
         if (openLinksShortcut) openLinksShortcut(folder);
       } else if (selectTreeNode) {

@@ -3,6 +3,8 @@
 #include "platform/Win.h"
 #include "testing/Harness.h"
 #include "util/paths/PathText.h"
+#include "util/paths/LocationTables.h"
+#include "settings/keys/SettingVars.h"
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -129,4 +131,50 @@ TEST_F(NavFixture, TypedLocationFromALockedTabOpensANewTab) {
   EXPECT_EQ(pane1.TabCount(), 2);
   EXPECT_TRUE(IsSamePath(pane1.Location(1), dirs.sub));
   EXPECT_EQ(messages.size(), 1u);
+}
+
+// Entries of the Links folder are opened (shortcuts) or selected in the tree
+// (anything else, by its shortcut name); the list is never browsed to them.
+TEST_F(NavFixture, LinksEntriesAreOpenedOrSelectedNeverBrowsed) {
+  SpecialFolders()[kSfLinks].fsPath = dirs.root;
+  std::vector<std::wstring> opened, treeSelected;
+  nav.openLinksShortcut = [&](const std::wstring& s) { opened.push_back(s); };
+  nav.selectTreeNode = [&](const std::wstring& s) { treeSelected.push_back(s); };
+  EXPECT_FALSE(nav.doGoPath(dirs.root + L"\\Tools.lnk"));
+  EXPECT_FALSE(nav.doGoPath(dirs.sub + L"\\"));
+  EXPECT_EQ(opened, std::vector<std::wstring>{dirs.root + L"\\Tools.lnk"});
+  EXPECT_EQ(treeSelected, std::vector<std::wstring>{dirs.sub + L".lnk"});
+  EXPECT_TRUE(filled.empty());
+  EXPECT_TRUE(nav.doGoPath(dirs.root));  // Links itself is an ordinary folder
+  EXPECT_EQ(filled.size(), 1u);
+  ResetSpecialFolders();
+}
+
+// Namespace forms of the special folders the tree shows become paths; the
+// ones it hides, file-system paths and a switched-off call stay as they are.
+TEST(ShownSpecialFolders, NamespaceFormsBecomePathsWhereTheTreeShowsThem) {
+  auto& docs = SpecialFolders()[kSfDocuments];
+  docs.nsForm = L"::{D3162B92-9365-467A-956B-92703ACA08AF}";
+  docs.fsPath = L"C:\\Users\\Ann\\Documents";
+  const int16_t shown = settings::ShowSpecFolderOptions[kSfDocuments];
+  struct Case {
+    std::wstring path;
+    int16_t show;
+    bool enabled;
+    std::wstring out;
+  };
+  const Case cases[] = {
+      {docs.nsForm + L"\\Notes", 1, true, L"C:\\Users\\Ann\\Documents\\Notes"},
+      {docs.nsForm, 1, true, L"C:\\Users\\Ann\\Documents"},
+      {docs.nsForm + L"\\Notes", 0, true, docs.nsForm + L"\\Notes"},
+      {docs.nsForm + L"\\Notes", 1, false, docs.nsForm + L"\\Notes"},
+      {L"C:\\Users\\Ann\\Documents\\Notes", 1, true, L"C:\\Users\\Ann\\Documents\\Notes"},
+      {docs.nsForm + L"x\\Notes", 1, true, docs.nsForm + L"x\\Notes"},
+  };
+  for (const Case& c : cases) {
+    settings::ShowSpecFolderOptions[kSfDocuments] = c.show;
+    EXPECT_EQ(MapShownSpecialFolderPath(c.path, c.enabled), c.out) << c.path;
+  }
+  settings::ShowSpecFolderOptions[kSfDocuments] = shown;
+  ResetSpecialFolders();
 }

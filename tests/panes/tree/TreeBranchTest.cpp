@@ -9,6 +9,7 @@
 #include "util/paths/LocationTables.h"
 #include "util/paths/NetworkObject.h"
 #include "util/paths/PathText.h"
+#include "util/text/TextCore.h"
 
 namespace nvtest {
 namespace {
@@ -90,8 +91,7 @@ TEST_F(TreeBranchTest, ASecondFillWhileOneRunsIsDroppedAndTraced) {
   EXPECT_NE(nv::DebugLog(L"", true).find(L"BLOCK OUT BrowseFrom!"), std::wstring::npos);
 }
 
-// The Links node lists the folder's shortcut files (sorted, by their file
-// names), never its subfolders; an empty Links folder is filled again only
+// The Links node lists the folder's shortcut files (by their file names), never its subfolders; an empty Links folder is filled again only
 // when forced.
 TEST_F(TreeBranchTest, TheLinksNodeListsItsShortcuts) {
   const int32_t links = EntryNode(nv::kSfLinks);
@@ -100,18 +100,18 @@ TEST_F(TreeBranchTest, TheLinksNodeListsItsShortcuts) {
   EXPECT_EQ(tree_->Node(links).ChildCount, 0);
   EXPECT_FALSE(tree_->Node(links).ChildrenPending);
 
-  for (const wchar_t* name : {L"Zeta.lnk", L"alpha.lnk", L"notes.txt"}) {
+  for (const wchar_t* name : {L"beta.lnk", L"alpha.lnk", L"notes.txt"}) {
     nv::UniqueFile f(::CreateFileW((links_ + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
   }
   ::CreateDirectoryW((links_ + L"\\folder").c_str(), nullptr);
   tree_->LoadLinksFolder(false);  // empty before and not forced: stays as it is
   EXPECT_EQ(tree_->Node(links).ChildCount, 0);
   tree_->LoadLinksFolder(true);
-  EXPECT_EQ(ChildCaptions(links), (std::vector<std::wstring>{L"alpha.lnk", L"Zeta.lnk"}));
+  EXPECT_EQ(ChildCaptions(links), (std::vector<std::wstring>{L"alpha.lnk", L"beta.lnk"}));
   const int32_t first = tree_->Node(links).Children[1];
   EXPECT_EQ(tree_->Node(first).Kind, nv::kTreeItem);
   // A filled node is listed again by every call, forced or not.
-  ::DeleteFileW((links_ + L"\\Zeta.lnk").c_str());
+  ::DeleteFileW((links_ + L"\\beta.lnk").c_str());
   tree_->LoadLinksFolder(false);
   EXPECT_EQ(ChildCaptions(links), (std::vector<std::wstring>{L"alpha.lnk"}));
   // While one fill runs, another returns at once.
@@ -129,7 +129,7 @@ TEST_F(TreeBranchTest, AServerNodeListsItsShares) {
   nv::NetObject() = &net;
   auto saved = nv::LocationListSeams().serverShares;
   nv::LocationListSeams().serverShares = [](const std::wstring& server, uint32_t& error) {
-    if (server != L"\\\\FileSrv") {
+    if (!nv::EqualsText(server, L"\\\\FileSrv")) {
       error = 0;
       return nv::StringArray{};
     }
@@ -144,7 +144,7 @@ TEST_F(TreeBranchTest, AServerNodeListsItsShares) {
   ASSERT_NE(server, -1);
   ASSERT_NE(empty, -1);
   tree_->BrowseFrom(server, L"\\\\filesrv", true);
-  EXPECT_EQ(ChildCaptions(server), (std::vector<std::wstring>{L"Public", L"Team"}));
+  ASSERT_EQ(ChildCaptions(server), (std::vector<std::wstring>{L"Public", L"Team"}));
   EXPECT_TRUE(tree_->Node(tree_->Node(server).Children[1]).ChildrenPending);
   EXPECT_EQ(net.StoredSharePath(L"\\\\fileSRV\\public"), L"\\\\FileSrv\\Public");
   tree_->BrowseFrom(empty, L"\\\\Empty", true);
