@@ -155,5 +155,45 @@ TEST_F(TreeBranchTest, AServerNodeListsItsShares) {
   nv::ResetServerEnumeration();
 }
 
+// Real clicks on the expansion signs of Links and of a server fill them;
+// the picture shows the shortcuts and the shares in their branches.
+TEST_F(TreeBranchTest, ClickingExpansionSignsFillsLinksAndAServer) {
+  links_ = root_ + L"\\links2";  // the scratch folder outlives each test
+  ::CreateDirectoryW(links_.c_str(), nullptr);
+  nv::SpecialFolders()[nv::kSfLinks].fsPath = links_;
+  for (const wchar_t* name : {L"Reports.lnk", L"Tools.lnk"}) {
+    nv::UniqueFile f(::CreateFileW((links_ + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+  }
+  nv::ServerListStandIn net({L"\\\\FileSrv"});
+  nv::NetworkObject* old = nv::NetObject();
+  nv::NetObject() = &net;
+  auto saved = nv::LocationListSeams().serverShares;
+  nv::LocationListSeams().serverShares = [](const std::wstring& server, uint32_t&) {
+    return nv::StringArray{server + L"\\Public", server + L"\\Scans"};
+  };
+  const int32_t network = EntryNode(nv::kSfNetwork);
+  tree_->SetChildrenPending(network, true);
+  tree_->ExpandNode(true, network, L"", true, false, false, false);
+  const int32_t server = ChildNamed(network, L"FileSrv");
+  ASSERT_NE(server, -1);
+  tree_->Redraw(nv::kRedrawNow);
+  PumpUntilIdle();
+  for (int32_t node : {EntryNode(nv::kSfLinks), server}) {
+    ASSERT_TRUE(tree_->NodeChildrenPending(node));
+    const POINT g = GlyphPoint(node);
+    Click(tree_->hWnd(), g.x, g.y);
+    PumpUntilIdle();
+    EXPECT_TRUE(tree_->NodeExpanded(node));
+    EXPECT_EQ(tree_->Node(node).ChildCount, 2);
+    EXPECT_FALSE(tree_->NodeChildrenPending(node));
+  }
+  EXPECT_EQ(ChildCaptions(EntryNode(nv::kSfLinks)), (std::vector<std::wstring>{L"Reports.lnk", L"Tools.lnk"}));
+  EXPECT_EQ(ChildCaptions(server), (std::vector<std::wstring>{L"Public", L"Scans"}));
+  SaveScreenshot(parent_, L"tree_links_shares");
+  nv::LocationListSeams().serverShares = saved;
+  nv::NetObject() = old;
+  nv::ResetServerEnumeration();
+}
+
 }  // namespace
 }  // namespace nvtest
