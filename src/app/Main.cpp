@@ -7,6 +7,8 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/Instance.h"
 #include "app/startup/LoadPhase.h"
+#include "app/startup/SpecialFolderInit.h"
+#include "app/startup/SystemDarkMode.h"
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
 #include "mainwindow/frmMain.h"
@@ -59,6 +61,8 @@ int Main(HINSTANCE instance, std::wstring_view /*commandLine*/) {
     if (IsClsidPath(args, true) && !IsShellRootClsid(args) && OpenInExplorer(args)) return 0;
     statement = 6;
     ShellFileInfoSize = 692;
+    statement = 7;
+    InitSpecialFolders();
     statement = 8;
     AdminFileFound = ReadAdminFile({});
     statement = 9;
@@ -73,6 +77,8 @@ int Main(HINSTANCE instance, std::wstring_view /*commandLine*/) {
     StartupTiming->Start();
     statement = 13;
     LogTiming(L"Start Load");
+    statement = 14;
+    if ((ProfileFlags & 0x4000) == 0) SetSystemDarkMode(0, nullptr, true);
     statement = 15;
     // The settings load before the window exists, so no other instance can
     // find a window that is not ready for a handover yet.

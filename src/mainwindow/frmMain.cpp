@@ -1,4 +1,5 @@
 #include "mainwindow/frmMain.h"
+#include "mainwindow/events/MainHosts.h"
 #include "app/access/AccessChecks.h"
 #include "app/diag/Logs.h"
 #include "app/ErrorReport.h"
@@ -6,6 +7,8 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/LoadPhase.h"
 #include "mainwindow/load/Closing.h"
+#include "mainwindow/layout/MainLayoutHost.h"
+#include "mainwindow/layout/ScreenUpdateLock.h"
 #include "mainwindow/load/SaveAll.h"
 #include "mainwindow/panes/PaneTabStore.h"
 #include "mainwindow/watch/DelayTimer.h"
@@ -25,20 +28,6 @@
 
 namespace nv {
 
-// The main window's delay timer and what its actions do here.
-class frmMain::DelayHost : public DelayTimerHost {
-public:
-  explicit DelayHost(frmMain& frame) : frame_(frame), timer(*this) {}
-  bool MainWindowClosing() override { return MainWindowUnloaded; }
-  void ExitProgram() override { frame_.Unload(); }
-
-private:
-  frmMain& frame_;
-
-public:
-  DelayTimer timer;
-};
-
 frmMain::frmMain(HINSTANCE instance) : instance_(instance) {}
 
 frmMain::~frmMain() {
@@ -47,6 +36,9 @@ frmMain::~frmMain() {
     Store().refreshStateForSave = [] {};
     SnapshotPane = nullptr;
   }
+  // The bars' events go nowhere once the window is going.
+  for (CTabLite& bar : bars_.TabBar) bar.SetEvents(nullptr);
+  for (CCrumb& crumb : bars_.Crumb) crumb.SetEvents(nullptr);
 }
 
 bool frmMain::Create() {
@@ -83,20 +75,27 @@ bool frmMain::MainLoad() {
     if (AppClosing) return true;
     statement = 1;
     LogTiming(L"Init Controls");
-    panes_.CreateAddressBar(hwnd_.get(), static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
+    {
+      NONCLIENTMETRICSW ncm{};
+      ncm.cbSize = sizeof ncm;
+      ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
+      font_.reset(::CreateFontIndirectW(&ncm.lfMessageFont));
+    }
+    panes_.CreateAddressBar(hwnd_.get(), font_.get());
     if (panes_.AddressBar) {
       addressBarProc_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
           panes_.AddressBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&frmMain::AddressBarProc)));
       ::SetWindowLongPtrW(panes_.AddressBar, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
+    LogTiming(L"Init Tabs");
+    CreateBars();
     statement = 2;
     LogTiming(L"Set Interface Font");
     statement = 3;
     LogTiming(L"Init Panes");
     panes_.CreateListPanes(hwnd_.get());
-    tabs_[0] = LoadTabModel(0);
-    tabs_[1] = LoadTabModel(1);
     WireNavigation();
+    WireWatching();
     SetActivePane(ActivePane);
     statement = 4;
     LogTiming(L"Init Color Filters");
@@ -144,7 +143,8 @@ bool frmMain::MainLoad() {
     LogTiming(L"Load Other Pane");
     PaneSetupInProgress = true;
     const int other = 1 - ActivePane;
-    const std::wstring otherLocation = !otherPanePath_.empty() ? otherPanePath_ : tabs_[other].Location(-1);
+    const std::wstring otherLocation =
+        !otherPanePath_.empty() ? otherPanePath_ : bars_.Tabs(other).GetTabLocation(-1);
     LoadPane(other, otherLocation.empty() ? startPath_ : otherLocation);
     PaneSetupInProgress = false;
     statement = 21;
@@ -156,6 +156,9 @@ bool frmMain::MainLoad() {
     StartupFinished = true;  // the main steps have run
     Store().startupFinished = true;
     nav_.tabs.startupComplete = true;
+    layout_.startupComplete = paneFlags_.StartupComplete = true;
+    LayoutWindow(true);
+    visits_->UpdateHistoryButtons();
     statement = 24;
     LogTiming(L"Load Soft Columns 1", true);
     LogTiming(L"Load Soft Columns 2", true);
@@ -179,7 +182,7 @@ bool frmMain::MainLoad() {
 
 void frmMain::DecideStartPath() {
   const CommandLineInfo& cl = StartupCommandLine;
-  const std::wstring activeTab = tabs_[ActivePane].Location(-1);
+  const std::wstring activeTab = bars_.Tabs(ActivePane).GetTabLocation(-1);
   startPath_.clear();
   otherPanePath_.clear();
   bool given = false;
@@ -235,7 +238,7 @@ void frmMain::DecideStartPath() {
 
 void frmMain::LayoutAndShowWindow() {
   LogTiming(L"Layout Window");
-  panes_.Layout(hwnd_.get());
+  LayoutWindow(true);
   LogTiming(L"Custom Interface Color");
   LogTiming(L"--- Show Window ---");
   ::ShowWindow(hwnd_.get(), general::WinState == 2 ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
@@ -247,18 +250,29 @@ void frmMain::LoadPane(int pane, const std::wstring& location) {
   if (location.empty()) return;
   const int was = nav_.tabs.activePane;
   nav_.tabs.activePane = pane;
-  nav_.DB(location, !LocationExists(location));
+  Navigating([&] { nav_.DB(location, !LocationExists(location)); });
   nav_.tabs.activePane = was;
 }
 
 void frmMain::SetActivePane(int pane) {
+  const int was = ActivePane;
   ActivePane = pane == 1 ? 1 : 0;
+  paneFlags_.Pane = ActivePane;
   nav_.tabs.activePane = ActivePane;
-  if (panes_.AddressBar) ::SetWindowTextW(panes_.AddressBar, tabs_[ActivePane].Location(-1).c_str());
+  BarPanes().activePane = ActivePane + 1;
+  if (panes_.AddressBar) ::SetWindowTextW(panes_.AddressBar, PaneLocation[ActivePane].c_str());
+  if (was != ActivePane) {
+    for (int p = 0; p < 2; ++p) {
+      bars_.Tabs(p).RefreshTabBar(false);
+      bars_.Crumbs(p).RedrawCrumbBar();
+    }
+    if (visits_) visits_->UpdateHistoryButtons();
+    UpdateStatus(ActivePane);
+  }
 }
 
 void frmMain::WireNavigation() {
-  nav_.tabs.panes = {&tabs_[0], &tabs_[1]};
+  nav_.tabs.panes = {navTabs_[0].get(), navTabs_[1].get()};
   nav_.tabs.startupComplete = false;
   nav_.tabs.reuseTabs = settings::TabReuseTabs == 1;
   nav_.tabs.tabBinding = settings::TabBinding == 1;
@@ -307,24 +321,24 @@ void frmMain::WireNavigation() {
     notInTree = false;
     return ok || failed;
   };
-  nav_.locationShown = [this](int pane, const std::wstring& location) {
-    PaneLocation[pane] = location;
-    if (pane == ActivePane && panes_.AddressBar) ::SetWindowTextW(panes_.AddressBar, location.c_str());
-  };
+  nav_.locationShown = [this](int pane, const std::wstring& location) { Arrived(pane, location); };
   panes_.onPaneFocused = [this](int pane) {
     if (pane != ActivePane) SetActivePane(pane);
   };
+  panes_.onListChanged = [this](int pane) { UpdateStatus(pane); };
   panes_.onItemActivate = [this](int pane, const std::wstring& path, std::int32_t kind) {
     if (kind != kItemFolder) return;
     SetActivePane(pane);
-    nav_.doGoPath(path, true);
+    Navigating([&] { return nav_.doGoPath(path, true); });
   };
   if (panes_.TreePane) {
     panes_.TreePane->Events.LocationSelected = [this](const std::wstring& location, bool commit, bool missing, int,
                                                       int) {
       if (treeSync_ || !commit || !StartupFinished) return;
       bool s = false, o = false, bg = false;
-      if (nav_.tabs.CheckTabLock(location, true, s, o, bg)) nav_.DB(location, missing);
+      Navigating([&] {
+        if (nav_.tabs.CheckTabLock(location, true, s, o, bg)) nav_.DB(location, missing);
+      });
     };
   }
 }
@@ -335,7 +349,11 @@ void frmMain::GoToTypedLocation() {
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   ::GetWindowTextW(panes_.AddressBar, text.data(), length + 1);
   text.resize(static_cast<size_t>(length));
-  nav_.doGoLocation(text);
+  GoLocation(text);
+}
+
+bool frmMain::GoLocation(const std::wstring& typed) {
+  return Navigating([&] { return nav_.doGoLocation(typed); });
 }
 
 LRESULT CALLBACK frmMain::AddressBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -363,7 +381,7 @@ void frmMain::WireClosing() {
     return false;
   };
   c.saveSettings = [this] {
-    return SaveAllSettings([this](int pane) { return SnapshotOf(pane, tabs_[pane]); });
+    return SaveAllSettings([this](int pane) { return SnapshotOfBar(pane, bars_.Tabs(pane)); });
   };
   Store().refreshStateForSave = [this] { RememberWindowState(); };
 }
@@ -379,7 +397,7 @@ void frmMain::RememberWindowState() {
     general::WinH = r.bottom - r.top;
     general::WinState = wp.showCmd == SW_SHOWMAXIMIZED ? 2 : (wp.showCmd == SW_SHOWMINIMIZED ? 1 : 0);
   }
-  general::StartPath = tabs_[ActivePane].Location(-1);
+  if (bars_.Tabs(ActivePane).TabCount() > 0) general::StartPath = bars_.Tabs(ActivePane).GetTabLocation(-1);
 }
 
 void frmMain::MinimizeToTrayNow() {
@@ -424,8 +442,17 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (lp) return OnCopyData(hwnd_.get(), wp, *reinterpret_cast<const COPYDATASTRUCT*>(lp));
       return 0;
     case WM_SIZE:
-      if (!AppClosing && wp != SIZE_MINIMIZED) panes_.Layout(hwnd_.get());
+      if (!AppClosing && wp != SIZE_MINIMIZED && layoutHost_) LayoutWindow();
       return 0;
+    case WM_DPICHANGED:
+    case WM_SETTINGCHANGE:
+      layout_.minPaneHeight = 0;  // fonts or metrics changed: measured again
+      if (layoutHost_) LayoutWindow(true);
+      break;
+    case WM_XBUTTONUP:
+      if (settings::XButtonSupport == 1)
+        StepHistory(HIWORD(wp) & XBUTTON1 ? kKeyBack : kKeyForward);
+      return TRUE;
     case WM_CLOSE:
       // The close box and outside requests: the close request decides;
       // usually it arms the delayed exit, which unloads a moment later.
@@ -445,6 +472,8 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_DESTROY:
       AppClosing = true;
       if (delayHost_) delayHost_->timer.StopDelayTimer();
+      if (watchers_ && watchHost_)
+        for (int pane = 0; pane < 2; ++pane) watchers_->StopFolderWatch(watchHost_->List(pane));
       MainWindowUnloaded = true;
       ::PostQuitMessage(0);
       return 0;
@@ -461,6 +490,16 @@ std::wstring MainWindowTitle() {
 int RunMessageLoop() {
   MSG m;
   while (::GetMessageW(&m, nullptr, 0, 0) > 0) {
+    // The main window's keys come first, whichever of its controls has the focus.
+    if (HWND root = m.hwnd ? ::GetAncestor(m.hwnd, GA_ROOT) : nullptr) {
+      wchar_t name[64] = L"";
+      ::GetClassNameW(root, name, 64);
+      if (wcscmp(name, kMainWindowClass) == 0) {
+        if (auto* frame = reinterpret_cast<frmMain*>(::GetWindowLongPtrW(root, GWLP_USERDATA));
+            frame && frame->PreTranslate(m))
+          continue;
+      }
+    }
     ::TranslateMessage(&m);
     ::DispatchMessageW(&m);
   }

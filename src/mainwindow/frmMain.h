@@ -1,6 +1,13 @@
 #pragma once
+#include "mainwindow/events/PaneBarEvents.h"
+#include "mainwindow/history/VisitRecorder.h"
+#include "mainwindow/layout/LayoutDriver.h"
 #include "mainwindow/navigate/Navigation.h"
+#include "mainwindow/navigate/TabBarTabs.h"
+#include "mainwindow/paneaccess/PaneSwitch.h"
 #include "mainwindow/panes/MainPanes.h"
+#include "mainwindow/panes/PaneBars.h"
+#include "mainwindow/watch/PaneWatchers.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
 #include <array>
@@ -21,7 +28,10 @@ inline std::wstring PendingNetworkLocation;
 // Set while the load works on the pane that is not active.
 inline bool PaneSetupInProgress = false;
 
-class frmMain {
+// Keyboard commands of the main window (whatever control has the focus).
+enum class MainKey { NewTab, CloseTab, NextTab, PreviousTab, Back, Forward };
+
+class frmMain : private PaneBarOwner {
 public:
   explicit frmMain(HINSTANCE instance);
   frmMain(const frmMain&) = delete;
@@ -42,8 +52,29 @@ public:
   bool TrayRequested = false;
 
   MainPanes& Panes() { return panes_; }
+  PaneBars& Bars() { return bars_; }
   Navigation& Nav() { return nav_; }
-  const TabListModel& Tabs(int pane) const { return tabs_[pane]; }
+  CTabLite& TabBar(int pane) { return bars_.Tabs(pane); }
+  layout::LayoutState& Layout() { return layout_; }
+  VisitRecorder& Visits() { return *visits_; }
+  PaneWatchers& Watchers() { return *watchers_; }
+
+  // Lays the window out again (after a size, scale or bar change).
+  void LayoutWindow(bool force = false);
+  // Runs a keyboard command; false when the key is not one of the window's.
+  bool RunKey(MainKey key);
+  // The window's keys, looked at before a focused control sees them.
+  bool PreTranslate(const MSG& m);
+  // Back (kKeyBack) or forward (kKeyForward) in the active pane's history.
+  bool StepHistory(int key);
+  // Goes to a typed location in the active pane.
+  bool GoLocation(const std::wstring& typed);
+  // The pane's list, counts and free space into the status bar.
+  void UpdateStatus(int pane);
+  // Makes a pane the active pane (0 or 1).
+  void SetActivePane(int pane);
+  // Reads the pane's folder again (changes on disk).
+  void RefreshPane(int pane);
   // The start location the load decided.
   const std::wstring& StartPath() const { return startPath_; }
 
@@ -56,7 +87,36 @@ private:
   void LayoutAndShowWindow();
   void WireNavigation();
   void LoadPane(int pane, const std::wstring& location);
-  void SetActivePane(int pane);
+  void CreateBars();
+  void LoadTabs(int pane);
+  void WireBars();
+  void WireWatching();
+  // After a pane arrived at a location: crumb, history, watcher, status.
+  void Arrived(int pane, const std::wstring& location);
+  // Runs a navigation; tab activations it makes do not browse again.
+  template <class F> auto Navigating(F&& f) {
+    ++navigating_;
+    struct Done {
+      int& n;
+      ~Done() { --n; }
+    } done{navigating_};
+    return f();
+  }
+  // PaneBarOwner
+  void TabSelected(int pane, int oldIndex, int newIndex, bool activate) override;
+  void TabMouseUp(int pane, int button, unsigned shift, int tab, bool onIcon, bool onPlusButton) override;
+  void TabBarWhiteClick(int pane, int button) override;
+  void TabBarDblClick(int pane, int tab) override;
+  void TabBarMouseDown(int pane, bool& cancel) override;
+  void TabCloseClick(int pane, int tab, bool& cancel) override;
+  void TabRemoved(int pane, std::int32_t id, std::int32_t mode) override;
+  void TabsReordered(int pane) override;
+  void CrumbNavigate(int pane, const std::wstring& path, int flags) override;
+  void CrumbNavButton(int pane, int id) override;
+  void TabClickAction(int pane, int button, int eventIndex, int tab);
+  void RunTabCommand(int code);
+  // Shows the pane's active tab in its list (browses to its location).
+  void ShowActiveTab(int pane);
   // Runs the close request; true when the window may go.
   bool CloseAllowed(int reason);
   void WireClosing();
@@ -65,12 +125,32 @@ private:
   void GoToTypedLocation();
 
   class DelayHost;
+  class TabCommands;
+  class TabSwitch;
+  class VisitHostImpl;
+  class WatchHostImpl;
+  class SwitchHost;
   HINSTANCE instance_;
   WindowClass class_;
   UniqueWindow hwnd_;
   std::unique_ptr<DelayHost> delayHost_;
   MainPanes panes_;
-  std::array<TabListModel, 2> tabs_;  // the panes' tabs until the tab bars are attached
+  PaneBars bars_;
+  std::array<std::unique_ptr<TabBarTabs>, 2> navTabs_;
+  std::array<std::unique_ptr<TabBarSink>, 2> tabSinks_;
+  std::array<std::unique_ptr<CrumbSink>, 2> crumbSinks_;
+  std::unique_ptr<layout::LayoutHost> layoutHost_;
+  layout::LayoutState layout_;
+  std::unique_ptr<VisitHostImpl> visitHost_;
+  std::unique_ptr<VisitRecorder> visits_;
+  std::unique_ptr<WatchHostImpl> watchHost_;
+  std::unique_ptr<PaneWatchers> watchers_;
+  std::unique_ptr<SwitchHost> switchHost_;
+  PaneFlags paneFlags_;
+  UniqueFont font_;
+  std::array<std::wstring, 2> freeSpace_;  // free space texts of the panes' drives
+  int navigating_ = 0;    // navigations under way
+  bool tabSwitching_ = false;
   Navigation nav_;
   std::wstring startPath_;
   std::wstring otherPanePath_;  // the second half of a two-pane start location

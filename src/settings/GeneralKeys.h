@@ -10,6 +10,10 @@ namespace nv {
 std::span<const SettingRow> GeneralVersionRow();
 // "WinW" ... "CatalogPerm".
 std::span<const SettingRow> GeneralWindowRows();
+// "Pane" ... "NoAutoScaling", the rest of [General].
+std::span<const SettingRow> GeneralMoreRows();
+// The [Layout] section.
+std::span<const SettingRow> LayoutRows();
 
 // The save gates of remembered input: a load always passes; a save passes
 // when "SaveMRULists" is 1 and the group's bit is set in "SavedMRULists".

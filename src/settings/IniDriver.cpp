@@ -1,7 +1,15 @@
 #include "settings/IniDriver.h"
 #include "app/ErrorReport.h"
 #include "settings/GeneralKeys.h"
+#include "settings/FontKeys.h"
+#include "settings/GeneralMoreVars.h"
 #include "settings/GeneralVars.h"
+#include "settings/LayoutKeys.h"
+#include "settings/ListSections.h"
+#include "settings/SectionKeys.h"
+#include "app/startup/AppGlobals.h"
+#include "util/paths/PathResolve.h"
+#include "util/shell/ControlText.h"
 #include "settings/IniText.h"
 #include "settings/IniVersion.h"
 #include "settings/StoreServices.h"
@@ -28,6 +36,14 @@ void KeepWindowOnScreen() {
   fit(general::WinY, s.top, s.bottom);
 }
 
+// A custom help file, full or relative to the program folder, becomes the
+// program's help file; none leaves the help file as it is.
+void UseCustomHelpFile(const std::wstring& programFolder) {
+  if (HelpFiles[1].empty()) return;
+  HelpFiles[1] = ResolvePath(HelpFiles[1], programFolder);
+  HelpFilePath() = HelpFiles[1];
+}
+
 }  // namespace
 
 bool BeginsLikeConfigFile(const std::wstring& path) {
@@ -49,6 +65,7 @@ bool IniWRFlesh(CProfile& profile, std::int16_t direction, bool& notConfigFile) 
       statement = 2;
       general::DPI = store.screenDpi();
       general::Monitor = store.mainWindowMonitor();
+      FillFontCopies();
     }
     statement = 3;
     const std::wstring catalogs = store.catalogsFolder;
@@ -74,15 +91,24 @@ bool IniWRFlesh(CProfile& profile, std::int16_t direction, bool& notConfigFile) 
       ExchangeSettingRows(profile, GeneralWindowRows());
       if (portable && !store.appExiting()) general::CatalogPerm = keptCatalog;
 
+      ExchangeSettingRows(profile, GeneralMoreRows());
+
       statement = 8;
+      ExchangeSettingRows(profile, LayoutRows());
       IniWRSettings(profile, loading);
+      for (auto rows : {CustomCopyRows(), FileInfoTipsRows(), ThumbsRows()}) ExchangeSettingRows(profile, rows);
+      ExchangeSettingRows(profile, FontRows());
+      ExchangeListSections(profile, loading, catalogs);
     }
 
     if (notConfigFile) return false;
     if (loading) {
       statement = 10;
+      ApplyFontCopies();
       KeepWindowOnScreen();
       settings::LinenumDigits = std::clamp<std::int32_t>(settings::LinenumDigits, 2, 8);
+      LayoutKeys.Pane = std::clamp<std::int32_t>(LayoutKeys.Pane, 0, 1);
+      UseCustomHelpFile(store.programFolder);
       profile.LoadBuffer(false, true, false, true);
       return true;
     }

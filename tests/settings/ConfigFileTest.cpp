@@ -1,5 +1,13 @@
 #include "settings/ConfigFile.h"
 #include "settings/FolderPath.h"
+#include "settings/FontKeys.h"
+#include "settings/GeneralMoreVars.h"
+#include "settings/HiliteLists.h"
+#include "settings/LayoutKeys.h"
+#include "settings/ListSections.h"
+#include "settings/SectionKeys.h"
+#include "app/startup/AppGlobals.h"
+#include "util/shell/ControlText.h"
 #include "settings/GeneralKeys.h"
 #include "settings/GeneralVars.h"
 #include "settings/IniVersion.h"
@@ -122,7 +130,7 @@ TEST_F(ConfigFileTest, CloseAndRestartRestoresEverything) {
   const std::wstring first = ReadUtf16(Ini());
   EXPECT_NE(first.find(L"[General]\r\nLastVer=3.14.0159\r\n"), std::wstring::npos);
   EXPECT_NE(first.find(L"DPI=120\r\nMonitor=2\r\n"), std::wstring::npos);
-  EXPECT_EQ(KeysOf(first, L"General").size(), 38u);
+  EXPECT_EQ(KeysOf(first, L"General").size(), 38u + nv::GeneralMoreRows().size());
   EXPECT_FALSE(KeysOf(first, L"Settings").empty()) << "[Settings] follows [General]";
   const std::wstring pane2 = dir_ + L"Panes\\2\\pane.ini";
   EXPECT_NE(ReadUtf16(pane2).find(L"configuration file: panewise settings - pane 2\r\n"),
@@ -153,8 +161,9 @@ TEST_F(ConfigFileTest, SaveGatesOfRememberedInput) {
   FillGeneral(0);
   struct Case { int32_t save, saved; size_t keys; bool labels, targets; };
   const Case cases[] = {
-      {1, 2047, 38, true, true}, {1, 0, 29, false, false}, {0, 2047, 29, false, false},
-      {2, 2047, 29, false, false}, {1, 1024, 33, true, false}};
+      {1, 2047, 260, true, true}, {1, 0, 248, false, false}, {0, 2047, 248, false, false},
+      {2, 2047, 248, false, false}, {1, 1024, 252, true, false}, {1, 8, 253, false, false},
+      {1, 16, 249, false, false}};
   for (const Case& c : cases) {
     nv::settings::SaveMRULists = c.save;
     nv::settings::SavedMRULists = c.saved;
@@ -174,7 +183,8 @@ TEST_F(ConfigFileTest, SaveGatesOfRememberedInput) {
   ASSERT_GE(keys.size(), 5u);
   EXPECT_EQ((std::vector<std::wstring>(keys.begin(), keys.begin() + 5)),
             (std::vector<std::wstring>{L"LastVer", L"WinW", L"WinH", L"WinX", L"WinY"}));
-  EXPECT_EQ(keys.back(), L"CatalogPerm");
+  EXPECT_EQ(keys.back(), L"NoAutoScaling");
+  EXPECT_EQ(*(std::find(keys.begin(), keys.end(), L"CatalogPerm") + 1), L"Pane");
 }
 
 TEST_F(ConfigFileTest, LoadClampsTheWindowAndSurvivesBadValues) {
@@ -317,3 +327,228 @@ TEST_F(ConfigFileTest, CatalogIsSavedRelativeToTheCatalogsFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Gives every row of `rows` its own value from `seed` on.
+void FillRows(std::span<const nv::SettingRow> rows, int seed) {
+  int i = seed;
+  for (const nv::SettingRow& row : rows) {
+    ++i;
+    switch (row.ref.kind()) {
+      case nv::SettingKind::Integer: row.ref.integer() = static_cast<int16_t>(i); break;
+      case nv::SettingKind::Long: row.ref.long32() = 100 + i; break;
+      case nv::SettingKind::Double: row.ref.real() = i + 0.5; break;
+      case nv::SettingKind::Boolean: row.ref.boolean() = (i % 2) == 0; break;
+      case nv::SettingKind::String:
+        row.ref.text() = L"text " + std::to_wstring(i);
+        if (row.flags & nv::kSettingQuoted) row.ref.text() += L" ";
+        if (row.flags & nv::kSettingMultiLine) row.ref.text() += L"\r\nline two";
+        break;
+      default: break;
+    }
+  }
+}
+
+std::vector<std::wstring> Values(std::span<const nv::SettingRow> rows) {
+  std::vector<std::wstring> v;
+  for (const nv::SettingRow& row : rows) {
+    switch (row.ref.kind()) {
+      case nv::SettingKind::Integer: v.push_back(std::to_wstring(row.ref.integer())); break;
+      case nv::SettingKind::Long: v.push_back(std::to_wstring(row.ref.long32())); break;
+      case nv::SettingKind::Double: v.push_back(std::to_wstring(row.ref.real())); break;
+      case nv::SettingKind::Boolean: v.push_back(row.ref.boolean() ? L"T" : L"F"); break;
+      case nv::SettingKind::String: v.push_back(row.ref.text()); break;
+      default: v.emplace_back(); break;
+    }
+  }
+  return v;
+}
+
+std::vector<std::wstring> SectionsOf(const std::wstring& text) {
+  std::vector<std::wstring> names;
+  for (size_t at = text.find(L"\r\n["); at != std::wstring::npos; at = text.find(L"\r\n[", at + 1))
+    names.push_back(text.substr(at + 3, text.find(L']', at) - at - 3));
+  return names;
+}
+
+}  // namespace
+
+TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
+  FillGeneral(0);
+  FillRows(nv::GeneralMoreRows(), 2000);
+  FillRows(nv::LayoutRows(), 3000);
+  FillRows(nv::CustomCopyRows(), 4000);
+  FillRows(nv::FileInfoTipsRows(), 4100);
+  FillRows(nv::ThumbsRows(), 4200);
+  nv::LayoutKeys.Pane = 1;
+  nv::HelpFiles[1].clear();
+  nv::MainFontName = L"Tahoma";
+  nv::MainFontSize = 9.75f;
+  nv::MainFontBold = true;
+  nv::EditorFontSize = 10.5f;
+  nv::ToolbarFonts[1] = L"Verdana";
+  nv::ToolbarFontSizes[1] = 8.25f;
+  nv::FontPercents[1] = 90;
+  nv::SettingLists& lists = nv::Lists();
+  lists.Favorites = {L"", L"C:\\one", L" spaced "};
+  lists.mruGoto = {L"", L"line one\r\nline two"};
+  lists.mruCatalogs = {L"", dir_ + L"Catalogs\\my.dat"};
+  lists.Latest = 7;
+  lists.BatchRename = L" x ";
+  nv::HiliteFolderList = {{}, {L"D:\\Work", 0xFF0000, 0x0000FF}};
+  const auto general = Values(nv::GeneralMoreRows());
+  const auto layout = Values(nv::LayoutRows());
+  const auto copy = Values(nv::CustomCopyRows());
+  const auto tips = Values(nv::FileInfoTipsRows());
+  const auto thumbs = Values(nv::ThumbsRows());
+  const auto saved = lists;
+  const auto hilite = nv::HiliteFolderList;
+
+  ASSERT_TRUE(Save());
+  const std::wstring text = ReadUtf16(Ini());
+  EXPECT_NE(text.find(L"\r\nMilliSize=9750\r\n"), std::wstring::npos);
+  EXPECT_NE(text.find(L"\r\n1=D:\\Work>FF0000,0000FF\r\n"), std::wstring::npos) << "second colour first";
+  EXPECT_NE(text.find(L"[mruCatalogs]\r\nCount=1\r\n1=my.dat\r\n"), std::wstring::npos);
+  EXPECT_NE(text.find(L"[Favorites]\r\nCount=2\r\nFav1=\"C:\\one\"\r\nFav2=\" spaced \"\r\n"),
+            std::wstring::npos)
+      << text.substr(text.find(L"[Favorites]"), 60);
+  const std::vector<std::wstring> sections = SectionsOf(text);
+  const std::vector<std::wstring> head(sections.begin(), sections.begin() + 4);
+  EXPECT_EQ(head, (std::vector<std::wstring>{L"General", L"Layout", L"Settings", L"CustomCopy1"}));
+  EXPECT_EQ(sections.at(4), L"FileInfoTips");
+  EXPECT_EQ(sections.at(5), L"Thumbs");
+  EXPECT_EQ(sections.at(6), L"Font");
+  EXPECT_EQ(sections.at(7), L"CustomButtons");
+  EXPECT_EQ(KeysOf(text, L"CustomCopy1").size(), 21u);
+  EXPECT_EQ(KeysOf(text, L"FileInfoTips").size(), 57u);
+  EXPECT_EQ(KeysOf(text, L"Thumbs").size(), 69u);
+  EXPECT_EQ(sections.back(), L"Aliases");
+
+  FillRows(nv::GeneralMoreRows(), 5000);
+  FillRows(nv::LayoutRows(), 6000);
+  FillRows(nv::CustomCopyRows(), 7000);
+  FillRows(nv::FileInfoTipsRows(), 7100);
+  FillRows(nv::ThumbsRows(), 7200);
+  lists = nv::SettingLists{};
+  nv::HiliteFolderList.assign(1, {});
+  nv::MainFontName.clear();
+  nv::EditorFontSize = 0;
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(Values(nv::GeneralMoreRows()), general);
+  EXPECT_EQ(Values(nv::LayoutRows()), layout);
+  EXPECT_EQ(Values(nv::CustomCopyRows()), copy);
+  EXPECT_EQ(Values(nv::FileInfoTipsRows()), tips);
+  EXPECT_EQ(Values(nv::ThumbsRows()), thumbs);
+  EXPECT_EQ(lists.Favorites, saved.Favorites);
+  EXPECT_EQ(lists.mruGoto, saved.mruGoto);
+  EXPECT_EQ(lists.mruCatalogs, saved.mruCatalogs) << "relative in the file, full in memory";
+  EXPECT_EQ(lists.Latest, 7);
+  EXPECT_EQ(lists.BatchRename, L" x ");
+  EXPECT_EQ(nv::HiliteFolderList, hilite);
+  EXPECT_EQ(nv::MainFontName, L"Tahoma");
+  EXPECT_FLOAT_EQ(nv::MainFontSize, 9.75f);
+  EXPECT_TRUE(nv::MainFontBold);
+  EXPECT_FLOAT_EQ(nv::EditorFontSize, 10.5f);
+  EXPECT_EQ(nv::ToolbarFonts[1], L"Verdana");
+  EXPECT_FLOAT_EQ(nv::ToolbarFontSizes[1], 8.25f);
+  EXPECT_EQ(nv::FontPercents[1], 90);
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(ReadUtf16(Ini()), text) << "a second save writes the same file";
+}
+
+TEST_F(ConfigFileTest, LoadLimitsFontDefaultsAndHelpFile) {
+  FillGeneral(0);
+  nv::Store().programFolder = L"C:\\Prog\\";
+  nv::HelpFilePath() = L"C:\\Prog\\Norvanta.chm";
+  ASSERT_TRUE(Save());
+  std::wstring text = ReadUtf16(Ini());
+  auto set = [&](const std::wstring& key, const std::wstring& value) {
+    size_t at = text.find(L"\r\n" + key + L"=");
+    ASSERT_NE(at, std::wstring::npos) << key;
+    size_t end = text.find(L"\r\n", at + 2);
+    text.replace(at, end - at, L"\r\n" + key + L"=" + value);
+  };
+  auto drop = [&](const std::wstring& key) {
+    size_t at = text.find(L"\r\n" + key + L"=");
+    ASSERT_NE(at, std::wstring::npos) << key;
+    text.erase(at, text.find(L"\r\n", at + 2) - at);
+  };
+  set(L"Pane", L"5");
+  set(L"LinenumDigits", L"12");
+  set(L"HelpFileCustom", L"help\\mine.chm");
+  set(L"Name", L"");
+  set(L"MilliSize", L"0");
+  drop(L"EditorFontMilliSize");
+  WriteUtf16(Ini(), text);
+  nv::DefaultFontName = L"Segoe UI";
+  nv::DefaultFontSize = 8.25f;
+  nv::EditorFontSize = 12;
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(nv::LayoutKeys.Pane, 1);
+  EXPECT_EQ(nv::settings::LinenumDigits, 8);
+  EXPECT_EQ(nv::HelpFilePath(), L"C:\\Prog\\help\\mine.chm");
+  EXPECT_EQ(nv::MainFontName, L"Segoe UI");
+  EXPECT_FLOAT_EQ(nv::MainFontSize, 8.25f);
+  EXPECT_FLOAT_EQ(nv::EditorFontSize, 0) << "no default for the editor font size";
+
+  set(L"HelpFileCustom", L"");
+  WriteUtf16(Ini(), text);
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(nv::HelpFilePath(), L"C:\\Prog\\help\\mine.chm") << "an empty key keeps the help file";
+}
+
+TEST_F(ConfigFileTest, RecentListsFollowTheirGates) {
+  nv::SettingLists& lists = nv::Lists();
+  lists = nv::SettingLists{};
+  lists.mruBrowse = {L"", L"C:\\b"};
+  lists.mruGoto = {L"", L"C:\\g"};
+  lists.mruVisualFilterPower = {L"", L"Office files", L"office"};
+  lists.mruOpenedItems = {L"", L"C:\\o"};
+  lists.mruRecentTagDBs = {L"", L"C:\\t.dat"};
+  lists.SetExtension = L"txt";
+  struct Case {
+    std::int32_t save, bits;
+    std::vector<const wchar_t*> present, absent;
+  } cases[] = {
+      {0, 2047, {L"[Favorites]"}, {L"[mruBrowse]", L"[mruRecentTagDBs]", L"[RenameSpecial]"}},
+      {1, 9, {L"[mruBrowse]", L"[mruVisualFilterPower]", L"[mruRecentTagDBs]"},
+       {L"[mruGoto]", L"[mruOpenedItems]", L"[RenameSpecial]", L"[mruTabset1]"}},
+      {1, 32, {L"[RenameSpecial]", L"[mruBatchRename]"}, {L"[mruBrowse]"}},
+  };
+  for (const Case& c : cases) {
+    nv::settings::SaveMRULists = c.save;
+    nv::settings::SavedMRULists = c.bits;
+    ASSERT_TRUE(Save());
+    const std::wstring text = ReadUtf16(Ini());
+    for (const wchar_t* s : c.present) EXPECT_NE(text.find(s), std::wstring::npos) << s << c.bits;
+    for (const wchar_t* s : c.absent) EXPECT_EQ(text.find(s), std::wstring::npos) << s << c.bits;
+  }
+
+  // A configuration older than 24.20.0101 (and than the running version)
+  // renames the document filter.
+  nv::settings::SaveMRULists = 1;
+  nv::settings::SavedMRULists = 2047;
+  ASSERT_TRUE(Save());
+  std::wstring text = ReadUtf16(Ini());
+  text.replace(text.find(L"LastVer=3.14.0159"), 17, L"LastVer=3.10.0000");
+  WriteUtf16(Ini(), text);
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(lists.mruVisualFilterPower,
+            (std::vector<std::wstring>{L"", L"Document files", L"office"}));
+  EXPECT_EQ(lists.mruBrowse, (std::vector<std::wstring>{L"", L"C:\\b"}));
+}
+
+TEST(HiliteLines, ReadBackAsTheFileHoldsThem) {
+  struct Case {
+    const wchar_t* line;
+    nv::HiliteEntry entry;
+  } cases[] = {
+      {L"D:\\Work>FF0000,0000FF", {L"D:\\Work", 0xFF0000, 0x0000FF}},
+      {L"D:\\Work>00FF00", {L"D:\\Work", 0x00FF00, 0}},
+      {L"D:\\Plain", {L"D:\\Plain", 0, 0}},
+      {L"a>", {L"a", 0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(nv::ParseHiliteLine(c.line), c.entry) << c.line;
+  EXPECT_EQ(nv::HiliteLine({L"X", 0x123456, 0xABCDEF}), L"X>EFCDAB,563412");
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Feature, location, operation and rename checks of Access Control.
+#include <cstdint>
 #include <string>
 
 namespace nv {
@@ -21,7 +22,7 @@ enum OperationBit : long {
 // FilenamesCaseSensitive (settings/keys/SettingVars.h).
 inline long ForcedModulesOff = 0;   // the administrator's DisabledFeatures
 inline long ModulesOffNow = 0;      // ModulesOff | ForcedModulesOff
-inline int Darkmode = 0;            // [General] Darkmode
+inline std::int16_t Darkmode = 0;           // [General] Darkmode
 
 // Works out ModulesOffNow again from the user's and the administrator's masks.
 void UpdateModulesOffNow();

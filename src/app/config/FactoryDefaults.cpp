@@ -7,7 +7,12 @@
 #include "app/startup/AppGlobals.h"
 #include "app/startup/WinVersion.h"
 #include "platform/Win.h"
+#include "lang/Translate.h"
+#include "settings/GeneralMoreVars.h"
 #include "settings/GeneralVars.h"
+#include "settings/ListSections.h"
+#include "util/paths/EnvVars.h"
+#include "util/paths/LocationTables.h"
 #include "settings/StoreServices.h"
 #include <algorithm>
 #include <cmath>
@@ -39,6 +44,60 @@ void ApplyLayoutDefaults(const ScreenFacts& sc) {
   SetSetting(L, L"PreviewPaneWidth", nav);
   SetSetting(L, L"InfoPanelHeight", 0);
   SetSetting(L, L"InfoPanelHeightJump", 0);
+}
+
+// The lists a fresh configuration starts with (element 0 stays empty).
+void ApplyListDefaults() {
+  SettingLists& lists = Lists();
+  lists.ColorFilter = {L"",
+                       L"+len:>=260 //overlong filenames>FFFFFF,D94235",
+                       L"+attr:junction>D500D5",
+                       L"+attr:system>FF0000,FFFF80",
+                       L"+attr:encrypted>008000",
+                       L"+attr:compressed>0000FF",
+                       L"+ageM: <= 30 n //modified in the last 30 mins>FFFF80,5C9E1B",
+                       L"+ageM: d //modified today>FFFFFF,74C622",
+                       L"attr:d>5E738C",
+                       L"+size:0 //empty files>4199E0,E0E2ED",
+                       L"+B:prop:#empty:2|fl //empty folders>A3A4A7,DCE4E9",
+                       L"+L:prop:#nosubs:2 //folders without subs>5382D9",
+                       L"+*.exe;*.bat>D24257",
+                       L"+*.htm;*.html;*.php>4287D2",
+                       L"+*.txt;*.ini>38A050",
+                       L"+*.png;*.jpg;*.gif;*.bmp>933968",
+                       L"+*.zip;*.rar>CC6600",
+                       L"+*.dll;*.ocx>7800F0",
+                       L"+*.mp3;*.wav>FF8000"};
+  lists.mruGoto = {L"", SpecialNs(kSfThisPC), SpecialNs(kSfDesktop), deEnv(L"%programfiles%")};
+  const auto quoted = [](const wchar_t* text) { return L"\"" + Translate(text) + L"\""; };
+  const std::wstring thisYear = quoted(L"Modified This Year") + L" ageM: y";
+  lists.mruVisualFilter = {L"",
+                           L"*.txt;*.ini",
+                           L"*.exe;*.bat",
+                           L"*.png;*.gif;*.jpg",
+                           L"*.mp3;*.mp4;*.wav",
+                           L"*.7z;*.rar;*.zip",
+                           quoted(L"Modified Today") + L" ageM: d",
+                           quoted(L"Modified This Week") + L" ageM: w",
+                           thisYear};
+  general::LastVisualFilter = lists.mruVisualFilter[1];
+  lists.mruGlobalVisualFilter = {L"", thisYear};
+  general::VFGlobalLast = thisYear;
+  lists.FileAssoc = {
+      L"",
+      L"txt>Notepad",
+      L"txt;rtf>Wordpad",
+      L"\"Windows Photo Viewer\" {:Image}>::run \"\"\"%SystemRoot%\\System32\\rundll32.exe\"\" "
+      L"\"\"%ProgramFiles%\\Windows Photo Viewer\\PhotoViewer.dll\"\", ImageView_Fullscreen <curitem>\"",
+      L"+|" + quoted(L"Copy file size in bytes") + L" *>::e|copytext <cursize>",
+      L"+|\"Append Modified Date to Filename\" \\;*>::e|rename , '*-<datem yyyymmdd>'",
+      L"+|\"Append Image Dimensions to Filename\" {:Image}>::e|rename , '*-<prop #image.dimensions>'"};
+  lists.FileIcons = {L"",
+                     L"+*\\><zqpath>\\ZQicon_FolderGeneric.ico //matches all folders",
+                     L"+*\\ /e><zqpath>\\ZQicon_FolderEmpty.ico //matches all empty folders",
+                     L"+*\\ /x><zqpath>\\ZQicon_FolderDenied.ico //matches all inaccessible folders",
+                     L"*\\ /n><zqpath>\\ZQicon_FolderGray.ico //matches all branches without files",
+                     L"*\\ /t><zqpath>\\ZQicon_FolderTagged.ico //matches all branches with tagged items"};
 }
 
 void ApplyColourDefaults() {
@@ -346,6 +405,7 @@ void ApplyFactoryDefaults(const ScreenFacts& sc) {
   general::WinState = 0;
   ApplyLayoutDefaults(sc);
   ApplyColourDefaults();
+  ApplyListDefaults();
 }
 
 }  // namespace nv

@@ -1,5 +1,7 @@
 #include "app/config/SettingAccess.h"
+#include "settings/FontKeys.h"
 #include "settings/GeneralKeys.h"
+#include "settings/SectionKeys.h"
 #include "settings/keys/SettingsKeys.h"
 #include "platform/Win.h"
 #include <unordered_map>
@@ -26,7 +28,8 @@ std::wstring IndexKey(std::wstring_view section, std::wstring_view key) {
 const std::unordered_map<std::wstring, const SettingRow*>& SettingIndex() {
   static const auto index = [] {
     std::unordered_map<std::wstring, const SettingRow*> m;
-    for (auto rows : {SettingsKeyRows(), GeneralVersionRow(), GeneralWindowRows()})
+    for (auto rows : {SettingsKeyRows(), GeneralVersionRow(), GeneralWindowRows(), GeneralMoreRows(),
+                      LayoutRows(), FontRows(), CustomCopyRows(), FileInfoTipsRows(), ThumbsRows()})
       for (const SettingRow& r : rows)
         if (r.gate != &SaveOnly) m.emplace(IndexKey(r.section ? r.section : L"Settings", r.key), &r);
     return m;

@@ -1,6 +1,7 @@
 #pragma once
 // Loading the settings at start-up: damaged files, downgrades, migration and
 // defaults.
+#include "settings/GeneralMoreVars.h"
 #include "settings/GeneralVars.h"
 #include "settings/IniVersion.h"
 #include <string>
@@ -9,14 +10,13 @@ namespace nv {
 
 using general::LastVer;  // [General] LastVer, kept by the settings store
 inline bool NewVersionFlag = false;
-inline int RealSystem32 = 0;          // [General]
+using general::RealSystem32;  // [General] RealSystem32
 inline int SaveSettingsOnExitAtLoad = 1;  // [Settings] SaveSettingsOnExit as loaded
-inline long ToolbarStyle = 0, ToolbarStyleInUse = 0;  // [General] ToolbarStyle
+using general::ToolbarStyle;  // [General] ToolbarStyle
+inline long ToolbarStyleInUse = 0;
 inline std::wstring CtxMenuHelperPath, ContentsHelperPath, ContentsHelperTempFile;
 inline bool CtxMenuHelperFound = false, ContentsHelperFound = false;
 
-// The older name of CompareVersionTexts, still used by the title bar.
-inline long CompareVersions(const std::wstring& a, const std::wstring& b) { return CompareVersionTexts(a, b); }
 bool IsConfigOlderThan(const std::wstring& threshold, bool orEqual = false);
 
 // What reading the configuration file gave.

@@ -1,4 +1,5 @@
 #include "app/config/StartupDefaults.h"
+#include "settings/FontKeys.h"
 #include "app/access/AccessChecks.h"
 #include "app/config/FactoryDefaults.h"
 #include "app/config/SettingOps.h"
@@ -184,6 +185,8 @@ void Hard1(bool configRead) {
       long v = SettingNumber(F, key, 100);
       SetSetting(F, key, v == 0 ? 100 : std::clamp(v, 50L, 100L));
     }
+    // The keys above are the file form of the fonts: bring the fonts in line.
+    ApplyFontCopies();
     statement = 18;
     IfZero(S, L"LargePlusMinus", 24);
     Clamp(S, L"TagMaxTagsInMenu", -2147483647L, 99);

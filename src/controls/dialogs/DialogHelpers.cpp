@@ -1,4 +1,5 @@
 #include "controls/dialogs/DialogHelpers.h"
+#include "controls/forms/Placement.h"
 #include "controls/dialogs/TokenLists.h"
 #include "controls/dialogs/Tr.h"
 #include "controls/forms/Form.h"
@@ -136,8 +137,7 @@ bool GetWindowRectEx(RECT& rect, HWND hwnd, bool normal, bool toScreen) {
   if (!::GetWindowPlacement(hwnd, &wp)) return false;
   rect = wp.rcNormalPosition;
   if (toScreen && !(::GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW)) {
-    RECT area{};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    const RECT& area = Screen().primaryWork;
     ::OffsetRect(&rect, area.left, area.top);
   }
   return true;

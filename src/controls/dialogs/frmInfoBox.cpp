@@ -1,4 +1,5 @@
 #include "controls/dialogs/frmInfoBox.h"
+#include "controls/forms/Placement.h"
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/dialogs/DarkColor.h"
@@ -86,11 +87,7 @@ std::wstring WithCrLf(std::wstring s, bool alsoCr) {
   return s;
 }
 
-RECT WorkArea() {
-  RECT r{};
-  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
-  return r;
-}
+RECT WorkArea() { return Screen().primaryWork; }
 }  // namespace
 
 std::wstring IconKey(int kind) {
@@ -455,19 +452,10 @@ void frmInfoBox::ApplyMetrics(bool captionPresent, int width, int height, const 
   width = std::min<int>(width, area.right - area.left);
   DialogWidth = width;
   DialogHeight = height;
-  int x, y;
-  if (UseSavedPosition) {
-    x = SavedLeft, y = SavedTop;
-  } else {
-    RECT ref = area;
-    HWND owner = ::GetWindow(hwnd(), GW_OWNER);
-    if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner)) ::GetWindowRect(owner, &ref);
-    x = ref.left + (ref.right - ref.left - width) / 2;
-    y = ref.top + (ref.bottom - ref.top - height) / 2;
-    x = std::clamp<int>(x, area.left, std::max<int>(area.left, area.right - width));
-    y = std::clamp<int>(y, area.top, std::max<int>(area.top, area.bottom - height));
-  }
-  ::SetWindowPos(hwnd(), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(hwnd(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // A remembered place is kept on screen; otherwise over the owner.
+  if (UseSavedPosition) MoveFormOnScreen(hwnd(), SavedLeft, SavedTop, -1);
+  else PlaceFormAtCursor(hwnd(), ::GetWindow(hwnd(), GW_OWNER), false);
 }
 
 void frmInfoBox::PaintMessage(HDC dc, const RECT& rc) {
@@ -883,10 +871,8 @@ int ShowInfoBox(std::wstring caption, std::wstring subCaption, const std::wstrin
     RECT area = WorkArea();
     WindowDC dc(nullptr);
     SelectGuard sel(dc, ::GetStockObject(DEFAULT_GUI_FONT));
-    RECT rc{0, 0, area.right - area.left - 2 * ::GetSystemMetrics(SM_CXSIZEFRAME), 0};
-    ::DrawTextW(dc, body.c_str(), static_cast<int>(body.size()), &rc,
-                DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
-    if (rc.bottom > area.bottom - area.top - 2 * ::GetSystemMetrics(SM_CYSIZEFRAME))
+    const int height = MeasureText(dc, body, area.right - area.left - 2 * ::GetSystemMetrics(SM_CXSIZEFRAME));
+    if (height > area.bottom - area.top - 2 * ::GetSystemMetrics(SM_CYSIZEFRAME))
       box.BodyNeedsScroll = true;
   }
   if (width == -1) width = Scaled(600);

@@ -1,4 +1,5 @@
 #include "controls/dialogs/frmInputBox2.h"
+#include "controls/forms/Placement.h"
 #include "controls/dialogs/AnswerHook.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/dialogs/DarkColor.h"
@@ -232,8 +233,7 @@ void frmInputBox2::SetUpDialog() {
     if (TipsInBox) TipsText += L"\r\n";
     if (TipsLines == 0) TipsLines = CountTokens(TipsText, L"\r\n") ;
     if (TipsInBox) TipsLines += 2;
-    RECT area{};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    const RECT& area = Screen().primaryWork;
     if (area.bottom - area.top < 900 || s >= 1.5) TipsLines = std::min(TipsLines, 13);
     const int top = RoundToInt(HeaderHeight + 12 * s);
     tipsRect_ = {Scaled(12), top, clientW_ - Scaled(12), top + Scaled(65)};
@@ -342,14 +342,8 @@ void frmInputBox2::LayoutTips(bool show) {
   const int top = visible ? std::max<int>(0, wr.top - (newH - oldH)) : wr.top;
   ::SetWindowPos(hwnd(), nullptr, wr.left, top, clientW_ + frameW, newH, SWP_NOZORDER | SWP_NOACTIVATE);
   if (!visible) {
-    // Centre the first time over the owner or the work area.
-    RECT area{};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    HWND owner = ::GetWindow(hwnd(), GW_OWNER);
-    if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner)) ::GetWindowRect(owner, &area);
-    ::SetWindowPos(hwnd(), nullptr, area.left + (area.right - area.left - clientW_ - frameW) / 2,
-                   std::max<int>(0, area.top + (area.bottom - area.top - newH) / 2), 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The first time over the owner (or on the screen).
+    PlaceFormAtCursor(hwnd(), ::GetWindow(hwnd(), GW_OWNER), false);
   }
   if (TipsInBox && show && edtTips_) edtTips_->Active(true);
   ::InvalidateRect(hwnd(), nullptr, TRUE);

@@ -1,4 +1,5 @@
 #include "controls/forms/Form.h"
+#include "controls/forms/Placement.h"
 #include "controls/forms/HostWindow.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
@@ -99,16 +100,8 @@ bool Form::Load(HWND owner) {
   if (tips_) ::SendMessageW(tips_.get(), TTM_SETMAXTIPWIDTH, 0, Scaled(400));
   ApplyDarkTheme(h, IsDarkModeOn());
 
-  // Centre over the owner, or on the work area of the primary monitor.
-  RECT area{};
-  if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner)) ::GetWindowRect(owner, &area);
-  else ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  RECT me{};
-  ::GetWindowRect(h, &me);
-  int w = me.right - me.left, ht = me.bottom - me.top;
-  ::SetWindowPos(h, nullptr, area.left + (area.right - area.left - w) / 2,
-                 area.top + (area.bottom - area.top - ht) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Centre over the owner, or on the primary screen when it is not shown.
+  PlaceFormAtCursor(h, owner, false);
   ended_ = false;
   OnLoad();
   return static_cast<bool>(hwnd_);

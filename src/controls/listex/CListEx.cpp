@@ -67,7 +67,7 @@ void CListEx::SetFloatStyle(bool on) {
   }
 }
 
-bool CListEx::InitControl(HWND host, bool editable, bool showHScroll) {
+bool CListEx::InitControl(HWND host, bool editable, bool showHScroll, bool reorderable, HBITMAP dragMarker) {
   if (host_ || !::IsWindow(host)) return false;
   host_ = host;
   if (!::SetWindowSubclass(host_, HostProc, kHostSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
@@ -128,6 +128,7 @@ bool CListEx::InitControl(HWND host, bool editable, bool showHScroll) {
     scroll_.onHScroll = scroll_.onHThumbTrack = [this](int) { OnScroll(); };
   }
   UpdateClipRegion();
+  if (reorderable) CreateDragFeedback(dragMarker);
   return true;
 }
 
@@ -156,6 +157,11 @@ void CListEx::TerminateList() {
   if (!host_) return;
   toolTip_.Destroy();
   if (editing_) EndEdit(false);
+  if (!::IsWindow(dragFeedback_.get())) (void)dragFeedback_.release();  // went with the host
+  dragFeedback_.reset();
+  dragMarkerOwn_.reset();
+  dragMarker_ = nullptr;
+  dragging_ = pressed_ = false;
   frameOwner_.reset();
   frameWnd_ = nullptr;
   editBox_.reset();
@@ -186,6 +192,14 @@ LRESULT CALLBACK CListEx::HostProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR,
   LRESULT r = self->OnHostMessage(h, m, w, l, handled);
   return handled ? r : ::DefSubclassProc(h, m, w, l);
 }
+
+namespace {
+// Shift, Ctrl and Alt of a mouse message: the first two as the message
+// carries them, Alt from the keyboard.
+int MouseShift(WPARAM w) {
+  return ((w & MK_SHIFT) ? 1 : 0) | ((w & MK_CONTROL) ? 2 : 0) | (::GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+}  // namespace
 
 LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled) {
   handled = true;
@@ -243,18 +257,18 @@ LRESULT CListEx::OnHostMessage(HWND h, UINT m, WPARAM w, LPARAM l, bool& handled
       int button = m == WM_LBUTTONDOWN ? 1 : m == WM_RBUTTONDOWN ? 2 : 4;
       // A popup list leaves the focus where it is (in the drop-down's field).
       if (::GetFocus() != h && (::GetWindowLongW(h, GWL_STYLE) & WS_CHILD)) ::SetFocus(h);
-      HostMouseDown(button, static_cast<int>(ShiftState()), static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
+      HostMouseDown(button, MouseShift(w), static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
       return 0;
     }
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
       int button = m == WM_LBUTTONUP ? 1 : m == WM_RBUTTONUP ? 2 : 4;
-      HostMouseUp(button, static_cast<int>(ShiftState()), static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
+      HostMouseUp(button, MouseShift(w), static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
       return 0;
     }
     case WM_MOUSEMOVE:
-      HostMouseMove((w & MK_LBUTTON) ? 1 : (w & MK_RBUTTON) ? 2 : (w & MK_MBUTTON) ? 4 : 0, static_cast<int>(ShiftState()),
+      HostMouseMove((w & MK_LBUTTON) ? 1 : (w & MK_RBUTTON) ? 2 : (w & MK_MBUTTON) ? 4 : 0, MouseShift(w),
                     static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
       return 0;
     case WM_TIMER:

@@ -59,8 +59,12 @@ public:
   // --- window and lifetime ---
   void SetPopupStyle(bool on);  // drop-down look: no visible frame window
   void SetFloatStyle(bool on);  // menu look: no frame window, wrap keys, hover capture
-  // Binds the host; `editable` creates the in-place edit box.
-  bool InitControl(HWND host, bool editable = false, bool showHScroll = false);
+  // Binds the host; `editable` creates the in-place edit box. `reorderable`
+  // gives the list its insertion mark, a small window over the host that
+  // shows where a dragged item would go (`dragMarker`, or a drawn mark when
+  // null; the picture stays the caller's): only such lists drag items.
+  bool InitControl(HWND host, bool editable = false, bool showHScroll = false, bool reorderable = false,
+                   HBITMAP dragMarker = nullptr);
   void SetPixelDivisor(long divisor) { pixelDivisor_ = divisor ? divisor : 1; }
   void TerminateList();
   HWND HostHwnd() const { return host_; }
@@ -211,9 +215,13 @@ public:
   std::wstring ItemCopyText(long index) const;
   bool Contains(const std::wstring& text) const;
   void MoveItem(bool up);
-  // Dragging an item to another place (with AllowMove).
+  // Dragging an item to another place (Ctrl: a copy); lists with the
+  // insertion mark only.
   bool IsDragging() const { return dragging_; }
   void CancelDrag();
+  bool DragFeedbackShown() const { return static_cast<bool>(dragFeedback_); }
+  HWND DragFeedbackHwnd() const { return dragFeedback_.get(); }
+  long DragTarget() const { return dragTarget_; }
 
   // --- selection and geometry ---
   long ListIndex() const { return listIndex_; }
@@ -241,6 +249,8 @@ public:
   void SetRowLayout(bool twoLine, bool firstLineBold, long lines, long topOffset, long bottomPadding);
   void SetMargins(long textX, long iconSize, long iconGap, long rowFillLeft, long topPadding);
   void SetLineNumbers(long first, bool reverse, bool everyRow, const std::wstring& sample);
+  long LineNumberWidth() const noexcept { return lineNumberWidth_; }
+  HFONT LineNumberFont() const noexcept { return lineNumberFont_.get(); }
   // Themed border drawn by the list itself (with visual styles), else the
   // host's own single border. Get: 1 or 2.
   void SetBorder(bool themed);
@@ -462,6 +472,11 @@ private:
   long lineNumberWidth_ = 0, lineNumberPad1_ = 0, lineNumberPad2_ = 0, lineNumberPad3_ = 0;
   long firstLineNumber_ = 0;
   bool lineNumbersReverse_ = false, lineNumbersEveryRow_ = false;
+  // The gutter's own smaller font ("LineNumFontPercent" 1..99), null when
+  // the numbers use the list font; sizes = the list's and the gutter's
+  // font heights in pixels.
+  UniqueFont lineNumberFont_;
+  long lineNumberFontSizes_[2] = {0, 0};
   bool themedBorder_ = false;
   long borderWidth_ = 0;
 
@@ -484,7 +499,16 @@ private:
   long cancelledClickIndex_ = -1;  // an item click the owner cancelled while a button was down
   long dragStartY_ = 0, dragTarget_ = -1;
   void MoveItemTo(long item, long row);
-  long DropRowAt(int y) const;
+  // The display row a dragged item would be put before, -1 = none.
+  long DropRowAt(int x, int y) const;
+  void CreateDragFeedback(HBITMAP marker);
+  // Shows the insertion mark at the drop row, or hides it where a move
+  // would change nothing; shift 2 (Ctrl) = a copy.
+  void UpdateDragFeedback(int shift);
+  void HideDragFeedback();
+  UniqueWindow dragFeedback_;
+  UniqueBitmap dragMarkerOwn_;  // the drawn mark, when the owner gave none
+  HBITMAP dragMarker_ = nullptr;
   std::vector<std::wstring> MenuCells() const;  // the cells the menu offers to copy
   long typeAheadOffset_ = 0;
   bool editing_ = false, hidingEditor_ = false;

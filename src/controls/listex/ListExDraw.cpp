@@ -1,4 +1,5 @@
 #include "controls/listex/ListExDraw.h"
+#include "app/config/SettingAccess.h"
 #include "controls/ux/CUx.h"
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,16 @@ namespace nv {
 SelectionSettings& GetSelectionSettings() {
   static SelectionSettings s;
   return s;
+}
+
+int& LineNumFontPercentStandIn() {
+  static int percent = 100;
+  return percent;
+}
+
+int LineNumFontPercent() {
+  if (FindSetting(L"Font", L"LineNumFontPercent")) return SettingNumber(L"Font", L"LineNumFontPercent", 100);
+  return LineNumFontPercentStandIn();
 }
 
 int EffectiveSelectionStyle() {

@@ -16,6 +16,12 @@ struct SelectionSettings {
 };
 SelectionSettings& GetSelectionSettings();
 
+// "LineNumFontPercent": 1..99 draws line numbers in a font of that percent
+// of the list's. Read from the bound setting; until the [Font] keys are
+// bound, from LineNumFontPercentStandIn() (100: the list font).
+int LineNumFontPercent();
+int& LineNumFontPercentStandIn();
+
 // The style in effect: a visual-style selection needs visual styles.
 int EffectiveSelectionStyle();
 

@@ -1,6 +1,7 @@
 // CListEx: options, geometry, row metrics and selection state.
 #include "controls/listex/CListEx.h"
 #include "app/ErrorReport.h"
+#include "controls/listex/ListExDraw.h"
 #include "controls/listex/ListExUtil.h"
 #include "controls/ux/CUx.h"
 #include "controls/forms/Theme.h"
@@ -234,6 +235,21 @@ void CListEx::SetLineNumbers(long first, bool reverse, bool everyRow, const std:
   lineNumberPad1_ = 2;
   WindowDC dc(host_);
   SelectGuard sel(dc, font_);
+  lineNumberFont_.reset();
+  const int percent = LineNumFontPercent();
+  if (percent >= 1 && percent <= 99) {
+    LOGFONTW lf{};
+    ::GetObjectW(font_, sizeof lf, &lf);
+    TEXTMETRICW tm{};
+    ::GetTextMetricsW(dc, &tm);
+    // lfHeight 0 (stock fonts) means "default": take the height in use.
+    const long height = lf.lfHeight != 0 ? std::labs(lf.lfHeight) : tm.tmHeight;
+    lineNumberFontSizes_[0] = height;
+    lf.lfHeight = -std::max(1L, RoundEven(height * percent / 100.0));
+    lineNumberFont_.reset(::CreateFontIndirectW(&lf));
+    lineNumberFontSizes_[1] = std::labs(lf.lfHeight);
+  }
+  SelectGuard small(dc, lineNumberFont_ ? lineNumberFont_.get() : font_);
   SIZE sz{};
   ::GetTextExtentPoint32W(dc, sample.c_str(), static_cast<int>(sample.size()), &sz);
   lineNumberWidth_ = 6 + sz.cx + 4 + 2;

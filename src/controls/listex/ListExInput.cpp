@@ -222,7 +222,7 @@ void CListEx::HostMouseDown(int button, int shift, int x, int y) {
   if (button == 1) {
     // A press that may become a drag (of the item, or over the rows):
     // follow the mouse outside the rows too.
-    if (allowMove_) pressed_ = true;
+    if (DragFeedbackShown()) pressed_ = true;
     else dragSelecting_ = true;
     ::SetCapture(host_);
   }
@@ -260,20 +260,25 @@ void CListEx::DragSelectTo(int x, int y) {
   pressOnSelected_ = false;  // the release is no second click on the selection
 }
 
-long CListEx::DropRowAt(int y) const {
-  long top = clientTop_ + 1 + headerHeight_ + topPadding_;
-  long row = firstVisibleRow_ + (y - top + itemHeight_ / 2) / std::max(1L, itemHeight_);
-  // Outside the rows the drop goes to the first or last row boundary shown.
-  row = std::clamp(row, firstVisibleRow_, firstVisibleRow_ + rowsPerPage_);
-  return std::clamp(row, 0L, visibleCount_);
+long CListEx::DropRowAt(int x, int y) const {
+  // Within a row's height of the rows' area: the row boundary nearest to the
+  // pointer (the upper half of a row drops before it); farther: nowhere.
+  const RECT client{clientLeft_, clientTop_, clientRight_, clientBottom_};
+  const long h = std::max(1L, itemHeight_);
+  if (x < client.left - h || x >= client.right + h || y < client.top - h || y >= client.bottom + h) return -1;
+  const long top = clientTop_ + 1 + headerHeight_ + topPadding_;
+  const long rel = y - top;
+  const long r = rel >= 0 ? rel / h : -((h - 1 - rel) / h);
+  long target = firstVisibleRow_ + r + (rel - r * h < h / 2 ? 0 : 1);
+  if (target > visibleCount_) return -1;
+  return std::max(-1L, target);
 }
 
 void CListEx::CancelDrag() {
-  bool was = dragging_ || pressed_;
+  HideDragFeedback();
   dragging_ = pressed_ = false;
   dragTarget_ = -1;
   if (::GetCapture() == host_) ::ReleaseCapture();
-  if (was) Paint(false);
 }
 
 void CListEx::MoveItemTo(long item, long row) {
@@ -340,9 +345,15 @@ void CListEx::HostMouseUp(int button, int shift, int x, int y) {
     if (::GetCapture() == host_) ::ReleaseCapture();
   }
   if (dragging_ && button == 1) {
-    long item = mouseDownIndex_, row = dragTarget_;
+    long row = dragTarget_;
     CancelDrag();
-    if (row >= 0) MoveItemTo(item, row);
+    if (row >= 0 && IsValidIndex(listIndex_)) {
+      if (shift == 2) {  // Ctrl: a copy goes to the drop row, the item stays
+        DuplicateCaretItem();
+        if (row > caretIndex_) ++row;
+      }
+      MoveItemTo(listIndex_, row);
+    }
     return;
   }
   if (pressed_) CancelDrag();
@@ -378,19 +389,22 @@ void CListEx::HostMouseUp(int button, int shift, int x, int y) {
 void CListEx::HostMouseMove(int button, int shift, int x, int y) {
   if (dragSelecting_ && ::GetCapture() != host_) dragSelecting_ = false;  // the capture went elsewhere
   if (dragSelecting_ && (button & 1) && !inputLocked_) DragSelectTo(x, y);
+  if (pressed_ && button == 0) CancelDrag();  // the button went up where we did not see it
   if (pressed_ && (button & 1)) {
     // More than half a row away from the press starts the drag.
     if (!dragging_ && std::abs(y - dragStartY_) > itemHeight_ / 2) dragging_ = true;
     if (dragging_) {
-      // Near or past the edges the list scrolls a row at a time.
-      long top = clientTop_ + 1 + headerHeight_ + topPadding_;
-      if (vScrollNeeded_ && y < top + itemHeight_ / 2 && firstVisibleRow_ > 0) SetFirstVisibleRow(firstVisibleRow_ - 1);
-      else if (vScrollNeeded_ && y > clientBottom_ - itemHeight_ / 2) SetFirstVisibleRow(firstVisibleRow_ + 1);
-      long row = DropRowAt(y);
-      if (row != dragTarget_) {
-        dragTarget_ = row;
-        Paint(false);
+      long row = DropRowAt(x, y);
+      if (row != -1) {
+        // Near or past the edges the list scrolls a row at a time.
+        long top = clientTop_ + 1 + headerHeight_ + topPadding_;
+        long before = firstVisibleRow_;
+        if (vScrollNeeded_ && y < top + itemHeight_ / 2 && firstVisibleRow_ > 0) SetFirstVisibleRow(firstVisibleRow_ - 1);
+        else if (vScrollNeeded_ && y > clientBottom_ - itemHeight_ / 2) SetFirstVisibleRow(firstVisibleRow_ + 1);
+        if (before != firstVisibleRow_) row = DropRowAt(x, y);
       }
+      dragTarget_ = row;
+      UpdateDragFeedback(shift);
       return;
     }
   }

@@ -9,6 +9,7 @@
 #include "platform/Scoped.h"
 #include <vssym32.h>
 #include <algorithm>
+#include "controls/forms/Placement.h"
 #include <exception>
 #include <cmath>
 #include <string>
@@ -17,9 +18,6 @@ namespace nv {
 namespace {
 constexpr size_t kMaxDrawnText = 3600;
 
-void DrawTextStr(HDC dc, const std::wstring& s, RECT rc, UINT flags) {
-  ::DrawTextW(dc, s.c_str(), static_cast<int>(s.size()), &rc, flags);
-}
 long TextWidth(HDC dc, const std::wstring& s) {
   SIZE sz{};
   ::GetTextExtentPoint32W(dc, s.c_str(), static_cast<int>(s.size()), &sz);
@@ -209,11 +207,6 @@ void CListEx::PaintOnce(bool recalc, const std::wstring& overrideText) {
     DrawRows(dc, hScroll, TR, SR, GR, rowLeft, iconX);
   }
 
-  if (dragging_ && dragTarget_ >= firstVisibleRow_ && dragTarget_ <= firstVisibleRow_ + rowsPerPage_ + 1) {
-    // Where the dragged item would go: a line between two rows.
-    long y = clientTop_ + headerHeight_ + topPadding_ + (dragTarget_ - firstVisibleRow_) * itemHeight_;
-    Ux().FillRectXY(dc, clientLeft_ + lineNumberWidth_, y, clientRight_ - 1, y + 1, ThemeColor(foreColor_, ColorRole::Text));
-  }
   if (themedBorder_ && !frameWnd_) {
     RECT outer{};
     ::GetClientRect(host_, &outer);
@@ -390,6 +383,7 @@ void CListEx::DrawRows(HDC dc, long hScroll, RECT TR, RECT SR, RECT GR, long row
       RECT gr{GR.left, rowTop, GR.right, rowBottom};
       ::SetTextColor(dc, ToRgb(ItemTextColor(lineNumberTextColor_, false)));
       long n = lineNumbersReverse_ ? listCount_ - (item - firstLineNumber_) : item + 1 - firstLineNumber_;
+      SelectGuard gutterFont(dc, lineNumberFont_.get());  // null: the list font
       DrawTextStr(dc, std::to_wstring(n), gr, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     }
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's pane controls: the two list panes, the folder tree and
-// the address bar, created during the load and laid out on every resize.
+// the address bar, created during the load; the layout driver places them.
 #include "panes/list/core/CTarnList.h"
 #include "panes/tree/CTarnTree.h"
 #include "platform/Unique.h"
@@ -24,12 +24,12 @@ public:
   std::function<void(int pane, const std::wstring& path, std::int32_t kind)> onItemActivate;
   // A list got the focus: its pane becomes the active pane.
   std::function<void(int pane)> onPaneFocused;
+  // A list's items or selection changed (for the status bar).
+  std::function<void(int pane)> onListChanged;
 
   void CreateListPanes(HWND parent);
   void CreateTreeAndCatalog(HWND parent);
   void CreateAddressBar(HWND parent, HFONT font);
-  // Address bar on top, the tree on the left, the two lists side by side.
-  void Layout(HWND parent);
 
   CTarnList* List(int pane) const { return pane == 0 ? ListPane1.get() : ListPane2.get(); }
 
@@ -44,6 +44,13 @@ private:
     }
     void PaneGotFocus() override {
       if (owner_.onPaneFocused) owner_.onPaneFocused(pane_);
+    }
+    void SelectionChanged(const std::wstring&, std::int32_t&) override { Changed(); }
+    void CountsChanged(std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&) override {
+      Changed();
+    }
+    void Changed() {
+      if (owner_.onListChanged) owner_.onListChanged(pane_);
     }
 
   private:

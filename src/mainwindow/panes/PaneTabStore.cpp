@@ -1,4 +1,5 @@
 #include "mainwindow/panes/PaneTabStore.h"
+#include "mainwindow/tabbar/CTabLite.h"
 #include <algorithm>
 
 namespace nv {
@@ -39,6 +40,41 @@ PaneSnapshot SnapshotOf(int pane, const TabListModel& tabs) {
   }
   // The order of use names tabs by position; it stays valid only while no tab was added.
   if (snap.tabs.size() != loaded.tabs.size()) snap.mruOrder.clear();
+  return snap;
+}
+
+void LoadTabsIntoBar(int pane, CTabLite& bar) {
+  const TabListModel model = LoadTabModel(pane);
+  bar.RemoveAllTabs();
+  for (const TabListModel::Tab& tab : model.tabs) {
+    const int index = bar.InsertTab(tab.location, tab.id > 0 ? tab.id : bar.NewTabID(), false, false, -1, -1, false, -1);
+    for (int f = 0; f < kTabFieldCount; ++f)
+      if (!tab.fields[f].empty()) bar.SetTabValue(f, index, tab.fields[f]);
+  }
+  const PaneSnapshot loaded = SnapshotFromLoadedTabs(pane);
+  for (size_t i = 0; i < loaded.tabs.size() && i < static_cast<size_t>(bar.TabCount()); ++i)
+    if (!loaded.tabs[i].caption.empty()) bar.SetTabCaptionTemplate(static_cast<int>(i), loaded.tabs[i].caption);
+  if (!loaded.mruOrder.empty()) bar.SetMRUOrder(loaded.mruOrder);
+  bar.ActivateTab(std::max(0, model.active), false, false, true, false, false, true);
+}
+
+TabListModel ModelOfBar(const CTabLite& bar) {
+  TabListModel model;
+  for (int i = 0; i < bar.TabCount(); ++i) {
+    TabListModel::Tab tab;
+    tab.location = bar.GetTabLocation(i);
+    tab.id = bar.GetTabID(i);
+    for (int f = 0; f < kTabFieldCount; ++f) tab.fields[f] = bar.GetTabValue(f, i);
+    model.tabs.push_back(std::move(tab));
+  }
+  model.active = bar.ActiveTabIndex();
+  return model;
+}
+
+PaneSnapshot SnapshotOfBar(int pane, const CTabLite& bar) {
+  PaneSnapshot snap = SnapshotOf(pane, ModelOfBar(bar));
+  for (size_t i = 0; i < snap.tabs.size(); ++i) snap.tabs[i].caption = bar.GetTabCaptionTemplate(static_cast<int>(i));
+  snap.mruOrder = bar.GetMRUOrder();
   return snap;
 }
 

@@ -6,6 +6,10 @@
 #include "settings/PaneFiles.h"
 
 namespace nv {
+class CTabLite;
+}
+
+namespace nv {
 
 // The loaded tabs of a pane (at least one tab: the pane's location).
 TabListModel LoadTabModel(int pane);
@@ -13,5 +17,13 @@ TabListModel LoadTabModel(int pane);
 // What a save writes for the pane: the live tabs, each with the data the
 // loaded tab of the same number carried.
 PaneSnapshot SnapshotOf(int pane, const TabListModel& tabs);
+
+// The loaded tabs of a pane onto its tab bar (the bar's tabs are replaced;
+// the saved active tab becomes active without a browse).
+void LoadTabsIntoBar(int pane, CTabLite& bar);
+// The bar's tabs as the in-memory list (locations, data fields, IDs).
+TabListModel ModelOfBar(const CTabLite& bar);
+// What a save writes for the pane from its live tab bar.
+PaneSnapshot SnapshotOfBar(int pane, const CTabLite& bar);
 
 }  // namespace nv

@@ -9,6 +9,7 @@
 #include "mainwindow/title/AccessFlags.h"
 #include "mainwindow/title/TrayIcon.h"
 #include "settings/GeneralVars.h"
+#include "settings/IniVersion.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/LocationCaption.h"
 #include "util/paths/PathText.h"
@@ -108,7 +109,7 @@ std::wstring TitleBar::UpdateTitleBar(std::wstring path, const std::wstring& pre
     if (StartMode & kStartRestored) {
       t += L" - " + ReplaceAll(Translate(L"restored from <$path>"), L"<$path>", RestoredFromPath);
     } else if (!general::LastVer.empty() && general::LastVer != full) {
-      const wchar_t* note = CompareVersions(full, general::LastVer) == 1 ? L"upgraded from v<$ver>" : L"downgraded from v<$ver>";
+      const wchar_t* note = CompareVersionTexts(full, general::LastVer) == 1 ? L"upgraded from v<$ver>" : L"downgraded from v<$ver>";
       t += L" - " + ReplaceAll(Translate(note), L"<$ver>", general::LastVer);
     }
     OneTimeNotesShown = true;

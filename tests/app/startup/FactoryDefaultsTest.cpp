@@ -1,7 +1,10 @@
 #include "app/config/FactoryDefaults.h"
 #include "app/config/SettingAccess.h"
 #include "app/startup/AppGlobals.h"
+#include "settings/GeneralMoreVars.h"
 #include "settings/GeneralVars.h"
+#include "settings/LayoutKeys.h"
+#include "settings/ListSections.h"
 #include "settings/keys/SettingVars.h"
 #include <gtest/gtest.h>
 
@@ -45,4 +48,27 @@ TEST(FactoryDefaults, CorrectionsFillAndClamp) {
   settings::FsiSimilarityTolerance = L"2;8;20";
   CorrectLoadedSettings();
   EXPECT_EQ(settings::FsiSimilarityTolerance, L"2;8;20");
+}
+
+TEST(FactoryDefaults, FreshListsLayoutAndGeneralKeys) {
+  ScreenFacts sc;
+  sc.width = 1366;
+  sc.height = 768;
+  ApplyFactoryDefaults(sc);
+  const SettingLists& lists = Lists();
+  ASSERT_EQ(lists.ColorFilter.size(), 19u);
+  EXPECT_EQ(lists.ColorFilter[18], L"+*.mp3;*.wav>FF8000");
+  ASSERT_EQ(lists.FileAssoc.size(), 7u);
+  EXPECT_NE(lists.FileAssoc[3].front(), L'+') << "the photo viewer entry is never active";
+  EXPECT_EQ(lists.FileAssoc[4], L"+|\"Copy file size in bytes\" *>::e|copytext <cursize>");
+  EXPECT_EQ(lists.mruGoto.at(1), L"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}");
+  EXPECT_EQ(lists.mruVisualFilter.size(), 9u);
+  EXPECT_EQ(general::LastVisualFilter, L"*.txt;*.ini");
+  EXPECT_EQ(general::VFGlobalLast, L"\"Modified This Year\" ageM: y");
+  EXPECT_EQ(lists.FileIcons.size(), 6u);
+  // Keys of [General] and [Layout] that the defaults reach by name.
+  EXPECT_EQ(LayoutKeys.NavWidthLeft, 205);
+  EXPECT_TRUE(LayoutKeys.ShowTree);
+  EXPECT_EQ(general::clrSelectionBox, 0xC68F58);
+  EXPECT_EQ(general::ToolbarButtonSets[0].substr(0, 9), L"tbs,menu,");
 }

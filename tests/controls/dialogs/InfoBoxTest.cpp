@@ -595,3 +595,29 @@ TEST(InfoBoxCopyOptions, ShowsTheFieldsAndReturnsThemOnlyWhenAccepted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InfoBox, ARememberedPlaceOffTheScreenIsBroughtBack) {
+  RECT r{};
+  WithBox([&](nv::frmInfoBox& b) {
+    ::GetWindowRect(b.hwnd(), &r);
+    Press(b, L"cmdButton1");
+  }, [] {
+    auto& box = nv::InfoBox();
+    box.UseSavedPosition = true;  // where it closed last time: a monitor that is gone
+    box.SavedLeft = 30000;
+    box.SavedTop = -30000;
+    return nv::ShowInfoBox(L"Moved.", L"", L"OK", 0, 1);
+  });
+  RECT screen{::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN), 0, 0};
+  screen.right = screen.left + ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  screen.bottom = screen.top + ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  EXPECT_GE(r.left, screen.left);
+  EXPECT_GE(r.top, screen.top);
+  EXPECT_LE(r.right, screen.right);
+  EXPECT_LE(r.bottom, screen.bottom);
+  EXPECT_GT(r.right, r.left);
+}
+
+}  // namespace

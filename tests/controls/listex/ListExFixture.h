@@ -35,8 +35,9 @@ protected:
                               300, 200, form_.get(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
     ASSERT_TRUE(host_);
   }
-  void Init(bool editable = false) {
-    ASSERT_TRUE(list.InitControl(host_, editable));
+  // reorderable: with the insertion mark, so items can be dragged.
+  void Init(bool editable = false, bool reorderable = false) {
+    ASSERT_TRUE(list.InitControl(host_, editable, false, reorderable));
     list.SetSelectionLook(true, true, false, false, false, false, true, false, false, false);
     ::SetFocus(host_);
     PumpUntilIdle();

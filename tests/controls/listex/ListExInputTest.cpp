@@ -240,9 +240,8 @@ TEST_F(ListExTest, F4AsksThroughTheInputBoxAndTellsThroughAMessageBox) {
 }
 
 TEST_F(ListExTest, DraggingAnItemMovesItUnlessItIsPinned) {
-  Init();
+  Init(false, true);
   Fill(5);
-  list.SetAllowMove(true);
   int moved = 0;
   list.events.ItemMoved = [&] { ++moved; };
   auto drag = [&](long fromRow, int toY) {
@@ -276,15 +275,24 @@ TEST_F(ListExTest, DraggingAnItemMovesItUnlessItIsPinned) {
 }
 
 TEST_F(ListExTest, DraggingPastTheBottomScrolls) {
-  Init();
+  Init(false, true);
   Fill(50);
-  list.SetAllowMove(true);
   POINT p = RowPoint(0);
+  const int below = 200 + 2;  // just under the host: still close enough to drop
   ::SendMessageW(host_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-  for (int i = 0; i < 5; ++i) ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, 400));
+  for (int i = 0; i < 5; ++i) ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, below));
   EXPECT_EQ(list.FirstVisibleRow(), 5);
-  ::SendMessageW(host_, WM_LBUTTONUP, 0, MAKELPARAM(p.x, 400));
-  EXPECT_EQ(list.ItemText(list.RowsPerPage() + 4), L"Item 0") << "dropped after the last row shown";
+  const long target = list.DragTarget();
+  EXPECT_GE(target, list.FirstVisibleRow() + list.RowsPerPage()) << "after the last row shown";
+  ::SendMessageW(host_, WM_LBUTTONUP, 0, MAKELPARAM(p.x, below));
+  EXPECT_EQ(list.ItemText(target - 1), L"Item 0");
+  // Far away from the list there is no drop place.
+  ::SendMessageW(host_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  ::SendMessageW(host_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, 600));
+  EXPECT_TRUE(list.IsDragging());
+  EXPECT_EQ(list.DragTarget(), -1);
+  ::SendMessageW(host_, WM_LBUTTONUP, 0, MAKELPARAM(p.x, 600));
+  EXPECT_FALSE(list.IsDragging());
 }
 
 TEST_F(ListExTest, ASlowSecondClickOnTheSelectionEdits) {

@@ -112,7 +112,7 @@ TEST(MainLoad, StepsRunInOrderAndBothPanesStartWhereTheyShould) {
   // Both lists show the start folder; the active tab holds it.
   EXPECT_EQ(run.frame->Panes().ListPane1->Path, dir);
   EXPECT_EQ(run.frame->Panes().ListPane1->Count(), 1);
-  EXPECT_EQ(run.frame->Tabs(0).Location(-1), dir);
+  EXPECT_EQ(run.frame->TabBar(0).GetTabLocation(-1), dir);
   EXPECT_EQ(PaneLocation[0], dir);
 }
 
@@ -128,7 +128,7 @@ TEST(MainLoad, MinimizedStartShowsNothingEarlyAndAMissingStartIsShownAsMissing) 
   EXPECT_GT(IndexOf(run.names, L"--- Show Window ---"), IndexOf(run.names, L"ZQ64 Init"));
   // Nothing was read for the missing start location.
   EXPECT_EQ(IndexOf(run.names, L"List 1 Browse: " + missing), run.names.size());
-  EXPECT_EQ(run.frame->Tabs(0).Location(-1), missing);
+  EXPECT_EQ(run.frame->TabBar(0).GetTabLocation(-1), missing);
   general::WinState = 0;
 }
 
@@ -153,7 +153,7 @@ TEST(MainLoad, AddressBarGoesToTheTypedLocationInThePaneThatHadTheFocus) {
   nvtest::PumpUntilIdle();
   EXPECT_EQ(f.Panes().ListPane2->Path, dir + L"\\two");
   EXPECT_EQ(f.Panes().ListPane1->Path, dir);
-  EXPECT_EQ(f.Tabs(1).Location(-1), dir + L"\\two");
+  EXPECT_EQ(f.TabBar(1).GetTabLocation(-1), dir + L"\\two");
   EXPECT_TRUE(run.messages.empty());
   EXPECT_FALSE(nvtest::SaveScreenshot(f.hwnd(), L"norvanta-pane2-typed").empty());
   ::SetFocus(f.Panes().ListPane1->hWnd());

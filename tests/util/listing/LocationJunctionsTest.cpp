@@ -49,6 +49,9 @@ protected:
   void TearDown() override {
     nv::Reparse() = nv::SystemReparseApi();
     nv::settings::ResolveNestedJunctions = 0;
+    ::DeleteFileW((root_ + L"\\real\\r.txt").c_str());
+    for (const wchar_t* d : {L"\\real", L"\\j", L"\\broken", L"\\a", L"\\b", L""})
+      ::RemoveDirectoryW((root_ + d).c_str());
   }
   static std::wstring Strip(std::wstring p) {
     if (!p.empty() && p.back() == L'\\') p.pop_back();

@@ -1,4 +1,5 @@
 #include "panes/list/columns/ColumnLayout.h"
+#include "panes/list/columns/ColumnDefinition.h"
 #include "util/arrays/NaturalKey.h"
 #include <cmath>
 #include <cwctype>
@@ -54,22 +55,16 @@ int ClampColumnWidth(int width, double scale, int maxWidth) {
 }
 
 bool ParsePropertyColumn(std::wstring_view def, ListColumnRecord& c) {
-  if (def.size() < 2 || def[0] != L':') return false;
-  std::wstring_view body = def.substr(1);
-  static constexpr const wchar_t* kPrefixes[] = {L"n-", L"v-", L"s-", L"d-"};
-  c.PropertyPrefix = 0;
-  for (int i = 0; i < 4; ++i) {
-    if (body.starts_with(kPrefixes[i])) {
-      c.PropertyPrefix = i + 1;
-      body.remove_prefix(2);
-      break;
-    }
-  }
+  ColumnDefinition d;
+  if (def.find(L':') == def.npos || !ParseColumnDefinition(def, d)) return false;
   c.ColumnClass = kClassProperty;
   c.KeyName = std::wstring(def);
-  c.PropertyName = std::wstring(body);
-  c.PropertyKind = body.empty() ? 0 : 2;
-  c.Caption = body.empty() ? std::wstring(def) : std::wstring(body);
+  c.PropertyKind = c.PropertyPrefix = d.kind;
+  c.PropertyNumber = d.number;
+  c.PropertyName = d.propertyName;
+  c.UserCaption = d.captionPart;
+  c.Caption = d.caption;
+  ColumnSet::ApplyTypeCode(c, d.typeCode);
   return true;
 }
 

@@ -32,7 +32,7 @@ TEST_F(ColumnLayoutTest, AppliesOrderVisibilityWidthsAndHidesTheRest) {
 }
 
 TEST_F(ColumnLayoutTest, PropertyColumnsWidthsAndRoundTrip) {
-  ApplyColumnLayout(m, L"+Name.200,+:s-image.datetaken.137,:s-image.dimensions,+:s-x.y.z", {});
+  ApplyColumnLayout(m, L"+Name.200,+:s-image.datetaken.137,:s-image.dimensions,+:v-x.y.z,+:s-no.such.thing.50", {});
   const int taken = m.Cols.ColIndexById(kFirstPropertyColumnId);
   ASSERT_GE(taken, 0);
   EXPECT_EQ(m.Cols.Columns[taken].KeyName, L":s-image.datetaken");
@@ -40,7 +40,7 @@ TEST_F(ColumnLayoutTest, PropertyColumnsWidthsAndRoundTrip) {
   EXPECT_EQ(m.Cols.Columns[taken].PropertyPrefix, 3);
   const int dims = m.Cols.ColIndexById(kFirstPropertyColumnId + 1);
   EXPECT_EQ(m.Cols.Columns[dims].KeyName, L":s-image.dimensions");  // no width: the dot stays
-  EXPECT_EQ(VisibleLayout(), L"Name.200,:s-image.datetaken.137,:s-x.y.z.64,");
+  EXPECT_EQ(VisibleLayout(), L"Name.200,:s-image.datetaken.137,:v-x.y.z.64,");  // the unknown special property is left out
 
   // A fresh apply removes the old property columns first.
   const std::wstring saved = GetColumnLayout(m.Cols, {});

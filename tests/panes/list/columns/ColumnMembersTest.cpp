@@ -9,10 +9,10 @@ namespace {
 TEST(ColumnMembers, CaptionsNamesAndBlankPropertyColumns) {
   ListModel m;
   m.Cols.InitBuiltin();
-  ApplyColumnLayout(m, L"+Name.200,+:s-title,+Size.80", {});
+  ApplyColumnLayout(m, L"+Name.200,+:v-title,+Size.80", {});
   const int title = m.Cols.ColIndexById(kFirstPropertyColumnId);
   m.Cols.Columns[title].PropertyNumber = 2;
-  EXPECT_EQ(GetColumnCaption(m.Cols, title), L"Property: title - Property Column #3");
+  EXPECT_EQ(GetColumnCaption(m.Cols, title), L"Property: Title - Property Column #3");
   m.Cols.Columns[kColExtra1].Caption = L"Project";
   EXPECT_EQ(GetColumnCaption(m.Cols, kColExtra1), L"Extra 1: Project");
   EXPECT_EQ(GetColumnCaption(m.Cols, kColName), L"Name");
@@ -22,7 +22,7 @@ TEST(ColumnMembers, CaptionsNamesAndBlankPropertyColumns) {
   EXPECT_EQ(m.Cols.Columns[blank].KeyName, L":u-");
   EXPECT_EQ(m.Cols.GetColumnAtPosition(1), blank);
   EXPECT_EQ(GetCustomColumnLayout(m.Cols, true, true, false),
-            (std::vector<std::wstring>{L"Name", L":u-", L":s-title", L"Size"}));
+            (std::vector<std::wstring>{L"Name", L":u-", L":v-title", L"Size"}));
   EXPECT_EQ(FindColumnByName(m.Cols, L"size"), kColSize);
   EXPECT_EQ(FindColumnByName(m.Cols, L"nothing"), -1);
 

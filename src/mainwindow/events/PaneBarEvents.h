@@ -1,0 +1,76 @@
+#pragma once
+// The events of a pane's tab bar and breadcrumb bar, forwarded with the
+// pane they came from to the one owner that handles both panes' bars.
+#include "mainwindow/crumb/CrumbTypes.h"
+#include "mainwindow/tabbar/TabLiteEvents.h"
+#include <string>
+
+namespace nv {
+
+class CCrumb;
+
+// Pane indices are 0 and 1; tab indices 0-based, -1 none.
+class PaneBarOwner {
+public:
+  virtual ~PaneBarOwner() = default;
+  virtual void TabSelected(int pane, int oldIndex, int newIndex, bool activate) = 0;
+  // A release over a tab (or white space: tab -1, or the "+" button).
+  virtual void TabMouseUp(int pane, int button, unsigned shift, int tab, bool onIcon, bool onPlusButton) = 0;
+  virtual void TabBarWhiteClick(int pane, int button) = 0;
+  virtual void TabBarDblClick(int pane, int tab) = 0;
+  virtual void TabBarMouseDown(int pane, bool& cancel) = 0;
+  virtual void TabCloseClick(int pane, int tab, bool& cancel) = 0;
+  virtual void TabRemoved(int pane, std::int32_t id, std::int32_t mode) = 0;
+  virtual void TabsReordered(int pane) = 0;
+  // A breadcrumb location chosen; flags: 4 new tab, 8 other pane.
+  virtual void CrumbNavigate(int pane, const std::wstring& path, int flags) = 0;
+  virtual void CrumbNavButton(int pane, int id) = 0;
+};
+
+class TabBarSink : public TabLiteEvents {
+public:
+  TabBarSink(PaneBarOwner& owner, int pane) : owner_(owner), pane_(pane) {}
+  void TabChanged(std::int32_t& now, std::int32_t& previous, bool& flagA, bool&) override {
+    owner_.TabSelected(pane_, previous, now, flagA);
+  }
+  void TabClick(std::int16_t& button, std::int16_t& shift, std::int32_t& tab, bool& overIcon, bool& isNewTabButton,
+                bool&) override {
+    owner_.TabMouseUp(pane_, button, static_cast<unsigned>(shift), tab, overIcon, isNewTabButton);
+  }
+  void TabBarClick(std::int16_t& button, std::int16_t&) override { owner_.TabBarWhiteClick(pane_, button); }
+  void TabBarDblClick(std::int32_t& tab, bool& onEmpty, bool& onButton) override {
+    if (!onButton) owner_.TabBarDblClick(pane_, onEmpty ? -1 : tab);
+  }
+  void TabBarMouseDown(std::int16_t&, bool, bool&, bool&) override {
+    bool cancel = false;
+    owner_.TabBarMouseDown(pane_, cancel);
+  }
+  void TabCloseClick(std::int32_t& tab, bool& cancel) override { owner_.TabCloseClick(pane_, tab, cancel); }
+  void TabRemoved(std::int32_t& id, std::int32_t& mode) override { owner_.TabRemoved(pane_, id, mode); }
+  void TabsReordered() override { owner_.TabsReordered(pane_); }
+  void TabDragEnd(std::int32_t&, std::int16_t&) override { owner_.TabsReordered(pane_); }
+
+private:
+  PaneBarOwner& owner_;
+  int pane_;
+};
+
+class CrumbSink : public CrumbEvents {
+public:
+  CrumbSink(PaneBarOwner& owner, int pane) : owner_(owner), pane_(pane) {}
+  void NavigateTo(std::wstring& path, std::int32_t flags) override { owner_.CrumbNavigate(pane_, path, flags); }
+  void NavButtonClick(std::int32_t& index, std::int16_t&, std::int16_t&) override {
+    owner_.CrumbNavButton(pane_, index);
+  }
+
+private:
+  PaneBarOwner& owner_;
+  int pane_;
+};
+
+// The breadcrumb bar does not take the mouse itself yet: a left click on a
+// label goes to its location (Ctrl: in a new tab), a click on a navigation
+// button presses it. x, y are host pixels.
+void CrumbClick(CCrumb& crumb, CrumbEvents& sink, int button, unsigned shift, int x, int y);
+
+}  // namespace nv

@@ -1,0 +1,40 @@
+#pragma once
+// The main window as the layout driver sees it: the pane controls and bars
+// that exist, placed and shown by LW. Elements the window does not have
+// (toolbar, menu row, catalog, preview box, info panel, filter box) are
+// neither shown nor placed.
+#include "mainwindow/layout/LayoutDriver.h"
+#include "mainwindow/panes/MainPanes.h"
+#include "mainwindow/panes/PaneBars.h"
+
+namespace nv::layout {
+
+// The layout switches and sizes from the settings store ("Layout" keys), with
+// the defaults of a two-pane window for keys the store does not bind.
+LayoutSettings LayoutSettingsFromStore();
+
+class MainLayoutHost : public LayoutHost {
+public:
+  MainLayoutHost(HWND window, MainPanes& panes, PaneBars& bars) : window_(window), panes_(panes), bars_(bars) {}
+
+  HWND Window() override { return window_; }
+  LayoutMetrics Measure() override;
+  int ArrangeBars() override;
+  bool IsShown(Element e) override;
+  void Show(Element e, bool shown) override;
+  bool HasFocus(Element e) override;
+  void Focus(Element e) override;
+  bool Place(Element e, const Rect& r, bool forced) override;
+  Rect Bounds(Element e) override;
+  void ResetCrumbs() override;
+
+  // The window of an element; null when the window has none.
+  HWND ElementWindow(Element e) const;
+
+private:
+  HWND window_;
+  MainPanes& panes_;
+  PaneBars& bars_;
+};
+
+}  // namespace nv::layout
