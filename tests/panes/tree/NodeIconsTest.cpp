@@ -5,6 +5,11 @@
 #include "app/startup/WinVersion.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/IconIndexes.h"
+#include "util/paths/LocationTables.h"
+#include "platform/ComPtr.h"
+#include "platform/Scoped.h"
+#include "testing/Harness.h"
+#include "util/text/TextCore.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +42,12 @@ TEST(NodeIcons, FoldersFromAttributesFilesAsWanted) {
       {L"C:\\a.txt", FILE_ATTRIBUTE_ARCHIVE, true, 1, false, nv::kSysIconByAttributes},
       {L"C:\\a.txt", FILE_ATTRIBUTE_ARCHIVE, true, 0, false, nv::kSysIcon},
       {L"D:\\a.txt", FILE_ATTRIBUTE_ARCHIVE, true, 1, true, nv::kSysIcon},  // CD/DVD: the item's own
+      // A special folder draws its own icon on Vista and 7 only.
+      {L"::{D3162B92-9365-467A-956B-92703ACA08AF}", FILE_ATTRIBUTE_DIRECTORY, false, 1, false, nv::kSysIcon},
+      {L"::{D3162B92-9365-467A-956B-92703ACA08AF}", FILE_ATTRIBUTE_DIRECTORY, true, 1, false,
+       nv::kSysIconByAttributes},
   };
+  nv::SpecialFolders()[nv::kSfDocuments].nsForm = L"::{D3162B92-9365-467A-956B-92703ACA08AF}";
   for (const Case& c : cases) {
     asked.clear();
     nv::OsIsVistaOrLater = true;
@@ -62,6 +72,27 @@ TEST(NodeIcons, FoldersFromAttributesFilesAsWanted) {
   nv::OsIsWin8OrLater = win8;
   nv::settings::CacheSpecificIcons = cache;
   nv::CurrentOnOpticalDrive() = false;
+  nv::ResetSpecialFolders();
+}
+
+// A shortcut's target text, with its arguments only when asked.
+TEST(NodeIcons, LinkTargetTextWithAndWithoutArguments) {
+  nv::ComApartment com;
+  const std::wstring dir = nvtest::ScratchDir() + L"\\icons";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  const std::wstring lnk = dir + L"\\tool.lnk", target = dir + L"\\tool.exe";
+  ::CloseHandle(::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  nv::ComPtr<IShellLinkW> link;
+  ASSERT_TRUE(SUCCEEDED(
+      ::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.putVoid())));
+  link->SetPath(target.c_str());
+  link->SetArguments(L"/q \"x y\"");
+  nv::ComPtr<IPersistFile> file;
+  ASSERT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.putVoid())));
+  ASSERT_TRUE(SUCCEEDED(file->Save(lnk.c_str(), TRUE)));
+  EXPECT_TRUE(nv::EqualsText(nv::GetLinkTargetText(lnk, false, false), target));
+  EXPECT_TRUE(nv::EqualsText(nv::GetLinkTargetText(lnk, false, true), target + L" /q \"x y\""));
+  EXPECT_EQ(nv::GetLinkTargetText(dir + L"\\missing.lnk", false, true), L"");
 }
 
 }  // namespace
