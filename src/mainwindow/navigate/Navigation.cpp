@@ -61,6 +61,7 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
     if (locationShown) locationShown(pane, real);
     return;
   }
+  ApplyFilterRules(pane, real);
   bool filled = false;
   if (!notFound) {
     LogTiming(L"List " + std::to_wstring(pane + 1) + L" Browse: " + real);
@@ -94,6 +95,23 @@ bool IsEntryForm(int kind, const std::wstring& path) {
          EqualsText(StripTrailing(path, L'\\'), sf[kind].nsForm);
 }
 }  // namespace
+
+void Navigation::ApplyFilterRules(int pane, const std::wstring& real) {
+  PaneTabState& st = tabs.paneState[pane];
+  const std::wstring listed = listPath ? listPath(pane) : std::wstring();
+  const bool same = IsSamePath(real, listed);
+  const bool busy = quickSearchRepeat || tabs.searchRunning || tabs.tabSwitching;
+  if (!busy && !(listIsVirtual && listIsVirtual(pane))) {
+    if (st.FilterFromFolderView) {
+      st.VisualFilterText.clear();
+    } else if (!(vfPersistAcrossFolders && !same && !st.TabRedirected) && !st.FilterFromLocation) {
+      st.VisualFilterText.clear();
+    }
+  }
+  st.FilterFromFolderView = false;
+  if (!busy && !st.FilterFromLocation && !same && tabs.startupComplete && (!liveFilterPersist || st.TabRedirected))
+    st.PatternText.clear();
+}
 
 bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTree, bool noJunctionResolve) {
   bool notFound = false;

@@ -86,6 +86,11 @@ struct Navigation {
   // "VFPersistAcrossFolders", "VFToggleOnSame": a visual filter stays when the
   // folder changes; the same filter typed again switches it off.
   bool vfPersistAcrossFolders = true, vfToggleOnSame = false;
+  // "LiveFilterPersist": the live filter stays when the folder changes.
+  bool liveFilterPersist = false;
+  bool quickSearchRepeat = false;
+  // The active list shows a virtual folder.
+  std::function<bool(int pane)> listIsVirtual;
   // Opens a shortcut inside Links (its target run or gone to).
   std::function<void(const std::wstring& shortcut)> openLinksShortcut;
   // Selects the tree node of a location (a Links entry).
@@ -100,6 +105,9 @@ struct Navigation {
   // Browses the active pane's list to a location; notFound: the caller could
   // not confirm it, the list shows the location as missing.
   void DB(const std::wstring& display, bool notFound);
+  // What of the pane's filters goes along to a new real path (the list fill
+  // reads them from tabs.paneState).
+  void ApplyFilterRules(int pane, const std::wstring& real);
 
   // Goes to a path; false when it stopped early (a Links entry, tab rules
   // refused, nothing to do) or failed. noJunctionResolve keeps junctions.

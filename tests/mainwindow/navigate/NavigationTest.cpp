@@ -178,3 +178,37 @@ TEST(ShownSpecialFolders, NamespaceFormsBecomePathsWhereTheTreeShowsThem) {
   settings::ShowSpecFolderOptions[kSfDocuments] = shown;
   ResetSpecialFolders();
 }
+
+// What of the pane's filters a browse keeps: a filter typed with the
+// location stays, a folder view's filter goes, the visual filter follows
+// "VFPersistAcrossFolders" to another folder, the live filter
+// "LiveFilterPersist".
+TEST_F(NavFixture, FiltersKeptOrClearedByTheBrowse) {
+  struct Case {
+    bool sameFolder, fromLocation, fromView, persistVisual, persistLive;
+    bool keepsVisual, keepsLive;
+  };
+  const Case cases[] = {
+      {false, false, false, true, false, true, false},
+      {false, false, false, false, true, false, true},
+      {true, false, false, true, false, false, true},
+      {true, true, false, false, false, true, true},
+      {false, true, true, true, true, false, true},
+      {false, true, false, false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    shown = dirs.root;
+    PaneTabState& st = nav.tabs.paneState[0];
+    st.VisualFilterText = L"*.txt";
+    st.PatternText = L"live";
+    st.FilterFromLocation = c.fromLocation;
+    st.FilterFromFolderView = c.fromView;
+    nav.vfPersistAcrossFolders = c.persistVisual;
+    nav.liveFilterPersist = c.persistLive;
+    nav.DB(c.sameFolder ? dirs.root : dirs.sub, false);
+    const int line = static_cast<int>(&c - cases);
+    EXPECT_EQ(st.VisualFilterText.empty(), !c.keepsVisual) << line;
+    EXPECT_EQ(st.PatternText.empty(), !c.keepsLive) << line;
+    EXPECT_FALSE(st.FilterFromFolderView) << line;
+  }
+}
