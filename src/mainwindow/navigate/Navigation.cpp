@@ -145,6 +145,12 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
           notFound = false;
         } else {
           if (tabs.CheckTabLock(folder, true, s, o, bg)) DB(folder, notFound);
+          if (lockTree && lockedTreeLocation) lockedTreeLocation(true, folder);
+          if (settings::TabRememberTreeScrollPosition == 1 && scrollTreeTo) {
+            NavTabs& bar = tabs.Active();
+            const std::wstring stored = bar.Value(kTabTreeScroll, bar.ActiveTab());
+            if (!stored.empty()) scrollTreeTo(static_cast<int32_t>(std::wcstol(stored.c_str(), nullptr, 10)) - 1);
+          }
           return true;
         }
       }
@@ -188,6 +194,7 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
         folder = GetLongPathCase(folder, false, false, true);
         if (!tabs.CheckTabLock(folder, true, s, o, bg)) return false;
       }
+      if (lockedTreeLocation) lockedTreeLocation(true, folder);
       const std::wstring shown = listPath ? listPath(ActivePane()) : std::wstring();
       if (notFound || !IsSamePath(shown, folder) || tabs.paneState[ActivePane()].TabRedirected) DB(folder, notFound);
       auto& st = tabs.paneState[ActivePane()];
@@ -195,6 +202,7 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
       return true;
     }
     statement = 10;
+    if (lockedTreeLocation) lockedTreeLocation(false, L"");
     if (!bypassTree) {
       bypassTree = (TreeHides(kSfNetwork) && (IsUNC(folder) || IsEntryForm(kSfNetwork, folder))) ||
                    (TreeHides(kSfRecycleBin) && IsEntryForm(kSfRecycleBin, folder)) ||
@@ -205,6 +213,11 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
     statement = 13;
     bool notInTree = false, direct = bypassTree || !treeBrowseTo;
     bool done = false, ok = false;
+    if (!direct && tabs.startupComplete && !tabs.tabSwitching && treeScroll) {
+      // The tab remembers the tree's position (restored for paper folders).
+      NavTabs& bar = tabs.Active();
+      bar.SetValue(kTabTreeScroll, bar.ActiveTab(), std::to_wstring(treeScroll() + 1));
+    }
     const bool treeSkipsUnc = settings::MiniTree == 0 && TreeHides(kSfNetwork) && IsUNC(folder);
     if (!direct && !notFound && !treeSkipsUnc) {
       done = true;

@@ -97,6 +97,11 @@ struct Navigation {
   std::function<void(const std::wstring& location)> selectTreeNode;
   // Restores a disconnected mapped drive; true when it is back.
   std::function<bool(const std::wstring& driveRoot)> reconnectDriveRoot;
+  // The tree's locked-tree mark: on with the location the list shows, or off.
+  std::function<void(bool on, const std::wstring& location)> lockedTreeLocation;
+  // The tree's vertical scroll value, read and set (per-tab tree position).
+  std::function<int32_t()> treeScroll;
+  std::function<void(int32_t value)> scrollTreeTo;
   // Logs on to a network location; true when it can be used now.
   std::function<bool(const std::wstring& location)> connectNetworkLocation;
 

@@ -212,3 +212,23 @@ TEST_F(NavFixture, FiltersKeptOrClearedByTheBrowse) {
     EXPECT_FALSE(st.FilterFromFolderView) << line;
   }
 }
+
+// The locked tree gets its mark instead of a selection; the free tree route
+// clears it and leaves the tree's position with the tab.
+TEST_F(NavFixture, LockedTreeMarkAndTreePositionPerTab) {
+  std::vector<std::wstring> marks;
+  nav.lockedTreeLocation = [&](bool on, const std::wstring& l) { marks.push_back(on ? l : L"-"); };
+  nav.treeScroll = [] { return 41; };
+  nav.treeBrowseTo = [](const std::wstring&, bool&, bool& direct) {
+    direct = true;
+    return true;
+  };
+  nav.lockTree = true;
+  EXPECT_TRUE(nav.doGoPath(dirs.sub));
+  nav.lockTree = false;
+  EXPECT_TRUE(nav.doGoPath(dirs.root));
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_TRUE(IsSamePath(marks[0], dirs.sub));
+  EXPECT_EQ(marks[1], L"-");
+  EXPECT_EQ(pane1.Value(kTabTreeScroll, pane1.ActiveTab()), L"42");
+}
