@@ -4,6 +4,7 @@
 // filter patterns) are taken apart first; what remains is resolved,
 // classified and handed to the path browse.
 #include "mainwindow/navigate/Aliases.h"
+#include "mainwindow/navigate/HiddenLocation.h"
 #include "mainwindow/navigate/Navigation.h"
 #include "app/ErrorReport.h"
 #include "app/diag/Logs.h"
@@ -388,6 +389,18 @@ bool Navigation::GoSteps(GoCall& c) {
       [[fallthrough]];
     case Kind::Folder:
       if ((c.flags & kGoSelectLastComponent) && c.itemName.empty() && !IsDriveRoot(c.text)) SplitItem(c.text, c.itemName);
+      if (HiddenLocationRule(c.text, true)) {
+        // The tree leaves it out: the list goes there directly.
+        bool s = false, o = false, bg = false;
+        bool browsed = false;
+        if (tabs.CheckTabLock(c.text, true, s, o, bg)) {
+          DB(c.text, false);
+          browsed = true;
+        }
+        const std::wstring& name = !c.selectItem.empty() ? c.selectItem : c.itemName;
+        if (!name.empty() && selectItem) selectItem(pane, name);
+        return browsed;
+      }
       c.goPath = c.knownToExist = true;
       break;
     case Kind::DriveRoot:

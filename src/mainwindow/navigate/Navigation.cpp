@@ -1,4 +1,5 @@
 #include "mainwindow/navigate/Navigation.h"
+#include "mainwindow/navigate/HiddenLocation.h"
 #include "app/diag/Logs.h"
 #include "app/access/AccessChecks.h"
 #include "app/ErrorReport.h"
@@ -203,11 +204,14 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
     }
     statement = 10;
     if (lockedTreeLocation) lockedTreeLocation(false, L"");
-    if (!bypassTree) {
+    if (!bypassTree && HiddenSpecialFolderRule == 1) {
       bypassTree = (TreeHides(kSfNetwork) && (IsUNC(folder) || IsEntryForm(kSfNetwork, folder))) ||
                    (TreeHides(kSfRecycleBin) && IsEntryForm(kSfRecycleBin, folder)) ||
                    (TreeHides(kSfQuickRoot) && IsEntryForm(kSfQuickRoot, folder));
     }
+    statement = 11;
+    // Only what the tree leaves out is browsed past it.
+    if (bypassTree && !HiddenLocationRule(folder, true)) bypassTree = false;
     statement = 12;
     folder = MapShownSpecialFolderPath(folder, settings::MiniTree == 0);
     statement = 13;

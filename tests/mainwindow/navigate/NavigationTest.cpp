@@ -1,4 +1,5 @@
 #include "mainwindow/navigate/Navigation.h"
+#include "mainwindow/navigate/HiddenLocation.h"
 #include "app/util/MsgBox.h"
 #include "platform/Win.h"
 #include "testing/Harness.h"
@@ -231,4 +232,46 @@ TEST_F(NavFixture, LockedTreeMarkAndTreePositionPerTab) {
   EXPECT_TRUE(IsSamePath(marks[0], dirs.sub));
   EXPECT_EQ(marks[1], L"-");
   EXPECT_EQ(pane1.Value(kTabTreeScroll, pane1.ActiveTab()), L"42");
+}
+
+// Locations the tree leaves out: hidden special folders (with the rule on),
+// folders below a hidden folder while hidden items are not shown; a drive
+// root's own attributes never count.
+TEST(HiddenLocations, TheTreeLeavesOutWhatTheSettingsHide) {
+  const std::wstring root = nvtest::ScratchDir() + L"\\hidden";
+  ::CreateDirectoryW(root.c_str(), nullptr);
+  ::CreateDirectoryW((root + L"\\secret").c_str(), nullptr);
+  ::CreateDirectoryW((root + L"\\secret\\inner").c_str(), nullptr);
+  ::SetFileAttributesW((root + L"\\secret").c_str(), FILE_ATTRIBUTE_HIDDEN);
+  const int16_t shownNet = settings::ShowSpecFolderOptions[kSfNetwork], hidden = settings::ShowHiddenItems;
+  const int16_t mini = settings::MiniTree;
+  settings::MiniTree = 0;
+  struct Case {
+    std::wstring location;
+    int16_t showNetwork, showHidden;
+    int rule;
+    bool hidden;
+  };
+  const std::wstring net = SpecialFolders()[kSfNetwork].nsForm;
+  const Case cases[] = {
+      {L"\\\\server\\share", 0, 1, 1, true},
+      {L"\\\\server\\share", 1, 1, 1, false},
+      {net, 0, 1, 0, true},  // the Network root itself, rule or not
+      {root + L"\\secret\\inner", 1, 0, 1, true},
+      {root + L"\\secret\\inner", 1, 1, 1, false},
+      {root, 1, 0, 1, false},
+      {L"", 0, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    settings::ShowSpecFolderOptions[kSfNetwork] = c.showNetwork;
+    settings::ShowHiddenItems = c.showHidden;
+    HiddenSpecialFolderRule = c.rule;
+    EXPECT_EQ(HiddenLocationRule(c.location, true), c.hidden) << c.location;
+  }
+  settings::MiniTree = 1;
+  EXPECT_FALSE(HiddenLocationRule(L"\\\\server\\share", true));
+  settings::MiniTree = mini;
+  settings::ShowSpecFolderOptions[kSfNetwork] = shownNet;
+  settings::ShowHiddenItems = hidden;
+  HiddenSpecialFolderRule = 1;
 }
