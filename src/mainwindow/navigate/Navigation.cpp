@@ -23,6 +23,7 @@
 #include "util/paths/IconIndexes.h"
 #include "util/paths/LocationCaption.h"
 #include "util/paths/LocationTables.h"
+#include "util/paths/LocationKinds.h"
 #include "util/paths/LongPathCase.h"
 #include "util/shell/ControlText.h"
 #include "util/text/TextCore.h"
@@ -96,6 +97,16 @@ bool IsEntryForm(int kind, const std::wstring& path) {
          EqualsText(StripTrailing(path, L'\\'), sf[kind].nsForm);
 }
 }  // namespace
+
+int32_t BrowseListType(const std::wstring& real, const std::wstring& display) {
+  if (IsEntryForm(kSfThisPC, real)) return 2;
+  if (IsEntryForm(kSfNetwork, real) || IsUncServer(StripTrailing(real, L'\\'))) return 3;
+  if (IsEntryForm(kSfRecycleBin, real)) return 4;
+  if (IsEntryForm(kSfQuickRoot, real)) return 5;
+  if (IsPortableDeviceRoot(display)) return 8;
+  if (FindPortableDevice(display)) return 6;
+  return 0;
+}
 
 void Navigation::ApplyFilterRules(int pane, const std::wstring& real) {
   PaneTabState& st = tabs.paneState[pane];

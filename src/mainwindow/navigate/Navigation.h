@@ -26,6 +26,11 @@ enum GoLocationFlags : int32_t {
 // anything else unchanged. Off: unchanged.
 std::wstring MapShownSpecialFolderPath(const std::wstring& path, bool enabled);
 
+// The list type a browse hands to the list fill: This PC 2, Network or a
+// bare server 3, Recycle Bin 4, the added-folders root 5, a portable
+// device's own name 8, a location inside one 6, anything else 0.
+int32_t BrowseListType(const std::wstring& real, const std::wstring& display);
+
 // What the address bar passes.
 inline constexpr int32_t kGoTyped = kGoRelativeToPane | kGoAnswerMissing;
 

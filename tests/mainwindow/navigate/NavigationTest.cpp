@@ -275,3 +275,17 @@ TEST(HiddenLocations, TheTreeLeavesOutWhatTheSettingsHide) {
   settings::ShowHiddenItems = hidden;
   HiddenSpecialFolderRule = 1;
 }
+
+TEST(BrowseListTypes, BySpecialRootServerOrFolder) {
+  const auto& sf = SpecialFolders();
+  struct Case {
+    std::wstring real;
+    int32_t type;
+  };
+  const Case cases[] = {
+      {sf[kSfThisPC].nsForm, 2},        {sf[kSfNetwork].nsForm, 3}, {L"\\\\server", 3},
+      {L"\\\\server\\share", 0},        {sf[kSfRecycleBin].nsForm, 4}, {L"C:\\Windows", 0},
+  };
+  for (const Case& c : cases)
+    if (!c.real.empty()) EXPECT_EQ(BrowseListType(c.real, c.real), c.type) << c.real;
+}
