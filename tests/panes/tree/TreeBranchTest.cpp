@@ -2,6 +2,7 @@
 // shortcuts, a server's shares, and the re-entry guard.
 #include "TreeFixture.h"
 #include "app/diag/Logs.h"
+#include "app/startup/AppGlobals.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "util/listing/LocationItems.h"
@@ -193,6 +194,36 @@ TEST_F(TreeBranchTest, ClickingExpansionSignsFillsLinksAndAServer) {
   nv::LocationListSeams().serverShares = saved;
   nv::NetObject() = old;
   nv::ResetServerEnumeration();
+}
+
+// Whether new folders are looked into for subfolders of their own.
+TEST(ShouldCheckSubfolders, OnlyLocalFoldersOnceStartedUnlessTheNetworkIsAllowed) {
+  const int16_t check = nv::settings::CheckSubfoldersExist, net = nv::settings::CheckSubfoldersExistOnNetwork;
+  const bool started = nv::StartupFinished;
+  struct Case {
+    const wchar_t* path;
+    int16_t check, onNetwork;
+    bool startupDone, answer;
+  };
+  const Case cases[] = {
+      {L"C:\\Data", 1, 0, true, true},
+      {L"C:\\Data", 0, 1, true, false},
+      {L"C:\\Data", 1, 0, false, false},
+      {L"\\\\srv\\share", 1, 0, true, false},
+      {L"\\\\srv\\share", 1, 1, true, true},
+      {L"paper:Notes", 1, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    nv::settings::CheckSubfoldersExist = c.check;
+    nv::settings::CheckSubfoldersExistOnNetwork = c.onNetwork;
+    nv::StartupFinished = c.startupDone;
+    EXPECT_EQ(nv::ShouldCheckSubfolders(c.path), c.answer) << c.path << " " << c.check << c.onNetwork;
+  }
+  const auto& sf = nv::SpecialFolders();
+  EXPECT_FALSE(nv::ShouldCheckSubfolders(sf[nv::kSfThisPC].nsForm));
+  nv::settings::CheckSubfoldersExist = check;
+  nv::settings::CheckSubfoldersExistOnNetwork = net;
+  nv::StartupFinished = started;
 }
 
 }  // namespace
