@@ -5,6 +5,7 @@
 // classified and handed to the path browse.
 #include "mainwindow/navigate/Aliases.h"
 #include "mainwindow/navigate/HiddenLocation.h"
+#include "mainwindow/navigate/PaperFolders.h"
 #include "mainwindow/navigate/Navigation.h"
 #include "app/ErrorReport.h"
 #include "app/diag/Logs.h"
@@ -431,6 +432,14 @@ bool Navigation::GoSteps(GoCall& c) {
       if (LocationFolderExists(c.text, folder) && !folder.empty()) {
         c.text = folder;
         c.paperMissing = false;
+      } else if (!EndsWithChar(c.text, L'\\') && (c.flags & kGoAnswerMissing) && !GetPaperName(c.text).empty()) {
+        const std::wstring text = ReplaceAll(
+            Translate(L"The paper folder you have selected does not exist:\n\n<$p>\n\n\nDo you want to create it now?"),
+            L"<$p>", c.text);
+        std::wstring name = c.text;
+        if (MsgBoxApp(text, MB_OKCANCEL | MB_ICONQUESTION, Translate(L"Create Paper Folder?")) == IDOK &&
+            CreatePaperFolder(name))
+          c.paperMissing = false;
       }
       c.goPath = true;
       break;
