@@ -6,6 +6,7 @@
 #include "settings/LayoutKeys.h"
 #include "settings/ListSections.h"
 #include "settings/SectionKeys.h"
+#include "settings/UndoViewReportKeys.h"
 #include "app/startup/AppGlobals.h"
 #include "util/shell/ControlText.h"
 #include "settings/GeneralKeys.h"
@@ -101,6 +102,7 @@ void FillGeneral(int seed) {
 TEST_F(ConfigFileTest, CloseAndRestartRestoresEverything) {
   FillGeneral(0);
   nv::settings::LinenumDigits = 4;
+  nv::report::ClassicDumpTableWidth = 80;  // inside the limits a load applies
   nv::ResetPaneViewSettings();
   nv::PaneViewSettings[1][4].Sort = L"Deleted";
   nv::PaneViewSettings[0][0].Columns = L"+Name.300";
@@ -381,6 +383,10 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   FillRows(nv::CustomCopyRows(), 4000);
   FillRows(nv::FileInfoTipsRows(), 4100);
   FillRows(nv::ThumbsRows(), 4200);
+  FillRows(nv::UndoRows(), 4300);
+  FillRows(nv::ReportRows(), 4400);
+  nv::report::ClassicDumpTableWidth = 200;
+  nv::report::ReportChecks[15].value = 2;
   nv::LayoutKeys.Pane = 1;
   nv::HelpFiles[1].clear();
   nv::MainFontName = L"Tahoma";
@@ -402,6 +408,8 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   const auto copy = Values(nv::CustomCopyRows());
   const auto tips = Values(nv::FileInfoTipsRows());
   const auto thumbs = Values(nv::ThumbsRows());
+  const auto undo = Values(nv::UndoRows());
+  const auto report = Values(nv::ReportRows());
   const auto saved = lists;
   const auto hilite = nv::HiliteFolderList;
 
@@ -418,8 +426,12 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   EXPECT_EQ(head, (std::vector<std::wstring>{L"General", L"Layout", L"Settings", L"CustomCopy1"}));
   EXPECT_EQ(sections.at(4), L"FileInfoTips");
   EXPECT_EQ(sections.at(5), L"Thumbs");
-  EXPECT_EQ(sections.at(6), L"Font");
-  EXPECT_EQ(sections.at(7), L"CustomButtons");
+  EXPECT_EQ((std::vector<std::wstring>(sections.begin() + 6, sections.begin() + 11)),
+            (std::vector<std::wstring>{L"Undo", L"FileView", L"Report", L"Font", L"CustomButtons"}));
+  EXPECT_EQ(KeysOf(text, L"Report"),
+            (std::vector<std::wstring>{L"CopyRecurse", L"CopyOnlySel", L"InclDate", L"IncludeHeaders",
+                                       L"InclSpecs", L"InclVer", L"optRepFtype", L"optSep", L"Sep", L"Path",
+                                       L"File", L"ClassicDumpTableWidth"}));
   EXPECT_EQ(KeysOf(text, L"CustomCopy1").size(), 21u);
   EXPECT_EQ(KeysOf(text, L"FileInfoTips").size(), 57u);
   EXPECT_EQ(KeysOf(text, L"Thumbs").size(), 69u);
@@ -430,6 +442,9 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   FillRows(nv::CustomCopyRows(), 7000);
   FillRows(nv::FileInfoTipsRows(), 7100);
   FillRows(nv::ThumbsRows(), 7200);
+  FillRows(nv::UndoRows(), 7300);
+  FillRows(nv::ReportRows(), 7400);
+  nv::report::ReportChecks[15].value = 0;
   lists = nv::SettingLists{};
   nv::HiliteFolderList.assign(1, {});
   nv::MainFontName.clear();
@@ -440,6 +455,9 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   EXPECT_EQ(Values(nv::CustomCopyRows()), copy);
   EXPECT_EQ(Values(nv::FileInfoTipsRows()), tips);
   EXPECT_EQ(Values(nv::ThumbsRows()), thumbs);
+  EXPECT_EQ(Values(nv::UndoRows()), undo);
+  EXPECT_EQ(Values(nv::ReportRows()), report);
+  EXPECT_EQ(nv::report::ReportChecks[15].value, 2) << "a grayed check box stays grayed";
   EXPECT_EQ(lists.Favorites, saved.Favorites);
   EXPECT_EQ(lists.mruGoto, saved.mruGoto);
   EXPECT_EQ(lists.mruCatalogs, saved.mruCatalogs) << "relative in the file, full in memory";
@@ -475,6 +493,7 @@ TEST_F(ConfigFileTest, LoadLimitsFontDefaultsAndHelpFile) {
     text.erase(at, text.find(L"\r\n", at + 2) - at);
   };
   set(L"Pane", L"5");
+  set(L"ClassicDumpTableWidth", L"10");
   set(L"LinenumDigits", L"12");
   set(L"HelpFileCustom", L"help\\mine.chm");
   set(L"Name", L"");
@@ -486,6 +505,7 @@ TEST_F(ConfigFileTest, LoadLimitsFontDefaultsAndHelpFile) {
   nv::EditorFontSize = 12;
   ASSERT_TRUE(Load());
   EXPECT_EQ(nv::LayoutKeys.Pane, 1);
+  EXPECT_EQ(nv::report::ClassicDumpTableWidth, 64);
   EXPECT_EQ(nv::settings::LinenumDigits, 8);
   EXPECT_EQ(nv::HelpFilePath(), L"C:\\Prog\\help\\mine.chm");
   EXPECT_EQ(nv::MainFontName, L"Segoe UI");
