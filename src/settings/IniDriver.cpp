@@ -7,6 +7,7 @@
 #include "settings/LayoutKeys.h"
 #include "settings/ListSections.h"
 #include "settings/SectionKeys.h"
+#include "settings/TemplateSections.h"
 #include "settings/UndoViewReportKeys.h"
 #include "app/startup/AppGlobals.h"
 #include "util/paths/PathResolve.h"
@@ -100,6 +101,7 @@ bool IniWRFlesh(CProfile& profile, std::int16_t direction, bool& notConfigFile) 
       for (auto rows : {CustomCopyRows(), FileInfoTipsRows(), ThumbsRows(), UndoRows(), FileViewRows(), ReportRows()})
         ExchangeSettingRows(profile, rows);
       ExchangeSettingRows(profile, FontRows());
+      ExchangeTemplateSections(profile, loading);
       ExchangeListSections(profile, loading, catalogs);
     }
 

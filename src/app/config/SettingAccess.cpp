@@ -2,6 +2,7 @@
 #include "settings/FontKeys.h"
 #include "settings/GeneralKeys.h"
 #include "settings/SectionKeys.h"
+#include "settings/TemplateSections.h"
 #include "settings/UndoViewReportKeys.h"
 #include "settings/keys/SettingsKeys.h"
 #include "platform/Win.h"
@@ -31,7 +32,8 @@ const std::unordered_map<std::wstring, const SettingRow*>& SettingIndex() {
     std::unordered_map<std::wstring, const SettingRow*> m;
     for (auto rows : {SettingsKeyRows(), GeneralVersionRow(), GeneralWindowRows(), GeneralMoreRows(),
                       LayoutRows(), FontRows(), CustomCopyRows(), FileInfoTipsRows(), ThumbsRows(),
-                      UndoRows(), FileViewRows(), ReportRows()})
+                      UndoRows(), FileViewRows(), ReportRows(), TemplateRows(), ListTypeColorRows(),
+                      FindTemplateRows()})
       for (const SettingRow& r : rows)
         if (r.gate != &SaveOnly) m.emplace(IndexKey(r.section ? r.section : L"Settings", r.key), &r);
     return m;
