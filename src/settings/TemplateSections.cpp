@@ -3,6 +3,7 @@
 #include "settings/IniVersion.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/keys/SettingsWalker.h"
+#include "platform/Win.h"
 #include <algorithm>
 
 namespace nv {
@@ -160,6 +161,14 @@ void ExchangeCustomColumns(CProfile& profile, bool loading) {
 }
 
 }  // namespace
+
+void InitListTypeColourDefaults() {
+  const std::int32_t window = static_cast<std::int32_t>(::GetSysColor(COLOR_WINDOW));
+  const std::int32_t text = static_cast<std::int32_t>(::GetSysColor(COLOR_WINDOWTEXT));
+  const ListTypeColors browse{{window, text, 0xFEF9F5, 0xFDFDFD, 0xFAF8F5, 0xEAEAEA}};
+  const ListTypeColors find{{0xFFFAF4, text, 0xFEF0E2, 0xFFF5EA, 0xE1C4FF, 0xFFDAB0}};
+  for (int i = 0; i < 9; ++i) ListTypeDefaultColors[i] = i == 1 || i == 7 ? find : browse;
+}
 
 std::span<const SettingRow> TemplateRows() { return kTemplateRows; }
 std::span<const SettingRow> ListTypeColorRows() { return kListTypeRows; }

@@ -38,6 +38,9 @@ struct ListTypeColors {
   std::int32_t colors[6] = {};
 };
 inline ListTypeColors ListTypeTable[9];
+// The colours a list type starts with (and goes back to).
+inline ListTypeColors ListTypeDefaultColors[9];
+void InitListTypeColourDefaults();
 
 namespace findtemplates {
 inline std::int32_t LastTemplate = 0;
