@@ -1,5 +1,6 @@
 // Breadcrumb attachment, font, height and metrics, navigation buttons,
 // measuring and shortening segments, colours and painting.
+#include "util/look/ModifyHsl.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
@@ -303,7 +304,9 @@ void CCrumb::SetCrumbBackColors(Color back, Color inactiveBack, bool keep) {
   bool noAdapt = !InterfaceColorsConfig().darkAdaptive;
   activeColors.back = ThemeColor(back, ColorRole::Back, keep || noAdapt);
   if (inactiveBack != -1) inactiveColors.back = ThemeColor(inactiveBack, ColorRole::Back, noAdapt);
-  else inactiveColors.back = AdjustLightness(activeColors.back, -4);
+  else
+    inactiveColors.back = static_cast<Color>(
+        ModifyHSL(ToRgb(activeColors.back), kKeepHsl, kKeepHsl, kKeepHsl, 0, 0, 0, -1, 42, 92, -1, -1, -1));
 }
 
 void CCrumb::SetCrumbTextColors(Color text, Color inactiveText, bool keep) {
