@@ -1,5 +1,6 @@
 // The status bar's sections and texts, the status log line, the mouse,
 // and the painting of sections, separators and the icon surface.
+#include "util/text/TextFilter.h"
 #include "mainwindow/statusbar/CStatusBar.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/edit/EditSupport.h"
@@ -466,9 +467,17 @@ void CStatusBar::FormatSectionText(int index, const std::wstring& given, std::in
 }
 
 void CStatusBar::SetSectionText(int index, const std::wstring& icons, const std::wstring& subText, std::int16_t kind,
-                                bool noResize, bool noLogThis, const std::wstring& text) {
-  if (index == 2 && !BarPanes().closing && !noLogThis && !noLog && AppendStatusLog)
-    AppendStatusLog(logPrefix + L" | " + Sec(0).RawText + L" | " + Sec(1).RawText + L" | " + text);
+                                bool noResize, bool noLogThis, const std::wstring& message) {
+  std::wstring text = message;
+  if (index == 2 && !BarPanes().closing) {
+    if (BarPanes().messageFilterMode == 1) {
+      std::wstring marker = L"*!*", second;
+      std::int32_t flag = 0;
+      text = ApplyTextFilter(text, marker, second, flag);
+    }
+    if (!noLogThis && !noLog && AppendStatusLog)
+      AppendStatusLog(logPrefix + L" | " + Sec(0).RawText + L" | " + Sec(1).RawText + L" | " + text);
+  }
   FormatSectionText(index, text, kind, icons, subText, noResize);
 }
 

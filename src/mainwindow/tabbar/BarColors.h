@@ -33,6 +33,7 @@ struct BarPaneState {
   bool dualPane = true;      // both panes shown
   bool paneSetupBusy = false;
   bool closing = false;      // the main window is closing
+  int messageFilterMode = 0; // 1: status messages pass through ApplyTextFilter
 };
 BarPaneState& BarPanes();
 

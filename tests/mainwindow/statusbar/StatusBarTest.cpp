@@ -4,6 +4,7 @@
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "mainwindow/statusbar/CStatusBar.h"
+#include "util/text/TextFilter.h"
 #include "mainwindow/tabbar/BarColors.h"
 #include "mainwindow/tabbar/BarImages.h"
 #include "testing/Harness.h"
@@ -81,6 +82,26 @@ TEST_F(StatusBar, TextsAreShownOnOneLineAndLogged) {
   EXPECT_EQ(bar.Section(2).Text, long129) << "still shown while closing";
   EXPECT_EQ(bar.Section(2).ToolTip, L"quiet") << "but the tooltip stays";
   EXPECT_EQ(logLines.size(), 1u) << "and nothing is logged";
+}
+
+TEST_F(StatusBar, MessageFilterAppliesOnlyInItsModeAndToTheMessageSection) {
+  std::vector<std::wstring> markers;
+  nv::TextFilterRulesHook() = [&](const std::wstring& text, std::wstring& marker, std::wstring&, std::int32_t&) {
+    markers.push_back(marker);
+    return L"<" + text + L">";
+  };
+  struct Case { int mode, section; bool closing; const wchar_t* shown; };
+  for (const Case& c : {Case{1, 2, false, L"<m>"}, Case{0, 2, false, L"m"}, Case{1, 1, false, L"m"},
+                        Case{1, 2, true, L"m"}}) {
+    nv::BarPanes().messageFilterMode = c.mode;
+    nv::BarPanes().closing = c.closing;
+    bar.SetSectionText(c.section, L"", L"", 0, false, false, L"m");
+    EXPECT_EQ(bar.GetSectionText(c.section), c.shown) << c.mode << " " << c.section << " " << c.closing;
+  }
+  EXPECT_EQ(markers, std::vector<std::wstring>{L"*!*"});
+  ASSERT_FALSE(logLines.empty());
+  EXPECT_EQ(logLines.front(), L" |  |  | <m>") << "the log gets the filtered text";
+  nv::TextFilterRulesHook() = nullptr;
 }
 
 TEST_F(StatusBar, MessagesColourTheSectionOnceAndPickTheirIcon) {
