@@ -64,6 +64,8 @@ public:
   // to round in the high 16 bits (1 top left, 2 top right, 4 bottom right,
   // 8 bottom left; none given rounds all four); border kNoColor draws none.
   // Plain GDI when GDI+ is not available.
+  // An anti-aliased straight line of penWidth pixels (plain GDI without GDI+).
+  void DrawSmoothStroke(HDC dc, int x1, int y1, int x2, int y2, Color c, float penWidth, int alpha);
   void DrawSmoothRoundRect(HDC dc, const RECT& rc, Color fill, Color border, int alpha, float penWidth,
                            int radiusAndCorners);
   // (x, y, a, b): a and b are right and bottom, or width and height with

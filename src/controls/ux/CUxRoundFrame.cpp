@@ -1,5 +1,7 @@
 // The cross glyph of CUx, drawn with GDI+ for anti-aliasing.
 #include "controls/ux/CUx.h"
+#include "platform/Scoped.h"
+#include "platform/Unique.h"
 #include <gdiplus.h>
 #include <algorithm>
 #include <cmath>
@@ -83,6 +85,21 @@ void CUx::DrawRoundFrame(HDC dc, int x, int y, int width, int height, Color back
   float a = float(x + o), b = float(y + o), c = float(x + width - o - 1), d = float(y + width - o - 1);
   gp::GdipDrawLine(gr.g, p, a, b, c, d);
   gp::GdipDrawLine(gr.g, p, c, b, a, d);
+  gp::GdipDeletePen(p);
+}
+
+void CUx::DrawSmoothStroke(HDC dc, int x1, int y1, int x2, int y2, Color c, float penWidth, int alpha) {
+  Graphics gr(dc);
+  Gdiplus::GpPen* p = nullptr;
+  if (!gr.g || gp::GdipCreatePen1(Argb(c, alpha), penWidth, Gdiplus::UnitPixel, &p) != Gdiplus::Ok) {
+    int w = std::max(1, static_cast<int>(std::lround(penWidth)));
+    UniquePen pen(::CreatePen(PS_SOLID, w, ToRgb(c)));
+    SelectGuard keep(dc, pen.get());
+    ::MoveToEx(dc, x1, y1, nullptr);
+    ::LineTo(dc, x2, y2);
+    return;
+  }
+  gp::GdipDrawLineI(gr.g, p, x1, y1, x2, y2);
   gp::GdipDeletePen(p);
 }
 

@@ -174,7 +174,7 @@ void CStatusBar::DrawSection(HDC dc, int index) {
     rc.left += s.Shift;
     if (index > 0) {
       int x = sections_[static_cast<size_t>(index - 1)].Right + s.Shift;
-      Ux().FillRectXY(dc, x, 3, x, barHeight - 4, separatorColor);
+      DrawSeparator(dc, x);
     }
   }
   rc.right -= 2;
@@ -209,11 +209,18 @@ void CStatusBar::DrawSection(HDC dc, int index) {
   ::DrawTextW(dc, text.data(), static_cast<int>(wcslen(text.c_str())), &rc, flags);
 }
 
+// Wide separators are drawn anti-aliased, one-pixel ones as plain fills.
+void CStatusBar::DrawSeparator(HDC dc, int x) {
+  int width = BarPanes().separatorWidth;
+  if (width >= 2) Ux().DrawSmoothStroke(dc, x, 3, x, barHeight - 4, separatorColor, static_cast<float>(width), 255);
+  else Ux().FillRectXY(dc, x, 3, x, barHeight - 4, separatorColor);
+}
+
 void CStatusBar::DrawSeparators(HDC dc) {
   if (barHeight == 0) return;
   for (int i = 0; i < 3; ++i) {
     const StatusSection& s = sections_[static_cast<size_t>(i)];
-    if (s.Right >= 1 && !s.AutoSize) Ux().FillRectXY(dc, s.Right, 3, s.Right, barHeight - 4, separatorColor);
+    if (s.Right >= 1 && !s.AutoSize) DrawSeparator(dc, s.Right);
   }
 }
 

@@ -34,6 +34,7 @@ struct BarPaneState {
   bool paneSetupBusy = false;
   bool closing = false;      // the main window is closing
   int messageFilterMode = 0; // 1: status messages pass through ApplyTextFilter
+  int separatorWidth = 1;    // status bar separators, pixels
 };
 BarPaneState& BarPanes();
 

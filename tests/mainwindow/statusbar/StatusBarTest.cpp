@@ -203,6 +203,18 @@ TEST_F(StatusBar, IconSurfaceShowsIconsShakesBackAndKeepsASavedMessage) {
   EXPECT_FALSE(bar.savedValid);
 }
 
+TEST_F(StatusBar, WideSeparatorsAreStrokesAroundTheirLine) {
+  const int x = bar.Section(1).Right, y = 11;
+  for (int width : {1, 3}) {
+    nv::BarPanes().separatorWidth = width;
+    bar.PaintStatusBar(true);
+    HDC dc = host->bufferDC();
+    COLORREF back = ::GetPixel(dc, x + 6, y);
+    EXPECT_NE(::GetPixel(dc, x, y), back) << width;
+    EXPECT_EQ(::GetPixel(dc, x + 1, y) != back, width == 3) << width;
+  }
+}
+
 TEST_F(StatusBar, AutoSizedSectionLendsSpareWidth) {
   bar.DefineSection(0, 0, 150, true, true);
   bar.DefineSection(1, 150, 60, true, false);
