@@ -228,8 +228,21 @@ void CStatusBar::DrawIconSurface(HDC dc) {
   if (overlayShown) return;
   int size = smallIconSize;
   switch (iconState.kind) {
-    case IconShown::PoolIndex: DrawBarImageIndex(iconState.index, dc, 0, 0, size); break;
-    case IconShown::Key: DrawBarImage(iconState.key, dc, 0, 0, size); break;
+    case IconShown::PoolIndex: {
+      // At the pool's own size when the screen is not scaled, else scaled to the bar's icon size.
+      int pool = BarPanes().poolIconSize;
+      bool unscaled = ScreenScale() == 1.0;
+      int at = (size - (unscaled ? pool : size)) / 2;
+      DrawBarImageIndex(iconState.index, dc, at, at, unscaled ? pool : size);
+      break;
+    }
+    case IconShown::Key: {
+      int s = size >= 24 ? 24 : 16;
+      RECT surface{};
+      if (iconSurface_ && iconSurface_->hwnd()) ::GetClientRect(iconSurface_->hwnd(), &surface);
+      DrawBarImage(iconState.key, dc, 0, Round((surface.bottom - s) / 2.0), s);
+      break;
+    }
     case IconShown::Picture:
       if (iconState.picture) ::DrawIconEx(dc, 0, 0, iconState.picture, size, size, 0, nullptr, DI_NORMAL);
       break;

@@ -215,6 +215,33 @@ TEST_F(StatusBar, WideSeparatorsAreStrokesAroundTheirLine) {
   }
 }
 
+TEST_F(StatusBar, PoolIconsKeepTheirOwnSizeOnlyOnAnUnscaledScreen) {
+  struct Drawn { int x, y, size; };
+  std::vector<Drawn> drawn;
+  nv::BarImages().drawIndex = [&](int, HDC, int x, int y, int size) { drawn.push_back({x, y, size}); return true; };
+  nv::BarImages().draw = [&](const std::wstring&, HDC, int x, int y, int size) {
+    drawn.push_back({x, y, size});
+    return true;
+  };
+  nv::BarPanes().poolIconSize = 12;
+  struct Case { double scale; int x, y, size; };
+  for (const Case& c : {Case{1.0, 2, 2, 12}, Case{1.5, 0, 0, 16}}) {
+    nv::SetScreenScaleForTesting(c.scale);
+    drawn.clear();
+    bar.ShowSectionIcon(5, 0);
+    nvtest::PumpUntilIdle();
+    ASSERT_FALSE(drawn.empty()) << c.scale;
+    EXPECT_EQ(drawn.back().x, c.x) << c.scale;
+    EXPECT_EQ(drawn.back().y, c.y) << c.scale;
+    EXPECT_EQ(drawn.back().size, c.size) << c.scale;
+  }
+  drawn.clear();
+  bar.ShowIconKey(L"info");
+  nvtest::PumpUntilIdle();
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back().size, 16) << "keys at the pool's 16-pixel size below 24-pixel icons";
+}
+
 TEST_F(StatusBar, AutoSizedSectionLendsSpareWidth) {
   bar.DefineSection(0, 0, 150, true, true);
   bar.DefineSection(1, 150, 60, true, false);
