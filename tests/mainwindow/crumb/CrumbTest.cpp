@@ -10,6 +10,8 @@
 #include "util/paths/LocationTables.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +178,33 @@ TEST_F(CrumbOnHost, ButtonsAndSegmentsArePlacedLeftToRight) {
   EXPECT_FALSE(bar.LayoutCrumbBar(false)) << "nothing changed";
   nvtest::PumpUntilIdle();
   nvtest::SaveScreenshot(host->hwnd(), L"crumb-drive");
+}
+
+// Style 2 draws its arrows and navigation glyphs anti-aliased: shades
+// between text and background appear where style 0 has none.
+TEST_F(CrumbOnHost, ChevronStyleIsAntiAliased) {
+  auto shades = [&] {
+    int n = 0;
+    HDC dc = host->bufferDC();
+    RECT rc{};
+    ::GetClientRect(host->hwnd(), &rc);
+    for (int y = 0; y < rc.bottom; ++y)
+      for (int x = 0; x < bar.segments[2].right; ++x) {
+        COLORREF c = ::GetPixel(dc, x, y);
+        if (c != RGB(255, 255, 255) && c != RGB(0, 0, 0) && c != RGB(80, 80, 80)) ++n;
+      }
+    return n;
+  };
+  bar.SetLocation(L"C:\\Windows\\System32", L"C:\\Windows\\System32", false);
+  std::vector<int> counts;
+  for (int style : {0, 2}) {
+    bar.SetPathStyle(style, true);
+    bar.RedrawCrumbBar();
+    nvtest::PumpUntilIdle();
+    counts.push_back(shades());
+    nvtest::SaveScreenshot(host->hwnd(), L"crumb-style-" + std::to_wstring(style));
+  }
+  EXPECT_GT(counts[1], counts[0] + 10) << counts[0] << " " << counts[1];
 }
 
 TEST_F(CrumbOnHost, NarrowBarsShortenLongCaptionsThenScroll) {
