@@ -4,6 +4,8 @@
 // filter patterns) are taken apart first; what remains is resolved,
 // classified and handed to the path browse.
 #include "mainwindow/navigate/Aliases.h"
+#include "mainwindow/navigate/HiddenLocation.h"
+#include "mainwindow/navigate/PaperFolders.h"
 #include "mainwindow/navigate/Navigation.h"
 #include "app/ErrorReport.h"
 #include "app/diag/Logs.h"
@@ -388,6 +390,18 @@ bool Navigation::GoSteps(GoCall& c) {
       [[fallthrough]];
     case Kind::Folder:
       if ((c.flags & kGoSelectLastComponent) && c.itemName.empty() && !IsDriveRoot(c.text)) SplitItem(c.text, c.itemName);
+      if (HiddenLocationRule(c.text, true)) {
+        // The tree leaves it out: the list goes there directly.
+        bool s = false, o = false, bg = false;
+        bool browsed = false;
+        if (tabs.CheckTabLock(c.text, true, s, o, bg)) {
+          DB(c.text, false);
+          browsed = true;
+        }
+        const std::wstring& name = !c.selectItem.empty() ? c.selectItem : c.itemName;
+        if (!name.empty() && selectItem) selectItem(pane, name);
+        return browsed;
+      }
       c.goPath = c.knownToExist = true;
       break;
     case Kind::DriveRoot:
@@ -418,6 +432,14 @@ bool Navigation::GoSteps(GoCall& c) {
       if (LocationFolderExists(c.text, folder) && !folder.empty()) {
         c.text = folder;
         c.paperMissing = false;
+      } else if (!EndsWithChar(c.text, L'\\') && (c.flags & kGoAnswerMissing) && !GetPaperName(c.text).empty()) {
+        const std::wstring text = ReplaceAll(
+            Translate(L"The paper folder you have selected does not exist:\n\n<$p>\n\n\nDo you want to create it now?"),
+            L"<$p>", c.text);
+        std::wstring name = c.text;
+        if (MsgBoxApp(text, MB_OKCANCEL | MB_ICONQUESTION, Translate(L"Create Paper Folder?")) == IDOK &&
+            CreatePaperFolder(name))
+          c.paperMissing = false;
       }
       c.goPath = true;
       break;

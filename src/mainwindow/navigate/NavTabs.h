@@ -20,6 +20,7 @@ enum TabField : int {
   kTabFilterText = 10,
   kTabSearchFrom = 11,
   kTabListStyle = 13,
+  kTabTreeScroll = 17,  // the tree's scroll value + 1 when the tab was left
   kTabHome = 21,
   kTabFieldCount = 22,
 };

@@ -1,4 +1,5 @@
 #include "mainwindow/navigate/Navigation.h"
+#include "mainwindow/navigate/HiddenLocation.h"
 #include "app/diag/Logs.h"
 #include "app/access/AccessChecks.h"
 #include "app/ErrorReport.h"
@@ -16,11 +17,13 @@
 #include "util/locations/Junctions.h"
 #include "util/locations/NetworkChecks.h"
 #include "util/locations/PathStrings.h"
+#include "util/locations/SpecialPlaces.h"
 #include "util/locations/SpecialRoots.h"
 #include "util/paths/Extensions.h"
 #include "util/paths/IconIndexes.h"
 #include "util/paths/LocationCaption.h"
 #include "util/paths/LocationTables.h"
+#include "util/paths/LocationKinds.h"
 #include "util/paths/LongPathCase.h"
 #include "util/shell/ControlText.h"
 #include "util/text/TextCore.h"
@@ -60,6 +63,7 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
     if (locationShown) locationShown(pane, real);
     return;
   }
+  ApplyFilterRules(pane, real);
   bool filled = false;
   if (!notFound) {
     LogTiming(L"List " + std::to_wstring(pane + 1) + L" Browse: " + real);
@@ -71,7 +75,7 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
 
 std::wstring MapShownSpecialFolderPath(const std::wstring& path, bool enabled) {
   if (!enabled) return path;
-  if (FindSpecialFolder(path) != 0 || !IsSpecialFolderPath(path)) return path;
+  if (FindSpecialFolder(path, true, false) || !IsSpecialFolderPath(path)) return path;
   const auto& sf = SpecialFolders();
   const std::wstring withSlash = AddBackslash(path);
   for (int kind = kSfLinks; kind <= kSfUserFolder && kind < static_cast<int>(sf.size()); ++kind) {
@@ -94,6 +98,33 @@ bool IsEntryForm(int kind, const std::wstring& path) {
 }
 }  // namespace
 
+int32_t BrowseListType(const std::wstring& real, const std::wstring& display) {
+  if (IsEntryForm(kSfThisPC, real)) return 2;
+  if (IsEntryForm(kSfNetwork, real) || IsUncServer(StripTrailing(real, L'\\'))) return 3;
+  if (IsEntryForm(kSfRecycleBin, real)) return 4;
+  if (IsEntryForm(kSfQuickRoot, real)) return 5;
+  if (IsPortableDeviceRoot(display)) return 8;
+  if (FindPortableDevice(display)) return 6;
+  return 0;
+}
+
+void Navigation::ApplyFilterRules(int pane, const std::wstring& real) {
+  PaneTabState& st = tabs.paneState[pane];
+  const std::wstring listed = listPath ? listPath(pane) : std::wstring();
+  const bool same = IsSamePath(real, listed);
+  const bool busy = quickSearchRepeat || tabs.searchRunning || tabs.tabSwitching;
+  if (!busy && !(listIsVirtual && listIsVirtual(pane))) {
+    if (st.FilterFromFolderView) {
+      st.VisualFilterText.clear();
+    } else if (!(vfPersistAcrossFolders && !same && !st.TabRedirected) && !st.FilterFromLocation) {
+      st.VisualFilterText.clear();
+    }
+  }
+  st.FilterFromFolderView = false;
+  if (!busy && !st.FilterFromLocation && !same && tabs.startupComplete && (!liveFilterPersist || st.TabRedirected))
+    st.PatternText.clear();
+}
+
 bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTree, bool noJunctionResolve) {
   bool notFound = false;
   bool result = false;
@@ -103,7 +134,10 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
     statement = 1;
     bool s = false, o = false, bg = false;
     // Entries of the Links folder are opened or selected, never browsed.
-    if (IsInSpecialFolder(kSfLinks, folder, true)) {
+    const std::wstring& linksFs = SpecialFolders()[kSfLinks].fsPath;
+    const bool inLinks = IsInSpecialFolder(kSfLinks, folder, true) ||
+                         (!linksFs.empty() && IsPathUnder(linksFs, folder) && !IsSamePath(linksFs, folder));
+    if (inLinks) {
       if (IsLnkFile(folder)) {
         if (openLinksShortcut) openLinksShortcut(folder);
       } else if (selectTreeNode) {
@@ -123,6 +157,12 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
           notFound = false;
         } else {
           if (tabs.CheckTabLock(folder, true, s, o, bg)) DB(folder, notFound);
+          if (lockTree && lockedTreeLocation) lockedTreeLocation(true, folder);
+          if (settings::TabRememberTreeScrollPosition == 1 && scrollTreeTo) {
+            NavTabs& bar = tabs.Active();
+            const std::wstring stored = bar.Value(kTabTreeScroll, bar.ActiveTab());
+            if (!stored.empty()) scrollTreeTo(static_cast<int32_t>(std::wcstol(stored.c_str(), nullptr, 10)) - 1);
+          }
           return true;
         }
       }
@@ -166,6 +206,7 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
         folder = GetLongPathCase(folder, false, false, true);
         if (!tabs.CheckTabLock(folder, true, s, o, bg)) return false;
       }
+      if (lockedTreeLocation) lockedTreeLocation(true, folder);
       const std::wstring shown = listPath ? listPath(ActivePane()) : std::wstring();
       if (notFound || !IsSamePath(shown, folder) || tabs.paneState[ActivePane()].TabRedirected) DB(folder, notFound);
       auto& st = tabs.paneState[ActivePane()];
@@ -173,16 +214,25 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
       return true;
     }
     statement = 10;
-    if (!bypassTree) {
+    if (lockedTreeLocation) lockedTreeLocation(false, L"");
+    if (!bypassTree && HiddenSpecialFolderRule == 1) {
       bypassTree = (TreeHides(kSfNetwork) && (IsUNC(folder) || IsEntryForm(kSfNetwork, folder))) ||
                    (TreeHides(kSfRecycleBin) && IsEntryForm(kSfRecycleBin, folder)) ||
                    (TreeHides(kSfQuickRoot) && IsEntryForm(kSfQuickRoot, folder));
     }
+    statement = 11;
+    // Only what the tree leaves out is browsed past it.
+    if (bypassTree && !HiddenLocationRule(folder, true)) bypassTree = false;
     statement = 12;
     folder = MapShownSpecialFolderPath(folder, settings::MiniTree == 0);
     statement = 13;
     bool notInTree = false, direct = bypassTree || !treeBrowseTo;
     bool done = false, ok = false;
+    if (!direct && tabs.startupComplete && !tabs.tabSwitching && treeScroll) {
+      // The tab remembers the tree's position (restored for paper folders).
+      NavTabs& bar = tabs.Active();
+      bar.SetValue(kTabTreeScroll, bar.ActiveTab(), std::to_wstring(treeScroll() + 1));
+    }
     const bool treeSkipsUnc = settings::MiniTree == 0 && TreeHides(kSfNetwork) && IsUNC(folder);
     if (!direct && !notFound && !treeSkipsUnc) {
       done = true;

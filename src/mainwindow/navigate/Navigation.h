@@ -26,6 +26,11 @@ enum GoLocationFlags : int32_t {
 // anything else unchanged. Off: unchanged.
 std::wstring MapShownSpecialFolderPath(const std::wstring& path, bool enabled);
 
+// The list type a browse hands to the list fill: This PC 2, Network or a
+// bare server 3, Recycle Bin 4, the added-folders root 5, a portable
+// device's own name 8, a location inside one 6, anything else 0.
+int32_t BrowseListType(const std::wstring& real, const std::wstring& display);
+
 // What the address bar passes.
 inline constexpr int32_t kGoTyped = kGoRelativeToPane | kGoAnswerMissing;
 
@@ -86,12 +91,22 @@ struct Navigation {
   // "VFPersistAcrossFolders", "VFToggleOnSame": a visual filter stays when the
   // folder changes; the same filter typed again switches it off.
   bool vfPersistAcrossFolders = true, vfToggleOnSame = false;
+  // "LiveFilterPersist": the live filter stays when the folder changes.
+  bool liveFilterPersist = false;
+  bool quickSearchRepeat = false;
+  // The active list shows a virtual folder.
+  std::function<bool(int pane)> listIsVirtual;
   // Opens a shortcut inside Links (its target run or gone to).
   std::function<void(const std::wstring& shortcut)> openLinksShortcut;
   // Selects the tree node of a location (a Links entry).
   std::function<void(const std::wstring& location)> selectTreeNode;
   // Restores a disconnected mapped drive; true when it is back.
   std::function<bool(const std::wstring& driveRoot)> reconnectDriveRoot;
+  // The tree's locked-tree mark: on with the location the list shows, or off.
+  std::function<void(bool on, const std::wstring& location)> lockedTreeLocation;
+  // The tree's vertical scroll value, read and set (per-tab tree position).
+  std::function<int32_t()> treeScroll;
+  std::function<void(int32_t value)> scrollTreeTo;
   // Logs on to a network location; true when it can be used now.
   std::function<bool(const std::wstring& location)> connectNetworkLocation;
 
@@ -100,6 +115,9 @@ struct Navigation {
   // Browses the active pane's list to a location; notFound: the caller could
   // not confirm it, the list shows the location as missing.
   void DB(const std::wstring& display, bool notFound);
+  // What of the pane's filters goes along to a new real path (the list fill
+  // reads them from tabs.paneState).
+  void ApplyFilterRules(int pane, const std::wstring& real);
 
   // Goes to a path; false when it stopped early (a Links entry, tab rules
   // refused, nothing to do) or failed. noJunctionResolve keeps junctions.

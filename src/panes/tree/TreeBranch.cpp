@@ -80,8 +80,11 @@ void CTarnTree::BrowseFrom(int32_t node, const std::wstring& pathIn, bool expand
     statement = 4;
     if (IsValidNode(node)) {
       if (expand) Nodes[node].Expanded = true;
-      Nodes[node].ChildrenPending = false;
+      // A listing stopped part-way stays pending, so the next expansion
+      // reads the rest.
+      Nodes[node].ChildrenPending = Stops.FolderReadStopRequest;
     }
+    Stops.FolderReadStopRequest = false;
   } catch (const std::exception& e) {
     SetErrorFrom(e);
     ReportError(L"BrowseFrom@", statement, L", Path=" + path);
@@ -122,10 +125,10 @@ void CTarnTree::AddSubfoldersRecursive(int32_t node, const std::wstring& pathIn,
   const std::wstring nodePath = NodePath(node);
   uint32_t counted = 0;
   do {
-    if (yield && StartupFinished && (++counted % 256) == 0) {
-      if (DoEventsThrottled(200) && (!IsValidNode(node) || NodePath(node) != nodePath)) return;
-      if (Stops.FolderReadStopRequest) return;
-    }
+    if (yield && StartupFinished && (++counted % 256) == 0 && DoEventsThrottled(200) &&
+        (!IsValidNode(node) || NodePath(node) != nodePath))
+      return;  // gone while messages ran
+    if (Stops.FolderReadStopRequest) return;
     if (!IsVisibleFolderEntry(entry) || IsDotEntryName(entry.cFileName)) continue;
     if (levels <= 0) {
       Nodes[node].ChildrenPending = true;  // one subfolder is enough for the expansion sign

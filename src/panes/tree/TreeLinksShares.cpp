@@ -4,6 +4,7 @@
 #include "panes/tree/NodeIcons.h"
 #include "app/ErrorReport.h"
 #include "mainwindow/load/Closing.h"
+#include "util/arrays/StringArrays.h"
 #include "util/listing/FolderItems.h"
 #include "util/locations/LongPaths.h"
 #include "util/paths/FolderNodes.h"
@@ -40,10 +41,10 @@ void CTarnTree::LoadLinksFolder(bool force) {
     FolderListOptions options;
     options.nameForm = kFormPath;
     options.what = kListFiles;
-    options.sort = kSortByName;
     FolderListResult result;
     if (sf[kSfLinks].fsPath.empty()) shortcuts.clear();
     else ListFolderItems(folder, L"*.lnk", shortcuts, options, result);
+    SortStrings(shortcuts, 0, static_cast<int>(shortcuts.size()) - 1, 1);  // text order, as the user reads them
     for (const std::wstring& shortcut : shortcuts) {
       WIN32_FIND_DATAW entry{};
       uint32_t error = 0;

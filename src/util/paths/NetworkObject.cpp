@@ -49,7 +49,9 @@ std::wstring ServerOf(const std::wstring& location) {
 }  // namespace
 
 std::vector<std::wstring> NetworkObject::GetSharesByShell(const std::wstring& server, bool store) {
-  const std::wstring name = ServerOf(server);
+  std::wstring name = ServerOf(server);
+  for (const auto& known : GetServerList(L""))
+    if (EqualsText(known, name)) name = known;  // the spelling the server list keeps
   auto& list = LocationListSeams().serverShares;
   if (name.empty() || !list) return {};
   uint32_t lastError = 0;

@@ -1,8 +1,11 @@
 #include "mainwindow/navigate/Navigation.h"
+#include "mainwindow/navigate/HiddenLocation.h"
 #include "app/util/MsgBox.h"
 #include "platform/Win.h"
 #include "testing/Harness.h"
 #include "util/paths/PathText.h"
+#include "util/paths/LocationTables.h"
+#include "settings/keys/SettingVars.h"
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -129,4 +132,160 @@ TEST_F(NavFixture, TypedLocationFromALockedTabOpensANewTab) {
   EXPECT_EQ(pane1.TabCount(), 2);
   EXPECT_TRUE(IsSamePath(pane1.Location(1), dirs.sub));
   EXPECT_EQ(messages.size(), 1u);
+}
+
+// Entries of the Links folder are opened (shortcuts) or selected in the tree
+// (anything else, by its shortcut name); the list is never browsed to them.
+TEST_F(NavFixture, LinksEntriesAreOpenedOrSelectedNeverBrowsed) {
+  SpecialFolders()[kSfLinks].fsPath = dirs.root;
+  std::vector<std::wstring> opened, treeSelected;
+  nav.openLinksShortcut = [&](const std::wstring& s) { opened.push_back(s); };
+  nav.selectTreeNode = [&](const std::wstring& s) { treeSelected.push_back(s); };
+  EXPECT_FALSE(nav.doGoPath(dirs.root + L"\\Tools.lnk"));
+  EXPECT_FALSE(nav.doGoPath(dirs.sub + L"\\"));
+  EXPECT_EQ(opened, std::vector<std::wstring>{dirs.root + L"\\Tools.lnk"});
+  EXPECT_EQ(treeSelected, std::vector<std::wstring>{dirs.sub + L".lnk"});
+  EXPECT_TRUE(filled.empty());
+  EXPECT_TRUE(nav.doGoPath(dirs.root));  // Links itself is an ordinary folder
+  EXPECT_EQ(filled.size(), 1u);
+  ResetSpecialFolders();
+}
+
+// Namespace forms of the special folders the tree shows become paths; the
+// ones it hides, file-system paths and a switched-off call stay as they are.
+TEST(ShownSpecialFolders, NamespaceFormsBecomePathsWhereTheTreeShowsThem) {
+  auto& docs = SpecialFolders()[kSfDocuments];
+  docs.nsForm = L"::{D3162B92-9365-467A-956B-92703ACA08AF}";
+  docs.fsPath = L"C:\\Users\\Ann\\Documents";
+  const int16_t shown = settings::ShowSpecFolderOptions[kSfDocuments];
+  struct Case {
+    std::wstring path;
+    int16_t show;
+    bool enabled;
+    std::wstring out;
+  };
+  const Case cases[] = {
+      {docs.nsForm + L"\\Notes", 1, true, L"C:\\Users\\Ann\\Documents\\Notes"},
+      {docs.nsForm, 1, true, L"C:\\Users\\Ann\\Documents"},
+      {docs.nsForm + L"\\Notes", 0, true, docs.nsForm + L"\\Notes"},
+      {docs.nsForm + L"\\Notes", 1, false, docs.nsForm + L"\\Notes"},
+      {L"C:\\Users\\Ann\\Documents\\Notes", 1, true, L"C:\\Users\\Ann\\Documents\\Notes"},
+      {docs.nsForm + L"x\\Notes", 1, true, docs.nsForm + L"x\\Notes"},
+  };
+  for (const Case& c : cases) {
+    settings::ShowSpecFolderOptions[kSfDocuments] = c.show;
+    EXPECT_EQ(MapShownSpecialFolderPath(c.path, c.enabled), c.out) << c.path;
+  }
+  settings::ShowSpecFolderOptions[kSfDocuments] = shown;
+  ResetSpecialFolders();
+}
+
+// What of the pane's filters a browse keeps: a filter typed with the
+// location stays, a folder view's filter goes, the visual filter follows
+// "VFPersistAcrossFolders" to another folder, the live filter
+// "LiveFilterPersist".
+TEST_F(NavFixture, FiltersKeptOrClearedByTheBrowse) {
+  struct Case {
+    bool sameFolder, fromLocation, fromView, persistVisual, persistLive;
+    bool keepsVisual, keepsLive;
+  };
+  const Case cases[] = {
+      {false, false, false, true, false, true, false},
+      {false, false, false, false, true, false, true},
+      {true, false, false, true, false, false, true},
+      {true, true, false, false, false, true, true},
+      {false, true, true, true, true, false, true},
+      {false, true, false, false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    shown = dirs.root;
+    PaneTabState& st = nav.tabs.paneState[0];
+    st.VisualFilterText = L"*.txt";
+    st.PatternText = L"live";
+    st.FilterFromLocation = c.fromLocation;
+    st.FilterFromFolderView = c.fromView;
+    nav.vfPersistAcrossFolders = c.persistVisual;
+    nav.liveFilterPersist = c.persistLive;
+    nav.DB(c.sameFolder ? dirs.root : dirs.sub, false);
+    const int line = static_cast<int>(&c - cases);
+    EXPECT_EQ(st.VisualFilterText.empty(), !c.keepsVisual) << line;
+    EXPECT_EQ(st.PatternText.empty(), !c.keepsLive) << line;
+    EXPECT_FALSE(st.FilterFromFolderView) << line;
+  }
+}
+
+// The locked tree gets its mark instead of a selection; the free tree route
+// clears it and leaves the tree's position with the tab.
+TEST_F(NavFixture, LockedTreeMarkAndTreePositionPerTab) {
+  std::vector<std::wstring> marks;
+  nav.lockedTreeLocation = [&](bool on, const std::wstring& l) { marks.push_back(on ? l : L"-"); };
+  nav.treeScroll = [] { return 41; };
+  nav.treeBrowseTo = [](const std::wstring&, bool&, bool& direct) {
+    direct = true;
+    return true;
+  };
+  nav.lockTree = true;
+  EXPECT_TRUE(nav.doGoPath(dirs.sub));
+  nav.lockTree = false;
+  EXPECT_TRUE(nav.doGoPath(dirs.root));
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_TRUE(IsSamePath(marks[0], dirs.sub));
+  EXPECT_EQ(marks[1], L"-");
+  EXPECT_EQ(pane1.Value(kTabTreeScroll, pane1.ActiveTab()), L"42");
+}
+
+// Locations the tree leaves out: hidden special folders (with the rule on),
+// folders below a hidden folder while hidden items are not shown; a drive
+// root's own attributes never count.
+TEST(HiddenLocations, TheTreeLeavesOutWhatTheSettingsHide) {
+  const std::wstring root = nvtest::ScratchDir() + L"\\hidden";
+  ::CreateDirectoryW(root.c_str(), nullptr);
+  ::CreateDirectoryW((root + L"\\secret").c_str(), nullptr);
+  ::CreateDirectoryW((root + L"\\secret\\inner").c_str(), nullptr);
+  ::SetFileAttributesW((root + L"\\secret").c_str(), FILE_ATTRIBUTE_HIDDEN);
+  const int16_t shownNet = settings::ShowSpecFolderOptions[kSfNetwork], hidden = settings::ShowHiddenItems;
+  const int16_t mini = settings::MiniTree;
+  settings::MiniTree = 0;
+  struct Case {
+    std::wstring location;
+    int16_t showNetwork, showHidden;
+    int rule;
+    bool hidden;
+  };
+  const std::wstring net = SpecialFolders()[kSfNetwork].nsForm;
+  const Case cases[] = {
+      {L"\\\\server\\share", 0, 1, 1, true},
+      {L"\\\\server\\share", 1, 1, 1, false},
+      {net, 0, 1, 0, true},  // the Network root itself, rule or not
+      {root + L"\\secret\\inner", 1, 0, 1, true},
+      {root + L"\\secret\\inner", 1, 1, 1, false},
+      {root, 1, 0, 1, false},
+      {L"", 0, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    settings::ShowSpecFolderOptions[kSfNetwork] = c.showNetwork;
+    settings::ShowHiddenItems = c.showHidden;
+    HiddenSpecialFolderRule = c.rule;
+    EXPECT_EQ(HiddenLocationRule(c.location, true), c.hidden) << c.location;
+  }
+  settings::MiniTree = 1;
+  EXPECT_FALSE(HiddenLocationRule(L"\\\\server\\share", true));
+  settings::MiniTree = mini;
+  settings::ShowSpecFolderOptions[kSfNetwork] = shownNet;
+  settings::ShowHiddenItems = hidden;
+  HiddenSpecialFolderRule = 1;
+}
+
+TEST(BrowseListTypes, BySpecialRootServerOrFolder) {
+  const auto& sf = SpecialFolders();
+  struct Case {
+    std::wstring real;
+    int32_t type;
+  };
+  const Case cases[] = {
+      {sf[kSfThisPC].nsForm, 2},        {sf[kSfNetwork].nsForm, 3}, {L"\\\\server", 3},
+      {L"\\\\server\\share", 0},        {sf[kSfRecycleBin].nsForm, 4}, {L"C:\\Windows", 0},
+  };
+  for (const Case& c : cases)
+    if (!c.real.empty()) EXPECT_EQ(BrowseListType(c.real, c.real), c.type) << c.real;
 }

@@ -2,6 +2,8 @@
 // resolves to and which service it reaches.
 #include "mainwindow/navigate/Aliases.h"
 #include "mainwindow/navigate/Navigation.h"
+#include "mainwindow/navigate/PaperFolders.h"
+#include "app/startup/AppGlobals.h"
 #include "app/util/MsgBox.h"
 #include "platform/Win.h"
 #include "testing/Harness.h"
@@ -205,6 +207,49 @@ TEST(Aliases, DefineReplaceRemoveAndRefuse) {
   AliasList().assign(11, L"n=1");
   EXPECT_TRUE(DefineAlias(L"n=2", message));
   EXPECT_EQ(AliasList(), (std::vector<std::wstring>{L"n=1", L"n=2"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A new paper folder is an empty list file: in the paper folders folder for a
+// plain name (".txt" added), at the given path for a full one; without a name
+// the picker decides, and nothing is made when it gives none.
+TEST(PaperFolders, CreatedWhereTheNameSays) {
+  const std::wstring data = nvtest::ScratchDir() + L"\\paperdata";
+  const std::wstring saved = DataPath;
+  DataPath = data;
+  std::wstring name = L"paper:Notes";
+  EXPECT_TRUE(CreatePaperFolder(name));
+  EXPECT_NE(::GetFileAttributesW((data + L"\\Paper\\Notes.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+  name = L"paper:" + data + L"\\elsewhere\\deep\\List";
+  EXPECT_TRUE(CreatePaperFolder(name));
+  EXPECT_NE(::GetFileAttributesW((data + L"\\elsewhere\\deep\\List.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+  name.clear();
+  EXPECT_FALSE(CreatePaperFolder(name));
+  EXPECT_FALSE(CreatePaperFolder(name, [] { return std::wstring(); }));
+  EXPECT_TRUE(CreatePaperFolder(name, [&] { return data + L"\\Picked.txt"; }));
+  EXPECT_EQ(name, L"paper:" + data + L"\\Picked.txt");
+  DataPath = saved;
+}
+
+// A typed paper folder that does not exist is offered for creation.
+TEST_F(TypedFixture, AMissingPaperFolderIsOfferedForCreation) {
+  const std::wstring saved = DataPath;
+  DataPath = root + L"\\data";
+  answer = IDCANCEL;
+  nav.doGoLocation(L"paper:Fresh");
+  EXPECT_EQ(::GetFileAttributesW((root + L"\\data\\Paper\\Fresh.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events[0], L"box:Create Paper Folder?");
+  events.clear();
+  answer = IDOK;
+  EXPECT_TRUE(nav.doGoLocation(L"paper:Fresh"));
+  EXPECT_NE(::GetFileAttributesW((root + L"\\data\\Paper\\Fresh.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1], L"fill:paper:Fresh");
+  DataPath = saved;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The tree on a real host window: roots, browsing, clicks, glyphs, keys.
 #include "TreeFixture.h"
+#include "mainwindow/load/Closing.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "util/paths/LocationTables.h"
@@ -501,7 +502,7 @@ TEST_F(TreeTest, AListingStoppedPartWayLeavesTheNodePending) {
   nv::SetPumpSources([]() -> uint32_t { return tick += 1000; }, []() { return false; });
   int added = 0;
   tree_->Events.NodeAdded = [&](const std::wstring&, int32_t) {
-    if (++added == 2) nv::TreeStopRequested() = true;
+    if (++added == 2) nv::Stops.FolderReadStopRequest = true;
   };
   tree_->ToggleNode(id, true, false);
   nv::SetPumpSources(nullptr, nullptr);
