@@ -1,6 +1,9 @@
 // The cross glyph of CUx, drawn with GDI+ for anti-aliasing.
 #include "controls/ux/CUx.h"
+#include "platform/Scoped.h"
+#include "platform/Unique.h"
 #include <gdiplus.h>
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -36,15 +39,25 @@ struct Graphics {
   }
 };
 
-void FillRoundRect(Gdiplus::GpGraphics* g, float x, float y, float w, float h, float r, Gdiplus::ARGB c) {
+// corners: 1 top left, 2 top right, 4 bottom right, 8 bottom left.
+void RoundRectPath(Gdiplus::GpPath* path, float x, float y, float w, float h, float r, int corners) {
+  float d = 2 * r;
+  if (corners & 1) gp::GdipAddPathArc(path, x, y, d, d, 180, 90);
+  else gp::GdipAddPathLine(path, x, y, x, y);
+  if (corners & 2) gp::GdipAddPathArc(path, x + w - d, y, d, d, 270, 90);
+  else gp::GdipAddPathLine(path, x + w, y, x + w, y);
+  if (corners & 4) gp::GdipAddPathArc(path, x + w - d, y + h - d, d, d, 0, 90);
+  else gp::GdipAddPathLine(path, x + w, y + h, x + w, y + h);
+  if (corners & 8) gp::GdipAddPathArc(path, x, y + h - d, d, d, 90, 90);
+  else gp::GdipAddPathLine(path, x, y + h, x, y + h);
+  gp::GdipClosePathFigure(path);
+}
+
+void FillRoundRect(Gdiplus::GpGraphics* g, float x, float y, float w, float h, float r, Gdiplus::ARGB c,
+                   int corners = 15) {
   Gdiplus::GpPath* path = nullptr;
   if (gp::GdipCreatePath(Gdiplus::FillModeAlternate, &path) != Gdiplus::Ok) return;
-  float d = 2 * r;
-  gp::GdipAddPathArc(path, x, y, d, d, 180, 90);
-  gp::GdipAddPathArc(path, x + w - d, y, d, d, 270, 90);
-  gp::GdipAddPathArc(path, x + w - d, y + h - d, d, d, 0, 90);
-  gp::GdipAddPathArc(path, x, y + h - d, d, d, 90, 90);
-  gp::GdipClosePathFigure(path);
+  RoundRectPath(path, x, y, w, h, r, corners);
   Gdiplus::GpSolidFill* brush = nullptr;
   if (gp::GdipCreateSolidFill(c, &brush) == Gdiplus::Ok) {
     gp::GdipFillPath(g, brush, path);
@@ -73,6 +86,49 @@ void CUx::DrawRoundFrame(HDC dc, int x, int y, int width, int height, Color back
   gp::GdipDrawLine(gr.g, p, a, b, c, d);
   gp::GdipDrawLine(gr.g, p, c, b, a, d);
   gp::GdipDeletePen(p);
+}
+
+void CUx::DrawSmoothStroke(HDC dc, int x1, int y1, int x2, int y2, Color c, float penWidth, int alpha) {
+  Graphics gr(dc);
+  Gdiplus::GpPen* p = nullptr;
+  if (!gr.g || gp::GdipCreatePen1(Argb(c, alpha), penWidth, Gdiplus::UnitPixel, &p) != Gdiplus::Ok) {
+    int w = std::max(1, static_cast<int>(std::lround(penWidth)));
+    UniquePen pen(::CreatePen(PS_SOLID, w, ToRgb(c)));
+    SelectGuard keep(dc, pen.get());
+    ::MoveToEx(dc, x1, y1, nullptr);
+    ::LineTo(dc, x2, y2);
+    return;
+  }
+  gp::GdipDrawLineI(gr.g, p, x1, y1, x2, y2);
+  gp::GdipDeletePen(p);
+}
+
+void CUx::DrawSmoothRoundRect(HDC dc, const RECT& rc, Color fill, Color border, int alpha, float penWidth,
+                              int radiusAndCorners) {
+  int radius = radiusAndCorners & 0xFFFF;
+  int corners = (radiusAndCorners >> 16) & 15;
+  if (corners == 0) corners = 15;
+  float w = float(rc.right - rc.left), h = float(rc.bottom - rc.top);
+  if (w <= 0 || h <= 0) return;
+  float r = std::min({float(radius), w / 2, h / 2});
+  Graphics gr(dc);
+  if (!gr.g || r <= 0) {
+    if (fill != kNoColor) FillRectColor(dc, rc, fill);
+    if (border != kNoColor) FrameRectColor(dc, rc, border);
+    return;
+  }
+  if (fill != kNoColor) FillRoundRect(gr.g, float(rc.left), float(rc.top), w, h, r, Argb(fill, alpha), corners);
+  if (border == kNoColor) return;
+  Gdiplus::GpPath* path = nullptr;
+  if (gp::GdipCreatePath(Gdiplus::FillModeAlternate, &path) != Gdiplus::Ok) return;
+  float half = penWidth / 2;
+  RoundRectPath(path, rc.left + half, rc.top + half, w - penWidth, h - penWidth, r, corners);
+  Gdiplus::GpPen* p = nullptr;
+  if (gp::GdipCreatePen1(Argb(border, alpha), penWidth, Gdiplus::UnitPixel, &p) == Gdiplus::Ok) {
+    gp::GdipDrawPath(gr.g, p, path);
+    gp::GdipDeletePen(p);
+  }
+  gp::GdipDeletePath(path);
 }
 
 }  // namespace nv

@@ -1,6 +1,7 @@
 // The breadcrumb bar's model: showing a location, turning it into
 // segments, the navigation buttons and the trail below the shown folder.
 #include "mainwindow/crumb/CCrumb.h"
+#include "mainwindow/crumb/LocationMapping.h"
 #include "controls/dialogs/CaptionText.h"
 #include "lang/Translate.h"
 #include "mainwindow/tabbar/BarPathText.h"
@@ -61,10 +62,9 @@ CCrumb::~CCrumb() {
 
 void CCrumb::SetLocation(const std::wstring& first, const std::wstring& second, bool force) {
   bool unchanged = EqualsText(first, firstPath);
-  // Location aliases would be replaced here once the alias table exists.
-  firstPath = first;
-  secondPath = second;
-  displayPath = second;
+  firstPath = MapLocationPath(first);
+  secondPath = MapLocationPath(second);
+  displayPath = secondPath;
   if (settings::CrumbIcon == 1 && (force || !unchanged)) {
     locationIcon = displayPath.empty() ? 0 : GetLocationIconIndex(displayPath);
   } else {

@@ -1,5 +1,6 @@
 // Breadcrumb attachment, font, height and metrics, navigation buttons,
 // measuring and shortening segments, colours and painting.
+#include "util/look/ModifyHsl.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
@@ -303,7 +304,9 @@ void CCrumb::SetCrumbBackColors(Color back, Color inactiveBack, bool keep) {
   bool noAdapt = !InterfaceColorsConfig().darkAdaptive;
   activeColors.back = ThemeColor(back, ColorRole::Back, keep || noAdapt);
   if (inactiveBack != -1) inactiveColors.back = ThemeColor(inactiveBack, ColorRole::Back, noAdapt);
-  else inactiveColors.back = AdjustLightness(activeColors.back, -4);
+  else
+    inactiveColors.back = static_cast<Color>(
+        ModifyHSL(ToRgb(activeColors.back), kKeepHsl, kKeepHsl, kKeepHsl, 0, 0, 0, -1, 42, 92, -1, -1, -1));
 }
 
 void CCrumb::SetCrumbTextColors(Color text, Color inactiveText, bool keep) {
@@ -334,6 +337,21 @@ constexpr NavGlyphRow kNavGlyphs[] = {{17, 4, 4, 5, 3, 3, 3, 3},   {23, 5, 5, 6,
                                       {48, 8, 9, 10, 7, 8, 5, 6},  {INT_MAX, 10, 11, 12, 9, 10, 6, 7}};
 
 void Stroke(HDC dc, int x1, int y1, int x2, int y2, Color c) { Ux().FillRectXY(dc, x1, y1, x2, y2, c, false, 1); }
+
+// An anti-aliased chevron of size s at (px, py): two strokes through three
+// points; direction 0 right, 1 down, 2 left, 3 up.
+void SmoothChevron(HDC dc, int px, int py, int s, int direction, Color c, int alpha, float pen) {
+  int k = s / 2, d = s % 2;
+  POINT p[3];
+  switch (direction) {
+    case 1: p[0] = {px, py}; p[1] = {px + k, py + k}; p[2] = {px + s - d, py}; break;
+    case 2: p[0] = {px + k, py}; p[1] = {px, py + k}; p[2] = {px + k, py + s - d}; break;
+    case 3: p[0] = {px, py + k}; p[1] = {px + k, py}; p[2] = {px + s - d, py + k}; break;
+    default: p[0] = {px, py}; p[1] = {px + k, py + k}; p[2] = {px, py + s - d}; break;
+  }
+  Ux().DrawSmoothStroke(dc, p[0].x, p[0].y, p[1].x, p[1].y, c, pen, alpha);
+  Ux().DrawSmoothStroke(dc, p[1].x, p[1].y, p[2].x, p[2].y, c, pen, alpha);
+}
 
 }  // namespace
 
@@ -366,7 +384,7 @@ static void DrawArrowGlyph(HDC dc, int x, int y, int a, Color c, int kind) {
   }
 }
 
-static void DrawNavGlyph(HDC dc, int id, int x, int y, Color c, int textHeight) {
+static void DrawNavGlyph(HDC dc, int id, int x, int y, Color c, int textHeight, bool smooth) {
   const NavGlyphRow* r = &kNavGlyphs[0];
   for (const NavGlyphRow& row : kNavGlyphs)
     if (textHeight <= row.maxText) {
@@ -374,6 +392,19 @@ static void DrawNavGlyph(HDC dc, int id, int x, int y, Color c, int textHeight) 
       break;
     }
   int h = r->head, L = r->shaftLength, w = r->shaftWidth;
+  if (smooth && id >= 0 && id <= 3) {
+    constexpr float kPen = 1.501f;
+    const int s = 2 * h - 1;
+    auto stroke = [&](int x1, int y1, int x2, int y2) { Ux().DrawSmoothStroke(dc, x1, y1, x2, y2, c, kPen, 250); };
+    int mh = static_cast<int>(std::nearbyint(y + h - 0.501)), mv = static_cast<int>(std::nearbyint(x + h - 0.501));
+    switch (id) {
+      case 0: SmoothChevron(dc, x, y, s, 2, c, 250, kPen); stroke(x + 1, mh, x + h + L + 1, mh); break;
+      case 1: SmoothChevron(dc, x + L + 1, y, s, 0, c, 250, kPen); stroke(x - 1, mh, x + h + L, mh); break;
+      case 2: SmoothChevron(dc, x, y, s, 3, c, 250, kPen); stroke(mv, y, mv, y + h + L + 1); break;
+      default: SmoothChevron(dc, x, y + L + 1, s, 1, c, 250, kPen); stroke(mv, y - 1, mv, y + h + L); break;
+    }
+    return;
+  }
   switch (id) {
     case 0:
       for (int i = 0; i < h; ++i) Stroke(dc, x + i, y + r->tipY - i, x + i, y + r->tipY + i, c);
@@ -415,8 +446,17 @@ void CCrumb::Paint(HDC dc) {
   RECT all{0, 0, barRect.right, barRect.bottom};
   Ux().FillRectColor(dc, all, backColor);
   int h = barRect.bottom;
-  if (settings::CrumbShowBorder == 1 && borderWidth > 0)
-    Ux().FrameRectXY(dc, 0, -borderWidth, barRect.right - 1, h - 1 + borderWidth, ThemeColor(borderColor, ColorRole::Back));
+  if (settings::CrumbShowBorder == 1 && borderWidth > 0) {
+    // The visual style's edit frame, with only its side edges inside the bar.
+    RECT frame{0, -borderWidth, barRect.right, h + borderWidth};
+    if (borderStyle == 0 && !IsDarkModeOn() && Ux().DrawEditFrame(dc, frame)) {
+      RECT inside{borderWidth, 0, barRect.right - borderWidth, h};
+      Ux().FillRectColor(dc, inside, backColor);
+    } else {
+      Ux().FrameRectXY(dc, 0, -borderWidth, barRect.right - 1, h - 1 + borderWidth,
+                       ThemeColor(borderColor, ColorRole::Back, !InterfaceColorsConfig().darkAdaptive));
+    }
+  }
 
   if (settings::CrumbNav == 1 || settings::CrumbHamburgerShow == 1) {
     bool atRoot = displayPath == SpecialNs(kSfQuickRoot) || displayPath == SpecialNs(kSfThisPC) ||
@@ -432,7 +472,8 @@ void CCrumb::Paint(HDC dc) {
         RECT rc{b.left, b.top, b.right, b.bottom};
         Ux().FillRectColor(dc, rc, hot);
       }
-      DrawNavGlyph(dc, b.id, b.left + navPadX, b.top + navGlyphTop, b.disabled ? dimColor : textColor, textHeight);
+      DrawNavGlyph(dc, b.id, b.left + navPadX, b.top + navGlyphTop, b.disabled ? dimColor : textColor, textHeight,
+                   pathStyle == 2);
     }
   }
   if (segmentCount == 0) return;
@@ -462,7 +503,15 @@ void CCrumb::Paint(HDC dc) {
     if (s.isArrow) {
       if (pathStyle == 0 || pathStyle == 2) {
         int kind = i == menuOwner ? 1 : (scrollX > 0 && i == firstVisible) ? 2 : 0;
-        DrawArrowGlyph(dc, s.left - scrollX + arrowPad + shift, s.top + arrowTop + shift, arrowSize, text, kind);
+        int x = s.left - scrollX + arrowPad + shift, y = s.top + arrowTop + shift;
+        if (pathStyle == 2) {
+          static constexpr int kChevronDirection[] = {0, 1, 2};  // right, down (open), left (overflow)
+          int o = kind == 1 ? static_cast<int>(std::nearbyint(arrowSize / 2.0)) : 0;
+          SmoothChevron(dc, x - o, y, 2 * arrowSize - 1, kChevronDirection[kind], text, 255,
+                        settings::CrumbBold == 1 ? 1.6f : 1.55f);
+        } else {
+          DrawArrowGlyph(dc, x, y, arrowSize, text, kind);
+        }
       } else if (pathStyle != 1) {
         ::SetTextColor(dc, ToRgb(text));
         ::TextOutW(dc, s.left - scrollX + arrowPad + shift, textTop + shift, L"\\", 1);

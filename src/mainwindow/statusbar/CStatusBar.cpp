@@ -1,5 +1,6 @@
 // The status bar's sections and texts, the status log line, the mouse,
 // and the painting of sections, separators and the icon surface.
+#include "util/text/TextFilter.h"
 #include "mainwindow/statusbar/CStatusBar.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/edit/EditSupport.h"
@@ -173,7 +174,7 @@ void CStatusBar::DrawSection(HDC dc, int index) {
     rc.left += s.Shift;
     if (index > 0) {
       int x = sections_[static_cast<size_t>(index - 1)].Right + s.Shift;
-      Ux().FillRectXY(dc, x, 3, x, barHeight - 4, separatorColor);
+      DrawSeparator(dc, x);
     }
   }
   rc.right -= 2;
@@ -208,11 +209,18 @@ void CStatusBar::DrawSection(HDC dc, int index) {
   ::DrawTextW(dc, text.data(), static_cast<int>(wcslen(text.c_str())), &rc, flags);
 }
 
+// Wide separators are drawn anti-aliased, one-pixel ones as plain fills.
+void CStatusBar::DrawSeparator(HDC dc, int x) {
+  int width = BarPanes().separatorWidth;
+  if (width >= 2) Ux().DrawSmoothStroke(dc, x, 3, x, barHeight - 4, separatorColor, static_cast<float>(width), 255);
+  else Ux().FillRectXY(dc, x, 3, x, barHeight - 4, separatorColor);
+}
+
 void CStatusBar::DrawSeparators(HDC dc) {
   if (barHeight == 0) return;
   for (int i = 0; i < 3; ++i) {
     const StatusSection& s = sections_[static_cast<size_t>(i)];
-    if (s.Right >= 1 && !s.AutoSize) Ux().FillRectXY(dc, s.Right, 3, s.Right, barHeight - 4, separatorColor);
+    if (s.Right >= 1 && !s.AutoSize) DrawSeparator(dc, s.Right);
   }
 }
 
@@ -220,8 +228,21 @@ void CStatusBar::DrawIconSurface(HDC dc) {
   if (overlayShown) return;
   int size = smallIconSize;
   switch (iconState.kind) {
-    case IconShown::PoolIndex: DrawBarImageIndex(iconState.index, dc, 0, 0, size); break;
-    case IconShown::Key: DrawBarImage(iconState.key, dc, 0, 0, size); break;
+    case IconShown::PoolIndex: {
+      // At the pool's own size when the screen is not scaled, else scaled to the bar's icon size.
+      int pool = BarPanes().poolIconSize;
+      bool unscaled = ScreenScale() == 1.0;
+      int at = (size - (unscaled ? pool : size)) / 2;
+      DrawBarImageIndex(iconState.index, dc, at, at, unscaled ? pool : size);
+      break;
+    }
+    case IconShown::Key: {
+      int s = size >= 24 ? 24 : 16;
+      RECT surface{};
+      if (iconSurface_ && iconSurface_->hwnd()) ::GetClientRect(iconSurface_->hwnd(), &surface);
+      DrawBarImage(iconState.key, dc, 0, Round((surface.bottom - s) / 2.0), s);
+      break;
+    }
     case IconShown::Picture:
       if (iconState.picture) ::DrawIconEx(dc, 0, 0, iconState.picture, size, size, 0, nullptr, DI_NORMAL);
       break;
@@ -466,9 +487,17 @@ void CStatusBar::FormatSectionText(int index, const std::wstring& given, std::in
 }
 
 void CStatusBar::SetSectionText(int index, const std::wstring& icons, const std::wstring& subText, std::int16_t kind,
-                                bool noResize, bool noLogThis, const std::wstring& text) {
-  if (index == 2 && !BarPanes().closing && !noLogThis && !noLog && AppendStatusLog)
-    AppendStatusLog(logPrefix + L" | " + Sec(0).RawText + L" | " + Sec(1).RawText + L" | " + text);
+                                bool noResize, bool noLogThis, const std::wstring& message) {
+  std::wstring text = message;
+  if (index == 2 && !BarPanes().closing) {
+    if (BarPanes().messageFilterMode == 1) {
+      std::wstring marker = L"*!*", second;
+      std::int32_t flag = 0;
+      text = ApplyTextFilter(text, marker, second, flag);
+    }
+    if (!noLogThis && !noLog && AppendStatusLog)
+      AppendStatusLog(logPrefix + L" | " + Sec(0).RawText + L" | " + Sec(1).RawText + L" | " + text);
+  }
   FormatSectionText(index, text, kind, icons, subText, noResize);
 }
 

@@ -153,6 +153,7 @@ private:
   void Draw(HDC dc);
   void DrawSection(HDC dc, int index);
   void DrawSeparators(HDC dc);
+  void DrawSeparator(HDC dc, int x);
   void DrawIconSurface(HDC dc);
   void Refresh();
 

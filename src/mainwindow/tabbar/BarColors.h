@@ -33,6 +33,9 @@ struct BarPaneState {
   bool dualPane = true;      // both panes shown
   bool paneSetupBusy = false;
   bool closing = false;      // the main window is closing
+  int messageFilterMode = 0; // 1: status messages pass through ApplyTextFilter
+  int separatorWidth = 1;    // status bar separators, pixels
+  int poolIconSize = 16;     // the image pool's own icon size, pixels
 };
 BarPaneState& BarPanes();
 

@@ -212,6 +212,10 @@ public:
   int HighlightedTab = -1;
   bool HotTrackingEnabled = false;
   int ThemeTabPart = 1;
+  // Draws the visual style's tab background (class "Tab") of rc clipped to
+  // clip; false when there is no theme. The uxtheme call is the default;
+  // tests give a stand-in.
+  std::function<bool(HDC dc, const RECT& rc, const RECT& clip, int part, int state)> ThemedTabBackground;
   bool BarShown = true;
   int IconSize = 16;
   Color ActiveTabColor = 0, InactiveTabColor = 0, ActiveTextColor = 0, InactiveTextColor = 0, BarBackColor = 0,
@@ -252,6 +256,13 @@ private:
   // painting
   void DrawBar(HDC dc);
   void PaintTabs(HDC dc, int index, int closeState);
+  struct TabCrumbColors { Color activeBack, activeText, inactiveBack, inactiveText; };
+  TabCrumbColors CrumbColorsOfPane() const;
+  void OwnTabColors(const TabEntry& t, Color& back, Color& text) const;
+  bool HighlightsActiveTab() const;
+  void PaintTabBack(HDC dc, int index, Color back, Color& captionColor);
+  void DrawThemedTab(HDC dc, const RECT& hit, const RECT& clip, int part, int state, Color fallback);
+  bool HostAtLeftEdge() const;
   void PaintTabCaption(HDC dc, int index, const RECT& rc, Color textColor);
   void DrawTabCorner(HDC dc, int index);
   void PaintTabButtons(HDC dc, bool tabList);

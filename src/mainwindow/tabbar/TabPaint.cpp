@@ -15,6 +15,7 @@
 #include "util/text/TextCore.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/dialogs/DarkColor.h"
+#include "util/look/ModifyHsl.h"
 #include <algorithm>
 #include <cmath>
 
@@ -163,28 +164,208 @@ void CTabLite::DrawBar(HDC dc) {
   if (TabListButtonVisible) PaintTabButtons(dc, true);
 }
 
+bool CTabLite::HighlightsActiveTab() const {
+  const BarPaneState& panes = BarPanes();
+  return !panes.dualPane || settings::TabHiliteSelOnInactivePane == 1 ||
+         (Pane == panes.activePane && !panes.paneSetupBusy);
+}
+
+CTabLite::TabCrumbColors CTabLite::CrumbColorsOfPane() const {
+  InterfaceColorSet ic = InterfaceColors();
+  int pi = Pane == 2 ? 1 : 0;
+  bool asGiven = !ic.darkAdaptive;
+  return {ThemeColor(ic.crumbActiveBack[pi], ColorRole::Back, asGiven),
+          ThemeColor(ic.crumbActiveText[pi], ColorRole::Text, asGiven),
+          ThemeColor(ic.crumbInactiveBack[pi], ColorRole::Back, asGiven),
+          ThemeColor(ic.crumbInactiveText[pi], ColorRole::Text, asGiven)};
+}
+
+// The tab's own colours; on the pane that is not active they are paler.
+void CTabLite::OwnTabColors(const TabEntry& t, Color& back, Color& text) const {
+  bool asGiven = !InterfaceColorsConfig().darkAdaptive;
+  bool otherPane = Pane != BarPanes().activePane;
+  if (!t.TabTextColorHex.empty()) {
+    text = ThemeColor(HexToColor(t.TabTextColorHex), ColorRole::Text, asGiven);
+    if (otherPane) text = static_cast<Color>(ModifyHSL(ToRgb(text), kKeepHsl, kKeepHsl, kKeepHsl, 0, 0, 0, -1, 75, 98, -1, -1, -1));
+  }
+  if (!t.TabBackColorHex.empty()) {
+    back = ThemeColor(HexToColor(t.TabBackColorHex), ColorRole::Back, asGiven);
+    if (otherPane) back = static_cast<Color>(ModifyHSL(ToRgb(back), kKeepHsl, kKeepHsl, kKeepHsl, 0, 0, 0, -1, 42, 92, -1, -1, -1));
+  }
+}
+
+bool CTabLite::HostAtLeftEdge() const {
+  HWND h = hWnd();
+  if (!h) return true;
+  RECT r{};
+  ::GetWindowRect(h, &r);
+  HWND parent = ::GetParent(h);
+  if (parent) ::MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+  return r.left == 0;
+}
+
+// The visual style's tab background; without visual styles (Wine by
+// default, classic Windows) the tab is filled with its own colour and given
+// a one-pixel outline so that it still reads as a tab.
+void CTabLite::DrawThemedTab(HDC dc, const RECT& hit, const RECT& clip, int part, int state, Color fallback) {
+  SavedDC saved(dc);
+  ::IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
+  bool drawn = ThemedTabBackground ? ThemedTabBackground(dc, hit, clip, part, state)
+                                   : Ux().DrawThemeBackgroundRect(dc, hit, clip, state, part);
+  if (drawn) return;
+  RECT r{std::max(hit.left, clip.left), std::max(hit.top, clip.top), std::min(hit.right, clip.right),
+         std::min(hit.bottom, clip.bottom)};
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  Fill(dc, r, fallback);
+  FillXY(dc, r.left, r.top, r.right - 1, r.top, LineColor);
+  FillXY(dc, r.left, r.top, r.left, r.bottom - 1, LineColor);
+  FillXY(dc, r.right - 1, r.top, r.right - 1, r.bottom - 1, LineColor);
+}
+
+// Background of a tab in the themed and flat styles (0, 2, 3) and the
+// caption colour that goes with it.
+void CTabLite::PaintTabBack(HDC dc, int index, Color back, Color& captionColor) {
+  TabEntry& entry = Tabs[static_cast<size_t>(index)];
+  const bool active = index == ActiveTab, highlighted = active && HighlightsActiveTab();
+  const bool dark = Dark(), square = TabStyle == 0, flat = TabStyle != 0;
+  const bool custom = settings::TabUseCustomColors == 1;
+  InterfaceColorSet ic = InterfaceColors();
+  const bool tint = (ic.mask & 2) != 0;
+  const TabCrumbColors cc = CrumbColorsOfPane();
+  const int R = TabCornerRadius;
+  auto smooth = [&](const RECT& r, Color c) { Ux().DrawSmoothRoundRect(dc, r, c, kNoColor, 255, 1.0f, R); };
+
+  if (index == 0 && TabsLeftMargin == 0 && entry.HitRect.left == 0 &&
+      (HostAtLeftEdge() || (active && MatchCrumbColors)))
+    entry.HitRect.left = -1;
+  const RECT hit = entry.HitRect;
+  RECT rc = hit, inner = rc;
+  ::InflateRect(&inner, -1, -1);
+
+  if (active) {
+    if (highlighted) {
+      if (dark) {
+        if (back != -1) FillTabShape(dc, rc, ShadeColor(back, 128), R, BarBackColor, square);
+        else if (MatchCrumbColors && TabStyle == 3) Fill(dc, rc, BarBackColor);
+        else if (MatchCrumbColors) FillTabShape(dc, rc, ShadeColor(cc.activeBack, 128), R, BarBackColor, square);
+        else FillTabShape(dc, rc, ShadeColor(TabTintColor, 128), R, BarBackColor, square);
+      } else {
+        if (flat) Fill(dc, hit, BarBackColor);
+        else DrawThemedTab(dc, hit, rc, 1, 3, ActiveTabColor);
+        if (!MatchCrumbColors) {
+          if (back != -1) FillTabShape(dc, rc, back, R, kNoColor, square);
+          else if (tint) FillTabShape(dc, inner, TabTintColor, R, kNoColor, square);
+        }
+      }
+      if (square && MatchCrumbColors) Ux().FrameRectColor(dc, rc, ShadeColor(cc.activeBack, 128));
+      if (MatchCrumbColors) {
+        if (flat) smooth(rc, back != -1 ? back : cc.activeBack);
+        else Fill(dc, inner, cc.activeBack, back);
+        captionColor = cc.activeText;
+      } else if (custom || dark) {
+        if (flat) smooth(rc, back != -1 ? back : ActiveTabColor);
+        else Fill(dc, inner, ActiveTabColor, back);
+      }
+    } else {
+      if (dark && square) {
+        Fill(dc, rc, TabTintColor);
+      } else {
+        if (flat) Fill(dc, rc, BarBackColor);
+        else DrawThemedTab(dc, hit, rc, ThemeTabPart, 1, InactiveTabColor);
+        RECT r2 = inner;
+        if (flat) ::InflateRect(&r2, 1, 0);
+        if (back != -1) FillTabShape(dc, r2, back, R, kNoColor, square);
+        else if (tint) FillTabShape(dc, r2, TabTintColor, R, kNoColor, square);
+      }
+      if (MatchCrumbColors) {
+        if (flat) smooth(rc, back != -1 ? back : cc.inactiveBack);
+        else Fill(dc, inner, cc.inactiveBack, back);
+        captionColor = cc.inactiveText;
+      } else if (custom) {
+        Color m = static_cast<Color>(ModifyHSL(ToRgb(ActiveTabColor), kKeepHsl, kKeepHsl, kKeepHsl, 0, -25, 0, -1, -1, -1, -1, -1, -1));
+        if (flat) smooth(inner, back != -1 ? back : m);
+        else Fill(dc, inner, m, back);
+      }
+    }
+    if (!MatchCrumbColors) captionColor = ActiveTextColor;
+    if (!dark && square) {
+      RECT row{hit.left, hit.bottom - 1, hit.right, hit.bottom};
+      ::DrawEdge(dc, &row, BDR_SUNKENOUTER, BF_MIDDLE);
+    }
+    return;
+  }
+
+  const bool leftNeighbour = index == ActiveTab - 1, rightNeighbour = index == ActiveTab + 1;
+  if (leftNeighbour) rc.right = inner.right = rc.right - ActiveTabGrow - 1;
+  if (rightNeighbour) rc.left = inner.left = rc.left + ActiveTabGrow - NeighbourOverlap;
+  inner.bottom += 1;
+  auto lighter = [](Color c) {
+    return static_cast<Color>(ModifyHSL(ToRgb(c), kKeepHsl, kKeepHsl, kKeepHsl, 0, 0, 4, -1, -1, -1, -1, -1, -1));
+  };
+  if (index == HighlightedTab && (flat || dark || custom)) {
+    Color h;
+    if (back != -1) h = lighter(back);
+    else if (flat) h = AdjustLightness(InactiveTabColor, LumaOfColor(InactiveTabColor) >= 128 ? -10 : 40);
+    else h = AdjustLightness(InactiveTabColor, dark ? 13 : 40);
+    if (flat) {
+      RECT r2 = inner;
+      if (back == -1) {
+        if (leftNeighbour) r2.right -= 1;
+        if (rightNeighbour) r2.left += 1;
+        ::InflateRect(&r2, 1, 0);
+      }
+      FillTabShape(dc, r2, h, R, BarBackColor, false);
+    } else {
+      Fill(dc, inner, h);
+    }
+    captionColor = dark ? static_cast<Color>(0xF7F7F7) : InactiveTextColor;
+    return;
+  }
+  if (index == HighlightedTab) {
+    DrawThemedTab(dc, hit, rc, ThemeTabPart, 2, AdjustLightness(InactiveTabColor, 40));
+    if (back != -1) Fill(dc, inner, lighter(back));
+    captionColor = ic.textThemed;
+    return;
+  }
+  if (square) {
+    if (dark) Fill(dc, rc, TabTintColor);
+    else DrawThemedTab(dc, hit, rc, ThemeTabPart, 1, InactiveTabColor);
+    if (!dark) {
+      if (back != -1) Fill(dc, inner, back);
+      else if (tint) Fill(dc, inner, TabTintColor);
+    }
+  } else {
+    if (back == -1) {
+      // Separators between plain tabs; none beside a tab with its own colour.
+      int y1 = static_cast<int>(std::lround(rc.top + TabRowHeight / 4.0));
+      int y2 = static_cast<int>(std::lround(rc.bottom - TabRowHeight / 4.0));
+      bool nextOwn = index < LastTabIndex && !Tabs[static_cast<size_t>(index + 1)].TabBackColorHex.empty();
+      if (index != LastTabIndex && !nextOwn && !leftNeighbour) Line(dc, rc.right - 1, y1, rc.right - 1, y2, LineColor);
+    }
+    if (back != -1) smooth(inner, back);
+    else if (tint) smooth(inner, TabTintColor);
+  }
+  if (square && (custom || dark)) {
+    inner.bottom = rc.bottom;
+    Fill(dc, inner, InactiveTabColor, back);
+    captionColor = InactiveTextColor;
+  } else {
+    captionColor = ic.textThemed;
+  }
+}
+
 void CTabLite::PaintTabs(HDC dc, int index, int closeState) {
   if (index < 0 || index > LastTabIndex) return;
   const TabEntry t = Tabs[static_cast<size_t>(index)];
-  const BarPaneState& panes = BarPanes();
-  InterfaceColorSet ic = InterfaceColors();
   bool active = index == ActiveTab;
-  bool highlighted = active && (!panes.dualPane || settings::TabHiliteSelOnInactivePane == 1 ||
-                                (Pane == panes.activePane && !panes.paneSetupBusy));
+  bool highlighted = active && HighlightsActiveTab();
   int raise = active ? ActiveTabRaise - 1 : 0;
-  int pi = Pane == 2 ? 1 : 0;
   Color back = -1, text = -1;
   bool crumbPrio = settings::TabCrumbMatchOptions[1] != 0 || settings::TabCrumbMatchOptions[2] != 0;
-  if (!(active && MatchCrumbColors && !crumbPrio)) {
-    if (!t.TabTextColorHex.empty()) text = ThemeColor(HexToColor(t.TabTextColorHex), ColorRole::Text);
-    if (!t.TabBackColorHex.empty()) back = ThemeColor(HexToColor(t.TabBackColorHex), ColorRole::Back);
-  }
-  Color crumbActiveBack = ThemeColor(ic.crumbActiveBack[pi], ColorRole::Back);
-  Color crumbActiveText = ThemeColor(ic.crumbActiveText[pi], ColorRole::Text);
-  Color crumbInactiveBack = ThemeColor(ic.crumbInactiveBack[pi], ColorRole::Back);
-  Color crumbInactiveText = ThemeColor(ic.crumbInactiveText[pi], ColorRole::Text);
-  bool custom = settings::TabUseCustomColors == 1;
-  bool tint = (ic.mask & 2) != 0;
+  if (!(active && MatchCrumbColors && !crumbPrio)) OwnTabColors(t, back, text);
+  const TabCrumbColors cc = CrumbColorsOfPane();
+  Color crumbActiveBack = cc.activeBack, crumbActiveText = cc.activeText;
+  Color crumbInactiveBack = cc.inactiveBack, crumbInactiveText = cc.inactiveText;
   Color captionColor = InactiveTextColor;
   const RECT& tr = t.TabRect;
 
@@ -210,52 +391,7 @@ void CTabLite::PaintTabs(HDC dc, int index, int closeState) {
       FillXY(dc, tr.left + 1, tr.top + 1, tr.right - 2, tr.bottom - ClassicBaseInset, InactiveTabColor, back);
     }
   } else {
-    RECT rc = t.HitRect;
-    if (index == 0 && TabsLeftMargin == 0 && rc.left == 0) rc.left = -1;
-    RECT inner = rc;
-    ::InflateRect(&inner, -1, -1);
-    bool square = TabStyle == 0;
-    if (active) {
-      Color fill = highlighted ? (MatchCrumbColors ? crumbActiveBack : ActiveTabColor)
-                               : (MatchCrumbColors ? crumbInactiveBack : InactiveTabColor);
-      if (back != -1) fill = back;
-      if (Dark() && highlighted && !MatchCrumbColors && back == -1) fill = ShadeColor(TabTintColor, 128);
-      FillTabShape(dc, rc, fill, TabCornerRadius, BarBackColor, square);
-      captionColor = MatchCrumbColors ? (highlighted ? crumbActiveText : crumbInactiveText) : ActiveTextColor;
-    } else {
-      if (index == ActiveTab - 1) rc.right = inner.right = rc.right - ActiveTabGrow - 1;
-      if (index == ActiveTab + 1) rc.left = inner.left = rc.left + ActiveTabGrow - NeighbourOverlap;
-      inner.bottom += 1;
-      if (index == HighlightedTab) {
-        Color h;
-        if (back != -1) h = AdjustLightness(back, 4);
-        else if (TabStyle != 0) h = AdjustLightness(InactiveTabColor, LumaOfColor(InactiveTabColor) >= 128 ? -10 : 40);
-        else h = AdjustLightness(InactiveTabColor, Dark() ? 13 : 40);
-        RECT r2 = inner;
-        if (back == -1 && TabStyle != 0) ::InflateRect(&r2, 1, 0);
-        FillTabShape(dc, r2, h, TabCornerRadius, BarBackColor, square);
-        captionColor = Dark() ? static_cast<Color>(0xF7F7F7) : InactiveTextColor;
-      } else {
-        if (square) {
-          Fill(dc, rc, Dark() ? TabTintColor : InactiveTabColor);
-          if (back != -1) Fill(dc, inner, back);
-          else if (tint) Fill(dc, inner, TabTintColor);
-        } else if (back != -1) {
-          FillTabShape(dc, inner, back, TabCornerRadius, kNoColor, false);
-        } else if (tint) {
-          FillTabShape(dc, inner, TabTintColor, TabCornerRadius, kNoColor, false);
-        }
-        // Separators between plain tabs of the flat styles.
-        if (!square && back == -1) {
-          int y1 = static_cast<int>(std::lround(rc.top + TabRowHeight / 4.0));
-          int y2 = static_cast<int>(std::lround(rc.bottom - TabRowHeight / 4.0));
-          bool nextOwn = index < LastTabIndex && !Tabs[static_cast<size_t>(index + 1)].TabBackColorHex.empty();
-          if (index != LastTabIndex && !nextOwn && index != ActiveTab - 1)
-            Line(dc, rc.right - 1, y1, rc.right - 1, y2, LineColor);
-        }
-        captionColor = (square && (custom || Dark())) ? InactiveTextColor : ic.textThemed;
-      }
-    }
+    PaintTabBack(dc, index, back, captionColor);
   }
 
   // Icon and badges.

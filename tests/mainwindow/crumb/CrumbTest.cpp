@@ -3,11 +3,15 @@
 #include "controls/forms/HostWindow.h"
 #include "controls/forms/Scale.h"
 #include "mainwindow/crumb/CCrumb.h"
+#include "mainwindow/crumb/LocationMapping.h"
+#include "mainwindow/navigate/Aliases.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "util/paths/LocationTables.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +43,19 @@ TEST_F(CrumbSplit, DriveFolderGivesLabelsAndArrows) {
   EXPECT_EQ(bar.segments.back().right, 0) << "not measured yet";
   bar.SetPathStyle(1, true);
   EXPECT_EQ(bar.segmentCount, 6) << "no root arrow in style 1";
+}
+
+TEST_F(CrumbSplit, AliasesAreReplacedByTheirPaths) {
+  nv::AliasList() = {L"pics=D:\\Data\\Photos", L"root=D:\\"};
+  struct Case { const wchar_t* in; const wchar_t* out; };
+  for (const Case& c : {Case{L"@pics", L"D:\\Data\\Photos"}, Case{L"@pics\\2024", L"D:\\Data\\Photos\\2024"},
+                        Case{L"@root\\x", L"D:\\x"}, Case{L"@nothing\\x", L"@nothing\\x"},
+                        Case{L"pics", L"pics"}, Case{L"vi:", L"vi:"}, Case{L"@", L"@"}})
+    EXPECT_EQ(nv::MapLocationPath(c.in), c.out) << c.in;
+  bar.SetLocation(L"@pics", L"@pics", false);
+  EXPECT_EQ(bar.displayPath, L"D:\\Data\\Photos");
+  EXPECT_EQ(bar.segments[5].caption, L"Photos");
+  nv::AliasList().clear();
 }
 
 TEST_F(CrumbSplit, NetworkSpecialVirtualAndEmptyLocations) {
@@ -117,7 +134,7 @@ TEST(CrumbColors, InactiveBackgroundFollowsTheActiveOneAndDimIsHalfway) {
   EXPECT_EQ(bar.inactiveColors.text, static_cast<nv::Color>(RGB(250, 250, 250)));
   EXPECT_EQ(bar.activeColors.dim, static_cast<nv::Color>(RGB(150, 100, 100)));
   bar.SetCrumbBackColors(RGB(200, 200, 200), -1, false);
-  EXPECT_NE(bar.inactiveColors.back, static_cast<nv::Color>(RGB(10, 20, 30)));
+  EXPECT_EQ(bar.inactiveColors.back, static_cast<nv::Color>(RGB(184, 184, 184))) << "lightness 78 scaled to 92 %";
 }
 
 class CrumbOnHost : public ::testing::Test {
@@ -161,6 +178,33 @@ TEST_F(CrumbOnHost, ButtonsAndSegmentsArePlacedLeftToRight) {
   EXPECT_FALSE(bar.LayoutCrumbBar(false)) << "nothing changed";
   nvtest::PumpUntilIdle();
   nvtest::SaveScreenshot(host->hwnd(), L"crumb-drive");
+}
+
+// Style 2 draws its arrows and navigation glyphs anti-aliased: shades
+// between text and background appear where style 0 has none.
+TEST_F(CrumbOnHost, ChevronStyleIsAntiAliased) {
+  auto shades = [&] {
+    int n = 0;
+    HDC dc = host->bufferDC();
+    RECT rc{};
+    ::GetClientRect(host->hwnd(), &rc);
+    for (int y = 0; y < rc.bottom; ++y)
+      for (int x = 0; x < bar.segments[2].right; ++x) {
+        COLORREF c = ::GetPixel(dc, x, y);
+        if (c != RGB(255, 255, 255) && c != RGB(0, 0, 0) && c != RGB(80, 80, 80)) ++n;
+      }
+    return n;
+  };
+  bar.SetLocation(L"C:\\Windows\\System32", L"C:\\Windows\\System32", false);
+  std::vector<int> counts;
+  for (int style : {0, 2}) {
+    bar.SetPathStyle(style, true);
+    bar.RedrawCrumbBar();
+    nvtest::PumpUntilIdle();
+    counts.push_back(shades());
+    nvtest::SaveScreenshot(host->hwnd(), L"crumb-style-" + std::to_wstring(style));
+  }
+  EXPECT_GT(counts[1], counts[0] + 10) << counts[0] << " " << counts[1];
 }
 
 TEST_F(CrumbOnHost, NarrowBarsShortenLongCaptionsThenScroll) {

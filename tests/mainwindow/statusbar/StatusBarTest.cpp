@@ -4,6 +4,7 @@
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "mainwindow/statusbar/CStatusBar.h"
+#include "util/text/TextFilter.h"
 #include "mainwindow/tabbar/BarColors.h"
 #include "mainwindow/tabbar/BarImages.h"
 #include "testing/Harness.h"
@@ -81,6 +82,26 @@ TEST_F(StatusBar, TextsAreShownOnOneLineAndLogged) {
   EXPECT_EQ(bar.Section(2).Text, long129) << "still shown while closing";
   EXPECT_EQ(bar.Section(2).ToolTip, L"quiet") << "but the tooltip stays";
   EXPECT_EQ(logLines.size(), 1u) << "and nothing is logged";
+}
+
+TEST_F(StatusBar, MessageFilterAppliesOnlyInItsModeAndToTheMessageSection) {
+  std::vector<std::wstring> markers;
+  nv::TextFilterRulesHook() = [&](const std::wstring& text, std::wstring& marker, std::wstring&, std::int32_t&) {
+    markers.push_back(marker);
+    return L"<" + text + L">";
+  };
+  struct Case { int mode, section; bool closing; const wchar_t* shown; };
+  for (const Case& c : {Case{1, 2, false, L"<m>"}, Case{0, 2, false, L"m"}, Case{1, 1, false, L"m"},
+                        Case{1, 2, true, L"m"}}) {
+    nv::BarPanes().messageFilterMode = c.mode;
+    nv::BarPanes().closing = c.closing;
+    bar.SetSectionText(c.section, L"", L"", 0, false, false, L"m");
+    EXPECT_EQ(bar.GetSectionText(c.section), c.shown) << c.mode << " " << c.section << " " << c.closing;
+  }
+  EXPECT_EQ(markers, std::vector<std::wstring>{L"*!*"});
+  ASSERT_FALSE(logLines.empty());
+  EXPECT_EQ(logLines.front(), L" |  |  | <m>") << "the log gets the filtered text";
+  nv::TextFilterRulesHook() = nullptr;
 }
 
 TEST_F(StatusBar, MessagesColourTheSectionOnceAndPickTheirIcon) {
@@ -180,6 +201,45 @@ TEST_F(StatusBar, IconSurfaceShowsIconsShakesBackAndKeepsASavedMessage) {
   EXPECT_EQ(bar.GetSectionText(2), L"keep me");
   EXPECT_EQ(bar.iconState.index, 5);
   EXPECT_FALSE(bar.savedValid);
+}
+
+TEST_F(StatusBar, WideSeparatorsAreStrokesAroundTheirLine) {
+  const int x = bar.Section(1).Right, y = 11;
+  for (int width : {1, 3}) {
+    nv::BarPanes().separatorWidth = width;
+    bar.PaintStatusBar(true);
+    HDC dc = host->bufferDC();
+    COLORREF back = ::GetPixel(dc, x + 6, y);
+    EXPECT_NE(::GetPixel(dc, x, y), back) << width;
+    EXPECT_EQ(::GetPixel(dc, x + 1, y) != back, width == 3) << width;
+  }
+}
+
+TEST_F(StatusBar, PoolIconsKeepTheirOwnSizeOnlyOnAnUnscaledScreen) {
+  struct Drawn { int x, y, size; };
+  std::vector<Drawn> drawn;
+  nv::BarImages().drawIndex = [&](int, HDC, int x, int y, int size) { drawn.push_back({x, y, size}); return true; };
+  nv::BarImages().draw = [&](const std::wstring&, HDC, int x, int y, int size) {
+    drawn.push_back({x, y, size});
+    return true;
+  };
+  nv::BarPanes().poolIconSize = 12;
+  struct Case { double scale; int x, y, size; };
+  for (const Case& c : {Case{1.0, 2, 2, 12}, Case{1.5, 0, 0, 16}}) {
+    nv::SetScreenScaleForTesting(c.scale);
+    drawn.clear();
+    bar.ShowSectionIcon(5, 0);
+    nvtest::PumpUntilIdle();
+    ASSERT_FALSE(drawn.empty()) << c.scale;
+    EXPECT_EQ(drawn.back().x, c.x) << c.scale;
+    EXPECT_EQ(drawn.back().y, c.y) << c.scale;
+    EXPECT_EQ(drawn.back().size, c.size) << c.scale;
+  }
+  drawn.clear();
+  bar.ShowIconKey(L"info");
+  nvtest::PumpUntilIdle();
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back().size, 16) << "keys at the pool's 16-pixel size below 24-pixel icons";
 }
 
 TEST_F(StatusBar, AutoSizedSectionLendsSpareWidth) {
