@@ -3,6 +3,7 @@
 #include "panes/list/model/ListModel.h"
 #include "panes/list/paint/ListPainter.h"
 #include "panes/list/sort/ListSorter.h"
+#include "panes/list/thumbs/ThumbCache.h"
 #include "panes/list/sort/PartitionSort.h"
 #include "util/arrays/NaturalKey.h"
 #include <algorithm>
@@ -117,6 +118,94 @@ PaintBench& Paint() {
   return b;
 }
 
+// Thumbnails of 100,000 items that picture 60 image files (400 x 300 BMPs).
+void WriteBmp(const std::wstring& path, int w, int h, COLORREF c) {
+  const int stride = (w * 3 + 3) & ~3;
+  BITMAPFILEHEADER fh{};
+  BITMAPINFOHEADER ih{};
+  ih.biSize = sizeof ih;
+  ih.biWidth = w;
+  ih.biHeight = h;
+  ih.biPlanes = 1;
+  ih.biBitCount = 24;
+  fh.bfType = 0x4D42;
+  fh.bfOffBits = sizeof fh + sizeof ih;
+  fh.bfSize = fh.bfOffBits + stride * h;
+  std::vector<std::uint8_t> data(stride * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      data[y * stride + x * 3] = static_cast<std::uint8_t>(GetBValue(c) ^ (x & 0x3F));
+      data[y * stride + x * 3 + 1] = static_cast<std::uint8_t>(GetGValue(c) ^ (y & 0x3F));
+      data[y * stride + x * 3 + 2] = GetRValue(c);
+    }
+  HANDLE f = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD n = 0;
+  ::WriteFile(f, &fh, sizeof fh, &n, nullptr);
+  ::WriteFile(f, &ih, sizeof ih, &n, nullptr);
+  ::WriteFile(f, data.data(), static_cast<DWORD>(data.size()), &n, nullptr);
+  ::CloseHandle(f);
+}
+
+struct ThumbBench : nv::PaintHost {
+  static constexpr int kFiles = 60;
+  HWND window = nullptr;
+  nv::ListModel model;
+  std::unique_ptr<nv::ListPainter> painter;
+  ThumbBench() {
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"nv-thumb-bench";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    for (int i = 0; i < kFiles; ++i) {
+      const std::wstring path = folder + L"\\img" + std::to_wstring(i) + L".bmp";
+      if (::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+        WriteBmp(path, 400, 300, RGB(i * 4, 255 - i * 4, (i * 37) & 0xFF));
+    }
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = ::DefWindowProcW;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"NvListThumbBench";
+    ::RegisterClassW(&wc);
+    window = ::CreateWindowExW(0, wc.lpszClassName, L"bench", WS_OVERLAPPEDWINDOW, 0, 0, 1000, 800, nullptr,
+                               nullptr, wc.hInstance, nullptr);
+    model.Cols.InitBuiltin();
+    model.Path = folder + L"\\";
+    for (int i = 0; i < 100000; ++i) {
+      nv::ListItemRecord r;
+      r.ItemKind = nv::kItemFile;
+      r.ItemSize = 360054;
+      r.IconIndex = 0;
+      model.Store.Add(r, L"img" + std::to_wstring(i % kFiles) + L".bmp");
+    }
+    painter = std::make_unique<nv::ListPainter>(model, *this);
+    nv::ViewInputs in;
+    in.imageWidth = in.imageHeight = 96;
+    in.imageFrame = 1;
+    painter->Layout.ApplyViewMetrics(nv::LayoutList(nv::kViewThumbs1, in));
+    painter->pList(nv::kPaintRelayout, 0, 50);
+  }
+  // Forgets every thumbnail: the next page is pictured from the files.
+  void Cold() {
+    painter->Thumbs().ResetCache();
+    for (auto& r : model.Store.Items) r.ThumbState = 0;
+  }
+  // Paints the page and runs the visible pass until it is complete.
+  void PaintPage(std::uint32_t flags) {
+    painter->pList(flags, 0, 50);
+    while (painter->MissingThumbnails() > 0 && painter->MakeVisibleThumbnails() > 0)
+      painter->pList(nv::kPaintFromTop, 0, 50);
+  }
+  bool ScheduleThumbnails(int) override { return true; }  // the bench runs the pass itself
+  HWND Surface() const override { return window; }
+  int FocusPos() const override { return 0; }
+  bool HasFocus() const override { return true; }
+};
+
+ThumbBench& Thumbs() {
+  static ThumbBench b;
+  return b;
+}
+
 void Scramble() {
   g_order.resize(kNames);
   std::iota(g_order.begin(), g_order.end(), 0);
@@ -171,6 +260,22 @@ struct Register {
       g_sink = p.RowsPaintedLast();
       p.Layout.ApplyViewMetrics(nv::LayoutList(nv::kViewDetails, nv::ViewInputs{}));
       p.Layout.topPos = 0;
+    }});
+    nvbench::Add({"thumbnail page from the files: paint + visible pass (Thumbnails, 96 px, 100,000 items)", 5,
+                  [] { Thumbs().Cold(); }, [] {
+      auto& t = Thumbs();
+      t.painter->Layout.topPos = 0;
+      t.PaintPage(nv::kPaintRelayout);
+      g_sink = static_cast<size_t>(t.painter->Thumbs().MadeCount());
+    }});
+    nvbench::Add({"thumbnail page paint x100 after a one-row scroll (held thumbnails, 100,000 items)", 5,
+                  [] { Thumbs().PaintPage(nv::kPaintRelayout); }, [] {
+      auto& t = Thumbs();
+      for (int i = 0; i < 100; ++i) {
+        t.painter->Layout.topPos = (i % 2) ? 0 : 1;  // both pages' pictures stay held
+        t.PaintPage(0);
+      }
+      g_sink = static_cast<size_t>(t.painter->Thumbs().ThumbCount());
     }});
     nvbench::Add({"full page paint x100 (Details, 100,000 items)", 5, [] { Paint(); }, [] {
       auto& p = *Paint().painter;

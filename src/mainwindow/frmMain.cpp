@@ -11,6 +11,7 @@
 #include "mainwindow/layout/ScreenUpdateLock.h"
 #include "mainwindow/load/SaveAll.h"
 #include "mainwindow/panes/PaneTabStore.h"
+#include "mainwindow/title/TrayIcon.h"
 #include "mainwindow/watch/DelayTimer.h"
 #include "panes/list/model/ListItem.h"
 #include "settings/ConfigFile.h"
@@ -64,6 +65,7 @@ void frmMain::Show(int how) {
   if (!shown_) ::ShowWindow(hwnd_.get(), how);
   shown_ = true;
   ::SetWindowTextW(hwnd_.get(), MainWindowTitle().c_str());
+  if (title_ && !PaneLocation[ActivePane].empty()) title_->UpdateTitleBar();
   ::UpdateWindow(hwnd_.get());
 }
 
@@ -244,6 +246,7 @@ void frmMain::LayoutAndShowWindow() {
   ::ShowWindow(hwnd_.get(), general::WinState == 2 ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   ::SetWindowTextW(hwnd_.get(), MainWindowTitle().c_str());
   shown_ = true;
+  if (title_ && !PaneLocation[ActivePane].empty()) title_->UpdateTitleBar({}, {}, {}, true);
 }
 
 void frmMain::LoadPane(int pane, const std::wstring& location) {
@@ -268,6 +271,7 @@ void frmMain::SetActivePane(int pane) {
     }
     if (visits_) visits_->UpdateHistoryButtons();
     UpdateStatus(ActivePane);
+    if (title_) title_->UpdateTitleBar();
   }
 }
 
@@ -387,6 +391,7 @@ void frmMain::WireClosing() {
 }
 
 void frmMain::RememberWindowState() {
+  layout::StoreLayoutSizes(layout_.settings);
   WINDOWPLACEMENT wp{};
   wp.length = sizeof wp;
   if (hwnd_ && ::GetWindowPlacement(hwnd_.get(), &wp)) {
@@ -402,7 +407,18 @@ void frmMain::RememberWindowState() {
 
 void frmMain::MinimizeToTrayNow() {
   TrayRequested = true;
-  ::ShowWindow(hwnd_.get(), SW_MINIMIZE);
+  wchar_t title[256] = L"";
+  ::GetWindowTextW(hwnd_.get(), title, 256);
+  const HICON icon = reinterpret_cast<HICON>(::GetClassLongPtrW(hwnd_.get(), GCLP_HICON));
+  // Without a notification area the window is minimized instead: it must stay reachable.
+  if (!HideToTray(hwnd_.get(), icon, title)) ::ShowWindow(hwnd_.get(), SW_MINIMIZE);
+}
+
+void frmMain::RestoreFromTray() {
+  RemoveTrayIcon();
+  TrayRequested = false;
+  ::ShowWindow(hwnd_.get(), ::IsIconic(hwnd_.get()) ? SW_RESTORE : SW_SHOW);
+  ::SetForegroundWindow(hwnd_.get());
 }
 
 bool frmMain::CloseAllowed(int reason) {
@@ -461,6 +477,9 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_QUERYENDSESSION:
       return TRUE;
+    case kTrayCallbackMessage:
+      if (lp == WM_LBUTTONUP || lp == WM_LBUTTONDBLCLK) RestoreFromTray();
+      return 0;
     case WM_ENDSESSION:
       // A shutdown that was cancelled (wParam FALSE) changes nothing.
       if (wp && CloseAllowed(kCloseBySystem)) {
@@ -471,6 +490,7 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_DESTROY:
       AppClosing = true;
+      RemoveTrayIcon();
       if (delayHost_) delayHost_->timer.StopDelayTimer();
       if (watchers_ && watchHost_)
         for (int pane = 0; pane < 2; ++pane) watchers_->StopFolderWatch(watchHost_->List(pane));

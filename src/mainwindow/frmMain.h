@@ -7,6 +7,7 @@
 #include "mainwindow/paneaccess/PaneSwitch.h"
 #include "mainwindow/panes/MainPanes.h"
 #include "mainwindow/panes/PaneBars.h"
+#include "mainwindow/title/TitleBar.h"
 #include "mainwindow/watch/PaneWatchers.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
@@ -49,6 +50,8 @@ public:
   void Unload();
   // Close box: hidden behind the notification area icon instead.
   void MinimizeToTrayNow();
+  // The notification-area icon was clicked: the window comes back.
+  void RestoreFromTray();
   bool TrayRequested = false;
 
   MainPanes& Panes() { return panes_; }
@@ -115,6 +118,8 @@ private:
   void CrumbNavButton(int pane, int id) override;
   void TabClickAction(int pane, int button, int eventIndex, int tab);
   void RunTabCommand(int code);
+  // The tab context menu of a right click on the pane's tab bar.
+  void ShowTabMenu(int pane, unsigned shift);
   // Shows the pane's active tab in its list (browses to its location).
   void ShowActiveTab(int pane);
   // Runs the close request; true when the window may go.
@@ -130,6 +135,7 @@ private:
   class VisitHostImpl;
   class WatchHostImpl;
   class SwitchHost;
+  class TitleHostImpl;
   HINSTANCE instance_;
   WindowClass class_;
   UniqueWindow hwnd_;
@@ -146,6 +152,8 @@ private:
   std::unique_ptr<WatchHostImpl> watchHost_;
   std::unique_ptr<PaneWatchers> watchers_;
   std::unique_ptr<SwitchHost> switchHost_;
+  std::unique_ptr<TitleHostImpl> titleHost_;
+  std::unique_ptr<TitleBar> title_;
   PaneFlags paneFlags_;
   UniqueFont font_;
   std::array<std::wstring, 2> freeSpace_;  // free space texts of the panes' drives

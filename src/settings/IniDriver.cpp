@@ -7,6 +7,8 @@
 #include "settings/LayoutKeys.h"
 #include "settings/ListSections.h"
 #include "settings/SectionKeys.h"
+#include "settings/TemplateSections.h"
+#include "settings/UndoViewReportKeys.h"
 #include "app/startup/AppGlobals.h"
 #include "util/paths/PathResolve.h"
 #include "util/shell/ControlText.h"
@@ -96,8 +98,10 @@ bool IniWRFlesh(CProfile& profile, std::int16_t direction, bool& notConfigFile) 
       statement = 8;
       ExchangeSettingRows(profile, LayoutRows());
       IniWRSettings(profile, loading);
-      for (auto rows : {CustomCopyRows(), FileInfoTipsRows(), ThumbsRows()}) ExchangeSettingRows(profile, rows);
+      for (auto rows : {CustomCopyRows(), FileInfoTipsRows(), ThumbsRows(), UndoRows(), FileViewRows(), ReportRows()})
+        ExchangeSettingRows(profile, rows);
       ExchangeSettingRows(profile, FontRows());
+      ExchangeTemplateSections(profile, loading);
       ExchangeListSections(profile, loading, catalogs);
     }
 
@@ -106,6 +110,7 @@ bool IniWRFlesh(CProfile& profile, std::int16_t direction, bool& notConfigFile) 
       statement = 10;
       ApplyFontCopies();
       KeepWindowOnScreen();
+      report::ClassicDumpTableWidth = std::clamp<std::int32_t>(report::ClassicDumpTableWidth, 64, 256);
       settings::LinenumDigits = std::clamp<std::int32_t>(settings::LinenumDigits, 2, 8);
       LayoutKeys.Pane = std::clamp<std::int32_t>(LayoutKeys.Pane, 0, 1);
       UseCustomHelpFile(store.programFolder);

@@ -6,6 +6,8 @@
 #include "settings/LayoutKeys.h"
 #include "settings/ListSections.h"
 #include "settings/SectionKeys.h"
+#include "settings/TemplateSections.h"
+#include "settings/UndoViewReportKeys.h"
 #include "app/startup/AppGlobals.h"
 #include "util/shell/ControlText.h"
 #include "settings/GeneralKeys.h"
@@ -101,6 +103,7 @@ void FillGeneral(int seed) {
 TEST_F(ConfigFileTest, CloseAndRestartRestoresEverything) {
   FillGeneral(0);
   nv::settings::LinenumDigits = 4;
+  nv::report::ClassicDumpTableWidth = 80;  // inside the limits a load applies
   nv::ResetPaneViewSettings();
   nv::PaneViewSettings[1][4].Sort = L"Deleted";
   nv::PaneViewSettings[0][0].Columns = L"+Name.300";
@@ -381,6 +384,13 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   FillRows(nv::CustomCopyRows(), 4000);
   FillRows(nv::FileInfoTipsRows(), 4100);
   FillRows(nv::ThumbsRows(), 4200);
+  FillRows(nv::UndoRows(), 4300);
+  FillRows(nv::TemplateRows(), 4500);
+  FillRows(nv::ListTypeColorRows(), 4600);
+  nv::CustomColumnDefs[63] = {1, 2, 3, 4, L"Cap", L"line\r\nline", L" filter "};
+  FillRows(nv::ReportRows(), 4400);
+  nv::report::ClassicDumpTableWidth = 200;
+  nv::report::ReportChecks[15].value = 2;
   nv::LayoutKeys.Pane = 1;
   nv::HelpFiles[1].clear();
   nv::MainFontName = L"Tahoma";
@@ -402,6 +412,10 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   const auto copy = Values(nv::CustomCopyRows());
   const auto tips = Values(nv::FileInfoTipsRows());
   const auto thumbs = Values(nv::ThumbsRows());
+  const auto undo = Values(nv::UndoRows());
+  const auto templ = Values(nv::TemplateRows());
+  const auto listTypes = Values(nv::ListTypeColorRows());
+  const auto report = Values(nv::ReportRows());
   const auto saved = lists;
   const auto hilite = nv::HiliteFolderList;
 
@@ -418,8 +432,21 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   EXPECT_EQ(head, (std::vector<std::wstring>{L"General", L"Layout", L"Settings", L"CustomCopy1"}));
   EXPECT_EQ(sections.at(4), L"FileInfoTips");
   EXPECT_EQ(sections.at(5), L"Thumbs");
-  EXPECT_EQ(sections.at(6), L"Font");
-  EXPECT_EQ(sections.at(7), L"CustomButtons");
+  EXPECT_EQ((std::vector<std::wstring>(sections.begin() + 6, sections.begin() + 11)),
+            (std::vector<std::wstring>{L"Undo", L"FileView", L"Report", L"Font", L"NewTemplates"}));
+  const auto afterFont = std::find(sections.begin(), sections.end(), L"Font");
+  EXPECT_EQ((std::vector<std::wstring>(afterFont, afterFont + 19)),
+            (std::vector<std::wstring>{L"Font", L"NewTemplates", L"ListDateFormats", L"ListTimeFormats",
+                                       L"FilenameToID3", L"ID3toFilename", L"ColumnLayouts", L"Styles",
+                                       L"ListBrowse", L"ListFind", L"ListDrives", L"ListNetwork", L"ListRecycler",
+                                       L"ListRapidAccess", L"ListBrowsePD", L"ListFindPD", L"ListDrivesPD",
+                                       L"FindTemplates", L"CustomColumns"}));
+  EXPECT_EQ(*(afterFont + 19), L"CustomButtons");
+  EXPECT_EQ(KeysOf(text, L"CustomColumns").size(), 4u + 7 * 64);
+  EXPECT_EQ(KeysOf(text, L"Report"),
+            (std::vector<std::wstring>{L"CopyRecurse", L"CopyOnlySel", L"InclDate", L"IncludeHeaders",
+                                       L"InclSpecs", L"InclVer", L"optRepFtype", L"optSep", L"Sep", L"Path",
+                                       L"File", L"ClassicDumpTableWidth"}));
   EXPECT_EQ(KeysOf(text, L"CustomCopy1").size(), 21u);
   EXPECT_EQ(KeysOf(text, L"FileInfoTips").size(), 57u);
   EXPECT_EQ(KeysOf(text, L"Thumbs").size(), 69u);
@@ -430,6 +457,12 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   FillRows(nv::CustomCopyRows(), 7000);
   FillRows(nv::FileInfoTipsRows(), 7100);
   FillRows(nv::ThumbsRows(), 7200);
+  FillRows(nv::UndoRows(), 7300);
+  FillRows(nv::TemplateRows(), 7500);
+  FillRows(nv::ListTypeColorRows(), 7600);
+  nv::CustomColumnDefs[63] = {};
+  FillRows(nv::ReportRows(), 7400);
+  nv::report::ReportChecks[15].value = 0;
   lists = nv::SettingLists{};
   nv::HiliteFolderList.assign(1, {});
   nv::MainFontName.clear();
@@ -440,6 +473,12 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   EXPECT_EQ(Values(nv::CustomCopyRows()), copy);
   EXPECT_EQ(Values(nv::FileInfoTipsRows()), tips);
   EXPECT_EQ(Values(nv::ThumbsRows()), thumbs);
+  EXPECT_EQ(Values(nv::UndoRows()), undo);
+  EXPECT_EQ(Values(nv::TemplateRows()), templ);
+  EXPECT_EQ(Values(nv::ListTypeColorRows()), listTypes);
+  EXPECT_EQ(nv::CustomColumnDefs[63], (nv::CustomColumnDef{1, 2, 3, 4, L"Cap", L"line\r\nline", L" filter "}));
+  EXPECT_EQ(Values(nv::ReportRows()), report);
+  EXPECT_EQ(nv::report::ReportChecks[15].value, 2) << "a grayed check box stays grayed";
   EXPECT_EQ(lists.Favorites, saved.Favorites);
   EXPECT_EQ(lists.mruGoto, saved.mruGoto);
   EXPECT_EQ(lists.mruCatalogs, saved.mruCatalogs) << "relative in the file, full in memory";
@@ -475,6 +514,7 @@ TEST_F(ConfigFileTest, LoadLimitsFontDefaultsAndHelpFile) {
     text.erase(at, text.find(L"\r\n", at + 2) - at);
   };
   set(L"Pane", L"5");
+  set(L"ClassicDumpTableWidth", L"10");
   set(L"LinenumDigits", L"12");
   set(L"HelpFileCustom", L"help\\mine.chm");
   set(L"Name", L"");
@@ -486,6 +526,7 @@ TEST_F(ConfigFileTest, LoadLimitsFontDefaultsAndHelpFile) {
   nv::EditorFontSize = 12;
   ASSERT_TRUE(Load());
   EXPECT_EQ(nv::LayoutKeys.Pane, 1);
+  EXPECT_EQ(nv::report::ClassicDumpTableWidth, 64);
   EXPECT_EQ(nv::settings::LinenumDigits, 8);
   EXPECT_EQ(nv::HelpFilePath(), L"C:\\Prog\\help\\mine.chm");
   EXPECT_EQ(nv::MainFontName, L"Segoe UI");
@@ -537,6 +578,51 @@ TEST_F(ConfigFileTest, RecentListsFollowTheirGates) {
   EXPECT_EQ(lists.mruVisualFilterPower,
             (std::vector<std::wstring>{L"", L"Document files", L"office"}));
   EXPECT_EQ(lists.mruBrowse, (std::vector<std::wstring>{L"", L"C:\\b"}));
+}
+
+TEST_F(ConfigFileTest, OlderTreeLockAndCustomColumnFormats) {
+  FillGeneral(0);
+  nv::general::LockTree = 1;
+  nv::TreeStyle = 5;
+  nv::CustomColumnDefs[0].Caption = L"first";
+  nv::CustomColumnDefs[5].Caption = L"sixth";
+  ASSERT_TRUE(Save());
+  const std::wstring saved = ReadUtf16(Ini());
+  struct Case {
+    const wchar_t* lastVer;
+    std::int16_t lockTree;
+    const wchar_t* count;
+    std::int32_t treeStyle;
+    bool sixthLoaded;
+  } cases[] = {
+      {L"3.00.0000", 1, L"64", 5 | 0x2000, true},  // older than 23.60.0015 and than the program
+      {L"3.00.0000", 0, L"3", 5, false},
+      {L"3.14.0159", 1, L"100", 5, true},          // the running version: no upgrade
+  };
+  for (const Case& c : cases) {
+    std::wstring text = saved;
+    text.replace(text.find(L"LastVer=3.14.0159"), 17, std::wstring(L"LastVer=") + c.lastVer);
+    text.replace(text.find(L"LockTree=1"), 10, L"LockTree=" + std::to_wstring(c.lockTree));
+    const size_t count = text.find(L"\r\nCount=64\r\nCaption1=");
+    ASSERT_NE(count, std::wstring::npos);
+    text.replace(count, 10, std::wstring(L"\r\nCount=") + c.count);
+    WriteUtf16(Ini(), text);
+    nv::TreeStyle = 0;
+    nv::CustomColumnDefs[0].Caption.clear();
+    nv::CustomColumnDefs[5].Caption = L"kept";
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(nv::TreeStyle, c.treeStyle) << c.lastVer << c.lockTree;
+    EXPECT_EQ(nv::CustomColumnDefs[0].Caption, L"first");
+    EXPECT_EQ(nv::CustomColumnDefs[5].Caption, c.sixthLoaded ? L"sixth" : L"kept") << c.count;
+  }
+
+  // Another format: only the two switches load.
+  std::wstring text = saved;
+  text.replace(text.find(L"[CustomColumns]\r\nVersion=2"), 26, L"[CustomColumns]\r\nVersion=1");
+  WriteUtf16(Ini(), text);
+  nv::CustomColumnDefs[0].Caption = L"kept";
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(nv::CustomColumnDefs[0].Caption, L"kept");
 }
 
 TEST(HiliteLines, ReadBackAsTheFileHoldsThem) {

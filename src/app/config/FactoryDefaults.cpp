@@ -11,6 +11,7 @@
 #include "settings/GeneralMoreVars.h"
 #include "settings/GeneralVars.h"
 #include "settings/ListSections.h"
+#include "settings/TemplateSections.h"
 #include "util/paths/EnvVars.h"
 #include "util/paths/LocationTables.h"
 #include "settings/StoreServices.h"
@@ -104,6 +105,8 @@ void ApplyColourDefaults() {
   SetSetting(S, L"ClrBackTree", static_cast<long>(::GetSysColor(COLOR_WINDOW)));
   SetSetting(S, L"ClrTextTree", static_cast<long>(::GetSysColor(COLOR_WINDOWTEXT)));
   Values({{S, L"ClrHilite", 0x80FFFF}, {S, L"ClrBoxed", 0xF7F7F7}, {G, L"clrSelectionBox", 0xC68F58}});
+  InitListTypeColourDefaults();
+  for (int i = 0; i < 9; ++i) ListTypeTable[i] = ListTypeDefaultColors[i];
 }
 }  // namespace
 
@@ -136,6 +139,7 @@ void CorrectLoadedSettings() {
   IfZero(S, L"MDBULoupeSpeed", 100);
   if (std::wstring* t = SettingText(G, L"LowAsciiReplacementChar"))
     if (t->size() != 1) *t = L"\u2219";
+  InitListTypeColourDefaults();
   EmptyText(S, L"TabCapCustom", L"<drive>: <folder>");
   if (SettingNumber(TH, L"Width", 1) == 0 || SettingNumber(TH, L"Height", 1) == 0)
     Values({{TH, L"Width", 64}, {TH, L"Height", 64}});

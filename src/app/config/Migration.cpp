@@ -3,6 +3,9 @@
 #include "app/config/SettingsLoad.h"
 #include "app/diag/Logs.h"
 #include "app/util/StrSearch.h"
+#include "settings/ListSections.h"
+#include "settings/ListViewSettings.h"
+#include "settings/TemplateSections.h"
 #include <string_view>
 
 namespace nv {
@@ -128,6 +131,10 @@ const std::vector<Row>& Rows() {
       {L"20.10.0014", {Set(G, L"DarkAdaptive", 1)}},
       {L"20.20.0008", {Set(L"Undo", L"WatchClipboard", 1)}},
       {L"20.40.0018", {Set(S, L"TagColClickLabel", 1), Set(S, L"TagColClickTags", 1), Set(S, L"TagColClickComment", 1)}},
+      {L"20.40.0022", {Custom([] {
+                         SettingLists& lists = Lists();
+                         if (!lists.SetExtension.empty()) lists.mruSetExtension = {L"", lists.SetExtension};
+                       })}},
       {L"20.60.0403", {Set(FIT, L"ShowHoverBoxForTree", 1), Set(FIT, L"ShowHoverBoxForList", 1),
                        Set(FIT, L"ShowHoverBoxForTilesAndThumbs", 1)}},
       {L"20.70.0018", {Set(S, L"RefreshListOnly", 1)}},
@@ -196,6 +203,12 @@ const std::vector<Row>& Rows() {
                          });
                        }),
                        Set(TH, L"FolderThumbsAllImages", 1), Set(TH, L"FolderThumbsAllVideos", 1)}},
+      {L"25.90.0124", {Custom([] {
+                         // Rapid access lists took the browse colours and their own column layout.
+                         ListTypeTable[5] = ListTypeTable[0];
+                         PaneViewSettings[0][5].Columns = DefaultListViewSettings(5).Columns;
+                         PaneViewSettings[1][5].Columns = PaneViewSettings[0][5].Columns;
+                       })}},
       {L"25.90.0149", {Custom([] {
                          EditText(S, L"DragStatusClasses", [](const std::wstring& s) {
                            return !s.empty() && s.find(L"62A0B1") == std::wstring::npos ? s + L"|62A0B1|4AB3A3" : s;

@@ -2,6 +2,8 @@
 #include "settings/FontKeys.h"
 #include "settings/GeneralKeys.h"
 #include "settings/SectionKeys.h"
+#include "settings/TemplateSections.h"
+#include "settings/UndoViewReportKeys.h"
 #include "settings/keys/SettingsKeys.h"
 #include "platform/Win.h"
 #include <unordered_map>
@@ -29,7 +31,9 @@ const std::unordered_map<std::wstring, const SettingRow*>& SettingIndex() {
   static const auto index = [] {
     std::unordered_map<std::wstring, const SettingRow*> m;
     for (auto rows : {SettingsKeyRows(), GeneralVersionRow(), GeneralWindowRows(), GeneralMoreRows(),
-                      LayoutRows(), FontRows(), CustomCopyRows(), FileInfoTipsRows(), ThumbsRows()})
+                      LayoutRows(), FontRows(), CustomCopyRows(), FileInfoTipsRows(), ThumbsRows(),
+                      UndoRows(), FileViewRows(), ReportRows(), TemplateRows(), ListTypeColorRows(),
+                      FindTemplateRows()})
       for (const SettingRow& r : rows)
         if (r.gate != &SaveOnly) m.emplace(IndexKey(r.section ? r.section : L"Settings", r.key), &r);
     return m;

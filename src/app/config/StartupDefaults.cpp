@@ -1,5 +1,7 @@
 #include "app/config/StartupDefaults.h"
 #include "settings/FontKeys.h"
+#include "settings/TemplateSections.h"
+#include "lang/Translate.h"
 #include "app/access/AccessChecks.h"
 #include "app/config/FactoryDefaults.h"
 #include "app/config/SettingOps.h"
@@ -42,6 +44,50 @@ void FontSize(const wchar_t* key, double points) {
   if (SettingNumber(F, key, 1) <= 0) SetSetting(F, key, std::lround(points * 1000));
 }
 }  // namespace
+
+std::wstring EscapeForDateFormat(const std::wstring& text) {
+  std::wstring out;
+  for (wchar_t c : text) {
+    if (c >= 33 && c <= 255) out += L'\\';
+    out += c;
+  }
+  return out;
+}
+
+void InitNewItemTemplates() {
+  using namespace templates;
+  if (NewTemplatesVersion != 0) return;
+  NewFolderTemplates[0] = EscapeForDateFormat(Translate(L"New Folder"));
+  NewFolderTemplates[1] = L"yyyymmdd";
+  NewFolderTemplates[2] = L"yyyy-mm-dd";
+  NewFileTemplates[0] = EscapeForDateFormat(Translate(L"New Text File"));
+  NewFileTemplates[1] = NewFolderTemplates[1];
+  NewFileTemplates[2] = NewFolderTemplates[2];
+  NewTemplatesVersion = 1;
+}
+
+void InitDateTimeFormatLists() {
+  using namespace templates;
+  DateFormatList[0].clear();
+  DateFormatList[1] = L"Long Date";
+  DateFormatList[8] = L"yyyy-mm-dd";
+  DateFormatList[9] = L"ISOWeek";
+  DateFormatList[10] = L"yyy";
+  TimeFormatList[0] = L"ttttt";
+  TimeFormatList[1] = L"hh:nn";
+  TimeFormatList[4] = L"hh:nn:ss";
+  TimeFormatList[5].clear();
+  if (DateFormatsVersion == 0) {
+    const wchar_t* const dates[] = {L"dd/mm/yy", L"dd/mm/yyyy", L"mm/dd/yy", L"mm/dd/yyyy", L"dd-mmm-yy", L"dd-mmm-yyyy"};
+    for (int i = 0; i < 6; ++i) DateFormatList[2 + i] = dates[i];
+    DateFormatsVersion = 1;
+  }
+  if (TimeFormatsVersion == 0) {
+    TimeFormatList[2] = L"hh:nn am/pm";
+    TimeFormatList[3] = L"hh:nn AM/PM";
+    TimeFormatsVersion = 1;
+  }
+}
 
 std::vector<std::wstring> PrepareLeadingWords(const std::wstring& list) {
   std::vector<std::wstring> words;
@@ -221,6 +267,9 @@ void Hard1(bool configRead) {
     statement = 26;
     EmptyText(S, L"BackupLog", L"<zqdata>\\Log\\Backup_<date yyyy-mm-dd_hh-nn-ss>.txt");
     EmptyText(L"CustomCopy1", L"Log", L"<zqdata>\\Log\\CustomCopy_<date yyyy-mm-dd_hh-nn-ss>.txt");
+    statement = 28;
+    InitNewItemTemplates();
+    InitDateTimeFormatLists();
     statement = 29;
     EmptyText(G, L"PostfixNum", L"-01");
     EmptyText(G, L"PostfixDate", L"*-<date yyyymmdd>");

@@ -22,6 +22,15 @@ void CorrectColours();
 // Audio, Audio tags, User tags.
 const std::array<std::wstring, 6>& FactoryColumnLayouts();
 
+// A name taken literally where it is read as a date format: a backslash
+// before every character from 33 to 255.
+std::wstring EscapeForDateFormat(const std::wstring& text);
+// Fills the new-item name templates when the configuration had none
+// ([NewTemplates] version 0), and builds the date and time format lists:
+// the fixed entries always, the user entries when their version is 0.
+void InitNewItemTemplates();
+void InitDateTimeFormatLists();
+
 // "a;an;the" -> {"a ", "an ", "the "}; words ending with "'", "." or "_" get no blank.
 std::vector<std::wstring> PrepareLeadingWords(const std::wstring& list);
 

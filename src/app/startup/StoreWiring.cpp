@@ -7,6 +7,7 @@
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
 #include "settings/StoreServices.h"
+#include "util/look/DarkLook.h"
 
 namespace nv {
 
@@ -27,6 +28,8 @@ void WireStoreServices() {
   s.programFolder = AppPath;
   s.configBaseName = IniName.empty() ? std::wstring(kProductName) : IniName;
   s.startupFinished = StartupFinished;
+  // The dark or light look follows the [General] "Darkmode" setting.
+  Look().darkmode = [] { return static_cast<int>(Darkmode); };
 }
 
 }  // namespace nv

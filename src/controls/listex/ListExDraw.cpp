@@ -1,5 +1,5 @@
 #include "controls/listex/ListExDraw.h"
-#include "app/config/SettingAccess.h"
+#include "settings/FontKeys.h"
 #include "controls/ux/CUx.h"
 #include <algorithm>
 #include <cmath>
@@ -11,15 +11,7 @@ SelectionSettings& GetSelectionSettings() {
   return s;
 }
 
-int& LineNumFontPercentStandIn() {
-  static int percent = 100;
-  return percent;
-}
-
-int LineNumFontPercent() {
-  if (FindSetting(L"Font", L"LineNumFontPercent")) return SettingNumber(L"Font", L"LineNumFontPercent", 100);
-  return LineNumFontPercentStandIn();
-}
+int LineNumFontPercent() { return FontPercents[1]; }
 
 int EffectiveSelectionStyle() {
   int s = GetSelectionSettings().selectionStyle;

@@ -17,10 +17,8 @@ struct SelectionSettings {
 SelectionSettings& GetSelectionSettings();
 
 // "LineNumFontPercent": 1..99 draws line numbers in a font of that percent
-// of the list's. Read from the bound setting; until the [Font] keys are
-// bound, from LineNumFontPercentStandIn() (100: the list font).
+// of the list's; any other value keeps the list font.
 int LineNumFontPercent();
-int& LineNumFontPercentStandIn();
 
 // The style in effect: a visual-style selection needs visual styles.
 int EffectiveSelectionStyle();

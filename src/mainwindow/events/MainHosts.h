@@ -5,8 +5,10 @@
 #include "mainwindow/frmMain.h"
 #include "app/startup/AppGlobals.h"
 #include "mainwindow/load/Closing.h"
+#include "mainwindow/title/TitleBar.h"
 #include "mainwindow/tabbar/BarColors.h"
 #include "mainwindow/watch/DelayTimer.h"
+#include "settings/PaneFiles.h"
 #include "util/paths/PathText.h"
 
 namespace nv {
@@ -94,6 +96,21 @@ public:
 
 private:
   std::array<PaneListWatch, 2> lists_;
+  frmMain& frame_;
+};
+
+class frmMain::TitleHostImpl : public TitleHost {
+public:
+  explicit TitleHostImpl(frmMain& frame) : frame_(frame) {}
+  HWND Window() override { return frame_.hwnd(); }
+  std::wstring ActivePaneLocation() override { return PaneLocation[ActivePane]; }
+  int ActiveListType() override {
+    const CTarnList* list = frame_.panes_.List(ActivePane);
+    return list ? list->ListType : 0;
+  }
+  bool UIUpdatesSuspended() override { return !frame_.shown_; }
+
+private:
   frmMain& frame_;
 };
 

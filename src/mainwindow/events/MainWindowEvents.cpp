@@ -21,8 +21,7 @@ namespace {
 constexpr int kCmdNewTab = 0, kCmdCloneTab = 1, kCmdRenameTab = 5, kCmdIconize = 4, kCmdGoHome = 16,
               kCmdLock = 18, kCmdCloseTab = 44;
 // Custom event indices of the tab bar.
-constexpr int kEvWhiteDoubleClick = 2, kEvTabDoubleClick = 8, kEvTabMiddleClick = 9, kEvWhiteMiddleClick = 29,
-              kEvTabRightClick = 36;
+constexpr int kEvWhiteDoubleClick = 2, kEvTabDoubleClick = 8, kEvTabMiddleClick = 9, kEvWhiteMiddleClick = 29;
 
 std::wstring Plural(std::int32_t n, const wchar_t* one, const wchar_t* many) {
   return std::to_wstring(n) + L" " + (n == 1 ? one : many);
@@ -44,12 +43,14 @@ void frmMain::CreateBars() {
     LoadTabsIntoBar(pane, bars_.Tabs(pane));
     navTabs_[pane] = std::make_unique<TabBarTabs>(bars_.Tabs(pane));
   }
-  BarPanes().dualPane = true;
   layout_.settings = layout::LayoutSettingsFromStore();
-  layoutHost_ = std::make_unique<layout::MainLayoutHost>(hwnd_.get(), panes_, bars_);
+  BarPanes().dualPane = layout_.settings.DP;
+  layoutHost_ = std::make_unique<layout::MainLayoutHost>(hwnd_.get(), panes_, bars_, layout_.settings);
   visitHost_ = std::make_unique<VisitHostImpl>(*this);
   visits_ = std::make_unique<VisitRecorder>(*visitHost_);
   switchHost_ = std::make_unique<SwitchHost>(*this);
+  titleHost_ = std::make_unique<TitleHostImpl>(*this);
+  title_ = std::make_unique<TitleBar>(*titleHost_);
 }
 
 void frmMain::WireWatching() {
@@ -86,6 +87,7 @@ void frmMain::Arrived(int pane, const std::wstring& location) {
   if (!IsViPath(location) && ::GetDiskFreeSpaceExW(location.c_str(), &free, nullptr, nullptr))
     freeSpace_[pane] = FormatFileSize(static_cast<double>(free.QuadPart), {.showBytes = false}) + L" free";
   UpdateStatus(pane);
+  if (pane == ActivePane && title_) title_->UpdateTitleBar();
 }
 
 void frmMain::RefreshPane(int pane) {
@@ -195,7 +197,7 @@ void frmMain::TabClickAction(int pane, int button, int eventIndex, int tab) {
   CTabLite& bar = bars_.Tabs(pane);
   const int code = settings::CEAActions[eventIndex];
   if (tab > -1 && tab != bar.ActiveTabIndex() && code == 6) bar.ActivateTab(tab);
-  if (button == 2) return;  // the tab context menu is shown by its own handler
+  if (button == 2) return;  // a right click shows the tab context menu (ShowTabMenu)
   if (pane != ActivePane) SetActivePane(pane);
   bar.ContextTab = tab;
   switch (code) {
@@ -221,7 +223,6 @@ void frmMain::TabClickAction(int pane, int button, int eventIndex, int tab) {
 }
 
 void frmMain::TabMouseUp(int pane, int button, unsigned shift, int tab, bool onIcon, bool onPlusButton) {
-  (void)shift;
   (void)onIcon;
   const CTarnList* list = panes_.List(pane);
   if (list && (list->FillBusy || list->RefreshBusyFlag)) return;
@@ -231,7 +232,7 @@ void frmMain::TabMouseUp(int pane, int button, unsigned shift, int tab, bool onI
       RunTabCommand(kCmdNewTab);
     }
   } else if (button == 2) {
-    TabClickAction(pane, button, kEvTabRightClick, tab);
+    ShowTabMenu(pane, shift);
   } else if (button == 4) {
     TabClickAction(pane, button, kEvTabMiddleClick, tab);
   }

@@ -1,59 +1,29 @@
 #include "mainwindow/layout/MainLayoutHost.h"
-#include "app/config/SettingAccess.h"
 #include "controls/forms/Scale.h"
 #include "mainwindow/layout/BarsLayout.h"
+#include "settings/LayoutKeys.h"
 
 namespace nv::layout {
 
 namespace {
-constexpr const wchar_t* kSection = L"Layout";
 
-struct BoolKey {
-  const wchar_t* key;
-  bool LayoutSettings::*member;
-};
-struct IntKey {
-  const wchar_t* key;
-  std::int32_t LayoutSettings::*member;
-};
-
-constexpr BoolKey kBoolKeys[] = {
-    {L"DP", &LayoutSettings::DP},
-    {L"DPHorizontal", &LayoutSettings::DPHorizontal},
-    {L"DPSwapPanes", &LayoutSettings::DPSwapPanes},
-    {L"ShowAddressBar", &LayoutSettings::ShowAddressBar},
-    {L"ShowTabs", &LayoutSettings::ShowTabs},
-    {L"ShowCrumb", &LayoutSettings::ShowCrumb},
-    {L"ShowStatusbar", &LayoutSettings::ShowStatusbar},
-    {L"ShowNav", &LayoutSettings::ShowNav},
-    {L"ShowTree", &LayoutSettings::ShowTree},
-    {L"TabsWide", &LayoutSettings::TabsWide},
-    {L"TreeCatalogStacked", &LayoutSettings::TreeCatalogStacked},
-};
-constexpr IntKey kIntKeys[] = {
-    {L"NavWidthLeft", &LayoutSettings::NavWidthLeft},
-    {L"NavWidthRight", &LayoutSettings::NavWidthRight},
-    {L"ListPosition", &LayoutSettings::ListPosition},
-    {L"Pane1Width", &LayoutSettings::Pane1Width},
-    {L"Pane2Width", &LayoutSettings::Pane2Width},
-    {L"Pane1Height", &LayoutSettings::Pane1Height},
-    {L"Pane2Height", &LayoutSettings::Pane2Height},
-    {L"PaneRubberStyle", &LayoutSettings::PaneRubberStyle},
-};
 }  // namespace
 
 LayoutSettings LayoutSettingsFromStore() {
-  LayoutSettings s;
-  // Two panes side by side unless the settings say otherwise.
-  s.DP = true;
-  s.DPHorizontal = false;
-  s.NavWidthLeft = Scaled(205);
-  for (const BoolKey& k : kBoolKeys) s.*k.member = SettingNumber(kSection, k.key, s.*k.member ? 1 : 0) != 0;
-  for (const IntKey& k : kIntKeys) s.*k.member = SettingNumber(kSection, k.key, s.*k.member);
+  LayoutSettings s = LayoutKeys;
   // Elements this window does not have stay out of the layout.
   s.ShowMainMenu = s.ShowToolbar = s.ShowCatalog = s.ShowPreviewPane = s.ShowInfoPanel = false;
   s.ShowFilter = s.ShowStatusbarButtons = false;
   return s;
+}
+
+void StoreLayoutSizes(const LayoutSettings& s) {
+  LayoutKeys.NavWidthLeft = s.NavWidthLeft;
+  LayoutKeys.NavWidthRight = s.NavWidthRight;
+  LayoutKeys.Pane1Width = s.Pane1Width;
+  LayoutKeys.Pane2Width = s.Pane2Width;
+  LayoutKeys.Pane1Height = s.Pane1Height;
+  LayoutKeys.Pane2Height = s.Pane2Height;
 }
 
 HWND MainLayoutHost::ElementWindow(Element e) const {
@@ -79,7 +49,8 @@ LayoutMetrics MainLayoutHost::Measure() {
   m.clientHeight = rc.bottom;
   m.scale = static_cast<float>(ScreenScale());
   const int active = ActivePane == 1 ? 1 : 0;
-  m.tabBarHeight = bars_.TabBar[active].BarHeight() > 0 ? bars_.TabBar[active].BarHeight() : Scaled(24);
+  // The bars' own heights at the current scale, not their hosts' (which the layout sets).
+  m.tabBarHeight = bars_.TabBar[active].BarHeightBase > 0 ? bars_.TabBar[active].BarHeightBase : Scaled(24);
   m.crumbBarHeight = Scaled(24);
   m.statusBarHeight = bars_.StatusBar.GetBarHeight() > 0 ? bars_.StatusBar.GetBarHeight() : Scaled(22);
   m.addressBar = Bounds(kAddressBar);
@@ -92,9 +63,8 @@ int MainLayoutHost::ArrangeBars() {
   BarsInput in;
   in.clientWidth = rc.right;
   in.addressInnerHeight = Scaled(22);
-  LayoutSettings s = LayoutSettingsFromStore();
-  const BarsResult r = ArrangeBarsLayout(s, in);
-  if (s.ShowAddressBar && panes_.AddressBar) {
+  const BarsResult r = ArrangeBarsLayout(settings_, in);
+  if (settings_.ShowAddressBar && panes_.AddressBar) {
     const Margins& m = r.addressMargins;
     Place(kAddressBar, {r.address.left + m.left, r.address.top + m.top, r.address.right - m.right,
                         r.address.bottom - m.bottom}, false);

@@ -9,13 +9,16 @@
 
 namespace nv::layout {
 
-// The layout switches and sizes from the settings store ("Layout" keys), with
-// the defaults of a two-pane window for keys the store does not bind.
+// The layout switches and sizes from the settings ([Layout]), with the
+// elements this window does not have switched off.
 LayoutSettings LayoutSettingsFromStore();
+// The sizes the layout worked out (splitters, panes) back into the settings.
+void StoreLayoutSizes(const LayoutSettings& s);
 
 class MainLayoutHost : public LayoutHost {
 public:
-  MainLayoutHost(HWND window, MainPanes& panes, PaneBars& bars) : window_(window), panes_(panes), bars_(bars) {}
+  MainLayoutHost(HWND window, MainPanes& panes, PaneBars& bars, const LayoutSettings& settings)
+      : window_(window), panes_(panes), bars_(bars), settings_(settings) {}
 
   HWND Window() override { return window_; }
   LayoutMetrics Measure() override;
@@ -35,6 +38,7 @@ private:
   HWND window_;
   MainPanes& panes_;
   PaneBars& bars_;
+  const LayoutSettings& settings_;
 };
 
 }  // namespace nv::layout

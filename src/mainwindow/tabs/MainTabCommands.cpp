@@ -3,6 +3,8 @@
 #include "app/util/MsgBox.h"
 #include "controls/dialogs/MsgBoxTr.h"
 #include "mainwindow/events/MainHosts.h"
+#include "controls/menus/PopupMenu.h"
+#include "mainwindow/tabmenu/TabContextMenu.h"
 #include "mainwindow/tabs/ApplyActiveTab.h"
 #include "mainwindow/tabs/TabClosing.h"
 #include "mainwindow/tabs/TabCommand.h"
@@ -72,7 +74,8 @@ public:
     };
     const bool noPrompt = value == L"noprompt" || !PromptOnCloseLocked();
     if (op == L"close") {
-      CloseTab(bar_, pos, noPrompt, DefaultTabID());
+      // The user asked to close: the last tab says why it stays.
+      CloseTab(bar_, pos, noPrompt && bar_.TabCount() > 1, DefaultTabID());
     } else if (op == L"closeothers" || op == L"closeothersright") {
       const bool rightOnly = op == L"closeothersright";
       for (int i = bar_.TabCount() - 1; i >= 0; --i)
@@ -174,6 +177,19 @@ private:
 void frmMain::RunTabCommand(int code) {
   TabCommands host(*this);
   TabCommand(host, code);
+}
+
+void frmMain::ShowTabMenu(int pane, unsigned shift) {
+  const auto small = TabMenuForRightClick(settings::CEAActions[36], static_cast<int>(shift), IsLButtonDown());
+  if (!small) return;
+  if (pane != ActivePane) SetActivePane(pane);
+  TabMenuServices services;
+  services.owner = hwnd_.get();
+  services.shortcutsInMenu = settings::KSInMenu == 1;
+  const CTarnList* list = panes_.List(pane);
+  services.inputs = {bars_.Tabs(pane).GetBarShown(), false, list ? list->SelCount() : 0};
+  TabCommands host(*this);
+  TabContextMenu(host, *small, services);
 }
 
 void frmMain::ShowActiveTab(int pane) {

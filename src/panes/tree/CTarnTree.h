@@ -11,6 +11,7 @@
 #include "platform/ComPtr.h"
 #include "platform/Win.h"
 #include "util/paths/FolderNodes.h"
+#include "util/shell/DragData.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,13 +42,7 @@ enum TreeDropStatus : int32_t {
   kDropCopy = 0, kDropMove = 1, kDropAsk = 2, kDropNone = 3, kDropLink = 8, kDropOntoContainer = 13,
 };
 
-// A folder (source) and a target that is the folder itself or lies inside
-// it, in any letter case: never a possible drop or move.
-bool IsDropIntoItself(const std::wstring& source, const std::wstring& target);
-// The shell's data object for one location (empty when the shell has none).
-ComPtr<IDataObject> ShellDataObject(const std::wstring& path);
-// The file names a data object carries (CF_HDROP); empty when none.
-std::vector<std::wstring> DroppedFiles(IDataObject* data, bool firstOnly);
+
 
 // States of the name being edited in place (the rename badge's colour).
 enum class RenameBadgeState : int { Invalid, TooLong, Unchanged, Capitalization, Taken, Free };

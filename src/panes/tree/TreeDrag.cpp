@@ -3,6 +3,7 @@
 #include "panes/tree/CTarnTree.h"
 #include "platform/ComObject.h"
 #include "panes/tree/TreeServices.h"
+#include "util/shell/DragData.h"
 #include "platform/ComPtr.h"
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
@@ -29,19 +30,6 @@ private:
 };
 
 }  // namespace
-
-// The shell's data object for one location (file list, item ids, names).
-ComPtr<IDataObject> ShellDataObject(const std::wstring& path) {
-  ComPtr<IDataObject> data;
-  PIDLIST_ABSOLUTE pidl = nullptr;
-  if (FAILED(::SHParseDisplayName(path.c_str(), nullptr, &pidl, 0, nullptr)) || !pidl) return data;
-  UniquePidl owner(pidl);
-  ComPtr<IShellFolder> parent;
-  PCUITEMID_CHILD child = nullptr;
-  if (FAILED(::SHBindToParent(pidl, IID_IShellFolder, reinterpret_cast<void**>(parent.put()), &child))) return data;
-  parent->GetUIObjectOf(nullptr, 1, &child, IID_IDataObject, nullptr, reinterpret_cast<void**>(data.put()));
-  return data;
-}
 
 bool CTarnTree::CanStartDrag(int32_t node, int button, float x, float y) const {
   if (!IsValidNode(node)) return false;

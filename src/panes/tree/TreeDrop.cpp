@@ -4,6 +4,7 @@
 #include "panes/tree/CTarnTree.h"
 #include "platform/ComObject.h"
 #include "panes/tree/TreeServices.h"
+#include "util/shell/DragData.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/ExistTests.h"
 #include "util/paths/FileQueries.h"
@@ -45,35 +46,6 @@ int32_t EffectOfStatus(int32_t status, DWORD offered) {
   }
 }
 }  // namespace
-
-// A folder (source) and a target inside it or the folder itself, in any
-// letter case: such a drop is never possible.
-bool IsDropIntoItself(const std::wstring& source, const std::wstring& target) {
-  if (source.empty() || target.empty()) return false;
-  const std::wstring s = AddBackslash(source), t = AddBackslash(target);
-  return t.size() >= s.size() && EqualsText(std::wstring_view(t).substr(0, s.size()), s);
-}
-
-std::vector<std::wstring> DroppedFiles(IDataObject* data, bool firstOnly) {
-  std::vector<std::wstring> files;
-  if (!data) return files;
-  FORMATETC fmt{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-  STGMEDIUM medium{};
-  if (FAILED(data->GetData(&fmt, &medium))) return files;
-  if (auto* drop = static_cast<HDROP>(::GlobalLock(medium.hGlobal))) {
-    const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < count && !(firstOnly && i > 0); ++i) {
-      const UINT len = ::DragQueryFileW(drop, i, nullptr, 0);
-      std::wstring name(len + 1, L'\0');
-      ::DragQueryFileW(drop, i, name.data(), len + 1);
-      name.resize(len);
-      files.push_back(std::move(name));
-    }
-    ::GlobalUnlock(medium.hGlobal);
-  }
-  ::ReleaseStgMedium(&medium);
-  return files;
-}
 
 int32_t CTarnTree::DecideDropStatus(int32_t row, int button, int shift, DWORD offered) {
   DropOntoProgram = false;

@@ -5,6 +5,8 @@
 #include "settings/GeneralVars.h"
 #include "settings/LayoutKeys.h"
 #include "settings/ListSections.h"
+#include "settings/TemplateSections.h"
+#include "platform/Win.h"
 #include "settings/keys/SettingVars.h"
 #include <gtest/gtest.h>
 
@@ -71,4 +73,9 @@ TEST(FactoryDefaults, FreshListsLayoutAndGeneralKeys) {
   EXPECT_TRUE(LayoutKeys.ShowTree);
   EXPECT_EQ(general::clrSelectionBox, 0xC68F58);
   EXPECT_EQ(general::ToolbarButtonSets[0].substr(0, 9), L"tbs,menu,");
+  // List type colours: find lists (1 and 7) have their own set, the others the browse set.
+  EXPECT_EQ(ListTypeTable[1].colors[0], 0xFFFAF4);
+  EXPECT_EQ(ListTypeTable[7].colors[4], 0xE1C4FF);
+  EXPECT_EQ(ListTypeTable[8].colors[2], 0xFEF9F5);
+  EXPECT_EQ(ListTypeTable[0].colors[0], static_cast<std::int32_t>(::GetSysColor(COLOR_WINDOW)));
 }

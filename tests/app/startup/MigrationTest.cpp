@@ -1,6 +1,9 @@
 #include "app/config/Migration.h"
 #include "app/config/SettingsLoad.h"
 #include "settings/GeneralVars.h"
+#include "settings/ListSections.h"
+#include "settings/ListViewSettings.h"
+#include "settings/TemplateSections.h"
 #include "settings/keys/SettingVars.h"
 #include <gtest/gtest.h>
 
@@ -62,4 +65,25 @@ TEST(Migration, OnlyRowsAfterTheSavedVersion) {
   settings::WheelHorizontalOnShift = 0;
   MigrateSettings();
   EXPECT_EQ(settings::WheelHorizontalOnShift, 0);
+}
+
+TEST(Migration, ListRowsAndRapidAccessColours) {
+  Lists().SetExtension = L"txt";
+  Lists().mruSetExtension = {L"", L"a", L"b"};
+  ListTypeTable[0].colors[2] = 0x123456;
+  ListTypeTable[5].colors[2] = 0;
+  PaneViewSettings[0][5].Columns = L"+Name.10";
+  PaneViewSettings[1][5].Columns = L"+Size.20";
+  Migrate(L"20.40.0000");
+  EXPECT_EQ(Lists().mruSetExtension, (std::vector<std::wstring>{L"", L"txt"}));
+  EXPECT_EQ(ListTypeTable[5].colors[2], 0x123456);
+  EXPECT_EQ(PaneViewSettings[0][5].Columns, DefaultListViewSettings(5).Columns);
+  EXPECT_EQ(PaneViewSettings[1][5].Columns, PaneViewSettings[0][5].Columns);
+
+  Lists().SetExtension.clear();
+  Lists().mruSetExtension = {L"", L"a"};
+  ListTypeTable[5].colors[2] = 7;
+  Migrate(L"25.90.0124");
+  EXPECT_EQ(Lists().mruSetExtension, (std::vector<std::wstring>{L"", L"a"})) << "nothing to carry over";
+  EXPECT_EQ(ListTypeTable[5].colors[2], 7) << "not older than the row";
 }

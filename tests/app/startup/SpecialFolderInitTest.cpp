@@ -1,5 +1,8 @@
 #include "app/startup/SpecialFolderInit.h"
 #include "app/startup/SystemDarkMode.h"
+#include "app/access/AccessChecks.h"
+#include "app/startup/StoreWiring.h"
+#include "util/look/DarkLook.h"
 #include "platform/Win.h"
 #include "util/paths/LocationTables.h"
 #include <gtest/gtest.h>
@@ -29,6 +32,21 @@ TEST(SystemDarkMode, OnlyFromWindows10Build18362) {
       {6, 9600, false}, {10, 17763, false}, {10, 18362, true}, {10, 22631, true},
   };
   for (const Case& c : cases) EXPECT_EQ(SystemSupportsDarkMode(c.major, c.build), c.supported) << c.build;
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+TEST(StoreWiring, TheLookFollowsTheDarkmodeSetting) {
+  WireStoreServices();
+  for (std::int16_t mode : {1, 0}) {
+    Darkmode = mode;
+    EXPECT_EQ(Look().darkmode(), mode);
+  }
+  ResetLookServices();
 }
 
 }  // namespace

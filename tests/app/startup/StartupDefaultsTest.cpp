@@ -2,6 +2,7 @@
 #include "app/startup/AdminFile.h"
 #include "app/startup/AppGlobals.h"
 #include "Fixture.h"
+#include "settings/TemplateSections.h"
 #include "settings/keys/SettingVars.h"
 #include <gtest/gtest.h>
 
@@ -61,4 +62,26 @@ TEST(StartupDefaults, MiniTreePathsKeepToTheAllowedLocations) {
   AllowedDirsList.clear();
   AllowedDirsMapped.clear();
   AllowedDirsCount = 0;
+}
+
+TEST(StartupDefaults, NewItemTemplatesAndFormatListsOnlyWhenNeverStored) {
+  templates::NewTemplatesVersion = 0;
+  templates::NewFolderTemplates[3] = L"kept";
+  templates::DateFormatsVersion = 1;
+  templates::DateFormatList[2] = L"yyyy.mm.dd";
+  templates::TimeFormatsVersion = 0;
+  InitNewItemTemplates();
+  InitDateTimeFormatLists();
+  EXPECT_EQ(templates::NewFolderTemplates[0], L"\\N\\e\\w \\F\\o\\l\\d\\e\\r");
+  EXPECT_EQ(templates::NewFileTemplates[2], L"yyyy-mm-dd");
+  EXPECT_EQ(templates::NewFolderTemplates[3], L"kept");
+  EXPECT_EQ(templates::NewTemplatesVersion, 1);
+  EXPECT_EQ(templates::DateFormatList[2], L"yyyy.mm.dd") << "stored entries are kept";
+  EXPECT_EQ(templates::DateFormatList[9], L"ISOWeek");
+  EXPECT_EQ(templates::TimeFormatList[3], L"hh:nn AM/PM");
+  EXPECT_EQ(templates::TimeFormatsVersion, 1);
+
+  templates::NewFolderTemplates[0] = L"mine";
+  InitNewItemTemplates();
+  EXPECT_EQ(templates::NewFolderTemplates[0], L"mine");
 }

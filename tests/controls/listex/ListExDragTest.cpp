@@ -2,6 +2,7 @@
 // line-number gutter's own font.
 #include "ListExFixture.h"
 #include "controls/listex/ListExDraw.h"
+#include "settings/FontKeys.h"
 #include "platform/Scoped.h"
 
 using namespace nv;
@@ -77,7 +78,7 @@ TEST_F(ListExTest, LineNumbersUseTheSmallerGutterFontWhenAsked) {
   const Case cases[] = {{100, false}, {0, false}, {50, true}, {99, true}};
   long fullWidth = 0;
   for (const auto& c : cases) {
-    LineNumFontPercentStandIn() = c.percent;
+    FontPercents[1] = c.percent;
     list.SetLineNumbers(1, false, false, L"888");
     EXPECT_EQ(list.LineNumberFont() != nullptr, c.ownFont) << c.percent;
     if (c.percent == 100) fullWidth = list.LineNumberWidth();
@@ -93,9 +94,9 @@ TEST_F(ListExTest, LineNumbersUseTheSmallerGutterFontWhenAsked) {
       EXPECT_NEAR(std::abs(small.lfHeight), tm.tmHeight / 2.0, 1.5);
     }
   }
-  LineNumFontPercentStandIn() = 50;
+  FontPercents[1] = 50;
   list.SetLineNumbers(1, false, false, L"888");
   list.Paint(true);
   SaveScreenshot(form_.get(), L"listex-small-line-numbers");
-  LineNumFontPercentStandIn() = 100;
+  FontPercents[1] = 100;
 }

@@ -4,7 +4,11 @@
 #include "app/util/MsgBox.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/load/Closing.h"
+#include "mainwindow/title/TrayIcon.h"
+#include "controls/menus/PopupMenu.h"
+#include "controls/forms/Scale.h"
 #include "settings/GeneralVars.h"
+#include "settings/LayoutKeys.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
 #include "util/paths/LocationTables.h"
@@ -215,4 +219,175 @@ TEST(MainLoad, WithoutNetworkAtStartANetworkStartLocationWaitsAndThisPCOpens) {
   EXPECT_EQ(PendingNetworkLocation, L"\\\\server\\share\\folder");
   EXPECT_FALSE(run.frame->StartPath().empty());
   EXPECT_EQ(run.frame->StartPath(), SpecialNs(kSfThisPC));
+}
+
+// The window's keys on its own tab bars and histories: new tab, switching
+// both ways, Back and Forward, closing, and the last tab that stays.
+TEST(MainWindowKeys, TabsAndHistoryFollowTheKeys) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\keys";
+  const std::wstring a = dir + L"\\a", b = dir + L"\\b";
+  for (const std::wstring& d : {dir, a, b}) ::CreateDirectoryW(d.c_str(), nullptr);
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  PaneLocation[0] = PaneLocation[1] = L"";
+  LoadRun run(a);
+  ASSERT_TRUE(run.created);
+  frmMain& f = *run.frame;
+  CTabLite& bar = f.TabBar(ActivePane);
+  bar.RemoveTab(0, 1, false);  // one tab to start with
+  const int before = bar.TabCount();
+  ASSERT_EQ(before, 1);
+
+  ASSERT_TRUE(f.RunKey(MainKey::NewTab));
+  EXPECT_EQ(bar.TabCount(), 2);
+  EXPECT_EQ(bar.ActiveTabIndex(), 1);
+  EXPECT_EQ(bar.GetTabLocation(-1), a);
+  ASSERT_TRUE(f.GoLocation(b));
+  EXPECT_EQ(f.Panes().List(ActivePane)->Path, b);
+  EXPECT_EQ(bar.GetTabLocation(0), a) << "the first tab keeps its place";
+
+  struct Step {
+    MainKey key;
+    int activeTab;
+    std::wstring shown;
+  };
+  const Step steps[] = {
+      {MainKey::NextTab, 0, a},      // wraps to the first tab
+      {MainKey::PreviousTab, 1, b},  // and back
+      {MainKey::Back, 1, a},         // the tab's own history
+      {MainKey::Forward, 1, b},
+      {MainKey::CloseTab, 0, a},     // the tab on the left takes over
+      {MainKey::CloseTab, 0, a},     // the last tab stays
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(static_cast<int>(s.key));
+    f.RunKey(s.key);
+    nvtest::PumpUntilIdle();
+    EXPECT_EQ(bar.ActiveTabIndex(), s.activeTab);
+    EXPECT_EQ(f.Panes().List(ActivePane)->Path, s.shown);
+    EXPECT_EQ(PaneLocation[ActivePane], s.shown);
+  }
+  EXPECT_EQ(bar.TabCount(), 1);
+  ASSERT_FALSE(run.messages.empty());
+  EXPECT_EQ(run.messages.back(), L"The last tab cannot be closed.");
+}
+
+// The close box's tray route: hidden only once the icon is there, minimized
+// when the system refuses it, and back on a click on the icon.
+TEST(MainWindowTray, HidesOnlyWithAnIconAndComesBackOnAClick) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\tray";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  for (const bool accepted : {true, false}) {
+    SCOPED_TRACE(accepted);
+    std::vector<DWORD> calls;
+    SetTrayShellCall([&](DWORD message, NOTIFYICONDATAW*) {
+      calls.push_back(message);
+      return accepted ? TRUE : FALSE;
+    });
+    LoadRun run(dir);
+    ASSERT_TRUE(run.created);
+    frmMain& f = *run.frame;
+    f.MinimizeToTrayNow();
+    nvtest::PumpUntilIdle();
+    EXPECT_EQ(::IsWindowVisible(f.hwnd()) != FALSE, !accepted);
+    EXPECT_EQ(::IsIconic(f.hwnd()) != FALSE, !accepted);
+    ::SendMessageW(f.hwnd(), kTrayCallbackMessage, kTrayIconId, WM_LBUTTONUP);
+    nvtest::PumpUntilIdle();
+    EXPECT_TRUE(::IsWindowVisible(f.hwnd()));
+    EXPECT_FALSE(::IsIconic(f.hwnd()));
+    EXPECT_FALSE(IsTrayIconShown());
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), static_cast<DWORD>(NIM_ADD));
+    SetTrayShellCall({});
+  }
+}
+
+// The whole window laid out by the layout driver at three scales: address
+// bar on top, per pane the tab bar, the breadcrumb bar and the list below
+// each other, the panes side by side, the status bar at the bottom.
+TEST(MainWindowLayout, BarsAndPanesStackAtEveryScale) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\scales";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  general::WinX = 10, general::WinY = 10, general::WinW = 900, general::WinH = 600;
+  LayoutKeys.DP = true;  // both panes, side by side
+  LayoutKeys.DPHorizontal = false;
+  auto bounds = [](HWND parent, HWND child) {
+    RECT r{};
+    ::GetWindowRect(child, &r);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  int lastTabHeight = 0;
+  for (const double scale : {1.0, 1.25, 1.5}) {
+    SCOPED_TRACE(scale);
+    SetScreenScaleForTesting(scale);
+    LoadRun run(dir);
+    ASSERT_TRUE(run.created);
+    frmMain& f = *run.frame;
+    const HWND w = f.hwnd();
+    RECT client{};
+    ::GetClientRect(w, &client);
+    const RECT address = bounds(w, f.Panes().AddressBar);
+    const RECT status = bounds(w, f.Bars().statusHost.hwnd());
+    EXPECT_LT(address.top, 6);
+    EXPECT_EQ(status.bottom, client.bottom);
+    std::array<RECT, 2> lists{};
+    for (int pane = 0; pane < 2; ++pane) {
+      SCOPED_TRACE(pane);
+      const RECT tabs = bounds(w, f.Bars().tabHost[pane].hwnd());
+      const RECT crumb = bounds(w, f.Bars().crumbHost[pane].hwnd());
+      lists[pane] = bounds(w, f.Panes().List(pane)->hWnd());
+      EXPECT_GE(tabs.top, address.bottom);
+      EXPECT_LE(tabs.bottom, crumb.top);
+      EXPECT_LE(crumb.bottom, lists[pane].top);
+      EXPECT_LE(lists[pane].bottom, status.top);
+      EXPECT_EQ(tabs.left, lists[pane].left);
+      EXPECT_GT(lists[pane].right - lists[pane].left, 100);
+      if (pane == 0) {
+        EXPECT_GT(tabs.bottom - tabs.top, lastTabHeight) << "the bars grow with the scale";
+        lastTabHeight = tabs.bottom - tabs.top;
+      }
+    }
+    EXPECT_LT(lists[0].right, lists[1].left);
+    if (scale == 1.5) {
+      EXPECT_FALSE(nvtest::SaveScreenshot(w, L"norvanta-layout-144").empty());
+    }
+  }
+  SetScreenScaleForTesting(0);
+  LayoutKeys = {};
+}
+
+// A right click on a tab of the window's tab bar opens the tab menu, and the
+// command chosen there acts on the clicked tab, not the active one.
+TEST(MainWindowTabMenu, RightClickClosesTheClickedTab) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\tabmenu";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  LoadRun run(dir);
+  ASSERT_TRUE(run.created);
+  frmMain& f = *run.frame;
+  CTabLite& bar = f.TabBar(ActivePane);
+  bar.RemoveTab(0, 1, false);
+  f.RunKey(MainKey::NewTab);
+  f.RunKey(MainKey::NewTab);
+  ASSERT_EQ(bar.TabCount(), 3);
+  ASSERT_EQ(bar.ActiveTabIndex(), 2);
+  const std::int32_t firstId = bar.GetTabID(0), activeId = bar.GetTabID(2);
+  bar.PaintTabBar(true, false);
+  const RECT r = bar.Tab(0).TabRect;
+  settings::CEAActions[36] = 1;  // the small tab menu
+  PopupHooks().beforeTrack = [&f](HMENU) { ::PostMessageW(f.hwnd(), WM_KEYDOWN, 'C', 0); };
+  bar.OnHostMouseDown(2, 0, (r.left + r.right) / 2, 10);
+  bar.OnHostMouseUp(2, 0, (r.left + r.right) / 2, 10);
+  PopupHooks().beforeTrack = nullptr;
+  settings::CEAActions[36] = 0;
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(bar.TabCount(), 2);
+  EXPECT_EQ(bar.GetTabDisplayPos(firstId), -1) << "the clicked tab went";
+  EXPECT_EQ(bar.GetTabID(-1), activeId) << "the active tab stays active";
 }

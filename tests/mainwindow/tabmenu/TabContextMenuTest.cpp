@@ -1,7 +1,9 @@
 // The tab context menu: which menu a right click opens, the small and large
 // menus' states for the current tab, and the command a chosen entry runs.
 // Menus are real popup menus chosen by keys.
+#include "controls/forms/HostWindow.h"
 #include "controls/menus/PopupMenu.h"
+#include "mainwindow/tabbar/CTabLite.h"
 #include "mainwindow/tabmenu/TabContextMenu.h"
 #include "platform/Unique.h"
 #include "testing/Harness.h"
@@ -203,6 +205,44 @@ TEST_F(TabMenuTest, LargeMenuShowsTheWholeTabMenu) {
   EXPECT_TRUE(StateOf(L"&Close Tab") & MF_GRAYED);
   EXPECT_TRUE(StateOf(L"Restore Last Closed T&ab") & MF_GRAYED) << "greyed, not hidden, in the large menu";
   EXPECT_EQ(Separators(), 0) << "codes without an item leave no gap";
+}
+
+// A right click on a real tab bar: the menu acts on the clicked tab, not the active one.
+struct BarTabs : FakeTabs, TabLiteEvents {
+  CTabLite* bar = nullptr;
+  HWND owner = nullptr;
+  int TabCount() override { return bar->TabCount(); }
+  int ActiveTab() override { return bar->ActiveTab; }
+  int TargetTab() override { return bar->ContextOrActiveTab(); }
+  void TabClick(std::int16_t& button, std::int16_t& shift, std::int32_t&, bool&, bool&, bool&) override {
+    const auto small = TabMenuForRightClick(1, shift, false);
+    if (button != 2 || !small) return;
+    TabMenuServices s;
+    s.owner = owner;
+    s.x = s.y = 150;
+    TabContextMenu(*this, *small, s);
+  }
+};
+
+TEST_F(TabMenuTest, RightClickOnATabRunsTheCommandOnThatTab) {
+  HostWindow host;
+  host.Create(owner_, 0, 0, 280, 30);
+  CTabLite bar;
+  bar.AttachTabBar(&host, 16, nullptr, L"");
+  BarTabs tabs;
+  tabs.bar = &bar;
+  tabs.owner = owner_;
+  bar.SetEvents(&tabs);
+  for (const wchar_t* l : {L"C:\\a", L"C:\\b", L"C:\\c"}) bar.InsertTab(l, 0, false, false, -1, -1, false, 0);
+  bar.ActivateTab(0, false);
+  bar.PaintTabBar(true, false);
+  const RECT r = bar.Tab(2).TabRect;
+  PopupHooks().beforeTrack = [this](HMENU) { ::PostMessageW(owner_, WM_KEYDOWN, 'C', 0); };
+  bar.OnHostMouseDown(2, 0, (r.left + r.right) / 2, 10);
+  bar.OnHostMouseUp(2, 0, (r.left + r.right) / 2, 10);
+  EXPECT_EQ(tabs.log, std::vector<std::wstring>{L"close 3"}) << "the third tab, 1-based";
+  EXPECT_EQ(bar.ContextOrActiveTab(), 0) << "the context tab ends with the click";
+  bar.SetEvents(nullptr);
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 #include "panes/list/core/CTarnList.h"
 #include "app/ErrorReport.h"
 #include "panes/list/core/FolderReader.h"
+#include "panes/list/paint/AutoFit.h"
+#include "lang/Translate.h"
+#include "util/listing/LocationItems.h"
+#include "util/paths/LocationCaption.h"
+#include "util/paths/PathText.h"
+#include "util/values/ValueHelpers.h"
 #include "platform/Scoped.h"
 #include "platform/WindowClass.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/IconIndexes.h"  // IsNetworkLocation
 #include "util/text/TextEnv.h"
 #include <algorithm>
+#include <cstdlib>
 
 namespace nv {
 
@@ -31,6 +38,12 @@ std::uint32_t VolumeClusterSize(const std::wstring& path) {
     size = sectors * bytes;
   known.emplace_back(root, size);
   return size;
+}
+
+// A 32-bit program on 64-bit Windows sees SysWOW64 where it asks for System32.
+bool RunsRedirected() {
+  BOOL wow = FALSE;
+  return ::IsWow64Process(::GetCurrentProcess(), &wow) && wow;
 }
 
 bool SameNoCase(std::wstring_view a, std::wstring_view b) {
@@ -69,6 +82,7 @@ bool CTarnList::Create(HWND parent, const RECT& rc, std::int32_t paneIndex) {
     return false;
   }
   wnd_.reset(w);
+  UpdateDropMode();
   UpdateScrollBars();
   pList(kPaintRelayout);
   return true;
@@ -132,6 +146,12 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_VSCROLL: OnVScroll(LOWORD(wp)); return 0;
     case WM_MOUSEMOVE:
       if (bandPending_) BandMove(x, y);
+      if (dragCandidate_ && (wp & (MK_LBUTTON | MK_RBUTTON)) &&
+          (std::abs(x - downPt_.x) > ::GetSystemMetrics(SM_CXDRAG) ||
+           std::abs(y - downPt_.y) > ::GetSystemMetrics(SM_CYDRAG))) {
+        selectOnUp_ = renameArmed_ = false;
+        StartDrag((wp & MK_RBUTTON) ? 2 : 1);
+      }
       return 0;
     case WM_CAPTURECHANGED:
       if (bandPending_ && reinterpret_cast<HWND>(lp) != hwnd) BandEnd();
@@ -164,6 +184,8 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_DESTROY:
+      if (dropRegistered_) ::RevokeDragDrop(hwnd);
+      dropRegistered_ = false;
       if (timerRunning_) ::KillTimer(hwnd, kRenameTimer);
       timerRunning_ = false;
       renameBox_ = hintWnd_ = nullptr;
@@ -177,6 +199,26 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     default: break;
   }
   return ::DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+bool CTarnList::IsSystem32Redirected() const {
+  if (WOW64DisableRedirection) return false;
+  return RedirectionInEffect ? RedirectionInEffect() : RunsRedirected();
+}
+
+std::wstring CTarnList::System32Folder() {
+  wchar_t buffer[MAX_PATH] = {};
+  const UINT n = ::GetSystemDirectoryW(buffer, MAX_PATH);
+  return n > 0 && n < MAX_PATH ? std::wstring(buffer, n) : std::wstring();
+}
+
+void CTarnList::FitColumnWidths(std::int32_t columnId) {
+  if (columnId != -2) {
+    AutoFitColumns(Painter, columnId, L"");
+    return;
+  }
+  for (int c = 0; c < Model.Cols.ColumnCount(); ++c)
+    if (Model.Cols.Columns[c].Visible) AutoFitColumns(Painter, Model.Cols.Columns[c].ColumnId, L"");
 }
 
 // ---------------------------------------------------------------- items
@@ -281,6 +323,21 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
     FillDone = false;
     ListType = listType;
     Model.IsSearchList = listType == kListFind || listType == 7;
+    InfoBarText.clear();
+    statement = 8;
+    // Paper and virtual folders; a paper location that is a real folder is
+    // read as that folder.
+    Model.IsPaperFolder = IsPaperPath(path);
+    std::wstring realFolder;
+    if (Model.IsPaperFolder && LocationFolderExists(path, realFolder) && !realFolder.empty()) {
+      Model.IsPaperFolder = false;
+      path = realFolder;
+    }
+    Model.IsVirtualFolder = false;
+    VirtualCommonPath.clear();
+    VirtualItemsInOneFolder = false;
+    if (!Model.IsPaperFolder) Model.IsVirtualFolder = IsViPath(path) || !ExplicitItems.empty();
+    if (!Model.IsPaperFolder && !Model.IsVirtualFolder) ExplicitItems.clear();
     Path = path;
     DisplayPath = displayPath;
     statement = 13;
@@ -290,10 +347,43 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
     IsFileSystemList = listType == kListBrowse || listType == kListFind;
     if (IsFileSystemList) {
       const bool network = IsNetworkLocation(path);
-      ClusterSize = network ? 4096 : VolumeClusterSize(path);
+      ClusterSize = network || Model.IsPaperFolder || Model.IsVirtualFolder ? 4096 : VolumeClusterSize(path);
+      if (listType == kListBrowse && IsSystem32Redirected()) {
+        const std::wstring system32 = System32Folder();
+        if (!system32.empty() && FindNoCase(path, system32) != std::wstring::npos) {
+          InfoBarKind = 1;
+          InfoBarText = Translate(L"System32 has been redirected by Windows to SysWOW64.");
+          InfoBarTextColor = 0x0EA3F0;
+          InfoBarBackColor = 0x333333;
+        }
+      }
     }
     statement = 14;
-    if (listType == kListBrowse) {
+    if (listType == kListBrowse && (Model.IsPaperFolder || Model.IsVirtualFolder)) {
+      FolderReadCounters counters;
+      FolderReadOptions options = FolderReadOptionsFromSettings();
+      options.visualFilter = VisualFilter;
+      std::vector<std::wstring> lines;
+      if (!ExplicitItems.empty()) SplitEx(ExplicitItems, L"\r\n", lines);
+      else if (Model.IsPaperFolder) lines = LocationListSeams().paperFolderItems(path);
+      else SplitEx(LocationListSeams().virtualFolderContent(path), L"\r\n", lines);
+      std::erase_if(lines, [](const std::wstring& l) { return l.empty(); });
+      ReadExplicitItems(lines, Model.Store, counters, options);
+      found = Count() > 0;
+      CountHidden = counters.hidden;
+      CountGhosted = counters.ghosted;
+      CountFiltered = counters.filtered;
+      if (Model.IsPaperFolder && settings::PFExplicitSaveOnly == 1 && !SkipPaperCapture) {
+        ExplicitItems.clear();
+        for (int pos = 0; pos < Count(); ++pos) ExplicitItems += GetItemPath(pos) + L"\r\n";
+      }
+      if (Model.IsVirtualFolder && Count() > 0) {
+        std::vector<std::wstring> paths;
+        paths.reserve(static_cast<std::size_t>(Count()));
+        for (int pos = 0; pos < Count(); ++pos) paths.push_back(GetItemPath(pos));
+        VirtualCommonPath = CommonItemFolder(paths, VirtualItemsInOneFolder);
+      }
+    } else if (listType == kListBrowse) {
       FolderReadCounters counters;
       FolderReadOptions options = FolderReadOptionsFromSettings();
       options.visualFilter = VisualFilter;
@@ -340,6 +430,17 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
     }
     std::wstring shownPath = path, shownDisplay = displayPath;
     ev_.LocationShown(previous, shownPath, shownDisplay, false);
+    statement = 165;
+    if (!(fillFlags & 0x40000) && wnd_) {
+      const bool ready = true;  // the pane is created, its text metrics are known
+      if (PaneOptions & kPaneFitColumns) {
+        if (!silent && Count() > 6000) ev_.ShowProgressMessage(0, Translate(L"autosizing columns..."), L"");
+        if (ViewMode <= 1 && ready) FitColumnWidths(-2);
+        else if (ViewMode == 2 || ViewMode == 3) FitColumnWidths(kColName);
+      } else if (settings::AutoSizeSizeColumn == 1 && ViewMode <= 1 && ready && !AllowAutoFolderSizes) {
+        FitColumnWidths(kColSize);
+      }
+    }
     if (!silent) {
       focusPos_ = 0;
       focusItem_ = Count() > 0 ? Model.Store.ItemAt(0) : -1;
@@ -349,6 +450,7 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
         UpdateScrollBars();
       }
     }
+    UpdateDropMode();
     std::int32_t count = Count();
     std::int32_t scanned = 0;
     ev_.CountsChanged(count, CountHidden, CountGhosted, CountFiltered, scanned);

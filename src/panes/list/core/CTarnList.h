@@ -5,12 +5,14 @@
 // find and in-place rename. The item model, sorting and painting are the
 // model/, sort/ and paint/ code; the pane owns the window around them.
 // The owner receives every notification through ListPaneEvents.
+#include "panes/list/core/ListDropRules.h"
 #include "panes/list/core/ListPaneEvents.h"
 #include "panes/list/core/RenameRules.h"
 #include "panes/list/core/TypeAhead.h"
 #include "panes/list/model/ListModel.h"
 #include "panes/list/paint/ListPainter.h"
 #include "panes/list/sort/ListSorter.h"
+#include "platform/ComPtr.h"
 #include "platform/Unique.h"
 #include "platform/Win.h"
 #include <cstdint>
@@ -61,7 +63,7 @@ inline bool& ListFillInProgress() {
 }
 
 // The answer to a rename that meets another item (the collision dialog).
-enum class RenameCollisionAnswer { Cancel, Suffix, Overwrite };
+enum class RenameCollisionAnswer { Cancel, Suffix, Overwrite, Merge };
 
 class CTarnList : public PaintHost, public SortHost {
  public:
@@ -101,6 +103,23 @@ class CTarnList : public PaintHost, public SortHost {
   bool FillBusy = false, RefreshBusyFlag = false, ThumbnailsBusy = false, FillDone = false;
   bool SortAfterFill = true, OrderHeld = false;
   std::wstring PendingFindText;
+  // Paper and virtual folders: the CR LF separated items of a virtual list
+  // (or captured from a paper folder), and where a virtual list's items lie.
+  std::wstring ExplicitItems, VirtualCommonPath;
+  bool VirtualItemsInOneFolder = false, SkipPaperCapture = false;
+  bool AllowAutoFolderSizes = false;
+  // The information bar's notice (kind 1: the System32 redirection warning).
+  std::int32_t InfoBarKind = 0;
+  std::wstring InfoBarText;
+  COLORREF InfoBarTextColor = 0, InfoBarBackColor = 0;
+  // The "WOW64DisableRedirection" setting, and a seam for whether file-system
+  // redirection applies to this process (the default asks the system).
+  bool WOW64DisableRedirection = false;
+  std::function<bool()> RedirectionInEffect;
+  bool IsSystem32Redirected() const;
+  static std::wstring System32Folder();
+  // Fits columns to their contents: -2 every visible column, else the column with that id.
+  void FitColumnWidths(std::int32_t columnId);
   std::wstring NoticeText;  // the read error shown in place of the rows
   // The visual filter of the pane; empty: none.
   std::function<bool(const std::wstring& folder, const WIN32_FIND_DATAW& entry)> VisualFilter;
@@ -178,6 +197,23 @@ class CTarnList : public PaintHost, public SortHost {
   void SetForeColor(COLORREF colour, bool repaint);
   COLORREF BackColor() const { return backColorRaw_; }
   COLORREF ForeColor() const { return foreColorRaw_; }
+  COLORREF BackColorShown() const { return Painter.Colors.back; }
+  COLORREF ForeColorShown() const { return Painter.Colors.text; }
+  // Colours the owner gives pass through the theme (dark mode); while
+  // DarkAdaptive is off a dark background stays as given.
+  COLORREF AdaptColor(COLORREF colour, bool text, bool keepDark) const;
+  bool IsDarkMode() const;
+  bool DarkAdaptive = true;
+  COLORREF ForeColorShade = 0;  // the text colour shaded for secondary texts
+  void SetHighlightColors(COLORREF focusRow, COLORREF selectionLine, COLORREF selection, COLORREF sortColumn);
+  void SetSelectionColor(COLORREF colour);
+  void SetSortColumnColor(COLORREF colour);
+  void SetFocusRowColor(COLORREF colour);
+  void SetAuxColors(COLORREF text, COLORREF fill1, COLORREF fill2, bool repaint);
+  COLORREF InactiveSelTextColor = 0, AuxTextColor = 0, AuxFill1 = 0, AuxFill2 = 0;
+  // The "UseClrSelNoFocus", "clrSelNoFocusBack" and "clrSelNoFocusText" values, set by the owner.
+  bool UseClrSelNoFocus = false;
+  COLORREF ClrSelNoFocusBack = RGB(0xD9, 0xD9, 0xD9), ClrSelNoFocusText = 0;
   std::int32_t ViewMode = 0;
   bool IsFolderList() const { return ListType == kListBrowse || ListType == kListFind || ListType == kListRapidAccess; }
   // The first `count` shown items (-1 all) as names or full paths.
@@ -260,8 +296,52 @@ class CTarnList : public PaintHost, public SortHost {
   void UpdateRenameHint();
   // The collision dialog; the default asks with a message box.
   std::function<RenameCollisionAnswer(const std::wstring& target, bool targetIsFolder)> AskRenameCollision;
+  // The shell's rename (FO_RENAME) or folder merge (FO_MOVE) where the file
+  // system's rename failed; the default is SHFileOperation. True when done.
+  std::function<bool(UINT operation, const std::wstring& from, const std::wstring& to, std::wstring& error)>
+      ShellRename;
+  // A file another program holds open (tried for up to waitMs).
+  bool IsFileInUse(const std::wstring& path, std::uint32_t waitMs, std::wstring& reason) const;
   // Where failure messages go (title, text); the default is MsgBoxApp.
   std::function<void(const std::wstring&, const std::wstring&)> ShowRenameMessage;
+
+  // --- drag and drop (the pane is an OLE drop target and drag source)
+  enum DragOverState : std::int32_t { kDragEnter = 0, kDragLeave = 1, kDragOver = 2 };
+  std::int32_t DragSourceState = 0;  // 1 the drag started here, 2 the drop happened here
+  bool DragOverActive = false;
+  std::uint32_t DragEnterTime = 0;
+  std::wstring DragFiles;         // the dragged files, one per line
+  std::wstring DragSourceFolder;  // folder of the first of them, with "\"
+  std::wstring DragSourceLocation;  // the pane's location when its own drag started
+  bool DragFromDevice = false;
+  std::int32_t DropTargetPos = 0;  // display position + 1 of the marked row; 0 none
+  bool DropOnParent = false;
+  std::wstring DropLocation, DropTargetPath, DropTargetResolvedPath;
+  bool DropTargetIsFile = false;
+  std::int16_t DragButton = 0;
+  bool RecycleDropAllowed = false;  // the owner lets items be dropped into the Recycle Bin list
+  void SetDropKind(std::int32_t kind) { dropKind_ = kind; }
+  std::int32_t GetDropKind() const { return dropKind_; }
+  void SetDragButton(std::int16_t& button, std::int16_t& shift);
+  // A row that can receive a drop: folders and drives always; files that
+  // stand for a folder (shortcuts) or run dropped files (programs).
+  bool IsDropTargetItem(std::int32_t pos, bool& accepted, std::wstring& resolved) const;
+  std::wstring GetDropTargetPath(bool clearMark, bool& isFile);
+  void ClearDropTarget();
+  // Registers the pane as a drop target where the list accepts drops.
+  void UpdateDropMode();
+  // The drop target's handlers (x, y in client pixels); effect in/out.
+  void OnDragOver(IDataObject* data, DWORD& effect, std::int16_t button, std::int16_t shift, float x, float y,
+                  std::int32_t state);
+  void OnDragDrop(IDataObject* data, DWORD& effect, std::int16_t button, std::int16_t shift, float x, float y);
+  IDropTarget* DropTarget();
+  // The selection as drag data: the shell's data object for the items,
+  // our own file list where the shell has none or "SimpleDrag" is on.
+  ComPtr<IDataObject> MakeDragData() const;
+  // Drags the selection out of the pane; returns the effect.
+  DWORD StartDrag(std::int16_t button);
+  // The OLE drag loop; tests put their own here.
+  std::function<HRESULT(IDataObject*, IDropSource*, DWORD, DWORD*)> RunDragLoop;
 
   // --- model and painting
   ListModel Model;
@@ -301,9 +381,15 @@ class CTarnList : public PaintHost, public SortHost {
   std::wstring RestoreKey(std::int32_t pos, bool fullPath) const;
   std::uint32_t Now() const;
   bool PerformRename(std::int32_t item, const std::wstring& newName);
+  bool DefaultShellRename(UINT operation, const std::wstring& from, const std::wstring& to, std::wstring& error);
   void Message(const std::wstring& title, const std::wstring& text);
   void PaintHint(HDC dc);
 
+  bool dragCandidate_ = false;
+  DWORD dragOffered_ = 0;  // the effects the drag source allows  // a press on an item that a move may turn into a drag
+  std::int32_t dropKind_ = kListDropUndecided;
+  ComPtr<IDropTarget> dropTarget_;
+  bool dropRegistered_ = false;
   ListPaneEvents nullEvents_;
   ListPaneEvents& ev_;
   UniqueWindow wnd_;

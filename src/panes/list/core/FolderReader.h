@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace nv {
 
@@ -38,5 +39,16 @@ ListItemRecord ItemFromFindData(const WIN32_FIND_DATAW& entry);
 // entries read so far and still returns true.
 bool ReadFolderItems(const std::wstring& folder, ItemStore& store, FolderReadCounters& counters,
                      std::uint32_t& error, const FolderReadOptions& options);
+
+// Reads the items of a paper or virtual folder: each line of `paths` is a
+// full path; items go in with their own folder. Entries that no longer
+// exist are left out and counted as filtered; the attribute and filter
+// tests apply as for a folder.
+void ReadExplicitItems(const std::vector<std::wstring>& paths, ItemStore& store, FolderReadCounters& counters,
+                       const FolderReadOptions& options);
+
+// The folder every path lies in (with "\\"), else their greatest common
+// folder when that is a drive or UNC path, else "". oneFolder tells which.
+std::wstring CommonItemFolder(const std::vector<std::wstring>& paths, bool& oneFolder);
 
 }  // namespace nv

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+struct IDataObject;
+
 namespace nv {
 
 class ListPaneEvents {
@@ -18,9 +20,30 @@ class ListPaneEvents {
   virtual void ItemClick(std::wstring& /*path*/, std::int32_t& /*kind*/, bool& /*handled*/) {}
   virtual void ItemActivate(const std::wstring& /*path*/, std::int32_t /*kind*/, std::int32_t /*hitKind*/,
                             std::int32_t /*noticeKind*/, std::int32_t /*how*/) {}
+  virtual void ItemRenamedByShell(std::wstring& /*oldPath*/) {}
   virtual void DriveLabelChanged(std::wstring& /*drive*/, std::wstring& /*oldLabel*/, std::wstring& /*newLabel*/) {}
   virtual void ItemFocused(const std::wstring& /*path*/, std::int32_t /*kind*/, std::int16_t& /*shift*/,
                            std::int16_t& /*key*/, std::int16_t& /*source*/, bool& /*selected*/) {}
+  // Drag and drop. DragStatusChanged with empty texts when a drag leaves.
+  virtual void DragStatusChanged(std::wstring& /*target*/, bool& /*hasFiles*/, std::wstring& /*files*/,
+                                 std::int32_t& /*dropKind*/) {}
+  virtual void DragStarting(std::wstring& /*location*/, std::int32_t& /*selCount*/) {}
+  // A drop that carries files (one path per line). Returns true when the
+  // owner handled the drop itself (then DropDelayNotice may follow).
+  virtual bool FilesDropped(std::wstring& /*target*/, bool& /*targetIsFile*/, std::wstring& /*files*/,
+                            std::int32_t& /*effect*/, std::int32_t& /*dropKind*/, std::int32_t& /*sourceState*/,
+                            std::int16_t& /*button*/, std::int16_t& /*shift*/) {
+    return false;
+  }
+  virtual void DropDelayNotice(std::int32_t& /*delayMs*/) {}
+  // A drop without files (text and other data).
+  virtual void DataDropped(IDataObject* /*data*/, std::wstring& /*target*/, bool& /*targetIsFile*/,
+                           std::int32_t& /*effect*/) {}
+  // A release on a row in the Details view.
+  virtual void CellClick(const std::wstring& /*path*/, std::int32_t& /*item*/, std::int32_t& /*pos*/,
+                         std::int32_t& /*columnId*/, std::int32_t& /*column*/, bool& /*onName*/,
+                         std::int16_t& /*button*/, std::int16_t& /*shift*/, std::int32_t& /*kind*/,
+                         bool& /*cancel*/, bool& /*stop*/) {}
   virtual void PaneMouseDown(std::int16_t& /*button*/, std::int16_t& /*shift*/, float& /*x*/, float& /*y*/) {}
   virtual void WhiteClick(std::int16_t& /*button*/, std::int16_t& /*shift*/, float& /*x*/, float& /*y*/,
                           bool /*gutter*/, bool& /*cancel*/) {}

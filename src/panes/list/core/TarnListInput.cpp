@@ -107,6 +107,7 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
     return;
   }
   if (hit.HitKind != kHitItem) return;
+  dragCandidate_ = (button == 1 || button == 2) && settings::DisallowDraggingOptions[1] == 0;
   if (button == 1) {
     // A slow second click on the name of the only selected item renames it.
     renameArmed_ = shift == 0 && hit.OnName && selCount_ == 1 && hit.WasSelected && hit.HitPos == focusPos_ &&
@@ -126,6 +127,7 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
 
 void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y) {
   if (!wnd_) return;
+  dragCandidate_ = false;
   if (bandPending_ || bandActive_) {
     const bool wasActive = bandActive_;
     BandEnd();

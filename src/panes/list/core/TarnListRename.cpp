@@ -1,5 +1,6 @@
 // In-place rename: the box over a name, its live hint and the commit.
 #include "panes/list/core/CTarnList.h"
+#include "util/shell/DragData.h"
 #include "app/ErrorReport.h"
 #include "app/util/MsgBox.h"
 #include "platform/Scoped.h"
@@ -321,7 +322,7 @@ bool CTarnList::PerformRename(std::int32_t item, const std::wstring& typed) {
   }
   if (newName.empty()) return false;
 
-  bool replace = false;
+  bool replace = false, mergeFolders = false;
   const bool caseOnly = ::CompareStringOrdinal(oldPath.c_str(), -1, newPath.c_str(), -1, TRUE) == CSTR_EQUAL;
   if (!moved && !caseOnly && Exists(newPath)) {
     const bool targetIsFolder = (::GetFileAttributesW(newPath.c_str()) & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -333,24 +334,55 @@ bool CTarnList::PerformRename(std::int32_t item, const std::wstring& typed) {
       if (!AskRenameCollision) Message(Translate(L"Cannot Rename"), Translate(L"Name exists."));
       return false;
     }
+    if (answer == RenameCollisionAnswer::Merge && !(isFolder && targetIsFolder)) return false;
+    mergeFolders = answer == RenameCollisionAnswer::Merge;
     if (answer == RenameCollisionAnswer::Suffix) {
       newPath = SuffixedPath(newPath, isFolder);
       if (newPath.empty()) return false;
       newName = newPath.substr(folder.size());
-    } else {
+    } else if (!mergeFolders) {
       replace = true;
     }
   }
   if (oldPath == newPath) return true;
   ev_.RenameEditing(false);
+  // A file another program holds open is left alone.
+  if (!isFolder) {
+    std::wstring reason;
+    if (IsFileInUse(oldPath, 500, reason)) {
+      Message(Translate(L"Cannot Rename"), oldPath + L"\r\n\r\n" + reason);
+      return false;
+    }
+  }
+  if (isFolder && moved && IsDropIntoItself(oldPath, newPath)) {
+    Message(Translate(L"Cannot Rename"), Translate(L"Cannot inline-move folder into itself."));
+    return false;
+  }
+  bool merged = false, byShell = false;
   const std::uint32_t error = RenameOnDisk(oldPath, newPath, replace);
   if (error != 0) {
-    Message(Translate(L"Cannot Rename"), oldPath + L"\r\n\r\n" + GetErrorText(error));
-    return false;
+    // The shell goes on where the plain rename stops: it merges a folder
+    // into an existing one, and renames what the file system refused.
+    const bool merge = isFolder && error == ERROR_ALREADY_EXISTS && mergeFolders &&
+                       (::GetFileAttributesW(newPath.c_str()) & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+                       ::GetFileAttributesW(newPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+    std::wstring shellError;
+    const bool shellDone = !(error == ERROR_ALREADY_EXISTS && !merge) &&
+                           (ShellRename ? ShellRename(merge ? FO_MOVE : FO_RENAME, oldPath, newPath, shellError)
+                                        : DefaultShellRename(merge ? FO_MOVE : FO_RENAME, oldPath, newPath, shellError));
+    if (!shellDone) {
+      Message(Translate(L"Cannot Rename"),
+              oldPath + L"\r\n\r\n" + (shellError.empty() ? GetErrorText(error) : shellError));
+      return false;
+    }
+    merged = merge;
+    byShell = true;
+    std::wstring old = oldPath;
+    ev_.ItemRenamedByShell(old);
   }
   std::wstring oldP = oldPath, newP = newPath;
   bool folderFlag = isFolder, movedFlag = moved;
-  if (moved || replace) {
+  if (moved || replace || byShell) {
     // The list changed beyond this one item: read it again.
     CloseRenameBox();
     RefreshList(5);
@@ -376,11 +408,39 @@ bool CTarnList::PerformRename(std::int32_t item, const std::wstring& typed) {
     if (IsFocusedItemSelected()) RaiseItemFocused(0, 0, 0);
   }
   ev_.ItemRenamed(oldP, newP, folderFlag, movedFlag);
-  if (isFolder) {
-    bool merged = false;
-    ev_.FolderRenamed(oldP, newP, merged);
-  }
+  if (isFolder) ev_.FolderRenamed(oldP, newP, merged);
   return true;
+}
+
+bool CTarnList::IsFileInUse(const std::wstring& path, std::uint32_t waitMs, std::wstring& reason) const {
+  const std::uint32_t start = ::GetTickCount();
+  for (;;) {
+    UniqueFile f(::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                               nullptr));
+    if (f) return false;
+    const DWORD e = ::GetLastError();
+    if (e != ERROR_SHARING_VIOLATION && e != ERROR_LOCK_VIOLATION) return false;  // not a question of use
+    if (::GetTickCount() - start >= waitMs) {
+      reason = GetErrorText(e);
+      return true;
+    }
+    ::Sleep(50);
+  }
+}
+
+bool CTarnList::DefaultShellRename(UINT operation, const std::wstring& from, const std::wstring& to,
+                                   std::wstring& error) {
+  std::wstring src = from + L'\0', dst = to + L'\0';  // each list ends with two NULs
+  SHFILEOPSTRUCTW op{};
+  op.hwnd = wnd_ ? ::GetAncestor(wnd_.get(), GA_ROOT) : nullptr;
+  op.wFunc = operation;
+  op.pFrom = src.c_str();
+  op.pTo = dst.c_str();
+  op.fFlags = FOF_ALLOWUNDO | (operation == FO_MOVE ? FOF_NOCONFIRMMKDIR : 0);
+  const int result = ::SHFileOperationW(&op);
+  if (result == 0 && !op.fAnyOperationsAborted) return true;
+  if (result != 0) error = GetErrorText(static_cast<std::uint32_t>(result));
+  return false;
 }
 
 }  // namespace nv

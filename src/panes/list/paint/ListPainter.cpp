@@ -8,6 +8,9 @@
 #include "panes/list/paint/FilterMarks.h"
 #include "panes/list/paint/FitText.h"
 #include "panes/list/paint/ItemGeometry.h"
+#include "panes/list/paint/SizeGraphics.h"
+#include "controls/ux/Colors.h"
+#include "panes/list/thumbs/ThumbCache.h"
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
 #include "util/arrays/NaturalKey.h"
@@ -40,6 +43,16 @@ COLORREF RgbText(std::wstring_view t) {
     v = v * 16 + d;
   }
   return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+// The leading number of a cell text (blanks dropped), 0 when there is none.
+double LeadingCellNumber(std::wstring_view t) {
+  std::wstring s;
+  for (wchar_t c : t)
+    if (c != L' ' && c != L'\t' && c != L'\r' && c != L'\n' && c != 0x3000) s += c;
+  wchar_t* end = nullptr;
+  const double v = std::wcstod(s.c_str(), &end);
+  return end == s.c_str() ? 0 : v;
 }
 
 std::uint64_t NowFileTime() {
@@ -202,6 +215,7 @@ void ListPainter::PaintBody(std::uint32_t flags, int rowFirst, int timeBudget) {
 
   rowsPainted_ = 0;
   missingThumbs_ = 0;
+  if (ShowsThumbnails(Layout.view, false)) SyncThumbnailSize();
   bool scrolled = false, thumbsScheduled = false;
   int rowLast = 0;
   if (count > 0) {
@@ -232,7 +246,8 @@ void ListPainter::PaintBody(std::uint32_t flags, int rowFirst, int timeBudget) {
           if (host_.MakeThumbnailsNow(rowFirst, rowLast)) host_.MakeThumbnailsNow(rowFirst, rowLast);
           InvalidateList(false);
         } else {
-          host_.ScheduleThumbnails((flags & kPaintKeepGrid) ? 100 : 10);
+          const int delay = (flags & kPaintKeepGrid) ? 100 : 10;
+          if (!host_.ScheduleThumbnails(delay)) ArmThumbTimer(delay);
           thumbsScheduled = true;
         }
       }
@@ -452,20 +467,30 @@ bool ListPainter::GroupBand(int pos) {
 }
 
 // Modes 8 and 9: rows whose sort value equals a neighbour's are shaded as
-// one run, with a line under the run's last row.
-void ListPainter::PaintRunShading(HDC dc, const RECT& rowRect, int pos) {
-  const int sortCol = m_.Sort.SortColumn >= 0 ? SortCodeColumn(m_.Sort.SortColumn) : -1;
-  if (!m_.Cols.IsValidColumn(sortCol)) return;
+// one run, with a line under the run's last row. In a duplicate search's
+// list (sorted by Dupes) the groups alternate two shades by group number.
+ListPainter::RunPlace ListPainter::PaintRunShading(HDC dc, const RECT& rowRect, int pos, int sortCol, bool dupes) {
+  RunPlace run;
+  if (!m_.Cols.IsValidColumn(sortCol)) return run;
   auto key = [&](int p) { return FoldTextKey(Cache.Get(Format, sortCol, m_.Store.ItemAt(p))); };
   const std::wstring current = key(pos);
   const bool samePrev = pos > 0 && key(pos - 1) == current;
   const bool isLast = pos >= m_.Store.Count - 1;
   const bool sameNext = !isLast && key(pos + 1) == current;
-  if (!samePrev && !sameNext) return;
-  const bool first = !samePrev;
-  const bool last = isLast || !sameNext;
-  ::FillRect(dc, &rowRect, Colors.shadingBrush.get());
-  if (last && !first) {
+  if (!samePrev && !sameNext) return run;
+  run.inRun = true;
+  run.first = !samePrev;
+  run.last = isLast || !sameNext;
+  if (dupes) {
+    run.group = static_cast<int>(std::nearbyint(LeadingCellNumber(Cache.Get(Format, sortCol, m_.Store.ItemAt(pos)))));
+    const COLORREF shade = run.group % 2 == 0 ? Colors.shading
+                                               : static_cast<COLORREF>(AdjustLightness(static_cast<Color>(Colors.shading), 3));
+    UniqueBrush fill(::CreateSolidBrush(shade));
+    ::FillRect(dc, &rowRect, fill.get());
+  } else {
+    ::FillRect(dc, &rowRect, Colors.shadingBrush.get());
+  }
+  if (run.last && (dupes || !run.first)) {
     const RECT line{rowRect.left, rowRect.bottom - 1, rowRect.right - 1, rowRect.bottom};
     ::FillRect(dc, &line, Colors.backBrush.get());
   }
@@ -475,6 +500,85 @@ void ListPainter::PaintRunShading(HDC dc, const RECT& rowRect, int pos) {
     const RECT right{cell.right - 1, rowRect.top, cell.right, rowRect.bottom - 1};
     ::FillRect(dc, &left, Colors.backBrush.get());
     ::FillRect(dc, &right, Colors.backBrush.get());
+  }
+  return run;
+}
+
+COLORREF DupeGroupColour(int criteria, int variant) {
+  struct Entry { int bit, variant; COLORREF colour; };
+  static constexpr Entry kColours[] = {
+      {16, -1, RGB(0x94, 0xBA, 0xDF)}, {8, -1, RGB(0x6B, 0xB5, 0x24)}, {4, -1, RGB(0xAC, 0x66, 0x33)},
+      {2, -1, RGB(0x93, 0x51, 0xAE)},  {1, 0, RGB(0x27, 0x6E, 0xCD)},  {1, 1, RGB(0xC7, 0x50, 0x50)},
+      {1, 2, RGB(0x00, 0x9E, 0xEF)},
+  };
+  for (const Entry& e : kColours)
+    if ((criteria & e.bit) && (e.variant < 0 || e.variant == variant)) return e.colour;
+  return 0;
+}
+
+// The Dupes cell of a row in a run: the group's colour, its number on the
+// run's first row, a line in the back colour under its last row.
+void ListPainter::PaintDupesCell(HDC dc, int dupesCol, int item, int row, const RunPlace& run) {
+  if (!run.inRun) return;
+  RECT cell = Layout.CellRect(m_.Cols, dupesCol, row);
+  cell.left -= 1;
+  if (settings::VerticalGridLines == 1) cell.right -= 1;
+  Color d = ThemeColor(static_cast<Color>(DupeGroupColour(DupeCriteria, DupeVariant)), ColorRole::Back);
+  if (run.group % 2 == 1) d = AdjustLightness(d, 3);
+  UniqueBrush fill(::CreateSolidBrush(ToRgb(d)));
+  ::FillRect(dc, &cell, fill.get());
+  if (run.first) {
+    ::SetTextColor(dc, ToRgb(ThemeColor(RGB(0xFF, 0xFF, 0xFF), ColorRole::Text)));
+    RECT text = cell;
+    ::InflateRect(&text, -Layout.cellMargin, 0);
+    const std::wstring n = Cache.Get(Format, dupesCol, item);
+    ::DrawTextW(dc, n.c_str(), static_cast<int>(n.size()), &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    ::SetTextColor(dc, Colors.text);
+  }
+  if (run.last && !run.first) {
+    const RECT line{cell.left, cell.bottom - 1, cell.right, cell.bottom};
+    ::FillRect(dc, &line, Colors.backBrush.get());
+  }
+}
+
+// The size dots or bars of the Size and Used Space columns, right of the
+// cell text (which gives up the room).
+void ListPainter::PaintSizeGraphic(HDC dc, const ListColumnRecord& col, const ListItemRecord& rec, int item,
+                                   RECT& cell) {
+  const int contentHeight = std::max(Layout.textHeight, Layout.iconWidth);
+  const int rowAir = std::max(0, Layout.rowHeight - contentHeight);
+  const int width = GetSizeGraphicWidth(col.BarMode, contentHeight, rowAir, TouchMode);
+  if (width <= 0) return;
+  const int right = cell.right;
+  cell.right -= width;
+  SizeGraphicInputs in;
+  in.contentHeight = contentHeight;
+  in.rowAir = rowAir;
+  in.folder = rec.IsFolder();
+  if (m_.ListType == kListDrives) {
+    const int used = m_.Cols.ColIndexById(kColUsedSpace);
+    const std::wstring t = used >= 0 ? m_.Store.RawCell(used, item) : std::wstring();
+    in.size = t.empty() ? -1 : LeadingCellNumber(t);
+  } else if (rec.IsFolder() && rec.ItemSize == 0 && m_.Store.RawCell(kColSize, item).empty()) {
+    in.size = -1;  // a folder without a computed size
+  } else {
+    in.size = static_cast<double>(rec.ItemSize);
+  }
+  in.selectedFullRow = rec.Selected && (Layout.styleFlags & kStyleFullRowSelect);
+  in.hasFocus = host_.HasFocus();
+  in.selectionStyle = SelectionStyle;
+  in.selectionColour = Colors.selectionFocus;
+  in.dark = DarkMode();
+  in.touch = TouchMode;
+  const int y = cell.top + (Layout.rowHeight - (contentHeight + rowAir)) / 2;
+  if (col.BarMode == kSizeDots) {
+    DrawSmoothShapes(dc, PlanSizeDots(in, cell.right + 8, y));
+  } else if (!(m_.ListType == kListDrives && (rec.ItemKind & kItemDrive))) {
+    // Drives show their capacity bar instead (drawn by the capacity painter).
+    std::vector<SmoothShape> bars = PlanSizeBars(in, cell.right + 8, y);
+    bars.erase(std::remove_if(bars.begin(), bars.end(), [&](const SmoothShape& b) { return b.x >= right; }),
+               bars.end());
+    DrawSmoothShapes(dc, bars);
   }
 }
 
@@ -508,7 +612,12 @@ void ListPainter::pRowDet(int row, int pos) {
     UniqueBrush fill(::CreateSolidBrush(ShadeColor(folderFill_, Colors.back, 128)));
     ::FillRect(dc, &rowRect, fill.get());
   }
-  if (Layout.styleFlags & kStyleRowShading) {
+  // A duplicate search's list sorted by its Dupes column shades its groups.
+  const int dupesCol = m_.Cols.ColIndexById(kColDupes);
+  const int sortCol = m_.Sort.SortColumn >= 0 ? SortCodeColumn(m_.Sort.SortColumn) : -1;
+  const bool dupesMode = dupesCol >= 0 && m_.Cols.Columns[dupesCol].Visible && sortCol == dupesCol;
+  RunPlace run;
+  if ((Layout.styleFlags & kStyleRowShading) && !dupesMode) {
     if (ShadingMode == 0) {
       const RECT line{rowRect.left, rowRect.bottom - 1, rowRect.right, rowRect.bottom};
       ::FillRect(dc, &line, Colors.shadingBrush.get());
@@ -516,8 +625,10 @@ void ListPainter::pRowDet(int row, int pos) {
                ((ShadingMode == 6 || ShadingMode == 7) && GroupBand(pos))) {
       ::FillRect(dc, &rowRect, Colors.shadingBrush.get());
     } else if (ShadingMode == 8 || ShadingMode == 9) {
-      PaintRunShading(dc, rowRect, pos);
+      run = PaintRunShading(dc, rowRect, pos, sortCol, false);
     }
+  } else if (dupesMode) {
+    run = PaintRunShading(dc, rowRect, pos, dupesCol, true);
   }
   const bool nameOnly = settings::ColorFilterOptions[2] == 1;  // ColorFilterNameOnly
   // keepOthers: the other cells keep the list's colours (the filter colours
@@ -601,7 +712,9 @@ void ListPainter::pRowDet(int row, int pos) {
         PaintAgeDot(dc, rec.Times[kDateModified], cell.left, cell.top, Layout.rowHeight, DarkMode(), 1.0);
         cell.left += ageWidth;
       }
-      if ((Layout.styleFlags & kStyleIcons) && SmallIcons) {
+      if (Layout.view == kViewDetailsThumbs) {
+        cell.left += Layout.imageWidth + 2 * Layout.imageBorder + 6;
+      } else if ((Layout.styleFlags & kStyleIcons) && SmallIcons) {
         const int y = cell.top + (Layout.rowHeight - Layout.iconWidth) / 2;
         if (rec.IconIndex >= 0)
           ::ImageList_Draw(SmallIcons, rec.IconIndex, dc, cell.left + 2, y, ILD_TRANSPARENT);
@@ -642,6 +755,8 @@ void ListPainter::pRowDet(int row, int pos) {
       cell.right -= ageWidth;
       PaintAgeDot(dc, rec.Times[kDateModified], cell.right + 6, cell.top, Layout.rowHeight, DarkMode(), 1.0);
     }
+    if ((col.ColumnId == kColSize || col.ColumnId == kColUsedSpace) && col.BarMode != kSizeGraphicNone)
+      PaintSizeGraphic(dc, col, rec, item, cell);
     if (col.ValueKind == kValYesNo) {
       // Yes/no cells show a check box, centred when the column is narrow.
       const int w = cell.right - cell.left;
@@ -658,6 +773,11 @@ void ListPainter::pRowDet(int row, int pos) {
     pPtTx(dc, c, pos, item, cell, false, {});
   }
   if (fullRow && pos == host_.FocusPos() && hasFocus) DrawThemedFocusRect(dc, rowRect);
+  if (dupesMode) PaintDupesCell(dc, dupesCol, item, row, run);
+  if (Layout.view == kViewDetailsThumbs && nameCol >= 0 && m_.Cols.Columns[nameCol].Visible) {
+    bool created = false, deferred = false, cacheResult = false, failed = false;
+    pThb(dc, pos, rowRect.top, false, false, created, deferred, cacheResult, failed);
+  }
 }
 
 
@@ -844,19 +964,7 @@ void ListPainter::PaintIconItem(int pos) {
   const int view = Layout.view;
   const int nameCol = m_.Cols.ColIndexById(kColName);
   if (nameCol < 0) return;
-  RECT cell;
-  if (view == kViewList) {
-    const int pitch = Layout.itemWidth + Layout.firstGap + Layout.secondGap;
-    cell.left = (pos / std::max(1, Layout.rowsPerPage) - Layout.hPosition) * pitch + Layout.firstGap;
-    cell.top = Layout.RowsTop() + (pos % std::max(1, Layout.rowsPerPage)) * Layout.rowHeight;
-  } else {
-    const int perRow = std::max(1, Layout.itemsPerRow);
-    const int pitch = view == kViewSmallIcons ? Layout.itemWidth + Layout.firstGap + Layout.secondGap : Layout.itemWidth;
-    cell.left = Layout.gridLeftInset + (pos % perRow) * pitch - Layout.hScroll;
-    cell.top = Layout.RowsTop() + (pos / perRow - Layout.topPos) * Layout.rowHeight;
-  }
-  cell.right = cell.left + Layout.itemWidth;
-  cell.bottom = cell.top + Layout.rowHeight;
+  const RECT cell = ItemCell(pos);
   ::FillRect(dc, &cell, Colors.backBrush.get());
   if (pos == host_.HoverPos() && !rec.Selected) {
     // The hovered item: a light box over its cell.
@@ -915,20 +1023,28 @@ void ListPainter::PaintIconItem(int pos) {
   const int boxW = thumbs ? Layout.imageWidth + 2 * Layout.imageBorder : Layout.iconWidth;
   const int boxH = thumbs ? Layout.imageHeight + 2 * Layout.imageBorder : Layout.iconHeight;
   RECT box;
-  if (tile) box = RECT{cell.left + 6, cell.top + (Layout.rowHeight - boxH) / 2, 0, 0};
+  if (thumbs) box = ImageBox(pos, cell.top);
+  else if (tile) box = RECT{cell.left + 6, cell.top + (Layout.rowHeight - boxH) / 2, 0, 0};
   else box = RECT{cell.left + (Layout.itemWidth - boxW) / 2, cell.top + 4, 0, 0};
   box.right = box.left + boxW;
   box.bottom = box.top + boxH;
   if (thumbs) {
-    if (rec.ThumbState == 0) ++missingThumbs_;
-    UniqueBrush frame(::CreateSolidBrush(Colors.gridLine));
-    ::FrameRect(dc, &box, frame.get());
-  }
-  HIMAGELIST icons = LargeIcons ? LargeIcons : SmallIcons;
-  if (icons && rec.IconIndex >= 0) {
-    int iw = 0, ih = 0;
-    ::ImageList_GetIconSize(icons, &iw, &ih);
-    ::ImageList_Draw(icons, rec.IconIndex, dc, box.left + (boxW - iw) / 2, box.top + (boxH - ih) / 2, ILD_TRANSPARENT);
+    if (rec.Selected || rec.DropTargetMark) {
+      // A selected thumbnail sits on the selection colour.
+      RECT back = box;
+      ::InflateRect(&back, 3, 3);
+      ::FillRect(dc, &back, host_.HasFocus() ? Colors.selectionFocusBrush.get() : Colors.selectionNoFocusBrush.get());
+    }
+    bool created = false, deferred = false, cacheResult = false, failed = false;
+    pThb(dc, pos, cell.top, false, false, created, deferred, cacheResult, failed);
+  } else {
+    HIMAGELIST icons = LargeIcons ? LargeIcons : SmallIcons;
+    if (icons && rec.IconIndex >= 0) {
+      int iw = 0, ih = 0;
+      ::ImageList_GetIconSize(icons, &iw, &ih);
+      ::ImageList_Draw(icons, rec.IconIndex, dc, box.left + (boxW - iw) / 2, box.top + (boxH - ih) / 2,
+                       ILD_TRANSPARENT);
+    }
   }
   PaintItemGraphic(dc, item, cell.left, cell.top, true);
   RECT text = tile ? RECT{box.right + 6, cell.top + 6, cell.right - 4, cell.top + 6 + Layout.textHeight}

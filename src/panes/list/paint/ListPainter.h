@@ -15,9 +15,12 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace nv {
+
+class ThumbCache;
 
 // Paint flags of pList.
 enum : std::uint32_t {
@@ -48,8 +51,9 @@ class PaintHost {
   virtual bool CompleteItemData(int /*pos*/) { return false; }
   // Starts the pane's 1 ms timer that calls ListPainter::ContinueCompletion.
   virtual void StartCompletionTimer() {}
-  // Thumbnails are missing on the painted rows: make them later from a timer.
-  virtual void ScheduleThumbnails(int /*delayMs*/) {}
+  // Thumbnails are missing on the painted rows: make them later from a
+  // timer. False (the default): the painter arms its own timer.
+  virtual bool ScheduleThumbnails(int /*delayMs*/) { return false; }
   // Makes the missing thumbnails of the painted rows now (immediate
   // thumbnails); returns true to be called once more.
   virtual bool MakeThumbnailsNow(int /*rowFirst*/, int /*rowLast*/) { return false; }
@@ -60,6 +64,10 @@ class PaintHost {
   virtual void EnsureRowVisible(int /*row*/) {}
 };
 
+// The colour of a duplicate group by the search's criteria bits (the first
+// of 16, 8, 4, 2, 1 that is set; variant picks among three for bit 1).
+COLORREF DupeGroupColour(int criteria, int variant);
+
 // The badge of a cell whose value is computed on request: a circle with a
 // triangle pointing right (w and h rounded down to even numbers).
 void DrawRunBadge(HDC dc, int x, int y, int w, int h, COLORREF circle, COLORREF triangle);
@@ -67,6 +75,9 @@ void DrawRunBadge(HDC dc, int x, int y, int w, int h, COLORREF circle, COLORREF 
 class ListPainter {
  public:
   ListPainter(ListModel& model, PaintHost& host);
+  ~ListPainter();
+  ListPainter(const ListPainter&) = delete;
+  ListPainter& operator=(const ListPainter&) = delete;
 
   // Brings the surface up to date. rowFirst: first row to paint counted
   // from the first visible row; timeBudget: milliseconds for slow item data.
@@ -160,6 +171,40 @@ class ListPainter {
   // Thumbnails: deferred by the owner; wanted while deferred.
   bool ThumbsDeferred = false, ThumbsPending = false, ThumbsQuality = false;
   int MissingThumbnails() const { return missingThumbs_; }
+  // The pane's thumbnail cache, made on first use.
+  ThumbCache& Thumbs();
+  bool HasThumbCache() const { return thumbs_ != nullptr; }
+  // Makes the cache's thumbnail size that of the view; a new size drops the
+  // thumbnails held (items are pictured again as they are painted).
+  void SyncThumbnailSize();
+  // The picture part of an item in the views that show thumbnails: its
+  // thumbnail, else its icon. y: the row top (-1: computed). createMissing:
+  // make a missing thumbnail first and paint only what was made (the
+  // thumbnail passes). True when the cache held a thumbnail for the item.
+  bool pThb(HDC dc, int pos, int y, bool createMissing, bool recreate, bool& created, bool& deferred,
+            bool& cacheResult, bool& failed);
+  // Makes the thumbnail of an item when it wants one; true when the item
+  // has one now. wanted/created/deferred are only ever set here.
+  bool CreateOneThumbnail(int item, int pos, bool recreate, bool& wanted, bool& created, bool& deferred,
+                          bool& cacheResult);
+  // The visible pass: makes the missing thumbnails of the shown rows and
+  // paints them. Returns how many were made; stops after about 150 ms and
+  // comes back from its timer for the rest.
+  int MakeVisibleThumbnails();
+  bool ThumbTimerArmed() const { return thumbTimer_ != 0; }
+  bool FolderThumbs = false;        // folders get thumbnails too
+  bool ShowIconOverThumbs = true;   // the small file-type icon over a thumbnail
+  bool ThumbOverlayCaptions = false;
+  bool ThumbsShowFailure = true;
+  bool ThumbsIconsSameSize = false;
+  bool StopThumbs = false;          // no more thumbnails until a pass clears it
+  bool ThumbCacheDirty = false;
+  // Tells the user that thumbnails cannot be made (the message box by default).
+  std::function<void(const std::wstring& errorText, const std::wstring& cacheFolder)> ThumbErrorNotice;
+  // Details views: the dupes groups of a duplicate search (criteria bits 1,
+  // 2, 4, 8, 16; variant 0..2 picks the colour of bit 1).
+  int DupeCriteria = 0, DupeVariant = 0;
+  bool TouchMode = false;
 
   ListModel& Model() { return m_; }
 
@@ -171,13 +216,26 @@ class ListPainter {
   void PaintBody(std::uint32_t flags, int rowFirst, int timeBudget);
   bool ScrollRowsByBlit(int& rowFirst, int& rowLast);
   bool GroupBand(int pos);
-  void PaintRunShading(HDC dc, const RECT& rowRect, int pos);
+  struct RunPlace {
+    bool inRun = false, first = false, last = false;
+    int group = 0;  // Dupes: the group number
+  };
+  RunPlace PaintRunShading(HDC dc, const RECT& rowRect, int pos, int sortCol, bool dupes);
   void UpdateHighlightedColumn();
   void UpdateGrid(std::uint32_t flags);
   void PaintDetailsRows(int rowFirst, int rowLast);
   void PaintListViewColumns(int columnFirst, int columnLast, int onlyPos);
   void PaintIconRows(int rowFirst, int rowLast, int onlyPos);
   void PaintIconItem(int pos);
+  RECT ItemCell(int pos) const;
+  // The image box of an item (thumbnail frame included); rowTop -1: computed.
+  RECT ImageBox(int pos, int rowTop) const;
+  bool PosInView(int pos) const;
+  void PaintThumbIcon(HDC dc, const ListItemRecord& rec, const RECT& box);
+  void ArmThumbTimer(int delayMs);
+  static void CALLBACK ThumbTimerProc(HWND, UINT, UINT_PTR id, DWORD);
+  void PaintSizeGraphic(HDC dc, const ListColumnRecord& col, const ListItemRecord& rec, int item, RECT& cell);
+  void PaintDupesCell(HDC dc, int dupesCol, int item, int row, const RunPlace& run);
   bool PaintLabelCell(HDC dc, const ItemColors& cur, RECT& cell, int row);
   FilterMarkInputs MarkInputs(int nameRight, int itemX) const;
 
@@ -190,6 +248,8 @@ class ListPainter {
   int rowNumberDigits_ = 0;
   int lastCount_ = -1;
   int missingThumbs_ = 0;
+  std::unique_ptr<ThumbCache> thumbs_;
+  UINT_PTR thumbTimer_ = 0;
   // Completion pass.
   bool passGuard_ = false, continuationPending_ = false;
   bool resizeGuard_ = false;

@@ -54,9 +54,10 @@ struct Host : PaintHost {
   int ensuredRow = -1;
   void EnsureRowVisible(int row) override { ensuredRow = row; }
   void UpdateScrollBars(bool, bool) override { ++barUpdates; }
-  void ScheduleThumbnails(int delay) override {
+  bool ScheduleThumbnails(int delay) override {
     ++thumbSchedules;
     thumbDelay = delay;
+    return true;
   }
   void UpdateStatusText(bool quick) override {
     ++statusTexts;

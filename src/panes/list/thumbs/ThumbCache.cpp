@@ -1,0 +1,172 @@
+#include "panes/list/thumbs/ThumbCache.h"
+#include "platform/Scoped.h"
+#include "platform/Unique.h"
+#include "util/arrays/NaturalKey.h"
+#include <algorithm>
+
+namespace nv {
+namespace {
+
+std::wstring PathKey(const std::wstring& path) { return FoldTextKey(path); }
+
+}  // namespace
+
+ThumbCache::ThumbCache() : source_(&DefaultThumbnails()) {}
+
+void ThumbCache::SetLimits(std::uint64_t maxFileSize, std::uint64_t maxArea) {
+  maxFileSize_ = maxFileSize;
+  maxArea_ = maxArea;
+}
+
+ThumbCache::AddResult ThumbCache::addIFF(const std::wstring& path, bool isFolder, bool recreate) {
+  AddResult r;
+  WIN32_FILE_ATTRIBUTE_DATA fa{};
+  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &fa)) {
+    // A vanished item simply has no thumbnail.
+    return r;
+  }
+  const std::uint64_t writeTime =
+      (static_cast<std::uint64_t>(fa.ftLastWriteTime.dwHighDateTime) << 32) | fa.ftLastWriteTime.dwLowDateTime;
+  const std::uint64_t size = (static_cast<std::uint64_t>(fa.nFileSizeHigh) << 32) | fa.nFileSizeLow;
+  const std::wstring key = PathKey(path);
+  auto found = byKey_.find(key);
+  if (found != byKey_.end() && !recreate) {
+    Entry& e = entries_[found->second];
+    if (e.held && e.writeTime == writeTime && e.size == size) {
+      r.id = found->second;
+      r.existed = true;
+      Touch(r.id);
+      return r;
+    }
+  }
+  if (!isFolder && maxFileSize_ > 0 && size > maxFileSize_) return r;
+
+  ThumbPicture picture;
+  DWORD error = 0;
+  if (!source_->Make(path, Width, Height, Quality, picture, error)) {
+    r.error = error;
+    return r;
+  }
+  if (maxArea_ > 0 && static_cast<std::uint64_t>(picture.width) * picture.height > maxArea_) return r;
+  int id;
+  if (found != byKey_.end()) {
+    id = found->second;
+    Drop(id);
+  } else {
+    id = static_cast<int>(entries_.size());
+    entries_.emplace_back();
+    entries_.back().lru = lru_.end();
+    byKey_.emplace(key, id);
+  }
+  Entry& e = entries_[id];
+  e.key = key;
+  e.writeTime = writeTime;
+  e.size = size;
+  e.picture = std::move(picture);
+  e.held = true;
+  ++held_;
+  ++made_;
+  bytes_ += static_cast<std::size_t>(e.picture.width) * e.picture.height * 4;
+  lru_.push_front(id);
+  e.lru = lru_.begin();
+  Trim();
+  r.id = e.held ? id : -1;
+  return r;
+}
+
+bool ThumbCache::IsHeld(int id) const {
+  return id >= 0 && id < static_cast<int>(entries_.size()) && entries_[id].held;
+}
+
+void ThumbCache::Touch(int id) {
+  Entry& e = entries_[id];
+  if (e.lru != lru_.end()) lru_.splice(lru_.begin(), lru_, e.lru);
+}
+
+void ThumbCache::Drop(int id) {
+  Entry& e = entries_[id];
+  if (!e.held) return;
+  bytes_ -= static_cast<std::size_t>(e.picture.width) * e.picture.height * 4;
+  e.picture = ThumbPicture{};
+  e.held = false;
+  --held_;
+  if (e.lru != lru_.end()) lru_.erase(e.lru);
+  e.lru = lru_.end();
+}
+
+void ThumbCache::Trim() {
+  // The newest picture always stays.
+  while (bytes_ > MemoryBudget && lru_.size() > 1) Drop(lru_.back());
+}
+
+bool ThumbCache::DrawThumbByID(int id, HDC dc, int x, int y, RECT& iconRect, COLORREF back, bool showFailure,
+                               int topLimit, bool& failed) {
+  if (!IsHeld(id)) {
+    if (showFailure && (id < 0 || id >= static_cast<int>(entries_.size()))) failed = true;
+    return false;
+  }
+  Touch(id);
+  const ThumbPicture& p = entries_[id].picture;
+  const int px = x + FrameWidth + (Width - p.width) / 2;
+  const int py = y + FrameWidth + (Height - p.height) / 2;
+  // The box behind the picture, then the picture, then its frame.
+  RECT box{x, y, x + Width + 2 * FrameWidth, y + Height + 2 * FrameWidth};
+  if (box.bottom <= topLimit) return true;
+  SavedDC saved(dc);
+  if (box.top < topLimit) ::IntersectClipRect(dc, box.left, topLimit, box.right, box.bottom);
+  (void)back;  // the caller painted the cell; the picture blends over it
+  UniqueDC mem(::CreateCompatibleDC(dc));
+  HGDIOBJ old = ::SelectObject(mem.get(), p.bitmap.get());
+  BLENDFUNCTION bf{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  ::GdiAlphaBlend(dc, px, py, p.width, p.height, mem.get(), 0, 0, p.width, p.height, bf);
+  ::SelectObject(mem.get(), old);
+  if (FrameWidth > 0) {
+    RECT frame{px - FrameWidth, py - FrameWidth, px + p.width + FrameWidth, py + p.height + FrameWidth};
+    UniqueBrush frameBrush(::CreateSolidBrush(FrameColor));
+    for (int i = 0; i < FrameWidth; ++i) {
+      ::FrameRect(dc, &frame, frameBrush.get());
+      ::InflateRect(&frame, -1, -1);
+    }
+  }
+  iconRect = RECT{px, py, px + p.width, py + p.height};
+  return true;
+}
+
+void ThumbCache::DrawThumbCaption(const std::wstring& caption, HDC dc, int x, int y) {
+  if (caption.empty()) return;
+  TEXTMETRICW tm{};
+  ::GetTextMetricsW(dc, &tm);
+  RECT band{x + FrameWidth, y + FrameWidth + Height - tm.tmHeight - 2, x + FrameWidth + Width, y + FrameWidth + Height};
+  // A dark band keeps the caption readable over any picture.
+  UniqueBrush shade(::CreateSolidBrush(RGB(0x30, 0x30, 0x30)));
+  ::FillRect(dc, &band, shade.get());
+  const COLORREF oldColour = ::SetTextColor(dc, RGB(0xFF, 0xFF, 0xFF));
+  const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+  ::InflateRect(&band, -2, 0);
+  ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &band,
+              DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  ::SetBkMode(dc, oldMode);
+  ::SetTextColor(dc, oldColour);
+}
+
+bool ThumbCache::MoveThumb(const std::wstring& from, const std::wstring& to) {
+  auto it = byKey_.find(PathKey(from));
+  if (it == byKey_.end()) return false;
+  const int id = it->second;
+  byKey_.erase(it);
+  const std::wstring key = PathKey(to);
+  if (auto old = byKey_.find(key); old != byKey_.end()) Drop(old->second), byKey_.erase(old);
+  entries_[id].key = key;
+  byKey_.emplace(key, id);
+  return true;
+}
+
+void ThumbCache::ResetCache() {
+  entries_.clear();
+  byKey_.clear();
+  lru_.clear();
+  bytes_ = 0;
+  held_ = 0;
+}
+
+}  // namespace nv

@@ -1,0 +1,136 @@
+#include "panes/list/thumbs/ThumbSource.h"
+#include "platform/ComPtr.h"
+#include "util/props/GdiplusSession.h"
+#include <algorithm>
+#include <cmath>
+
+namespace nv {
+namespace {
+
+using namespace Gdiplus::DllExports;
+
+class ShellSource final : public ThumbnailSource {
+ public:
+  bool Make(const std::wstring& path, int width, int height, int, ThumbPicture& out, DWORD& error) override {
+    error = 0;
+    ComPtr<IShellItemImageFactory> factory;
+    if (FAILED(::SHCreateItemFromParsingName(path.c_str(), nullptr, IID_PPV_ARGS(factory.put()))) || !factory)
+      return false;
+    HBITMAP raw = nullptr;
+    if (FAILED(factory->GetImage(SIZE{width, height}, SIIGBF_THUMBNAILONLY, &raw)) || !raw) return false;
+    UniqueBitmap got(raw);
+    BITMAP bm{};
+    if (!::GetObjectW(raw, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight == 0) return false;
+    // Wine answers with a 1 x 1 placeholder where it has no provider: no picture.
+    if (bm.bmWidth < 4 && std::abs(bm.bmHeight) < 4) return false;
+    // Copied into our own form: 32-bit top-down, at most the asked size.
+    const SIZE fit = FitPictureSize(bm.bmWidth, std::abs(bm.bmHeight), width, height);
+    void* bits = nullptr;
+    UniqueBitmap dib = MakeDibSection(fit.cx, fit.cy, &bits);
+    if (!dib) return false;
+    UniqueDC src(::CreateCompatibleDC(nullptr)), dst(::CreateCompatibleDC(nullptr));
+    HGDIOBJ oldSrc = ::SelectObject(src.get(), raw);
+    HGDIOBJ oldDst = ::SelectObject(dst.get(), dib.get());
+    ::SetStretchBltMode(dst.get(), HALFTONE);
+    ::StretchBlt(dst.get(), 0, 0, fit.cx, fit.cy, src.get(), 0, 0, bm.bmWidth, std::abs(bm.bmHeight), SRCCOPY);
+    ::SelectObject(src.get(), oldSrc);
+    ::SelectObject(dst.get(), oldDst);
+    // Pictures without an alpha channel (all zero after the copy) are opaque.
+    auto* p = static_cast<std::uint8_t*>(bits);
+    bool anyAlpha = false;
+    for (int i = 0; i < fit.cx * fit.cy && !anyAlpha; ++i) anyAlpha = p[i * 4 + 3] != 0;
+    if (!anyAlpha)
+      for (int i = 0; i < fit.cx * fit.cy; ++i) p[i * 4 + 3] = 255;
+    out.bitmap = std::move(dib);
+    out.width = fit.cx;
+    out.height = fit.cy;
+    return true;
+  }
+};
+
+class GdiplusSource final : public ThumbnailSource {
+ public:
+  bool Make(const std::wstring& path, int width, int height, int quality, ThumbPicture& out,
+            DWORD& error) override {
+    error = 0;
+    if (!props::EnsureGdiplus()) return false;
+    props::GdipImage image;
+    if (GdipLoadImageFromFile(path.c_str(), image.put()) != Gdiplus::Ok || !image.get()) return false;
+    UINT w = 0, h = 0;
+    GdipGetImageWidth(image.get(), &w);
+    GdipGetImageHeight(image.get(), &h);
+    if (w == 0 || h == 0) return false;
+    const SIZE fit = FitPictureSize(static_cast<int>(w), static_cast<int>(h), width, height);
+    void* bits = nullptr;
+    UniqueBitmap dib = MakeDibSection(fit.cx, fit.cy, &bits);
+    if (!dib) {
+      error = ERROR_NOT_ENOUGH_MEMORY;
+      return false;
+    }
+    // GDI+ draws straight into the section's pixels.
+    Gdiplus::GpBitmap* target = nullptr;
+    if (GdipCreateBitmapFromScan0(fit.cx, fit.cy, fit.cx * 4, PixelFormat32bppPARGB, static_cast<BYTE*>(bits),
+                                  &target) != Gdiplus::Ok)
+      return false;
+    props::GdipImage targetOwner;
+    *targetOwner.put() = target;
+    Gdiplus::GpGraphics* g = nullptr;
+    if (GdipGetImageGraphicsContext(target, &g) != Gdiplus::Ok) return false;
+    static constexpr Gdiplus::InterpolationMode kModes[] = {
+        Gdiplus::InterpolationModeNearestNeighbor, Gdiplus::InterpolationModeBilinear,
+        Gdiplus::InterpolationModeHighQualityBilinear, Gdiplus::InterpolationModeHighQualityBicubic};
+    GdipSetInterpolationMode(g, kModes[std::clamp(quality, 0, 3)]);
+    GdipSetPixelOffsetMode(g, Gdiplus::PixelOffsetModeHalf);
+    const Gdiplus::Status drawn = GdipDrawImageRectI(g, image.get(), 0, 0, fit.cx, fit.cy);
+    GdipDeleteGraphics(g);
+    if (drawn != Gdiplus::Ok) return false;
+    out.bitmap = std::move(dib);
+    out.width = fit.cx;
+    out.height = fit.cy;
+    return true;
+  }
+};
+
+class ChainedSource final : public ThumbnailSource {
+ public:
+  bool Make(const std::wstring& path, int width, int height, int quality, ThumbPicture& out,
+            DWORD& error) override {
+    if (ShellThumbnails().Make(path, width, height, quality, out, error)) return true;
+    return GdiplusThumbnails().Make(path, width, height, quality, out, error);
+  }
+};
+
+}  // namespace
+
+ThumbnailSource& ShellThumbnails() {
+  static ShellSource s;
+  return s;
+}
+ThumbnailSource& GdiplusThumbnails() {
+  static GdiplusSource s;
+  return s;
+}
+ThumbnailSource& DefaultThumbnails() {
+  static ChainedSource s;
+  return s;
+}
+
+SIZE FitPictureSize(int w, int h, int boxW, int boxH) {
+  if (w <= 0 || h <= 0 || boxW <= 0 || boxH <= 0) return SIZE{1, 1};
+  if (w <= boxW && h <= boxH) return SIZE{w, h};
+  const double k = std::min(static_cast<double>(boxW) / w, static_cast<double>(boxH) / h);
+  return SIZE{std::max(1, static_cast<int>(std::lround(w * k))), std::max(1, static_cast<int>(std::lround(h * k)))};
+}
+
+UniqueBitmap MakeDibSection(int w, int h, void** bits) {
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = -h;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  return UniqueBitmap(::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, bits, nullptr, 0));
+}
+
+}  // namespace nv

@@ -1,0 +1,201 @@
+// Real thumbnails in the list: image files pictured in Thumbnails and in
+// Details with Thumbnails, made by the painter's own visible pass; and the
+// Details rows' size bars and duplicate groups.
+#include "panes/list/paint/ListPainter.h"
+#include "panes/list/paint/SizeGraphics.h"
+#include "controls/ux/Colors.h"
+#include "panes/list/thumbs/ThumbCache.h"
+#include "panes/list/thumbs/ThumbTestImages.h"
+#include "platform/Scoped.h"
+#include "platform/Unique.h"
+#include "platform/WindowClass.h"
+#include "testing/Harness.h"
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+ListPainter* g_thumbPainter = nullptr;
+
+LRESULT CALLBACK ThumbSurfaceProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(hwnd, &ps);
+    if (g_thumbPainter) g_thumbPainter->OnPaint(dc, ps.rcPaint);
+    ::EndPaint(hwnd, &ps);
+    return 0;
+  }
+  return ::DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+struct ThumbHost : PaintHost {
+  HWND surface = nullptr;
+  HWND Surface() const override { return surface; }
+  int FocusPos() const override { return 0; }
+  bool HasFocus() const override { return true; }
+};
+
+struct Picture { const wchar_t* name; COLORREF colour; };
+constexpr Picture kPictures[] = {{L"red.bmp", RGB(220, 20, 20)}, {L"green.bmp", RGB(20, 180, 40)},
+                                 {L"blue.bmp", RGB(30, 60, 220)}};
+
+class ThumbViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cls_ = std::make_unique<WindowClass>(::GetModuleHandleW(nullptr),
+                                         L"NvThumbViewTest" + std::to_wstring(::GetCurrentProcessId()), ThumbSurfaceProc);
+    window_.reset(::CreateWindowExW(0, cls_->name(), L"thumbs", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 520, 300,
+                                    nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    ASSERT_TRUE(window_);
+    host.surface = window_.get();
+    folder_ = nvtest::ScratchDir() + L"\\pictures";
+    ::CreateDirectoryW(folder_.c_str(), nullptr);
+    model.Path = folder_ + L"\\";
+    model.Cols.InitBuiltin();
+    model.Cols.Columns[kColName].Width = 220;
+    for (const Picture& p : kPictures) {
+      ASSERT_TRUE(testing_images::WriteSolidBmp(folder_ + L"\\" + p.name, 120, 80, p.colour));
+      Add(p.name, kItemFile, 120 * 80 * 3 + 54);
+    }
+    { UniqueFile f(::CreateFileW((folder_ + L"\\empty.jpg").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)); }
+    Add(L"empty.jpg", kItemFile, 0);          // empty: no thumbnail is tried
+    Add(L"missing.jpg", kItemFile, 10);       // cannot be pictured: its icon
+    painter = std::make_unique<ListPainter>(model, host);
+    g_thumbPainter = painter.get();
+  }
+  void TearDown() override { g_thumbPainter = nullptr; }
+  void Add(const std::wstring& name, int kind, std::uint64_t size) {
+    ListItemRecord r;
+    r.IconIndex = 0;
+    r.ItemKind = kind;
+    r.ItemSize = size;
+    model.Store.Add(r, name);
+  }
+  void ShowView(int view) {
+    ViewInputs in;
+    in.nameColumnWidth = 120;
+    in.imageWidth = in.imageHeight = 64;
+    in.imageFrame = 1;
+    painter->Layout.ApplyViewMetrics(LayoutList(view, in));
+    painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  }
+  COLORREF Pixel(int x, int y) {
+    WindowDC dc(window_.get());
+    return ::GetPixel(dc, x, y);
+  }
+  static bool Near(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) < 12 && std::abs(GetGValue(a) - GetGValue(b)) < 12 &&
+           std::abs(GetBValue(a) - GetBValue(b)) < 12;
+  }
+  int State(int pos) { return model.Store.Items[model.Store.ItemAt(pos)].ThumbState; }
+
+  std::unique_ptr<WindowClass> cls_;
+  UniqueWindow window_;
+  std::wstring folder_;
+  ListModel model;
+  ThumbHost host;
+  std::unique_ptr<ListPainter> painter;
+};
+
+TEST_F(ThumbViewTest, ThumbnailsViewPicturesImagesFromItsOwnTimerPass) {
+  ShowView(kViewThumbs1);
+  EXPECT_EQ(painter->MissingThumbnails(), 5);
+  EXPECT_TRUE(painter->ThumbTimerArmed());
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) > 0 && State(1) > 0 && State(2) > 0; }));
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(State(3), -1);  // empty file: none wanted
+  EXPECT_EQ(State(4), -1);  // no picture: failed, shown with its icon
+  EXPECT_EQ(painter->Thumbs().ThumbCount(), 3);
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  EXPECT_EQ(painter->MissingThumbnails(), 0);  // failed items are not pending
+  EXPECT_FALSE(painter->ThumbTimerArmed());
+  for (int pos = 0; pos < 3; ++pos) {
+    // The picture (120 x 80 shrunk to 64 x 43) centred in the box.
+    const int perRow = std::max(1, painter->Layout.itemsPerRow);
+    const int cellLeft = painter->Layout.gridLeftInset + (pos % perRow) * painter->Layout.itemWidth;
+    const int cellTop = painter->Layout.RowsTop() + (pos / perRow) * painter->Layout.rowHeight;
+    const int cx = cellLeft + painter->Layout.itemWidth / 2;
+    const int cy = cellTop + 4 + painter->Layout.imageBorder + painter->Layout.imageHeight / 2;
+    EXPECT_TRUE(Near(Pixel(cx, cy), kPictures[pos].colour)) << pos << " " << std::hex << Pixel(cx, cy);
+  }
+  nvtest::SaveScreenshot(window_.get(), L"view_thumbnails_real");
+
+  // A repaint makes nothing again; only the painted items ever cost.
+  const int made = painter->Thumbs().MadeCount();
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(painter->Thumbs().MadeCount(), made);
+
+  // A folder without folder thumbnails shows its icon even with a thumbnail held.
+  model.Store.Items[model.Store.ItemAt(0)].ItemKind = kItemFolder;
+  bool created = false, deferred = false, cacheResult = false, failed = false;
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  EXPECT_FALSE(painter->pThb(dc, 0, -1, false, false, created, deferred, cacheResult, failed));
+  EXPECT_FALSE(painter->pThb(dc, 99, -1, false, false, created, deferred, cacheResult, failed));  // past the end
+  ::DeleteDC(dc);
+}
+
+TEST_F(ThumbViewTest, DetailsWithThumbnailsShowsThePictureBesideTheName) {
+  model.Cols.Columns[kColSize].Visible = true;
+  ShowView(kViewDetailsThumbs);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) > 0 && State(1) > 0 && State(2) > 0; }));
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  const RECT name = painter->Layout.CellRect(model.Cols, kColName, 1);
+  const int cx = name.left + 2 + painter->Layout.imageBorder + painter->Layout.imageWidth / 2;
+  const int cy = (name.top + name.bottom) / 2;
+  EXPECT_TRUE(Near(Pixel(cx, cy), kPictures[1].colour)) << std::hex << Pixel(cx, cy);
+  nvtest::SaveScreenshot(window_.get(), L"view_details_thumbnails");
+}
+
+TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
+  struct FullDisk : ThumbnailSource {
+    bool Make(const std::wstring&, int, int, int, ThumbPicture&, DWORD& error) override {
+      error = ERROR_DISK_FULL;
+      return false;
+    }
+  } source;
+  painter->Thumbs().SetSource(&source);
+  std::vector<std::wstring> messages;
+  painter->ThumbErrorNotice = [&](const std::wstring& text, const std::wstring&) { messages.push_back(text); };
+  ShowView(kViewThumbs1);
+  nvtest::PumpUntil([&] { return !messages.empty(); });
+  nvtest::PumpUntilIdle();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(messages[0].empty());  // the system's text for a full disk
+  EXPECT_TRUE(painter->StopThumbs);
+  EXPECT_EQ(State(1), 0);  // not marked failed: tried again by the next pass
+}
+
+TEST_F(ThumbViewTest, DetailsRowsShowSizeBarsAndDuplicateGroups) {
+  // Two groups of duplicates, sorted by the Dupes column.
+  const int dupes = model.Cols.ColIndexById(kColDupes);
+  model.Cols.Columns[dupes].Visible = true;
+  model.Cols.Columns[dupes].Width = 50;
+  model.Cols.ColumnOrder.erase(std::find(model.Cols.ColumnOrder.begin(), model.Cols.ColumnOrder.end(), dupes));
+  model.Cols.ColumnOrder.insert(model.Cols.ColumnOrder.begin(), dupes);
+  model.Cols.Columns[kColSize].Visible = true;
+  model.Cols.Columns[kColSize].Width = 150;
+  model.Cols.Columns[kColSize].BarMode = kSizeBars;
+  const wchar_t* groups[] = {L"1", L"1", L"2", L"2", L"2"};
+  for (int i = 0; i < 5; ++i) model.Store.Cells.Set(dupes, i, groups[i]);
+  model.Sort.SortColumn = static_cast<std::int16_t>(dupes);
+  painter->DupeCriteria = 8;
+  ShowView(kViewDetails);
+  nvtest::SaveScreenshot(window_.get(), L"details_size_bars_dupes");
+  // The Dupes cells carry the group colour; the size cell has its bars.
+  const RECT d0 = painter->Layout.CellRect(model.Cols, dupes, 0);
+  const COLORREF group = Pixel(d0.right - 4, d0.top + 3);
+  // Group 1 is odd: the colour a shade lighter.
+  EXPECT_TRUE(Near(group, static_cast<COLORREF>(AdjustLightness(RGB(0x6B, 0xB5, 0x24), 3)))) << std::hex << group << " at " << std::dec << d0.right - 4 << "," << d0.top + 3;
+  const RECT s0 = painter->Layout.CellRect(model.Cols, kColSize, 0);
+  const int barsLeft = s0.right - 58;
+  bool blue = false;
+  for (int x = barsLeft; x < s0.right && !blue; ++x) {
+    const COLORREF c = Pixel(x, (s0.top + s0.bottom) / 2);
+    blue = GetBValue(c) > GetRValue(c) + 40;
+  }
+  EXPECT_TRUE(blue);
+}
+
+}  // namespace
+}  // namespace nv
