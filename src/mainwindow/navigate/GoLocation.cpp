@@ -5,6 +5,7 @@
 // classified and handed to the path browse.
 #include "mainwindow/navigate/Aliases.h"
 #include "mainwindow/navigate/HiddenLocation.h"
+#include "mainwindow/navigate/NetworkGate.h"
 #include "mainwindow/navigate/PaperFolders.h"
 #include "mainwindow/navigate/Navigation.h"
 #include "app/ErrorReport.h"
@@ -300,10 +301,20 @@ bool Navigation::GoSteps(GoCall& c) {
 
   // Network locations.
   if (IsUNC(c.text) && !IsPathUnder(listLocation, c.text)) {
-    bool unavailable = false;
-    if (!CheckNetworkLocation(c.text, settings::NetworkPrecheckServers == 1, false, true, true, true, unavailable) ||
-        unavailable)
-      return false;
+    if (settings::NetworkPrecheckServers == 1) {
+      bool unavailable = false;
+      if (!CheckNetworkLocation(c.text, true, false, true, true, true, unavailable) || unavailable) return false;
+    } else {
+      bool serversChanged = false;
+      std::wstring message;
+      NetworkGateServices services;
+      services.addServerNode = addServerNode;
+      services.connect = connectNetworkLocation;
+      if (!NetworkLocationGate(c.text, false, serversChanged, message, services)) {
+        if (showMissing) showMissing(pane, c.text, message.empty() ? Translate(L"Location not available.") : message);
+        return false;
+      }
+    }
   }
 
   // Tab requests and reuse.
@@ -413,7 +424,8 @@ bool Navigation::GoSteps(GoCall& c) {
       c.goPath = true;
       if (IsUncShare(c.text) || IsUncServer(c.text)) break;
       if (c.flags & kGoSelectLastComponent) SplitItem(c.text, c.itemName);
-      else if (!EndsWithChar(c.text, L'\\') && FileExists(c.text)) SplitItem(c.text, c.itemName);
+      else if (!EndsWithChar(c.text, L'\\') && !IsDriveSharePath(c.text, false) && FileExists(c.text))
+        SplitItem(c.text, c.itemName);
       break;
     case Kind::NotFound:
       if (IsUNC(c.text) || !(c.flags & kGoAnswerMissing)) {

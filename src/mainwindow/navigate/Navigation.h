@@ -107,6 +107,8 @@ struct Navigation {
   // The tree's vertical scroll value, read and set (per-tab tree position).
   std::function<int32_t()> treeScroll;
   std::function<void(int32_t value)> scrollTreeTo;
+  // Gives a newly reachable server its node in the tree.
+  std::function<int32_t(const std::wstring& server)> addServerNode;
   // Logs on to a network location; true when it can be used now.
   std::function<bool(const std::wstring& location)> connectNetworkLocation;
 

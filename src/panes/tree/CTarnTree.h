@@ -219,6 +219,9 @@ public:
   // A child node for a directory entry; caption empty: the entry's name.
   int32_t AddFindDataNode(int32_t parent, const std::wstring& itemPath, const WIN32_FIND_DATAW& entry,
                           const std::wstring& caption);
+  // A node for the server ("\\\\name") under Network: its index, 0 when
+  // nothing was to be done (no Network node, or it has one), -1 on failure.
+  int32_t AddServerNode(const std::wstring& server);
   bool BrowseFromBusy = false;
   bool LinksFolderBusy = false;
   // Reconciles a folder node's children with the subfolders on disk. A call

@@ -80,6 +80,22 @@ void CTarnTree::GetShares(int32_t parent, const std::wstring& server) {
   }
 }
 
+int32_t CTarnTree::AddServerNode(const std::wstring& server) {
+  const auto& sf = SpecialFolders();
+  const int32_t network = static_cast<int>(sf.size()) > kSfNetwork ? sf[kSfNetwork].nodeIndex : 0;
+  if (network <= 0 || !IsValidNode(network)) return 0;
+  int32_t existing = -1;
+  if (NodeIDFromPath(server, existing) && existing > 0) return 0;
+  WIN32_FIND_DATAW entry{};
+  const int32_t id = addFolder(network, server, entry);
+  if (id != -1) {
+    Nodes[network].Expanded = true;
+    Nodes[id].ChildrenPending = true;
+    if (!NoPaint) Redraw(0);
+  }
+  return id;
+}
+
 int32_t CTarnTree::AddFindDataNode(int32_t parent, const std::wstring& itemPath, const WIN32_FIND_DATAW& entry,
                                    const std::wstring& caption) {
   std::wstring name(entry.cFileName, ::wcsnlen(entry.cFileName, MAX_PATH));
