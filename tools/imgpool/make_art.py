@@ -197,8 +197,10 @@ def big_icon(key, w, h):
                 'fill "#d7b48a" stroke none ellipse 80,45 46,9 0,360\n'
                 'fill none stroke "#b0b0b0" stroke-width 5 path "M60,30 C50,15 70,10 60,0" path "M95,30 C85,15 105,10 95,0"\n'), True
     if k == "frame94":
-        return ('fill "#00000030" stroke none roundrectangle 0,0 93,93 3,3\n'
-                'fill "#ffffff" stroke "#8a96a3" stroke-width 1 rectangle 0.5,0.5 90.5,90.5\n'), True
+        # Border at row/column 0 and 91, a soft shadow in 92-93; the inside stays clear.
+        return ('fill none stroke "#8a96a3" stroke-width 1 rectangle 0.5,0.5 91.5,91.5\n'
+                'fill "#00000038" stroke none rectangle 92,3 92.999,93.999 rectangle 3,92 91.999,92.999\n'
+                'fill "#0000001c" stroke none rectangle 93,4 93.999,93.999 rectangle 4,93 92.999,93.999\n'), True
     return None, False
 
 

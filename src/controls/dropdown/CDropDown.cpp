@@ -1,4 +1,5 @@
 #include "controls/dropdown/CDropDown.h"
+#include "controls/dropdown/DropDownPoolIcon.h"
 #include "app/ErrorReport.h"
 #include "controls/edit/EditWordBreak.h"
 #include "controls/forms/Theme.h"
@@ -221,9 +222,12 @@ void CDropDown::PaintIcon(HDC dc, long x, long y) {
     return;
   }
   if (const std::wstring key = CurrentIconKey(); !key.empty()) {
-    // Pool images come in units of 24 pixels, centred in the icon's room.
-    const long offset = iconIsImage_ ? std::lround((size - 24 * iconScale_) / 2) : 0;
-    if (DrawPoolImage && DrawPoolImage(dc, key, x + offset, y + offset, size, iconIsImage_ ? iconScale_ : 1.0)) return;
+    // Pool images: placed and scaled by the program's icon size and zoom.
+    const DropDownIconMetrics metrics = EffectiveDropDownIcons();
+    RECT owner{};
+    ::GetClientRect(owner_, &owner);
+    const PoolIconPlace place = PlacePoolIcon(iconIsImage_, iconScale_, metrics, owner.bottom, 0, x, y);
+    if (DrawPoolImage && DrawPoolImage(dc, key, place.x, place.y, metrics.iconSize, place.scale)) return;
     // Stand-in: a small rounded frame where the picture goes.
     HPEN pen = ::CreatePen(PS_SOLID, 1, ToRgb(ThemeColor(static_cast<Color>(0x80000000u | COLOR_WINDOWTEXT), ColorRole::Text)));
     UniquePen owned(pen);

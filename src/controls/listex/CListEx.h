@@ -201,6 +201,9 @@ public:
   void ResolveIconLater(long index) { items_[index].IconIndex = -3; }
   void SetOwnerDrawnIcon(long index) { items_[index].IconIndex = -4; }
   void SetItemImageKey(long index, const std::wstring& v) { if (IsValidIndex(index)) items_[index].ImageKey = v; }
+  // An image-pool key drawn small at the lower right of the item's icon.
+  void SetItemBadgeKey(long index, const std::wstring& v) { if (IsValidIndex(index)) items_[index].BadgeKey = v; }
+  std::wstring ItemBadgeKey(long index) const { return IsValidIndex(index) ? items_[index].BadgeKey : std::wstring(); }
   Color ItemForeColor(long index) const { return items_[index].ItemForeColor; }
   void SetItemForeColor(long index, Color c) { if (IsValidIndex(index)) items_[index].ItemForeColor = c; }
   void SetItemBackColor(long index, bool fullRow, long frame, long fixedColors, Color c);

@@ -2,6 +2,7 @@
 // only the rows on the page are visited, and the host is invalidated once.
 #include "app/ErrorReport.h"
 #include "controls/listex/CListEx.h"
+#include "controls/listex/ListExPoolImages.h"
 #include "controls/listex/ListExDraw.h"
 #include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
@@ -362,9 +363,16 @@ void CListEx::DrawRows(HDC dc, long hScroll, RECT TR, RECT SR, RECT GR, long row
           const std::wstring& src = iconFileFirst_ ? (!it.IconFile.empty() ? it.IconFile : !it.IconPath.empty() ? it.IconPath : it.Text) : it.Text;
           ResolveItemIcon(item, src);
         }
-        if (it.IconIndex == -4 || (!it.ImageKey.empty() && events.DrawItemIcon)) {
+        if (it.IconIndex == -4 ||
+            (!it.ImageKey.empty() &&
+             !DrawListKeyedImage(dc, it.ImageKey, iconSizeClass_, iconSize_, iconScale_, iconX, iconY) &&
+             events.DrawItemIcon)) {
           long idx = item, y = iconY;
           if (events.DrawItemIcon) events.DrawItemIcon(idx, it.Tag, dc, iconX, y);
+        } else if (!it.ImageKey.empty()) {
+          // drawn from the image pool
+        } else if (it.IconIndex == -1) {
+          DrawListKeyedImage(dc, L"noiconw", 0, iconSize_, iconScale_, iconX, iconY);
         } else if (it.IconIndex >= 0 && imageList_) {
           ::ImageList_Draw(imageList_, it.IconIndex, dc, iconX, iconY,
                            ILD_TRANSPARENT | (it.OverlayIndex > 0 ? INDEXTOOVERLAYMASK(it.OverlayIndex) : 0));
@@ -372,11 +380,16 @@ void CListEx::DrawRows(HDC dc, long hScroll, RECT TR, RECT SR, RECT GR, long row
       }
     } else if (it.IconIndex == -4 || (iconsFromImageKeys_ && !it.ImageKey.empty())) {
       long idx = item, y = iconY;
-      if (events.DrawItemIcon) events.DrawItemIcon(idx, it.Tag, dc, iconX, y);
+      if ((it.IconIndex == -4 ||
+           !DrawListKeyedImage(dc, it.ImageKey, iconSizeClass_, iconSize_, iconScale_, iconX, iconY)) &&
+          events.DrawItemIcon)
+        events.DrawItemIcon(idx, it.Tag, dc, iconX, y);
     } else if (drawProgramIcon_) {
       iconY_ = (itemHeight_ - programIconSize_) / 2;
       DrawAppIcon(dc, iconX + iconY_, rowTop + iconY_, programIconSize_);
     }
+    // A badge at the icon's lower right (the marker polygons take its place).
+    if (!markerPolygons_ && !it.BadgeKey.empty()) DrawListBadge(dc, it.BadgeKey, iconSize_, iconX, iconY);
     DrawItemText(dc, item, TR);
     if (item == caretIndex_ && hasFocus_ && item != hotItemPlus1_ - 1) DrawFocusFrame(dc, selLook7_ ? RECT{SR.left, rowTop, SR.right, rowBottom} : extent);
     if (lineNumberWidth_ > 0 && (item >= firstLineNumber_ || lineNumbersEveryRow_)) {
