@@ -294,6 +294,11 @@ class CTarnList : public PaintHost, public SortHost {
   HWND RenameBoxWindow() const { return renameBox_; }
   const RenameHint& CurrentRenameHint() const { return renameHint_; }
   void UpdateRenameHint();
+  // Items with more than one caption line get the centred, wrapping box.
+  bool RenameBoxCentered() const;
+  // Grows a centred box downwards until the wrapped text fits.
+  void FitRenameBoxRect(RECT& rect, const std::wstring& text) const;
+  RECT RenameBoxRect() const { return renameBoxRect_; }
   // The collision dialog; the default asks with a message box.
   std::function<RenameCollisionAnswer(const std::wstring& target, bool targetIsFolder)> AskRenameCollision;
   // The shell's rename (FO_RENAME) or folder merge (FO_MOVE) where the file
@@ -407,6 +412,7 @@ class CTarnList : public PaintHost, public SortHost {
   HWND renameBox_ = nullptr;  // child of the pane, destroyed with it
   std::int32_t renameItem_ = -1;
   std::wstring renameOriginal_, renameHiddenExt_;
+  RECT renameBoxRect_{};
   RenameHint renameHint_;
   HWND hintWnd_ = nullptr;
   bool renameFailed_ = false, renameBusy_ = false;

@@ -3,6 +3,7 @@
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "util/look/DarkLook.h"
+#include "panes/list/paint/ViewMetrics.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -167,6 +168,42 @@ TEST_F(PaneExtrasTest, RenameLeavesAFileInUseAndFallsBackToTheShell) {
   EXPECT_EQ(events.byShell[0], dir + L"\\one\\b.txt");
   EXPECT_NE(::GetFileAttributesW((dir + L"\\one\\bee.txt").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_GE(pane->FindName(L"bee.txt"), 0);
+}
+
+TEST_F(PaneExtrasTest, ItemsWithSeveralCaptionLinesGetTheCentredWrappingBox) {
+  const std::wstring name = L"a rather long name that needs more than one line.txt";
+  Touch(dir + L"\\one\\" + name);
+  ASSERT_TRUE(Show(dir + L"\\one"));
+  const int pos = pane->FindName(name);
+  ASSERT_GE(pos, 0);
+  // Details: the plain single-line box.
+  ASSERT_TRUE(pane->LLE(pos));
+  EXPECT_FALSE(::GetWindowLongW(pane->RenameBoxWindow(), GWL_STYLE) & ES_MULTILINE);
+  pane->CloseRenameBox();
+
+  ViewInputs in;
+  in.imageWidth = in.imageHeight = 48;
+  in.captionLines = 3;
+  pane->Painter.Layout.ApplyViewMetrics(LayoutList(kViewLargeIcons, in));
+  pane->pList(kPaintRelayout);
+  ASSERT_TRUE(pane->RenameBoxCentered());
+  ASSERT_TRUE(pane->LLE(pos));
+  HWND box = pane->RenameBoxWindow();
+  const LONG style = ::GetWindowLongW(box, GWL_STYLE);
+  EXPECT_TRUE(style & ES_MULTILINE);
+  EXPECT_TRUE(style & ES_CENTER);
+  const RECT r = pane->RenameBoxRect();
+  const int line = pane->Painter.Layout.textHeight;
+  EXPECT_GT(r.bottom - r.top, line + 4);  // grew for the wrapped name
+  EXPECT_LE(r.right - r.left, pane->Painter.Layout.itemWidth);
+  // Typing a short name shrinks the box again; Enter commits although the box is multi-line.
+  ::SendMessageW(box, EM_SETSEL, 0, -1);
+  for (wchar_t c : std::wstring(L"s.txt")) ::SendMessageW(box, WM_CHAR, c, 1);
+  EXPECT_LT(pane->RenameBoxRect().bottom - pane->RenameBoxRect().top, r.bottom - r.top);
+  nvtest::SendKey(box, VK_RETURN);
+  nvtest::PumpUntilIdle();
+  EXPECT_FALSE(pane->RenameBoxOpen());
+  EXPECT_NE(::GetFileAttributesW((dir + L"\\one\\s.txt").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace
