@@ -372,6 +372,8 @@ class CTarnList : public PaintHost, public SortHost {
   bool HandleBorder(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
   void OnButtonDown(std::int16_t button, std::int16_t shift, int x, int y, bool doubleClick);
   void OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y);
+  // The cell click of a release on a Details row; true when the owner cancelled it.
+  bool RaiseCellClick(std::int16_t button, std::int16_t shift, int x, const HitInfo& hit, bool& stop);
   void OnVScroll(int code);
   // Rubber band on empty space (Details rows).
   void BandStart(std::int16_t button, std::int16_t shift, int x, int y);
@@ -391,6 +393,7 @@ class CTarnList : public PaintHost, public SortHost {
   void PaintHint(HDC dc);
 
   bool dragCandidate_ = false;
+  bool activatingClick_ = false;  // the press brought the focus to the pane
   DWORD dragOffered_ = 0;  // the effects the drag source allows  // a press on an item that a move may turn into a drag
   std::int32_t dropKind_ = kListDropUndecided;
   ComPtr<IDropTarget> dropTarget_;

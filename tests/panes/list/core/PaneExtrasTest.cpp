@@ -11,7 +11,16 @@ namespace nv {
 namespace {
 
 struct RenameRecorder : ListPaneEvents {
-  std::vector<std::wstring> byShell, renamed;
+  std::vector<std::wstring> byShell, renamed, cells;
+  int menus = 0;
+  bool cancelCells = false;
+  void CellClick(const std::wstring& path, std::int32_t&, std::int32_t& pos, std::int32_t& columnId, std::int32_t&,
+                 bool& onName, std::int16_t& button, std::int16_t&, std::int32_t&, bool& cancel, bool&) override {
+    cells.push_back(std::to_wstring(button) + L" " + std::to_wstring(pos) + L" " + std::to_wstring(columnId) +
+                    (onName ? L" name " : L" ") + path);
+    cancel = cancelCells;
+  }
+  void ContextMenuRequest(std::int16_t, std::int16_t, std::int32_t, std::int32_t, bool, bool) override { ++menus; }
   void ItemRenamedByShell(std::wstring& old) override { byShell.push_back(old); }
   void ItemRenamed(std::wstring&, std::wstring& now, bool&, bool&) override { renamed.push_back(now); }
 };
@@ -204,6 +213,27 @@ TEST_F(PaneExtrasTest, ItemsWithSeveralCaptionLinesGetTheCentredWrappingBox) {
   nvtest::PumpUntilIdle();
   EXPECT_FALSE(pane->RenameBoxOpen());
   EXPECT_NE(::GetFileAttributesW((dir + L"\\one\\s.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(PaneExtrasTest, ReleasesOnDetailsCellsReachTheOwnerWhoMayCancelTheMenu) {
+  ASSERT_TRUE(Show(dir + L"\\one"));
+  ::SetFocus(pane->hWnd());
+  nvtest::PumpUntilIdle();
+  const ListLayout& l = pane->Painter.Layout;
+  const int size = pane->Model.Cols.ColIndexById(kColSize), name = pane->Model.Cols.ColIndexById(kColName);
+  const RECT sizeCell = l.CellRect(pane->Model.Cols, size, 1), nameCell = l.CellRect(pane->Model.Cols, name, 0);
+  const int y1 = (sizeCell.top + sizeCell.bottom) / 2, y0 = (nameCell.top + nameCell.bottom) / 2;
+  nvtest::Click(pane->hWnd(), (sizeCell.left + sizeCell.right) / 2, y1);
+  nvtest::Click(pane->hWnd(), nameCell.left + 30, y0);
+  ASSERT_EQ(events.cells.size(), 2u);
+  EXPECT_EQ(events.cells[0], L"1 1 " + std::to_wstring(kColSize) + L" " + dir + L"\\one\\b.txt");
+  EXPECT_EQ(events.cells[1], L"1 0 " + std::to_wstring(kColName) + L" name " + dir + L"\\one\\a.txt");
+  nvtest::Click(pane->hWnd(), nameCell.left + 30, y0, nvtest::Button::Right);
+  EXPECT_EQ(events.menus, 1);
+  events.cancelCells = true;  // a cancelled cell click has no menu
+  nvtest::Click(pane->hWnd(), nameCell.left + 30, y0, nvtest::Button::Right);
+  EXPECT_EQ(events.menus, 1);
+  EXPECT_EQ(events.cells.size(), 4u);
 }
 
 }  // namespace
