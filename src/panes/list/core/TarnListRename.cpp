@@ -190,8 +190,10 @@ void CTarnList::UpdateRenameHint() {
     const std::wstring line = renameHint_.text + (renameHint_.info.empty() ? L"" : L"  " + renameHint_.info);
     SIZE size{};
     ::GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
-    ::SetWindowPos(hintWnd_, HWND_TOP, 0, 0, std::max<int>(29, size.cx + 12), Painter.Layout.rowHeight,
-                   SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Under the box, one text line high, wherever the box stands now.
+    const int height = std::min(Painter.Layout.rowHeight, Painter.Layout.textHeight + 6);
+    ::SetWindowPos(hintWnd_, HWND_TOP, renameBoxRect_.left, renameBoxRect_.bottom + 1, std::max<int>(29, size.cx + 12),
+                   height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
   ::InvalidateRect(hintWnd_, nullptr, TRUE);
 }

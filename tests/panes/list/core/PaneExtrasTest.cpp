@@ -205,6 +205,8 @@ TEST_F(PaneExtrasTest, ItemsWithSeveralCaptionLinesGetTheCentredWrappingBox) {
   const int line = pane->Painter.Layout.textHeight;
   EXPECT_GT(r.bottom - r.top, line + 4);  // grew for the wrapped name
   EXPECT_LE(r.right - r.left, pane->Painter.Layout.itemWidth);
+  nvtest::PumpUntilIdle();
+  nvtest::SaveScreenshot(pane->hWnd(), L"listpane_centred_rename");
   // Typing a short name shrinks the box again; Enter commits although the box is multi-line.
   ::SendMessageW(box, EM_SETSEL, 0, -1);
   for (wchar_t c : std::wstring(L"s.txt")) ::SendMessageW(box, WM_CHAR, c, 1);
