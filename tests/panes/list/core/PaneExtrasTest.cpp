@@ -111,7 +111,9 @@ TEST_F(PaneExtrasTest, TheSystem32NoticeNeedsRedirectionAndTheSetting) {
     pane->PaneOptions = 7;
     Show(c.path);
     EXPECT_EQ(pane->InfoBarText == L"System32 has been redirected by Windows to SysWOW64.", c.notice) << c.path;
-    if (c.notice) EXPECT_EQ(pane->InfoBarTextColor, COLORREF(0x0EA3F0));
+    if (c.notice) {
+      EXPECT_EQ(pane->InfoBarTextColor, COLORREF(0x0EA3F0));
+    }
   }
 }
 
