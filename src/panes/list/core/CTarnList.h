@@ -204,6 +204,11 @@ class CTarnList : public PaintHost, public SortHost {
   COLORREF AdaptColor(COLORREF colour, bool text, bool keepDark) const;
   bool IsDarkMode() const;
   bool DarkAdaptive = true;
+  // Horizontal scrolling in pixels; only while the columns are wider than the
+  // pane (else the value is 0 and setting it does nothing).
+  bool HScrollOn() const { return ContentWidth() > Painter.Layout.width; }
+  void SetHScrollPixels(std::int32_t pixels);
+  std::int32_t HScrollValue() const { return HScrollOn() ? Painter.Layout.hScroll : 0; }
   COLORREF ForeColorShade = 0;  // the text colour shaded for secondary texts
   void SetHighlightColors(COLORREF focusRow, COLORREF selectionLine, COLORREF selection, COLORREF sortColumn);
   void SetSelectionColor(COLORREF colour);

@@ -240,5 +240,21 @@ TEST_F(PaneExtrasTest, ReleasesOnDetailsCellsReachTheOwnerWhoMayCancelTheMenu) {
   EXPECT_EQ(events.cells.size(), 4u);
 }
 
+TEST_F(PaneExtrasTest, HorizontalPixelsOnlyWhileTheColumnsAreWiderThanThePane) {
+  ASSERT_TRUE(Show(dir + L"\\one"));
+  pane->Move(-1, -1, pane->ContentWidth() + 100, -1, true);
+  ASSERT_FALSE(pane->HScrollOn());
+  pane->SetHScrollPixels(40);
+  EXPECT_EQ(pane->HScrollValue(), 0);
+  pane->Move(-1, -1, 300, -1, true);
+  ASSERT_TRUE(pane->HScrollOn());
+  const int most = pane->ContentWidth() - pane->Painter.Layout.width;
+  struct Case { int pixels, value; } cases[] = {{40, 40}, {-5, 0}, {most + 100, most}};
+  for (const auto& c : cases) {
+    pane->SetHScrollPixels(c.pixels);
+    EXPECT_EQ(pane->HScrollValue(), c.value) << c.pixels;
+  }
+}
+
 }  // namespace
 }  // namespace nv
