@@ -204,6 +204,11 @@ class CTarnList : public PaintHost, public SortHost {
   COLORREF AdaptColor(COLORREF colour, bool text, bool keepDark) const;
   bool IsDarkMode() const;
   bool DarkAdaptive = true;
+  // Horizontal scrolling in pixels; only while the columns are wider than the
+  // pane (else the value is 0 and setting it does nothing).
+  bool HScrollOn() const { return ContentWidth() > Painter.Layout.width; }
+  void SetHScrollPixels(std::int32_t pixels);
+  std::int32_t HScrollValue() const { return HScrollOn() ? Painter.Layout.hScroll : 0; }
   COLORREF ForeColorShade = 0;  // the text colour shaded for secondary texts
   void SetHighlightColors(COLORREF focusRow, COLORREF selectionLine, COLORREF selection, COLORREF sortColumn);
   void SetSelectionColor(COLORREF colour);
@@ -294,6 +299,11 @@ class CTarnList : public PaintHost, public SortHost {
   HWND RenameBoxWindow() const { return renameBox_; }
   const RenameHint& CurrentRenameHint() const { return renameHint_; }
   void UpdateRenameHint();
+  // Items with more than one caption line get the centred, wrapping box.
+  bool RenameBoxCentered() const;
+  // Grows a centred box downwards until the wrapped text fits.
+  void FitRenameBoxRect(RECT& rect, const std::wstring& text) const;
+  RECT RenameBoxRect() const { return renameBoxRect_; }
   // The collision dialog; the default asks with a message box.
   std::function<RenameCollisionAnswer(const std::wstring& target, bool targetIsFolder)> AskRenameCollision;
   // The shell's rename (FO_RENAME) or folder merge (FO_MOVE) where the file
@@ -367,6 +377,8 @@ class CTarnList : public PaintHost, public SortHost {
   bool HandleBorder(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
   void OnButtonDown(std::int16_t button, std::int16_t shift, int x, int y, bool doubleClick);
   void OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y);
+  // The cell click of a release on a Details row; true when the owner cancelled it.
+  bool RaiseCellClick(std::int16_t button, std::int16_t shift, int x, const HitInfo& hit, bool& stop);
   void OnVScroll(int code);
   // Rubber band on empty space (Details rows).
   void BandStart(std::int16_t button, std::int16_t shift, int x, int y);
@@ -386,6 +398,7 @@ class CTarnList : public PaintHost, public SortHost {
   void PaintHint(HDC dc);
 
   bool dragCandidate_ = false;
+  bool activatingClick_ = false;  // the press brought the focus to the pane
   DWORD dragOffered_ = 0;  // the effects the drag source allows  // a press on an item that a move may turn into a drag
   std::int32_t dropKind_ = kListDropUndecided;
   ComPtr<IDropTarget> dropTarget_;
@@ -407,6 +420,7 @@ class CTarnList : public PaintHost, public SortHost {
   HWND renameBox_ = nullptr;  // child of the pane, destroyed with it
   std::int32_t renameItem_ = -1;
   std::wstring renameOriginal_, renameHiddenExt_;
+  RECT renameBoxRect_{};
   RenameHint renameHint_;
   HWND hintWnd_ = nullptr;
   bool renameFailed_ = false, renameBusy_ = false;

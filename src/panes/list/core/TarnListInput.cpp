@@ -83,6 +83,9 @@ RECT CTarnList::NameCellRect(std::int32_t pos) const {
 
 void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int y, bool doubleClick) {
   if (!wnd_) return;
+  // A click that only brings the focus to the pane selects but does not
+  // clear, toggle or rename.
+  activatingClick_ = ::GetFocus() != wnd_.get() && !RenameBoxOpen();
   if (::GetFocus() != wnd_.get()) ::SetFocus(wnd_.get());
   std::int16_t b = button, s = shift;
   float fx = static_cast<float>(x), fy = static_cast<float>(y);
@@ -125,17 +128,41 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
   }
 }
 
+bool CTarnList::RaiseCellClick(std::int16_t button, std::int16_t shift, int x, const HitInfo& hit, bool& stop) {
+  stop = false;
+  if (ViewMode > 1 || button == 4 || !IsValidPos(hit.PointPos)) return false;
+  if (hit.HitKind != kHitItem && hit.HitKind != kHitNone) return false;
+  const std::int32_t column = ColumnAtX(x);
+  if (column < 0 || !(button == 2 || !activatingClick_)) return false;
+  std::int32_t pos = hit.PointPos, item = Model.Store.ItemAt(pos), columnId = GetColumnId(column), col = column;
+  std::int32_t kind = GetItemKindAt(pos);
+  bool onName = hit.OnName, cancel = false;
+  std::int16_t b = button, s = shift;
+  ev_.CellClick(GetItemPath(pos), item, pos, columnId, col, onName, b, s, kind, cancel, stop);
+  return cancel;
+}
+
 void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y) {
   if (!wnd_) return;
   dragCandidate_ = false;
+  bool cellCancelled = false, stop = false;
   if (bandPending_ || bandActive_) {
     const bool wasActive = bandActive_;
     BandEnd();
+    if (!wasActive) {
+      cellCancelled = RaiseCellClick(button, shift, x, HitTest(x, y, button), stop);
+      if (stop) return;
+    }
     // A click on empty space without a band clears the selection.
-    if (!wasActive && button == 1 && (shift & 3) == 0) SelectByMode(1, false, true);
+    if (!wasActive && button == 1 && (shift & 3) == 0 && !cellCancelled && !activatingClick_)
+      SelectByMode(1, false, true);
     if (button != 2 || wasActive) return;
   }
   const HitInfo hit = HitTest(x, y, button);
+  if (hit.HitKind == kHitItem) {
+    cellCancelled = RaiseCellClick(button, shift, x, hit, stop);
+    if (stop) return;
+  }
   if (button == 1) {
     if (selectOnUp_ && hit.HitKind == kHitItem && hit.HitPos == LastHit.HitPos) {
       if (renameArmed_) {
@@ -158,7 +185,7 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
         ev_.ItemClick(iconPath, iconKind, handled);
       }
     }
-  } else if (button == 2) {
+  } else if (button == 2 && !cellCancelled) {
     ev_.ContextMenuRequest(button, shift, hit.HitKind, hit.HitColumn, false, true);
   } else if (button == 4 && hit.HitKind == kHitItem) {
     std::wstring path = hit.Text;

@@ -1,5 +1,6 @@
 // Colours and the smaller public properties of the list pane.
 #include "panes/list/core/CTarnList.h"
+#include <algorithm>
 #include "controls/dialogs/DarkColor.h"
 #include "controls/ux/Colors.h"
 #include "settings/keys/SettingVars.h"
@@ -137,6 +138,14 @@ bool CTarnList::IsCursorOverItem() const {
   ::ScreenToClient(wnd_.get(), &pt);
   const HitInfo h = HitTest(pt.x, pt.y, 1);
   return h.OnItemArea && h.HitKind == kHitItem;
+}
+
+void CTarnList::SetHScrollPixels(std::int32_t pixels) {
+  if (!HScrollOn()) return;
+  const std::int32_t value = std::clamp(pixels, 0, ContentWidth() - Painter.Layout.width);
+  if (value == Painter.Layout.hScroll) return;
+  Painter.Layout.hScroll = value;
+  if (wnd_) pList(kPaintHScrolled | kPaintRefresh);
 }
 
 }  // namespace nv

@@ -75,16 +75,35 @@ bool CTarnList::LLE(std::int32_t pos) {
       renameOriginal_.resize(dot);
     }
   }
-  RECT cell = NameCellRect(pos);
-  if (::IsRectEmpty(&cell)) return false;
-  // Over the name text: past the icon when icons are painted.
-  if (Painter.SmallIcons && (Painter.Layout.styleFlags & kStyleIcons))
-    cell.left += 2 + Painter.Layout.iconWidth + Painter.Layout.iconGap;
-  cell.left += Painter.Layout.cellMargin - 3;
-  cell.right = std::max(cell.right, cell.left + 120);
-  renameBox_ = ::CreateWindowExW(0, L"EDIT", renameOriginal_.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
-                                 cell.left, cell.top - 1, cell.right - cell.left, cell.bottom - cell.top + 2,
-                                 wnd_.get(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  RECT cell{};
+  const bool centred = RenameBoxCentered();
+  if (centred) {
+    // Items with several caption lines: over the caption, the text wrapped
+    // and centred, the box growing downwards with it.
+    const ListLayout& l = Painter.Layout;
+    const RECT item = l.GetItemRect(pos, 0, false, true);
+    const int captionTop = l.GetItemY(pos, false);
+    cell.left = l.GetItemX(pos, 0);
+    cell.top = captionTop - 2;
+    cell.right = cell.left + std::max<int>(29, (item.right - item.left) - 2 * l.itemMargin);
+    cell.bottom = cell.top + l.textHeight + 4;
+    FitRenameBoxRect(cell, renameOriginal_);
+  } else {
+    cell = NameCellRect(pos);
+    if (::IsRectEmpty(&cell)) return false;
+    // Over the name text: past the icon when icons are painted.
+    if (Painter.SmallIcons && (Painter.Layout.styleFlags & kStyleIcons))
+      cell.left += 2 + Painter.Layout.iconWidth + Painter.Layout.iconGap;
+    cell.left += Painter.Layout.cellMargin - 3;
+    cell.right = std::max(cell.right, cell.left + 120);
+    cell.top -= 1;
+    cell.bottom += 1;
+  }
+  const DWORD style = centred ? ES_MULTILINE | ES_CENTER | ES_AUTOVSCROLL : ES_AUTOHSCROLL;
+  renameBox_ = ::CreateWindowExW(0, L"EDIT", renameOriginal_.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | style,
+                                 cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, wnd_.get(),
+                                 nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  renameBoxRect_ = cell;
   if (!renameBox_) {
     ReportError(L"LLE@", 1, L", pos=" + std::to_wstring(pos));
     return false;
@@ -107,8 +126,44 @@ bool CTarnList::LLE(std::int32_t pos) {
   return true;
 }
 
+bool CTarnList::RenameBoxCentered() const {
+  const ListLayout& l = Painter.Layout;
+  return l.captionLines > 1 && (l.view == kViewThumbs1 || l.view == kViewLargeIcons);
+}
+
+void CTarnList::FitRenameBoxRect(RECT& rect, const std::wstring& text) const {
+  const int line = std::max(1, Painter.Layout.textHeight);
+  RECT area{rect.left + 12, rect.top + 6 + line, rect.right - 12, rect.bottom - 6 - line};
+  if (area.right <= area.left) area.right = area.left + 1;
+  HDC dc = ::GetDC(wnd_.get());
+  if (dc) {
+    HFONT font = Painter.Font ? Painter.Font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ old = ::SelectObject(dc, font);
+    ::DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &area,
+                DT_CALCRECT | DT_WORDBREAK | DT_CENTER | DT_NOPREFIX | DT_EDITCONTROL);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(wnd_.get(), dc);
+  }
+  rect.top += line / 2;
+  const int limit = Painter.Layout.height - (Painter.Layout.hBarShown ? Painter.Layout.barHeight : 0);
+  rect.bottom = std::clamp<int>(std::max(rect.bottom, area.bottom), rect.top, std::max<int>(rect.top, limit));
+  rect.top -= 2;
+  rect.bottom += 2;  // moved up by 2 and grown by 4
+}
+
 void CTarnList::UpdateRenameHint() {
   if (!renameBox_) return;
+  if (RenameBoxCentered() && IsValidPos(focusPos_)) {
+    // The box follows the wrapped text as it is typed.
+    RECT r = renameBoxRect_;
+    r.bottom = r.top + Painter.Layout.textHeight + 4;
+    r.top += 2 - Painter.Layout.textHeight / 2;
+    FitRenameBoxRect(r, WindowText(renameBox_));
+    if (!::EqualRect(&r, &renameBoxRect_)) {
+      renameBoxRect_ = r;
+      ::MoveWindow(renameBox_, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    }
+  }
   RenameHintInput in;
   in.boxText = WindowText(renameBox_);
   in.hiddenExt = renameHiddenExt_;
@@ -135,8 +190,10 @@ void CTarnList::UpdateRenameHint() {
     const std::wstring line = renameHint_.text + (renameHint_.info.empty() ? L"" : L"  " + renameHint_.info);
     SIZE size{};
     ::GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
-    ::SetWindowPos(hintWnd_, HWND_TOP, 0, 0, std::max<int>(29, size.cx + 12), Painter.Layout.rowHeight,
-                   SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Under the box, one text line high, wherever the box stands now.
+    const int height = std::min(Painter.Layout.rowHeight, Painter.Layout.textHeight + 6);
+    ::SetWindowPos(hintWnd_, HWND_TOP, renameBoxRect_.left, renameBoxRect_.bottom + 1, std::max<int>(29, size.cx + 12),
+                   height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
   ::InvalidateRect(hintWnd_, nullptr, TRUE);
 }
@@ -202,13 +259,19 @@ LRESULT CALLBACK CTarnList::RenameBoxProc(HWND box, UINT msg, WPARAM wp, LPARAM 
           break;
         case VK_TAB:
         case VK_UP:
-        case VK_DOWN: {
+        case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT: {
           const bool tab = wp == VK_TAB;
+          // In the centred box Up and Down move between the wrapped lines;
+          // Page Up and Page Down take their place.
+          const bool centred = self->RenameBoxCentered();
+          if (!tab && centred != (wp == VK_PRIOR || wp == VK_NEXT)) break;
           if (tab && (::GetKeyState(VK_MENU) & 0x8000)) break;
           if (self->Count() < 2) break;
           if (!tab && (settings::SerialRenameByUpDown != 1 || selStart != selEnd)) break;
           // Commit (Esc held: cancel), then rename the next or previous item, wrapping.
-          const bool back = wp == VK_UP || (tab && (::GetKeyState(VK_SHIFT) & 0x8000));
+          const bool back = wp == VK_UP || wp == VK_PRIOR || (tab && (::GetKeyState(VK_SHIFT) & 0x8000));
           const int next = (self->focusPos_ + (back ? -1 : 1) + self->Count()) % self->Count();
           bool go = true;
           if (tab && escHeld) {

@@ -239,6 +239,8 @@ TEST_F(ListDragDropTest, DropsHandFilesOrDataToTheOwnerAndClearTheMark) {
   t->DragEnter(file.get(), MK_LBUTTON, ScreenAt(1), &effect);
   EXPECT_EQ(pane->DropTargetPos, 2);
   EXPECT_NE(pane->Model.Store.Items[pane->Model.Store.ItemAt(1)].DropTargetMark, 0);
+  nvtest::PumpUntilIdle();
+  nvtest::SaveScreenshot(pane->hWnd(), L"listpane_drop_target");
   ASSERT_FALSE(events.statuses.empty());
   EXPECT_EQ(events.statuses.back(), dir + L"\\AB");
   effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;

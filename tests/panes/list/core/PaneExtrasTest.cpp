@@ -3,6 +3,7 @@
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "util/look/DarkLook.h"
+#include "panes/list/paint/ViewMetrics.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -10,7 +11,16 @@ namespace nv {
 namespace {
 
 struct RenameRecorder : ListPaneEvents {
-  std::vector<std::wstring> byShell, renamed;
+  std::vector<std::wstring> byShell, renamed, cells;
+  int menus = 0;
+  bool cancelCells = false;
+  void CellClick(const std::wstring& path, std::int32_t&, std::int32_t& pos, std::int32_t& columnId, std::int32_t&,
+                 bool& onName, std::int16_t& button, std::int16_t&, std::int32_t&, bool& cancel, bool&) override {
+    cells.push_back(std::to_wstring(button) + L" " + std::to_wstring(pos) + L" " + std::to_wstring(columnId) +
+                    (onName ? L" name " : L" ") + path);
+    cancel = cancelCells;
+  }
+  void ContextMenuRequest(std::int16_t, std::int16_t, std::int32_t, std::int32_t, bool, bool) override { ++menus; }
   void ItemRenamedByShell(std::wstring& old) override { byShell.push_back(old); }
   void ItemRenamed(std::wstring&, std::wstring& now, bool&, bool&) override { renamed.push_back(now); }
 };
@@ -101,7 +111,9 @@ TEST_F(PaneExtrasTest, TheSystem32NoticeNeedsRedirectionAndTheSetting) {
     pane->PaneOptions = 7;
     Show(c.path);
     EXPECT_EQ(pane->InfoBarText == L"System32 has been redirected by Windows to SysWOW64.", c.notice) << c.path;
-    if (c.notice) EXPECT_EQ(pane->InfoBarTextColor, COLORREF(0x0EA3F0));
+    if (c.notice) {
+      EXPECT_EQ(pane->InfoBarTextColor, COLORREF(0x0EA3F0));
+    }
   }
 }
 
@@ -167,6 +179,81 @@ TEST_F(PaneExtrasTest, RenameLeavesAFileInUseAndFallsBackToTheShell) {
   EXPECT_EQ(events.byShell[0], dir + L"\\one\\b.txt");
   EXPECT_NE(::GetFileAttributesW((dir + L"\\one\\bee.txt").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_GE(pane->FindName(L"bee.txt"), 0);
+}
+
+TEST_F(PaneExtrasTest, ItemsWithSeveralCaptionLinesGetTheCentredWrappingBox) {
+  const std::wstring name = L"a rather long name that needs more than one line.txt";
+  Touch(dir + L"\\one\\" + name);
+  ASSERT_TRUE(Show(dir + L"\\one"));
+  const int pos = pane->FindName(name);
+  ASSERT_GE(pos, 0);
+  // Details: the plain single-line box.
+  ASSERT_TRUE(pane->LLE(pos));
+  EXPECT_FALSE(::GetWindowLongW(pane->RenameBoxWindow(), GWL_STYLE) & ES_MULTILINE);
+  pane->CloseRenameBox();
+
+  ViewInputs in;
+  in.imageWidth = in.imageHeight = 48;
+  in.captionLines = 3;
+  pane->Painter.Layout.ApplyViewMetrics(LayoutList(kViewLargeIcons, in));
+  pane->pList(kPaintRelayout);
+  ASSERT_TRUE(pane->RenameBoxCentered());
+  ASSERT_TRUE(pane->LLE(pos));
+  HWND box = pane->RenameBoxWindow();
+  const LONG style = ::GetWindowLongW(box, GWL_STYLE);
+  EXPECT_TRUE(style & ES_MULTILINE);
+  EXPECT_TRUE(style & ES_CENTER);
+  const RECT r = pane->RenameBoxRect();
+  const int line = pane->Painter.Layout.textHeight;
+  EXPECT_GT(r.bottom - r.top, line + 4);  // grew for the wrapped name
+  EXPECT_LE(r.right - r.left, pane->Painter.Layout.itemWidth);
+  nvtest::PumpUntilIdle();
+  nvtest::SaveScreenshot(pane->hWnd(), L"listpane_centred_rename");
+  // Typing a short name shrinks the box again; Enter commits although the box is multi-line.
+  ::SendMessageW(box, EM_SETSEL, 0, -1);
+  for (wchar_t c : std::wstring(L"s.txt")) ::SendMessageW(box, WM_CHAR, c, 1);
+  EXPECT_LT(pane->RenameBoxRect().bottom - pane->RenameBoxRect().top, r.bottom - r.top);
+  nvtest::SendKey(box, VK_RETURN);
+  nvtest::PumpUntilIdle();
+  EXPECT_FALSE(pane->RenameBoxOpen());
+  EXPECT_NE(::GetFileAttributesW((dir + L"\\one\\s.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(PaneExtrasTest, ReleasesOnDetailsCellsReachTheOwnerWhoMayCancelTheMenu) {
+  ASSERT_TRUE(Show(dir + L"\\one"));
+  ::SetFocus(pane->hWnd());
+  nvtest::PumpUntilIdle();
+  const ListLayout& l = pane->Painter.Layout;
+  const int size = pane->Model.Cols.ColIndexById(kColSize), name = pane->Model.Cols.ColIndexById(kColName);
+  const RECT sizeCell = l.CellRect(pane->Model.Cols, size, 1), nameCell = l.CellRect(pane->Model.Cols, name, 0);
+  const int y1 = (sizeCell.top + sizeCell.bottom) / 2, y0 = (nameCell.top + nameCell.bottom) / 2;
+  nvtest::Click(pane->hWnd(), (sizeCell.left + sizeCell.right) / 2, y1);
+  nvtest::Click(pane->hWnd(), nameCell.left + 30, y0);
+  ASSERT_EQ(events.cells.size(), 2u);
+  EXPECT_EQ(events.cells[0], L"1 1 " + std::to_wstring(kColSize) + L" " + dir + L"\\one\\b.txt");
+  EXPECT_EQ(events.cells[1], L"1 0 " + std::to_wstring(kColName) + L" name " + dir + L"\\one\\a.txt");
+  nvtest::Click(pane->hWnd(), nameCell.left + 30, y0, nvtest::Button::Right);
+  EXPECT_EQ(events.menus, 1);
+  events.cancelCells = true;  // a cancelled cell click has no menu
+  nvtest::Click(pane->hWnd(), nameCell.left + 30, y0, nvtest::Button::Right);
+  EXPECT_EQ(events.menus, 1);
+  EXPECT_EQ(events.cells.size(), 4u);
+}
+
+TEST_F(PaneExtrasTest, HorizontalPixelsOnlyWhileTheColumnsAreWiderThanThePane) {
+  ASSERT_TRUE(Show(dir + L"\\one"));
+  pane->Move(-1, -1, pane->ContentWidth() + 100, -1, true);
+  ASSERT_FALSE(pane->HScrollOn());
+  pane->SetHScrollPixels(40);
+  EXPECT_EQ(pane->HScrollValue(), 0);
+  pane->Move(-1, -1, 300, -1, true);
+  ASSERT_TRUE(pane->HScrollOn());
+  const int most = pane->ContentWidth() - pane->Painter.Layout.width;
+  struct Case { int pixels, value; } cases[] = {{40, 40}, {-5, 0}, {most + 100, most}};
+  for (const auto& c : cases) {
+    pane->SetHScrollPixels(c.pixels);
+    EXPECT_EQ(pane->HScrollValue(), c.value) << c.pixels;
+  }
 }
 
 }  // namespace
