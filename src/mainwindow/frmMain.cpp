@@ -19,6 +19,7 @@
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
 #include "settings/StoreServices.h"
+#include "settings/tracking/SettingsChanges.h"
 #include "util/locations/TypedLocations.h"
 #include "util/paths/ExistTests.h"
 #include "util/paths/LocationTables.h"
@@ -36,6 +37,7 @@ frmMain::~frmMain() {
     Closing() = CloseServices{};
     Store().refreshStateForSave = [] {};
     SnapshotPane = nullptr;
+    SettingsChanges().Services() = {};
   }
   // The bars' events go nowhere once the window is going.
   for (CTabLite& bar : bars_.TabBar) bar.SetEvents(nullptr);
@@ -388,6 +390,18 @@ void frmMain::WireClosing() {
     return SaveAllSettings([this](int pane) { return SnapshotOfBar(pane, bars_.Tabs(pane)); });
   };
   Store().refreshStateForSave = [this] { RememberWindowState(); };
+  // Changes are counted between the end of the start and the unload; a save
+  // at once writes what the exit save writes.
+  SettingsChangeServices& changes = SettingsChanges().Services();
+  changes.tracking = [] { return StartupFinished && !AppClosing; };
+  changes.saveSettings = [this](std::uint32_t bits, bool, bool, bool, std::uint32_t& failed, bool& cancelled) {
+    cancelled = false;
+    const std::vector<std::wstring> notSaved =
+        SaveAllSettings([this](int pane) { return SnapshotOfBar(pane, bars_.Tabs(pane)); });
+    failed = notSaved.empty() ? 0 : bits;
+    return notSaved.empty();
+  };
+  changes.statusWarning = [this](const std::wstring& text) { SetStatusBarText(bars_.StatusBar, text); };
 }
 
 void frmMain::RememberWindowState() {

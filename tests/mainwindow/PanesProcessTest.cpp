@@ -79,10 +79,13 @@ struct Program {
   void Go(const std::wstring& location) {
     ::SendMessageW(address, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(location.c_str()));
     ::PostMessageW(address, WM_KEYDOWN, VK_RETURN, 0);
-    nvtest::PumpUntil([&] { return TextOf(address) == location; }, 10000ms);
+    Shows(location);
   }
+  // The address bar shows the location and the window has arrived there (its
+  // title follows last): a key pressed earlier could reach the list's fill instead.
   bool Shows(const std::wstring& location) {
-    return nvtest::PumpUntil([&] { return TextOf(address) == location; }, 5000ms);
+    return nvtest::PumpUntil([&] { return TextOf(address) == location && TextOf(main).rfind(location + L" - ", 0) == 0; },
+                             10000ms);
   }
   bool Close() {
     ::PostMessageW(main, WM_CLOSE, 0, 0);

@@ -11,6 +11,7 @@
 #include "panes/list/model/ListItem.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
+#include "settings/tracking/SettingsChanges.h"
 #include "util/paths/ExistTests.h"
 #include "util/text/NumberFormat.h"
 
@@ -282,6 +283,7 @@ void frmMain::TabRemoved(int pane, std::int32_t id, std::int32_t mode) {
   CTabLite& bar = bars_.Tabs(pane);
   visits_->Histories.TabsClosed(pane, id, mode, [&bar](std::int32_t tabId) { return bar.GetTabDisplayPos(tabId) >= 0; });
   if (bar.GetTabDisplayPos(DefaultTabId[pane]) < 0) DefaultTabId[pane] = 0;
+  SettingsChanges().NoteSettingsChange(kCompTabs, true, true);
 }
 
 void frmMain::TabsReordered(int pane) { bars_.Tabs(pane).RefreshTabBar(true); }

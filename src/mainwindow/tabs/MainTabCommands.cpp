@@ -10,6 +10,7 @@
 #include "mainwindow/tabs/TabCommand.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
+#include "settings/tracking/SettingsChanges.h"
 #include "util/paths/ExistTests.h"
 #include "util/vars/ExpandLocation.h"
 #include <cwchar>
@@ -118,8 +119,10 @@ public:
   void RemoveTab(int pos) override { bar_.RemoveTab(pos, 0, true); }
   void ActivateTab(int pos) override { bar_.ActivateTab(pos); }
   void PaintTabBar() override { bar_.RefreshTabBar(true); }
-  void NoteSettingsChange(int) override {}
-  void SetSettingsDirty(int) override {}
+  void NoteSettingsChange(int bit) override {
+    SettingsChanges().NoteSettingsChange(static_cast<std::uint32_t>(bit), true, true);
+  }
+  void SetSettingsDirty(int bit) override { SettingsChanges().SetSettingsDirty(static_cast<std::uint32_t>(bit), true); }
 
 private:
   bool Busy() {
