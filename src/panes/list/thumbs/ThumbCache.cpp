@@ -115,16 +115,20 @@ bool ThumbCache::DrawThumbByID(int id, HDC dc, int x, int y, RECT& iconRect, COL
   SavedDC saved(dc);
   if (box.top < topLimit) ::IntersectClipRect(dc, box.left, topLimit, box.right, box.bottom);
   (void)back;  // the caller painted the cell; the picture blends over it
-  UniqueDC mem(::CreateCompatibleDC(dc));
-  HGDIOBJ old = ::SelectObject(mem.get(), p.bitmap.get());
+  // One memory DC and one frame brush serve every draw of the page.
+  if (!memDc_) memDc_.reset(::CreateCompatibleDC(nullptr));
+  HGDIOBJ old = ::SelectObject(memDc_.get(), p.bitmap.get());
   BLENDFUNCTION bf{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  ::GdiAlphaBlend(dc, px, py, p.width, p.height, mem.get(), 0, 0, p.width, p.height, bf);
-  ::SelectObject(mem.get(), old);
+  ::GdiAlphaBlend(dc, px, py, p.width, p.height, memDc_.get(), 0, 0, p.width, p.height, bf);
+  ::SelectObject(memDc_.get(), old);
   if (FrameWidth > 0) {
     RECT frame{px - FrameWidth, py - FrameWidth, px + p.width + FrameWidth, py + p.height + FrameWidth};
-    UniqueBrush frameBrush(::CreateSolidBrush(FrameColor));
+    if (!frameBrush_ || frameBrushColour_ != FrameColor) {
+      frameBrush_.reset(::CreateSolidBrush(FrameColor));
+      frameBrushColour_ = FrameColor;
+    }
     for (int i = 0; i < FrameWidth; ++i) {
-      ::FrameRect(dc, &frame, frameBrush.get());
+      ::FrameRect(dc, &frame, frameBrush_.get());
       ::InflateRect(&frame, -1, -1);
     }
   }

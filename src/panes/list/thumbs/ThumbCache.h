@@ -4,6 +4,7 @@
 // Pictures are held up to a memory budget; the least recently drawn ones
 // are dropped first and made again when their item is painted next.
 #include "panes/list/thumbs/ThumbSource.h"
+#include "platform/Unique.h"
 #include "platform/Win.h"
 #include <cstdint>
 #include <list>
@@ -81,6 +82,9 @@ class ThumbCache {
   std::list<int> lru_;  // front: most recently used
   std::uint64_t maxFileSize_ = 0, maxArea_ = 0;
   std::size_t bytes_ = 0;
+  UniqueDC memDc_;
+  UniqueBrush frameBrush_;
+  COLORREF frameBrushColour_ = CLR_INVALID;
   int held_ = 0, made_ = 0;
 };
 

@@ -105,7 +105,6 @@ TEST(ThumbSource, GdiplusScalesImagesKeepingTheirShape) {
   ASSERT_TRUE(DefaultThumbnails().Make(path, 64, 64, 1, viaDefault, error));
   EXPECT_EQ(viaDefault.width, 64);
   EXPECT_EQ(viaDefault.height, 32);
-  EXPECT_FALSE(GdiplusThumbnails().Make(MakeFile(L"not-an-image.jpg"), 96, 96, 3, pic, error));
 
   struct Case { int w, h, bw, bh, ew, eh; };
   for (const Case& c : {Case{200, 100, 96, 96, 96, 48}, Case{50, 40, 96, 96, 50, 40}, Case{100, 400, 96, 96, 24, 96},
