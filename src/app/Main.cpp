@@ -12,6 +12,7 @@
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
 #include "mainwindow/frmMain.h"
+#include "platform/Scoped.h"
 #include "util/paths/LocationKinds.h"
 #include "util/paths/PathPatterns.h"
 #include "util/vars/VariableResolver.h"
@@ -83,6 +84,8 @@ int Main(HINSTANCE instance, std::wstring_view /*commandLine*/) {
     // The settings load before the window exists, so no other instance can
     // find a window that is not ready for a handover yet.
     if (!MainLoad()) return 0;
+    // The panes register as drop targets and hand out data objects.
+    OleApartment ole;
     frmMain main(instance);
     if (!main.Create()) return 1;
     SetMainWindowHandle(main.hwnd());

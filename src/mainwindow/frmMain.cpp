@@ -12,6 +12,8 @@
 #include "mainwindow/load/SaveAll.h"
 #include "mainwindow/panes/PaneTabStore.h"
 #include "mainwindow/title/TrayIcon.h"
+#include "toolbar/imgpool/ImgPoolCatalogue.h"
+#include "toolbar/imgpool/ImgPoolInstall.h"
 #include "mainwindow/watch/DelayTimer.h"
 #include "panes/list/model/ListItem.h"
 #include "settings/ConfigFile.h"
@@ -85,12 +87,9 @@ bool frmMain::MainLoad() {
       ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
       font_.reset(::CreateFontIndirectW(&ncm.lfMessageFont));
     }
-    panes_.CreateAddressBar(hwnd_.get(), font_.get());
-    if (panes_.AddressBar) {
-      addressBarProc_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
-          panes_.AddressBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&frmMain::AddressBarProc)));
-      ::SetWindowLongPtrW(panes_.AddressBar, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    }
+    SetUpImgPool(imgPool_);
+    InstallImgPool(&imgPool_);
+    CreateAddressBar();
     LogTiming(L"Init Tabs");
     CreateBars();
     statement = 2;
@@ -265,7 +264,7 @@ void frmMain::SetActivePane(int pane) {
   paneFlags_.Pane = ActivePane;
   nav_.tabs.activePane = ActivePane;
   BarPanes().activePane = ActivePane + 1;
-  if (panes_.AddressBar) ::SetWindowTextW(panes_.AddressBar, PaneLocation[ActivePane].c_str());
+  if (addressBar_) addressBar_->ShowLocation(PaneLocation[ActivePane]);
   if (was != ActivePane) {
     for (int p = 0; p < 2; ++p) {
       bars_.Tabs(p).RefreshTabBar(false);
@@ -349,28 +348,35 @@ void frmMain::WireNavigation() {
   }
 }
 
-void frmMain::GoToTypedLocation() {
+void frmMain::CreateAddressBar() {
+  panes_.CreateAddressBar(hwnd_.get(), font_.get());
   if (!panes_.AddressBar) return;
-  const int length = ::GetWindowTextLengthW(panes_.AddressBar);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  ::GetWindowTextW(panes_.AddressBar, text.data(), length + 1);
-  text.resize(static_cast<size_t>(length));
-  GoLocation(text);
+  addressField_ = std::make_unique<CDropDown>();
+  if (!addressField_->InitDropDown(panes_.AddressBar)) {
+    ReportError(L"CreateAddressBar@", 1, L"hwnd=" + std::to_wstring(reinterpret_cast<uintptr_t>(panes_.AddressBar)));
+    addressField_.reset();
+    return;
+  }
+  if (font_) addressField_->SetFontFrom(hwnd_.get());
+  AddressBarServices s;
+  UseNavigation(s, nav_);
+  // Typed locations run as navigations of the window, like every other.
+  s.goLocation = [this, go = std::move(s.goLocation)](const std::wstring& text, int flags, std::wstring& goneTo,
+                                                      bool& otherForm) {
+    return Navigating([&] { return go(text, flags, goneTo, otherForm); });
+  };
+  s.focusActiveList = [this] {
+    if (CTarnList* list = panes_.List(ActivePane)) ::SetFocus(list->hWnd());
+  };
+  s.cancelDelayedActions = [this] {
+    if (delayHost_) delayHost_->timer.StopDelayTimer();
+  };
+  addressBar_ = std::make_unique<AddressBar>(*addressField_, std::move(s));
+  addressBar_->SetMenuOwner(hwnd_.get());
 }
 
 bool frmMain::GoLocation(const std::wstring& typed) {
   return Navigating([&] { return nav_.doGoLocation(typed); });
-}
-
-LRESULT CALLBACK frmMain::AddressBarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto* self = reinterpret_cast<frmMain*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return ::DefWindowProcW(hwnd, msg, wp, lp);
-  if (msg == WM_KEYDOWN && wp == VK_RETURN) {
-    self->GoToTypedLocation();
-    return 0;
-  }
-  if (msg == WM_CHAR && (wp == L'\r' || wp == L'\n')) return 0;  // no beep
-  return ::CallWindowProcW(self->addressBarProc_, hwnd, msg, wp, lp);
 }
 
 // --- closing ---
@@ -504,6 +510,9 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_DESTROY:
       AppClosing = true;
+      addressBar_.reset();
+      addressField_.reset();
+      InstallImgPool(nullptr);
       RemoveTrayIcon();
       if (delayHost_) delayHost_->timer.StopDelayTimer();
       if (watchers_ && watchHost_)

@@ -2,6 +2,8 @@
 #include "mainwindow/events/PaneBarEvents.h"
 #include "mainwindow/history/VisitRecorder.h"
 #include "mainwindow/layout/LayoutDriver.h"
+#include "controls/dropdown/CDropDown.h"
+#include "mainwindow/addressbar/AddressBar.h"
 #include "mainwindow/navigate/Navigation.h"
 #include "mainwindow/navigate/TabBarTabs.h"
 #include "mainwindow/paneaccess/PaneSwitch.h"
@@ -11,6 +13,7 @@
 #include "mainwindow/watch/PaneWatchers.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
+#include "toolbar/imgpool/CImgPool.h"
 #include <array>
 #include <memory>
 #include <string>
@@ -127,7 +130,7 @@ private:
   void WireClosing();
   // The window's position, state and start location into the settings (before a save).
   void RememberWindowState();
-  void GoToTypedLocation();
+  void CreateAddressBar();
 
   class DelayHost;
   class TabCommands;
@@ -164,8 +167,10 @@ private:
   std::wstring otherPanePath_;  // the second half of a two-pane start location
   bool shown_ = false;
   bool treeSync_ = false;  // the program moves the tree itself
-  WNDPROC addressBarProc_ = nullptr;
-  static LRESULT CALLBACK AddressBarProc(HWND, UINT, WPARAM, LPARAM);
+  CImgPool imgPool_;
+  // The field before the bar that handles its events: the bar goes first.
+  std::unique_ptr<CDropDown> addressField_;
+  std::unique_ptr<AddressBar> addressBar_;
 };
 
 // The main window's title: the product name, and the executable's name when

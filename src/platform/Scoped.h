@@ -103,6 +103,19 @@ private:
   HRESULT hr_;
 };
 
+// OLE on this thread (drag and drop, the clipboard's data objects), undone
+// on every exit path when it was started here.
+class OleApartment {
+public:
+  OleApartment() noexcept : hr_(::OleInitialize(nullptr)) {}
+  ~OleApartment() { if (SUCCEEDED(hr_)) ::OleUninitialize(); }
+  OleApartment(const OleApartment&) = delete;
+  OleApartment& operator=(const OleApartment&) = delete;
+  bool ok() const noexcept { return SUCCEEDED(hr_); }
+private:
+  HRESULT hr_;
+};
+
 // Sets a wait cursor and puts the previous one back on every exit path.
 class BusyCursor {
 public:

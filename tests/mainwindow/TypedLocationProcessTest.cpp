@@ -67,6 +67,8 @@ struct Program {
     main = nvtest::FindWindowOf(process.pid(), nv::kMainWindowClass, L"Norvanta", 20000ms);
     if (main) nvtest::PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 10000ms);
     address = main ? ::GetDlgItem(main, nv::kAddressBarId) : nullptr;
+    // The field's edit, inside the address bar's host.
+    if (address) address = ::FindWindowExW(address, nullptr, L"Edit", nullptr);
   }
   bool Close() {
     ::PostMessageW(main, WM_CLOSE, 0, 0);

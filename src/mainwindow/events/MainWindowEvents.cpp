@@ -68,7 +68,7 @@ void frmMain::LayoutWindow(bool force) {
 
 void frmMain::Arrived(int pane, const std::wstring& location) {
   PaneLocation[pane] = location;
-  if (pane == ActivePane && panes_.AddressBar) ::SetWindowTextW(panes_.AddressBar, location.c_str());
+  if (pane == ActivePane && addressBar_) addressBar_->ShowLocation(location);
   CCrumb& crumb = bars_.Crumbs(pane);
   crumb.SetLocation(location, location, false);
   crumb.RedrawCrumbBar();

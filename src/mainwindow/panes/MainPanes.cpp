@@ -16,7 +16,8 @@ void MainPanes::CreateTreeAndCatalog(HWND parent) {
 }
 
 void MainPanes::CreateAddressBar(HWND parent, HFONT font) {
-  AddressBar = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
+  // The host of the address field; the drop-down control puts its edit inside.
+  AddressBar = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY,
                                  0, 0, 100, 22, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAddressBarId)),
                                  reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
   if (AddressBar && font) ::SendMessageW(AddressBar, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

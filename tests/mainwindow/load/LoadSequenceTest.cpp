@@ -150,7 +150,8 @@ TEST(MainLoad, AddressBarGoesToTheTypedLocationInThePaneThatHadTheFocus) {
   nvtest::PumpUntilIdle();
   EXPECT_EQ(ActivePane, 1);
 
-  HWND bar = f.Panes().AddressBar;
+  HWND bar = ::FindWindowExW(f.Panes().AddressBar, nullptr, L"Edit", nullptr);
+  ASSERT_NE(bar, nullptr);
   ::SetWindowTextW(bar, L"two");
   ::SetFocus(bar);
   nvtest::SendKey(bar, VK_RETURN);
