@@ -287,5 +287,7 @@ TEST(BrowseListTypes, BySpecialRootServerOrFolder) {
       {L"\\\\server\\share", 0},        {sf[kSfRecycleBin].nsForm, 4}, {L"C:\\Windows", 0},
   };
   for (const Case& c : cases)
-    if (!c.real.empty()) EXPECT_EQ(BrowseListType(c.real, c.real), c.type) << c.real;
+    if (!c.real.empty()) {
+      EXPECT_EQ(BrowseListType(c.real, c.real), c.type) << c.real;
+    }
 }

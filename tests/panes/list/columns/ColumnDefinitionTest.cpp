@@ -64,7 +64,9 @@ TEST_F(ColumnDefinitionTest, ParsesEachKind) {
     EXPECT_EQ(d.kind, c.kind);
     EXPECT_EQ(d.number, c.number);
     EXPECT_EQ(d.propertyName, c.propertyName);
-    if (c.caption) EXPECT_EQ(d.caption, c.caption);
+    if (c.caption) {
+      EXPECT_EQ(d.caption, c.caption);
+    }
     EXPECT_EQ(d.typeCode, c.typeCode);
   }
 }
