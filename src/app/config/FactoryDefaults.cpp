@@ -240,9 +240,9 @@ void ApplyFactoryDefaults(const ScreenFacts& sc) {
     if (r->ref.kind() == SettingKind::Double) r->ref.real() = 1073741824.0;
 
   // Find, flat view and history.
-  On(S, {L"FindCacheResults", L"FindNoExtendedPatternMatching", L"FlatLevelIndent", L"FlatTreeLikeSort",
-         L"FlatFoldersPassAllFilters", L"FlatInheritColumns", L"TypeStatsSort", L"FlatMBVShowTopFolders",
-         L"HistoryPerTab"});
+  On(S, {L"FindCacheResults", L"FindNoExtendedPatternMatching", L"HistoryPerTab"});
+  On(G, {L"FlatLevelIndent", L"FlatTreeLikeSort", L"FlatFoldersPassAllFilters", L"FlatInheritColumns",
+         L"TypeStatsSort", L"FlatMBVShowTopFolders"});
   On(G, {L"FlatAutoRefresh"});
   Values({{S, L"FindCacheMaxCount", 1000}, {G, L"SearchResultsTab", 2}});
 
@@ -260,7 +260,7 @@ void ApplyFactoryDefaults(const ScreenFacts& sc) {
   Values({{S, L"ClipboardMarkersIndent", 5}, {S, L"ClipboardMarkersLimit", 1000}, {S, L"ClipboardSkipShidFrom", 1000},
           {S, L"RememberListSettingsPerTabApply", 3}});
   SetSetting(S, L"FocusRect", OsIsVistaOrLater ? 0 : 1);
-  SetSetting(S, L"SelectionStyle", 2);
+  SetSetting(G, L"SelectionStyle", 2);
   if (OsIsWin8OrLater) SetSetting(S, L"FlatLook", 1);
 
   // Tree and positions after changes.
@@ -329,10 +329,10 @@ void ApplyFactoryDefaults(const ScreenFacts& sc) {
   // Selection colours, colour filter, visual filter, live filter and find.
   On(G, {L"UseClrSelFocus", L"UseClrSelNoFocus", L"VFPersistAcrossFolders"});
   On(S, {L"ColorFilterIgnoreDiacritics", L"ColorFilterNameOnly", L"ColorFilterRoundRects", L"ApplyColorFilterTree",
-         L"ApplyColorFilterList", L"VFToggleOnSame", L"VFIgnoreDiacritics", L"VFSpaceIsAnd", L"VFFilterWarning",
-         L"VFExtendedPatternMatching", L"LiveFilterResetOnEsc", L"LiveFilterSpaceIsAnd", L"LiveFilterHighlight",
-         L"LiveFilterUseVFmru", L"LiveFilterPersist", L"FindNameSearchInCurrentTab", L"FindWarning",
-         L"FindInheritColumns"});
+         L"ApplyColorFilterList", L"FindNameSearchInCurrentTab", L"FindWarning", L"FindInheritColumns"});
+  On(G, {L"VFToggleOnSame", L"VFIgnoreDiacritics", L"VFSpaceIsAnd", L"VFFilterWarning", L"VFExtendedPatternMatching",
+         L"LiveFilterResetOnEsc", L"LiveFilterSpaceIsAnd", L"LiveFilterHighlight", L"LiveFilterUseVFmru",
+         L"LiveFilterPersist"});
   Values({{S, L"TabKeyPanes", 2}, {G, L"LiveFilterDelay", 250}, {S, L"FsiSimilarity", 1}});
 
   // Preview, full-screen preview and media.

@@ -78,4 +78,7 @@ TEST(FactoryDefaults, FreshListsLayoutAndGeneralKeys) {
   EXPECT_EQ(ListTypeTable[7].colors[4], 0xE1C4FF);
   EXPECT_EQ(ListTypeTable[8].colors[2], 0xFEF9F5);
   EXPECT_EQ(ListTypeTable[0].colors[0], static_cast<std::int32_t>(::GetSysColor(COLOR_WINDOW)));
+  // Defaults of keys kept in [General] reach them.
+  for (const wchar_t* key : {L"SelectionStyle", L"FlatTreeLikeSort", L"VFSpaceIsAnd", L"LiveFilterPersist"})
+    EXPECT_NE(SettingNumber(L"General", key), 0) << key;
 }
