@@ -14,23 +14,6 @@
 
 namespace nv {
 
-namespace {
-// Ends the drag when the button is released or Esc is pressed; the system
-// cursors show the effect.
-class TreeDropSource final : public ComObject<IDropSource> {
-public:
-  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
-    if (escape) return DRAGDROP_S_CANCEL;
-    if (!(keys & (MK_LBUTTON | MK_RBUTTON))) return DRAGDROP_S_DROP;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
-
-private:
-};
-
-}  // namespace
-
 bool CTarnTree::CanStartDrag(int32_t node, int button, float x, float y) const {
   if (!IsValidNode(node)) return false;
   if (settings::FixedMiniTree & 1) return false;
@@ -70,7 +53,7 @@ void CTarnTree::StartDragFromTree(int button) {
   DWORD effect = DROPEFFECT_NONE;
   ComPtr<IDataObject> data = ShellDataObject(fs);
   if (data) {
-    ComPtr<TreeDropSource> source = MakeComObject<TreeDropSource>();
+    ComPtr<IDropSource> source = ButtonDropSource();
     ::DoDragDrop(data.get(), source.get(), DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK, &effect);
   }
   if (Events.DragStatus) Events.DragStatus(L"", L"", 0);

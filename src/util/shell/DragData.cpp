@@ -236,4 +236,20 @@ ComPtr<IDataObject> FileListDataObject(const std::vector<std::wstring>& paths) {
   return data;
 }
 
+namespace {
+class ButtonDropSourceImpl final : public ComObject<IDropSource> {
+public:
+  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
+    if (escape) return DRAGDROP_S_CANCEL;
+    if (!(keys & (MK_LBUTTON | MK_RBUTTON))) return DRAGDROP_S_DROP;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+};
+}  // namespace
+
+ComPtr<IDropSource> ButtonDropSource() {
+  return ComPtr<IDropSource>::attach(MakeComObject<ButtonDropSourceImpl>().detach());
+}
+
 }  // namespace nv

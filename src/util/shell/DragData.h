@@ -29,5 +29,8 @@ ComPtr<IDataObject> ShellDataObject(const std::vector<std::wstring>& paths);
 // A data object of our own that offers the paths as a file list (CF_HDROP)
 // and keeps whatever other formats a caller or a drop target sets on it.
 ComPtr<IDataObject> FileListDataObject(const std::vector<std::wstring>& paths);
+// The drop source of our drags: the drag ends when the mouse buttons come
+// up or Esc is pressed, and the system cursors show the effect.
+ComPtr<IDropSource> ButtonDropSource();
 
 }  // namespace nv

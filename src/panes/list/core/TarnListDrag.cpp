@@ -63,17 +63,6 @@ class ListDropTarget final : public ComObject<IDropTarget> {
   IDataObject* data_ = nullptr;  // valid between enter and leave or drop
 };
 
-// Ends the drag when the button comes up or Esc is pressed.
-class ListDropSource final : public ComObject<IDropSource> {
- public:
-  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
-    if (escape) return DRAGDROP_S_CANCEL;
-    if (!(keys & (MK_LBUTTON | MK_RBUTTON))) return DRAGDROP_S_DROP;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
-};
-
 std::wstring JoinLines(const std::vector<std::wstring>& lines) {
   std::wstring text;
   for (const auto& l : lines) {
@@ -332,7 +321,7 @@ DWORD CTarnList::StartDrag(std::int16_t button) {
   DragSourceState = 1;
   DragSourceLocation = Path;
   DWORD effect = DROPEFFECT_NONE;
-  ComPtr<ListDropSource> source = MakeComObject<ListDropSource>();
+  ComPtr<IDropSource> source = ButtonDropSource();
   const DWORD allowed = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
   const HRESULT hr = RunDragLoop ? RunDragLoop(data.get(), source.get(), allowed, &effect)
                                  : ::DoDragDrop(data.get(), source.get(), allowed, &effect);
