@@ -1,9 +1,7 @@
 // The real program driven from outside through its keys: tabs open, switch
 // and close, Back and Forward step through the pane's history, a file made
 // on disk shows up in the pane, and the tabs come back on the next start.
-#include "mainwindow/frmMain.h"
-#include "mainwindow/panes/MainPanes.h"
-#include "testing/Harness.h"
+#include "NorvantaProcess.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -12,13 +10,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr wchar_t kExe[] = L"NvPanes";
+using nvtest::TextOf;
 
-std::wstring TextOf(HWND h) {
-  wchar_t buf[1024] = {};
-  ::SendMessageW(h, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buf));
-  return buf;
-}
+constexpr wchar_t kExe[] = L"NvPanes";
 
 // The status bar: the child window whose text lists the items.
 HWND FindStatusBar(HWND main) {
@@ -34,22 +28,6 @@ int CountOf(const std::wstring& text, const std::wstring& what) {
   return n;
 }
 
-std::wstring ReadUtf16OrUtf8(const std::wstring& path) {
-  std::string bytes;
-  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return {};
-  char buf[4096];
-  DWORD r = 0;
-  while (::ReadFile(h, buf, sizeof buf, &r, nullptr) && r) bytes.append(buf, r);
-  ::CloseHandle(h);
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF)
-    return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
-  std::wstring out(bytes.size(), L'\0');
-  out.resize(::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(),
-                                   static_cast<int>(out.size())));
-  return out;
-}
-
 // Presses a key with modifiers as the user would (the program reads the key state).
 void Press(HWND main, UINT vk, std::vector<UINT> modifiers = {}) {
   ::SetForegroundWindow(main);
@@ -62,40 +40,8 @@ void Press(HWND main, UINT vk, std::vector<UINT> modifiers = {}) {
   nvtest::PumpUntilIdle(50ms);
 }
 
-struct Program {
-  explicit Program(const std::wstring& dir) : process(dir + kExe + L".exe", L"", dir) {
-    main = nvtest::FindWindowOf(process.pid(), nv::kMainWindowClass, L"Norvanta", 20000ms);
-    if (main) nvtest::PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 10000ms);
-    address = main ? ::GetDlgItem(main, nv::kAddressBarId) : nullptr;
-    // The field's edit, inside the address bar's host.
-    if (address) address = ::FindWindowExW(address, nullptr, L"Edit", nullptr);
-    // Keys reach the window only once it is in front and its focus has settled.
-    if (main) {
-      ::SetForegroundWindow(main);
-      nvtest::PumpUntil([&] { return ::GetForegroundWindow() == main; }, 3000ms);
-      ::keybd_event(VK_SHIFT, 0, 0, 0);
-      ::keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
-      nvtest::PumpUntilIdle(500ms);
-    }
-  }
-  void Go(const std::wstring& location) {
-    ::SendMessageW(address, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(location.c_str()));
-    ::PostMessageW(address, WM_KEYDOWN, VK_RETURN, 0);
-    Shows(location);
-  }
-  // The address bar shows the location and the window has arrived there (its
-  // title follows last): a key pressed earlier could reach the list's fill instead.
-  bool Shows(const std::wstring& location) {
-    return nvtest::PumpUntil([&] { return TextOf(address) == location && TextOf(main).rfind(location + L" - ", 0) == 0; },
-                             10000ms);
-  }
-  bool Close() {
-    ::PostMessageW(main, WM_CLOSE, 0, 0);
-    DWORD code = 99;
-    return process.WaitExit(20000ms, &code) && code == 0;
-  }
-  nvtest::ChildProcess process;
-  HWND main = nullptr, address = nullptr;
+struct Program : nvtest::NorvantaProgram {
+  explicit Program(const std::wstring& dir) : NorvantaProgram(dir, kExe) {}
 };
 
 }  // namespace
@@ -151,8 +97,8 @@ TEST(NorvantaPanes, TabsHistoryAndChangesOnDiskThroughTheKeys) {
   }
 
   // Both tabs are in the pane file, the second one active (the pane's location).
-  std::wstring pane = ReadUtf16OrUtf8(dir + L"Data\\Panes\\1\\t\\pane.ini");
-  if (pane.empty()) pane = ReadUtf16OrUtf8(dir + L"Data\\Panes\\1\\pane.ini");
+  std::wstring pane = nvtest::ReadText(dir + L"Data\\Panes\\1\\t\\pane.ini");
+  if (pane.empty()) pane = nvtest::ReadText(dir + L"Data\\Panes\\1\\pane.ini");
   EXPECT_EQ(CountOf(pane, L"D1=" + a + L"\r\n"), 1) << pane;
   EXPECT_EQ(CountOf(pane, L"D2=" + b + L"\r\n"), 1) << pane;
   EXPECT_EQ(CountOf(pane, L"Location=" + b + L"\r\n"), 1) << pane;

@@ -1,9 +1,7 @@
 // The real program driven from outside: a location typed into the address
 // bar is gone to, saved with the pane when the window closes, and the next
 // start opens it again.
-#include "mainwindow/frmMain.h"
-#include "mainwindow/panes/MainPanes.h"
-#include "testing/Harness.h"
+#include "NorvantaProcess.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -11,30 +9,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using nvtest::ReadText;
+using nvtest::TextOf;
+
 constexpr wchar_t kExe[] = L"NvFrame";
-
-std::wstring ReadText(const std::wstring& path) {
-  std::string bytes;
-  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return {};
-  char buf[4096];
-  DWORD r = 0;
-  while (::ReadFile(h, buf, sizeof buf, &r, nullptr) && r) bytes.append(buf, r);
-  ::CloseHandle(h);
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE)
-    return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
-  std::wstring out(bytes.size(), L'\0');
-  out.resize(::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(),
-                                   static_cast<int>(out.size())));
-  return out;
-}
-
-// WM_GETTEXT: GetWindowText does not read another process's edit box.
-std::wstring TextOf(HWND h) {
-  wchar_t buf[1024] = {};
-  ::SendMessageW(h, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buf));
-  return buf;
-}
 
 void WriteUtf16(const std::wstring& path, const std::wstring& text) {
   HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -62,21 +40,8 @@ std::wstring AnswerBox(DWORD pid, int button) {
   return text;
 }
 
-struct Program {
-  Program(const std::wstring& dir) : process(dir + kExe + L".exe", L"", dir) {
-    main = nvtest::FindWindowOf(process.pid(), nv::kMainWindowClass, L"Norvanta", 20000ms);
-    if (main) nvtest::PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 10000ms);
-    address = main ? ::GetDlgItem(main, nv::kAddressBarId) : nullptr;
-    // The field's edit, inside the address bar's host.
-    if (address) address = ::FindWindowExW(address, nullptr, L"Edit", nullptr);
-  }
-  bool Close() {
-    ::PostMessageW(main, WM_CLOSE, 0, 0);
-    DWORD code = 99;
-    return process.WaitExit(20000ms, &code) && code == 0;
-  }
-  nvtest::ChildProcess process;
-  HWND main = nullptr, address = nullptr;
+struct Program : nvtest::NorvantaProgram {
+  explicit Program(const std::wstring& dir) : NorvantaProgram(dir, kExe) {}
 };
 
 }  // namespace
