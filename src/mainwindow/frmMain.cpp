@@ -25,6 +25,7 @@
 #include "util/locations/TypedLocations.h"
 #include "util/paths/ExistTests.h"
 #include "util/paths/LocationTables.h"
+#include "util/shell/MessagePump.h"
 #include "util/paths/PathResolve.h"
 #include "util/paths/PathText.h"
 #include "util/vars/ExpandLocation.h"
@@ -530,22 +531,23 @@ std::wstring MainWindowTitle() {
   return title;
 }
 
+// The main window's keys come first, whichever of its controls has the focus
+// and whichever loop takes the message.
+static bool MainWindowKeys(MSG& m) {
+  HWND root = m.hwnd ? ::GetAncestor(m.hwnd, GA_ROOT) : nullptr;
+  if (!root) return false;
+  wchar_t name[64] = L"";
+  ::GetClassNameW(root, name, 64);
+  if (wcscmp(name, kMainWindowClass) != 0) return false;
+  auto* frame = reinterpret_cast<frmMain*>(::GetWindowLongPtrW(root, GWLP_USERDATA));
+  return frame && frame->PreTranslate(m);
+}
+
 int RunMessageLoop() {
+  SetMessageFilter(&MainWindowKeys);
   MSG m;
-  while (::GetMessageW(&m, nullptr, 0, 0) > 0) {
-    // The main window's keys come first, whichever of its controls has the focus.
-    if (HWND root = m.hwnd ? ::GetAncestor(m.hwnd, GA_ROOT) : nullptr) {
-      wchar_t name[64] = L"";
-      ::GetClassNameW(root, name, 64);
-      if (wcscmp(name, kMainWindowClass) == 0) {
-        if (auto* frame = reinterpret_cast<frmMain*>(::GetWindowLongPtrW(root, GWLP_USERDATA));
-            frame && frame->PreTranslate(m))
-          continue;
-      }
-    }
-    ::TranslateMessage(&m);
-    ::DispatchMessageW(&m);
-  }
+  while (::GetMessageW(&m, nullptr, 0, 0) > 0) DispatchOne(m);
+  SetMessageFilter(nullptr);
   return static_cast<int>(m.wParam);
 }
 

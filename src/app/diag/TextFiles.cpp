@@ -1,4 +1,5 @@
 #include "app/diag/TextFiles.h"
+#include "util/shell/MessagePump.h"
 #include "app/ErrorReport.h"
 #include "app/startup/AdminFile.h"
 #include "app/startup/AppGlobals.h"
@@ -27,11 +28,7 @@ void ResponsiveWait(DWORD ms) {
   while (::GetTickCount() - start < ms) {
     DWORD left = ms - (::GetTickCount() - start);
     ::MsgWaitForMultipleObjects(0, nullptr, FALSE, left > 100 ? 50 : left > 10 ? 5 : 1, QS_ALLINPUT);
-    MSG m;
-    while (::PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&m);
-      ::DispatchMessageW(&m);
-    }
+    DispatchPending();
   }
 }
 }  // namespace

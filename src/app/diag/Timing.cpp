@@ -1,4 +1,5 @@
 #include "app/diag/Timing.h"
+#include "util/shell/MessagePump.h"
 #include "platform/Win.h"
 #include <cmath>
 #include <cwchar>
@@ -77,11 +78,7 @@ void CTiming::WaitMs(double ms, bool processEvents) {
   Start();
   do {
     if (processEvents) {
-      MSG m;
-      while (::PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&m);
-        ::DispatchMessageW(&m);
-      }
+      DispatchPending();
     }
   } while (ms > ElapsedMs() && available_);
 }

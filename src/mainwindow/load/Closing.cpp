@@ -1,4 +1,5 @@
 #include "mainwindow/load/Closing.h"
+#include "util/shell/MessagePump.h"
 #include "app/diag/Logs.h"
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
@@ -33,12 +34,8 @@ auto Call(const F& f, auto fallback, A&&... args) {
 void WaitLettingMessagesRun(DWORD ms) {
   if (Closing().waitLettingMessagesRun) return Closing().waitLettingMessagesRun(ms);
   const DWORD end = ::GetTickCount() + ms;
-  MSG m;
   while (static_cast<LONG>(end - ::GetTickCount()) > 0) {
-    while (::PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&m);
-      ::DispatchMessageW(&m);
-    }
+    DispatchPending();
     ::Sleep(10);
   }
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/rawview/RawView.h"
+#include "util/shell/MessagePump.h"
 #include "app/ErrorReport.h"
 #include "app/util/MsgBox.h"
 #include "controls/dialogs/DialogHelpers.h"
@@ -296,11 +297,7 @@ void RawViewPage::SaveRawViewLines(int target, const std::wstring& path) {
     if (!state_.IsSelected(i)) continue;
     if (!WriteAll(out.get(), ToUtf8(LineText(i, source ? source.get() : INVALID_HANDLE_VALUE) + L"\r\n"))) failed = true;
     if (::GetInputState()) {
-      MSG msg;
-      while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-      }
+      DispatchPending();
     }
     if (state_.abort) break;
   }

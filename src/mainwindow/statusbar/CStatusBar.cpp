@@ -1,6 +1,7 @@
 // The status bar's sections and texts, the status log line, the mouse,
 // and the painting of sections, separators and the icon surface.
 #include "util/text/TextFilter.h"
+#include "util/shell/MessagePump.h"
 #include "mainwindow/statusbar/CStatusBar.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/edit/EditSupport.h"
@@ -593,11 +594,7 @@ void CStatusBar::OnMouseUp(int button, unsigned shift, int x, int y) {
     // Give a double click the chance to arrive first.
     for (int waited = 0; waited < 200 && !dblClicked; waited += 50) {
       ::Sleep(50);
-      MSG msg;
-      while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-      }
+      DispatchPending();
     }
     if (dblClicked) return;
   }

@@ -1,4 +1,5 @@
 #include "util/listing/ShellFolderDetails.h"
+#include "util/shell/MessagePump.h"
 
 #include "app/ErrorReport.h"
 #include "platform/ComPtr.h"
@@ -156,11 +157,7 @@ ShellDetailServices Defaults() {
   s.abortRequested = [] { return false; };
   s.progressText = [](const std::wstring&) {};
   s.pumpMessages = [] {
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
+    DispatchPending();
   };
   s.collectingSearch = [] { return Filters().collectingSearch; };
   return s;

@@ -43,8 +43,22 @@ void ClampTickStamp(int32_t& stamp) {
   if (stamp > 0 && now < stamp) stamp = now;
 }
 
-int DoEventsSleep(bool sleepFirst) {
-  if (sleepFirst) ::Sleep(1);
+namespace {
+MessageFilter& Filter() {
+  static MessageFilter filter = nullptr;
+  return filter;
+}
+}  // namespace
+
+void SetMessageFilter(MessageFilter filter) { Filter() = filter; }
+
+void DispatchOne(MSG& msg) {
+  if (MessageFilter filter = Filter(); filter && filter(msg)) return;
+  ::TranslateMessage(&msg);
+  ::DispatchMessageW(&msg);
+}
+
+int DispatchPending() {
   int handled = 0;
   MSG msg;
   while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -52,10 +66,15 @@ int DoEventsSleep(bool sleepFirst) {
       ::PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for the main loop
       break;
     }
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
+    DispatchOne(msg);
     ++handled;
   }
+  return handled;
+}
+
+int DoEventsSleep(bool sleepFirst) {
+  if (sleepFirst) ::Sleep(1);
+  const int handled = DispatchPending();
   ++State().count;
   return handled;
 }

@@ -3,6 +3,8 @@
 // the small numeric helpers the whole program uses.
 #include <cstdint>
 
+struct tagMSG;
+
 namespace nv {
 
 // Pumps at most once per intervalMs (and, with onlyOnInput, only when
@@ -11,6 +13,18 @@ bool DoEventsThrottled(int32_t intervalMs, bool onlyOnInput = false, bool reset 
                        int slot = 0);
 // Dispatches the thread's pending messages; returns how many it handled.
 int DoEventsSleep(bool sleepFirst);
+
+// Every loop that dispatches messages, the main loop and the long loops
+// alike, passes each message through one filter first (the main window's
+// keys), so a key pressed during a long loop is not lost to it. The filter
+// returns true when it handled the message.
+using MessageFilter = bool (*)(tagMSG& msg);
+void SetMessageFilter(MessageFilter filter);
+// Filters, translates and dispatches one message.
+void DispatchOne(tagMSG& msg);
+// Dispatches what waits; a quit message is posted again for the main loop
+// and ends the pass. Returns how many messages were handled.
+int DispatchPending();
 void ClampTickStamp(int32_t& stamp);
 
 // Set while shell change notifications are handled: nothing is pumped.

@@ -52,6 +52,38 @@ TEST(MessagePump, ThrottlesBySlotAndInput) {
   SetPumpSources(nullptr, nullptr);
 }
 
+// Long loops hand every message to the same filter as the main loop (a key
+// taken there never reaches the control), and leave a quit for the main loop.
+int g_dispatched = 0, g_filtered = 0;
+LRESULT CALLBACK CountingProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+  if (msg == WM_APP || msg == WM_APP + 1) ++g_dispatched;
+  return ::DefSubclassProc(h, msg, wp, lp);
+}
+
+TEST(MessagePump, LongLoopsFilterMessagesAndKeepTheQuit) {
+  int& dispatched = g_dispatched;
+  int& filtered = g_filtered;
+  dispatched = filtered = 0;
+  UniqueWindow w(::CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(w);
+  ::SetWindowSubclass(w.get(), &CountingProc, 1, 0);
+  SetMessageFilter([](MSG& m) {
+    if (m.message != WM_APP) return false;
+    ++g_filtered;
+    return true;
+  });
+  ::PostMessageW(w.get(), WM_APP, 0, 0);
+  ::PostMessageW(w.get(), WM_APP + 1, 0, 0);
+  ::PostQuitMessage(7);
+  DoEventsSleep(false);
+  SetMessageFilter(nullptr);
+  EXPECT_EQ(filtered, 1);
+  EXPECT_EQ(dispatched, 1) << "only the message the filter left";
+  MSG quit{};
+  EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 7u);
+}
+
 TEST(MessagePump, NumericHelpers) {
   EXPECT_EQ(HiLoToDouble(-1, 0), 4294967295.0);
   EXPECT_EQ(HiLoToDouble(0, 1), 4294967296.0);
