@@ -358,7 +358,8 @@ void frmMain::CreateAddressBar() {
     addressField_.reset();
     return;
   }
-  if (font_) addressField_->SetFontFrom(hwnd_.get());
+  // The host carries the interface font; the field and its edit take it from there.
+  addressField_->SetFontFrom(panes_.AddressBar);
   AddressBarServices s;
   UseNavigation(s, nav_);
   // Typed locations run as navigations of the window, like every other.

@@ -105,9 +105,9 @@ void RefreshScreenMetrics() { SystemMetrics().reset(); }
 
 void SetScreenMetricsForTesting(const ScreenMetrics* metrics) { TestMetrics() = metrics; }
 
-bool VirtualMonitorArea(std::wstring_view spec, int width, int height, RECT& area) {
+bool VirtualMonitorArea(std::wstring_view text, int width, int height, RECT& area) {
   area = {0, 0, width, height};
-  const std::wstring s = Trim(spec);
+  const std::wstring s = Trim(text);
   if (std::count(s.begin(), s.end(), L',') <= 1) {
     int left, top;
     if (s.empty()) {

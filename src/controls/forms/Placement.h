@@ -35,9 +35,9 @@ void SetScreenMetricsForTesting(const ScreenMetrics* metrics);
 // (noted once in the debug log) and the monitor's own size is used. An
 // unknown monitor number gives 0, 0, 0, 0.
 RECT GetMonitorArea(int monitor, bool workArea, bool virtualMonitor);
-// The virtual-monitor area for a monitor of W x H; false when the spec is
-// malformed (then `area` is 0, 0, W, H).
-bool VirtualMonitorArea(std::wstring_view spec, int width, int height, RECT& area);
+// The virtual-monitor area for a monitor of W x H; false when the setting's
+// text is malformed (then `area` is 0, 0, W, H).
+bool VirtualMonitorArea(std::wstring_view text, int width, int height, RECT& area);
 
 // Moves `form` to (left, top) kept inside the work area of `monitor`
 // (-1: inside the virtual screen) and right of/below a taskbar docked at the

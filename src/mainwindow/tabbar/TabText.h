@@ -6,7 +6,7 @@
 namespace nv {
 
 // The pattern part (part 0) or the switches part (part 1) of a filter
-// specification, split at the first " /", both trimmed.
+// text, split at the first " /", both trimmed.
 std::wstring SplitFilterSwitches(std::wstring_view spec, int part);
 
 // The name part of a tab's own caption: the text before the first "|".
