@@ -3,6 +3,7 @@
 #include "controls/dialogs/CaptionText.h"
 #include "controls/ux/CUx.h"
 #include "panes/list/columns/TileInfo.h"
+#include "util/paths/LocationTables.h"
 #include "panes/list/paint/AgeDot.h"
 #include "panes/list/paint/CaptionPainter.h"
 #include "panes/list/paint/FilterMarks.h"
@@ -64,6 +65,7 @@ std::uint64_t NowFileTime() {
 
 ListPainter::ListPainter(ListModel& model, PaintHost& host) : m_(model), host_(host) {
   Format.model = &model;
+  ThumbCacheFolder = Places().thumbsPath;
   Colors.InitColors(false);
 }
 

@@ -192,13 +192,20 @@ class ListPainter {
   // comes back from its timer for the rest.
   int MakeVisibleThumbnails();
   bool ThumbTimerArmed() const { return thumbTimer_ != 0; }
+  // The image box of the item at a display position (frame included).
+  RECT ImageBoxOf(int pos) const { return ImageBox(pos, -1); }
   bool FolderThumbs = false;        // folders get thumbnails too
   bool ShowIconOverThumbs = true;   // the small file-type icon over a thumbnail
   bool ThumbOverlayCaptions = false;
   bool ThumbsShowFailure = true;
   bool ThumbsIconsSameSize = false;
   bool StopThumbs = false;          // no more thumbnails until a pass clears it
-  bool ThumbCacheDirty = false;
+  bool ThumbCacheDirty = false;     // thumbnails were made that the cache files do not hold yet
+  // The folder of the thumbnail cache files (set before the first
+  // thumbnail view); empty keeps thumbnails in memory only.
+  std::wstring ThumbCacheFolder;
+  // Writes the thumbnails made to the cache files when there are new ones.
+  void WriteThumbCache();
   // Tells the user that thumbnails cannot be made (the message box by default).
   std::function<void(const std::wstring& errorText, const std::wstring& cacheFolder)> ThumbErrorNotice;
   // Details views: the dupes groups of a duplicate search (criteria bits 1,

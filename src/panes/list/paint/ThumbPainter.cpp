@@ -38,24 +38,40 @@ ListPainter::~ListPainter() {
     ::KillTimer(nullptr, thumbTimer_);
     ThumbTimers().erase(thumbTimer_);
   }
+  WriteThumbCache();
 }
 
 ThumbCache& ListPainter::Thumbs() {
-  if (!thumbs_) thumbs_ = std::make_unique<ThumbCache>();
+  if (!thumbs_) {
+    thumbs_ = std::make_unique<ThumbCache>();
+    thumbs_->SetCacheLocation(ThumbCacheFolder);
+  }
   return *thumbs_;
+}
+
+void ListPainter::WriteThumbCache() {
+  if (!thumbs_ || !ThumbCacheDirty) return;
+  ThumbCacheDirty = false;
+  if (const DWORD e = thumbs_->CacheWrite())
+    ReportError(L"CacheWrite", 0, L"Size: " + std::to_wstring(thumbs_->ThumbCount()) + L", Error: " +
+                                      props::SystemErrorText(e) + L", Path: " + thumbs_->CachePath());
 }
 
 void ListPainter::SyncThumbnailSize() {
   if (Layout.imageWidth <= 0 || Layout.imageHeight <= 0) return;
   ThumbCache& cache = Thumbs();
+  const std::wstring folder = m_.BranchView && !m_.Path.empty() ? m_.Path + L"*" : m_.Path;
+  cache.BackColor = Colors.back;
   if (cache.Width == Layout.imageWidth && cache.Height == Layout.imageHeight &&
-      cache.FrameWidth == Layout.imageBorder)
+      cache.FrameWidth == Layout.imageBorder && cache.Folder() == folder)
     return;
-  // Another thumbnail size: the pictures held are of no use any more.
+  // Another listing or thumbnail size: what is held is written to its
+  // cache, and the pictures of the new one come from its own cache.
+  WriteThumbCache();
   cache.Width = Layout.imageWidth;
   cache.Height = Layout.imageHeight;
   cache.FrameWidth = Layout.imageBorder;
-  cache.ResetCache();
+  cache.OpenFolder(folder);
   for (ListItemRecord& rec : m_.Store.Items)
     if (rec.ThumbState > 0 || rec.ThumbState == -2) rec.ThumbState = 0;
 }
@@ -152,7 +168,9 @@ bool ListPainter::CreateOneThumbnail(int item, int pos, bool recreate, bool& wan
     if (!r.errorText.empty() || r.error == ERROR_DISK_FULL) {
       const std::wstring text = r.errorText.empty() ? props::SystemErrorText(r.error) : r.errorText;
       StopThumbs = true;
-      (ThumbErrorNotice ? ThumbErrorNotice : ShowThumbError)(text, L"(memory)");
+      const std::wstring bits = Thumbs().CachePath();
+      const std::wstring cacheFolder = bits.empty() ? L"(memory)" : bits.substr(0, bits.rfind(L'\\') + 1);
+      (ThumbErrorNotice ? ThumbErrorNotice : ShowThumbError)(text, cacheFolder);
       return false;
     }
     bool ok = false;

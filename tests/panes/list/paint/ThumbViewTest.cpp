@@ -9,6 +9,7 @@
 #include "platform/Scoped.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
+#include "settings/AtomicFile.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 
@@ -145,6 +146,65 @@ TEST_F(ThumbViewTest, DetailsWithThumbnailsShowsThePictureBesideTheName) {
   const int cy = (name.top + name.bottom) / 2;
   EXPECT_TRUE(Near(Pixel(cx, cy), kPictures[1].colour)) << std::hex << Pixel(cx, cy);
   nvtest::SaveScreenshot(window_.get(), L"view_details_thumbnails");
+}
+
+TEST_F(ThumbViewTest, DamagedPicturesGetTheirIconWhileTheOthersArePictured) {
+  using testing_images::WritePicture;
+  ASSERT_TRUE(WritePicture(folder_ + L"\\photo.jpg", L"image/jpeg", 160, 100, RGB(240, 200, 0), RGB(0, 120, 200)));
+  ASSERT_TRUE(WritePicture(folder_ + L"\\photo.png", L"image/png", 90, 120, RGB(150, 30, 150), RGB(150, 30, 150)));
+  std::string jpeg;
+  ASSERT_EQ(ReadWholeFile(folder_ + L"\\photo.jpg", jpeg), 0u);
+  ASSERT_EQ(WriteFileAtomic(folder_ + L"\\one.jpg", "\xFF", 1), 0u);
+  ASSERT_EQ(WriteFileAtomic(folder_ + L"\\cut.jpg", jpeg.data(), std::min<std::size_t>(jpeg.size(), 40)), 0u);
+  model.Store.Clear();
+  Add(L"one.jpg", kItemFile, 1);
+  Add(L"photo.jpg", kItemFile, jpeg.size());
+  Add(L"cut.jpg", kItemFile, 40);
+  Add(L"photo.png", kItemFile, 100);
+  ShowView(kViewThumbs1);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) != 0 && State(1) != 0 && State(2) != 0 && State(3) != 0; }));
+  EXPECT_EQ(State(0), -1);
+  EXPECT_GT(State(1), 0);
+  EXPECT_EQ(State(2), -1);
+  EXPECT_GT(State(3), 0);
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  nvtest::SaveScreenshot(window_.get(), L"view_thumbnails_damaged");
+  const RECT box = painter->ImageBoxOf(1);
+  // The JPEG's two halves, left yellow and right blue.
+  EXPECT_TRUE(Near(Pixel(box.left + 12, (box.top + box.bottom) / 2), RGB(240, 200, 0)));
+  EXPECT_TRUE(Near(Pixel(box.right - 12, (box.top + box.bottom) / 2), RGB(0, 120, 200)));
+}
+
+TEST_F(ThumbViewTest, ThumbnailsMadeOnceComeBackFromTheCacheFilesInTheNextPane) {
+  struct Counting : ThumbnailSource {
+    int calls = 0;
+    bool Make(const std::wstring& path, int w, int h, int q, ThumbPicture& out, DWORD& error) override {
+      ++calls;
+      return GdiplusThumbnails().Make(path, w, h, q, out, error);
+    }
+  } first, second;
+  const std::wstring cacheDir = nvtest::ScratchDir() + L"\\thumbcache";
+  painter->ThumbCacheFolder = cacheDir;
+  painter->Thumbs().SetSource(&first);
+  ShowView(kViewThumbs1);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) > 0 && State(1) > 0 && State(2) > 0; }));
+  EXPECT_EQ(first.calls, 3);
+  EXPECT_TRUE(painter->ThumbCacheDirty);
+  g_thumbPainter = nullptr;
+  painter.reset();  // a closing pane writes its cache
+
+  for (ListItemRecord& r : model.Store.Items) r.ThumbState = 0;
+  painter = std::make_unique<ListPainter>(model, host);
+  g_thumbPainter = painter.get();
+  painter->ThumbCacheFolder = cacheDir;
+  painter->Thumbs().SetSource(&second);
+  ShowView(kViewThumbs1);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) > 0 && State(1) > 0 && State(2) > 0; }));
+  EXPECT_EQ(second.calls, 0);  // nothing is decoded again
+  EXPECT_EQ(painter->Thumbs().ReadFromDiskCount(), 3);
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  const RECT box = painter->ImageBoxOf(2);
+  EXPECT_TRUE(Near(Pixel((box.left + box.right) / 2, (box.top + box.bottom) / 2), kPictures[2].colour));
 }
 
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
