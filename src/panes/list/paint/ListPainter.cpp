@@ -4,6 +4,7 @@
 #include "controls/ux/CUx.h"
 #include "panes/list/columns/TileInfo.h"
 #include "util/paths/LocationTables.h"
+#include "settings/SectionVars.h"
 #include "panes/list/paint/AgeDot.h"
 #include "panes/list/paint/CaptionPainter.h"
 #include "panes/list/paint/FilterMarks.h"
@@ -66,6 +67,7 @@ std::uint64_t NowFileTime() {
 ListPainter::ListPainter(ListModel& model, PaintHost& host) : m_(model), host_(host) {
   Format.model = &model;
   ThumbCacheFolder = Places().thumbsPath;
+  CreateAllThumbnails = thumbs::CreateAllAtOnce == 1;
   Colors.InitColors(false);
 }
 
@@ -239,7 +241,7 @@ void ListPainter::PaintBody(std::uint32_t flags, int rowFirst, int timeBudget) {
       paintedTop_ = Layout.topPos;
       paintedHScroll_ = Layout.hScroll;
     }
-    if (missingThumbs_ > 0) {
+    if (missingThumbs_ > 0 && !CreatingThumbs && !StopThumbs) {
       if (ThumbsDeferred) {
         ThumbsPending = true;
       } else {

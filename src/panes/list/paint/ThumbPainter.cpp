@@ -12,6 +12,7 @@
 #include "platform/Scoped.h"
 #include "util/props/ItemFacts.h"
 #include "util/props/SystemText.h"
+#include "util/text/Templates.h"
 #include <algorithm>
 #include <unordered_map>
 
@@ -34,11 +35,16 @@ void ShowThumbError(const std::wstring& text, const std::wstring& cacheFolder) {
 }  // namespace
 
 ListPainter::~ListPainter() {
-  if (thumbTimer_) {
-    ::KillTimer(nullptr, thumbTimer_);
-    ThumbTimers().erase(thumbTimer_);
-  }
+  *alive_ = false;
+  ForgetThumbTimer();
   WriteThumbCache();
+}
+
+void ListPainter::ForgetThumbTimer() {
+  if (!thumbTimer_) return;
+  ::KillTimer(nullptr, thumbTimer_);
+  ThumbTimers().erase(thumbTimer_);
+  thumbTimer_ = 0;
 }
 
 ThumbCache& ListPainter::Thumbs() {
@@ -68,6 +74,7 @@ void ListPainter::SyncThumbnailSize() {
   // Another listing or thumbnail size: what is held is written to its
   // cache, and the pictures of the new one come from its own cache.
   WriteThumbCache();
+  if (cache.Folder() != folder) StopThumbs = false;  // a new listing may try again
   cache.Width = Layout.imageWidth;
   cache.Height = Layout.imageHeight;
   cache.FrameWidth = Layout.imageBorder;
@@ -263,7 +270,7 @@ bool ListPainter::pThb(HDC dc, int pos, int y, bool createMissing, bool recreate
 
 int ListPainter::MakeVisibleThumbnails() {
   if (m_.Store.Count == 0 || !ShowsThumbnails(Layout.view, false) || buffer_.dc() == nullptr) return 0;
-  StopThumbs = false;
+  if (StopThumbs || CreatingThumbs) return 0;
   HDC dc = buffer_.dc();
   SelectGuard font(dc, Font ? static_cast<HGDIOBJ>(Font) : ::GetStockObject(DEFAULT_GUI_FONT));
   const int perRow = Layout.view == kViewDetailsThumbs ? 1 : std::max(1, Layout.itemsPerRow);
@@ -284,15 +291,20 @@ int ListPainter::MakeVisibleThumbnails() {
     if (created) ++made;
   }
   if (made > 0) InvalidateList(false);
-  if (more) ArmThumbTimer(10);
+  if (more) {
+    ArmThumbTimer(10);
+  } else if (!StopThumbs && WantsBulkThumbnails()) {
+    made += CreateThumbnails(false, made, 0);
+  } else if (made > 0 && ThumbStatus) {
+    ThumbStatus(kThumbResult,
+                FormatCounts(L"<#> <thumb;~s> created or updated", made) + GetThumbQualityText(Thumbs().Quality),
+                false);
+  }
   return made;
 }
 
 void ListPainter::ArmThumbTimer(int delayMs) {
-  if (thumbTimer_) {
-    ::KillTimer(nullptr, thumbTimer_);
-    ThumbTimers().erase(thumbTimer_);
-  }
+  ForgetThumbTimer();
   thumbTimer_ = ::SetTimer(nullptr, 0, static_cast<UINT>(delayMs), &ListPainter::ThumbTimerProc);
   if (thumbTimer_) ThumbTimers()[thumbTimer_] = this;
 }

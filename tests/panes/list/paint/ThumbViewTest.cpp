@@ -207,6 +207,59 @@ TEST_F(ThumbViewTest, ThumbnailsMadeOnceComeBackFromTheCacheFilesInTheNextPane) 
   EXPECT_TRUE(Near(Pixel((box.left + box.right) / 2, (box.top + box.bottom) / 2), kPictures[2].colour));
 }
 
+TEST_F(ThumbViewTest, BulkCreationMakesTheWholeListAheadOfPaintingAndStopsOnRequest) {
+  // Eight more pictures: most of the list lies below the window.
+  for (int i = 0; i < 8; ++i) {
+    const std::wstring name = L"more" + std::to_wstring(i) + L".bmp";
+    ASSERT_TRUE(testing_images::WriteSolidBmp(folder_ + L"\\" + name, 40, 30, RGB(20 * i, 100, 100)));
+    Add(name, kItemFile, 40 * 30 * 3 + 54);
+  }
+  ::SetWindowPos(window_.get(), nullptr, 0, 0, 260, 200, SWP_NOMOVE | SWP_NOZORDER);
+  struct Line { int kind; std::wstring text; bool stop; };
+  std::vector<Line> lines;
+  painter->ThumbStatus = [&](int kind, const std::wstring& text, bool stop) { lines.push_back({kind, text, stop}); };
+  painter->CreateAllThumbnails = true;
+  painter->Thumbs().Quality = 2;
+  ShowView(kViewThumbs1);
+  const int count = model.Store.Count, last = count - 1;
+  ASSERT_FALSE(painter->ImageBoxOf(last).top < painter->Layout.height);  // not shown
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(last) > 0; }));
+  nvtest::PumpUntilIdle();
+  for (int pos = 0; pos < count; ++pos) EXPECT_NE(State(pos), 0) << pos;
+  EXPECT_EQ(painter->Thumbs().MadeCount(), 11);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().kind, kThumbResult);
+  EXPECT_EQ(lines.back().text, L"11 thumbs created or updated (Crisp)");
+  EXPECT_FALSE(ListPainter::CreatingThumbs);
+
+  // Everything cached: a probe of two items ends quietly.
+  lines.clear();
+  EXPECT_EQ(painter->CreateThumbnails(false, 0, 2), 0);
+  EXPECT_TRUE(lines.empty());
+
+  // A stop request during a run: the made ones are told, no later pass starts.
+  struct Stopping : ThumbnailSource {
+    ListPainter* p = nullptr;
+    int calls = 0;
+    bool Make(const std::wstring& path, int w, int h, int q, ThumbPicture& out, DWORD& error) override {
+      if (++calls == 3) p->StopThumbs = true;  // as Escape does
+      return GdiplusThumbnails().Make(path, w, h, q, out, error);
+    }
+  } stopping;
+  stopping.p = painter.get();
+  painter->Thumbs().SetSource(&stopping);
+  for (ListItemRecord& r : model.Store.Items) r.ThumbState = 0;
+  painter->Thumbs().ResetCache();
+  EXPECT_EQ(painter->CreateThumbnails(false, 0, 0), 3);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().text, L"creating thumbs stopped");
+  EXPECT_TRUE(lines.back().stop);
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  EXPECT_FALSE(painter->ThumbTimerArmed());
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(stopping.calls, 3);
+}
+
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
   struct FullDisk : ThumbnailSource {
     bool Make(const std::wstring&, int, int, int, ThumbPicture&, DWORD& error) override {
