@@ -49,7 +49,7 @@ void ListPainter::PumpThumbMessages() {
 }
 
 int ListPainter::CreateThumbnails(bool repaintAfter, int createdBefore, int probeLimit) {
-  if (!ShowsThumbnails(Layout.view, false) || buffer_.dc() == nullptr) return 0;
+  if (!ShowsThumbnails(Layout.view, Layout.thumbsOnTiles) || buffer_.dc() == nullptr) return 0;
   // Messages run between items: the pane may be closed or refilled meanwhile.
   const std::shared_ptr<bool> alive = alive_;
   std::unique_ptr<BusyCursor> busy;

@@ -219,7 +219,7 @@ void ListPainter::PaintBody(std::uint32_t flags, int rowFirst, int timeBudget) {
 
   rowsPainted_ = 0;
   missingThumbs_ = 0;
-  if (ShowsThumbnails(Layout.view, false)) SyncThumbnailSize();
+  if (ShowsThumbnails(Layout.view, Layout.thumbsOnTiles)) SyncThumbnailSize();
   bool scrolled = false, thumbsScheduled = false;
   int rowLast = 0;
   if (count > 0) {
@@ -231,7 +231,7 @@ void ListPainter::PaintBody(std::uint32_t flags, int rowFirst, int timeBudget) {
     } else {
       Layout.rowsPerPage = std::max(1, Layout.GetRowsPerPage());
       rowLast = Layout.GetPageLineCount();
-      if (!(flags & kPaintFromTop) && rowFirst == 0 && !ShowsThumbnails(Layout.view, false))
+      if (!(flags & kPaintFromTop) && rowFirst == 0 && !ShowsThumbnails(Layout.view, Layout.thumbsOnTiles))
         scrolled = ScrollRowsByBlit(rowFirst, rowLast);
       if (!scrolled && paintedTop_ != Layout.topPos) rowFirst = 0;
     }
@@ -1023,7 +1023,7 @@ void ListPainter::PaintIconItem(int pos) {
 
   // The image box: a thumbnail frame in the thumbnail views, the icon
   // centred in it; tiles put it at the left.
-  const bool thumbs = view == kViewThumbs1;
+  const bool thumbs = view == kViewThumbs1 || (tile && Layout.thumbsOnTiles);
   const int boxW = thumbs ? Layout.imageWidth + 2 * Layout.imageBorder : Layout.iconWidth;
   const int boxH = thumbs ? Layout.imageHeight + 2 * Layout.imageBorder : Layout.iconHeight;
   RECT box;

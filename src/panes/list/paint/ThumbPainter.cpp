@@ -112,6 +112,11 @@ RECT ListPainter::ImageBox(int pos, int rowTop) const {
     const RECT cell = Layout.CellRect(m_.Cols, nameCol, row);
     const int top = rowTop >= 0 ? rowTop : cell.top;
     box = RECT{cell.left + 2, top + (Layout.rowHeight - boxH) / 2, 0, 0};
+  } else if (Layout.view == kViewSmallTiles || Layout.view == kViewLargeTiles) {
+    // Tiles: the picture at the left, centred in the tile's height.
+    const RECT cell = ItemCell(pos);
+    const int top = rowTop >= 0 ? rowTop : cell.top;
+    box = RECT{cell.left + 6, top + (Layout.rowHeight - boxH) / 2, 0, 0};
   } else {
     const RECT cell = ItemCell(pos);
     box = RECT{cell.left + (Layout.itemWidth - boxW) / 2, cell.top + 4, 0, 0};
@@ -127,24 +132,38 @@ bool ListPainter::PosInView(int pos) const {
   return pos >= first && pos < first + (Layout.GetPageLineCount() + 1) * perRow;
 }
 
-// The icon that stands in for a thumbnail, centred in the image box.
+// The icon that stands in for a thumbnail, centred in the image box, at the
+// size the box calls for: from the image list of that size (drawn at its
+// true size, jumbo icons scaled to the chosen side), else from the largest
+// list there is, at most at that list's own size.
 void ListPainter::PaintThumbIcon(HDC dc, const ListItemRecord& rec, const RECT& box) {
   ThumbIconInputs in;
   in.imageWidth = Layout.imageWidth;
   in.imageHeight = Layout.imageHeight;
   in.systemIconWidth = ::GetSystemMetrics(SM_CXICON);
+  in.tileImageSize = Layout.tileImageSize;
   in.iconsSameSize = ThumbsIconsSameSize;
   const ThumbIconChoice choice = ChooseThumbIcon(in);
-  HIMAGELIST icons = choice.kind == kIconsSmall || !LargeIcons ? SmallIcons : LargeIcons;
+  HIMAGELIST wanted = choice.kind == kIconsSmall        ? SmallIcons
+                      : choice.kind == kIconsExtraLarge ? ExtraLargeIcons
+                      : choice.kind == kIconsJumbo      ? JumboIcons
+                                                        : LargeIcons;
+  HIMAGELIST icons = wanted;
+  for (HIMAGELIST fallback : {JumboIcons, ExtraLargeIcons, LargeIcons, SmallIcons})
+    if (!icons) icons = fallback;
   if (!icons || rec.IconIndex < 0) return;
   int iw = 0, ih = 0;
   ::ImageList_GetIconSize(icons, &iw, &ih);
-  // The lists hold one size each: drawn at the chosen size when it has it,
-  // else at its own size.
-  const int size = std::min(choice.size, iw);
+  const int size = icons == wanted ? choice.size : std::min(choice.size, iw);
   const int x = box.left + (box.right - box.left - size) / 2;
   const int y = std::max<int>(box.top + (box.bottom - box.top - size) / 2, Layout.RowsTop());
-  ::ImageList_DrawEx(icons, rec.IconIndex, dc, x, y, size, size, CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
+  if (size == iw) {
+    ::ImageList_DrawEx(icons, rec.IconIndex, dc, x, y, size, size, CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
+    return;
+  }
+  // Another side than the list's own: the icon scaled (a 256 jumbo icon drawn 128).
+  UniqueIcon icon(::ImageList_GetIcon(icons, rec.IconIndex, ILD_TRANSPARENT));
+  if (icon) ::DrawIconEx(dc, x, y, icon.get(), size, size, 0, nullptr, DI_NORMAL);
 }
 
 bool ListPainter::CreateOneThumbnail(int item, int pos, bool recreate, bool& wanted, bool& created,
@@ -269,7 +288,7 @@ bool ListPainter::pThb(HDC dc, int pos, int y, bool createMissing, bool recreate
 }
 
 int ListPainter::MakeVisibleThumbnails() {
-  if (m_.Store.Count == 0 || !ShowsThumbnails(Layout.view, false) || buffer_.dc() == nullptr) return 0;
+  if (m_.Store.Count == 0 || !ShowsThumbnails(Layout.view, Layout.thumbsOnTiles) || buffer_.dc() == nullptr) return 0;
   if (StopThumbs || CreatingThumbs) return 0;
   HDC dc = buffer_.dc();
   SelectGuard font(dc, Font ? static_cast<HGDIOBJ>(Font) : ::GetStockObject(DEFAULT_GUI_FONT));

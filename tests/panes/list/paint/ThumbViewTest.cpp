@@ -72,11 +72,13 @@ class ThumbViewTest : public ::testing::Test {
     r.ItemSize = size;
     model.Store.Add(r, name);
   }
-  void ShowView(int view) {
+  void ShowView(int view, int image = 64, bool thumbsOnTiles = false) {
     ViewInputs in;
     in.nameColumnWidth = 120;
-    in.imageWidth = in.imageHeight = 64;
+    in.imageWidth = in.imageHeight = image;
     in.imageFrame = 1;
+    in.thumbsOnTiles = thumbsOnTiles;
+    in.tilesSmallSize = in.tilesLargeSize = image;
     painter->Layout.ApplyViewMetrics(LayoutList(view, in));
     painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
   }
@@ -258,6 +260,55 @@ TEST_F(ThumbViewTest, BulkCreationMakesTheWholeListAheadOfPaintingAndStopsOnRequ
   EXPECT_FALSE(painter->ThumbTimerArmed());
   nvtest::PumpUntilIdle();
   EXPECT_EQ(stopping.calls, 3);
+}
+
+TEST_F(ThumbViewTest, TilesShowThumbnailsBesideTheirLines) {
+  model.Cols.Columns[kColSize].Visible = true;
+  model.Cols.Columns[kColModified].Visible = true;
+  ShowView(kViewLargeTiles, 72, true);
+  EXPECT_TRUE(painter->Layout.thumbsOnTiles);
+  EXPECT_EQ(painter->Layout.imageBorder, 2);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) > 0 && State(1) > 0 && State(2) > 0; }));
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  for (int pos = 0; pos < 3; ++pos) {
+    const RECT box = painter->ImageBoxOf(pos);
+    EXPECT_EQ(box.right - box.left, 72 + 4);
+    const COLORREF c = Pixel((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    EXPECT_TRUE(Near(c, kPictures[pos].colour)) << pos << " " << std::hex << c;
+  }
+  nvtest::SaveScreenshot(window_.get(), L"view_tiles_thumbnails");
+  // Without the setting tiles keep their icons and make no thumbnails.
+  for (ListItemRecord& r : model.Store.Items) r.ThumbState = 0;
+  ShowView(kViewLargeTiles, 72, false);
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(State(0), 0);
+  EXPECT_FALSE(painter->ThumbTimerArmed());
+}
+
+TEST_F(ThumbViewTest, AnIconInALargeBoxIsDrawnAtItsTrueSize) {
+  // A jumbo list whose one icon is a 256-pixel square of one colour.
+  UniqueImageList jumbo(::ImageList_Create(256, 256, ILC_COLOR32, 1, 1));
+  void* bits = nullptr;
+  UniqueBitmap square = MakeDibSection(256, 256, &bits);
+  for (int i = 0; i < 256 * 256; ++i) static_cast<std::uint32_t*>(bits)[i] = 0xFF1060D0;
+  ASSERT_EQ(::ImageList_Add(jumbo.get(), square.get(), nullptr), 0);
+  painter->JumboIcons = jumbo.get();
+  model.Store.Clear();
+  Add(L"missing.jpg", kItemFile, 10);  // no picture: its icon
+  ShowView(kViewThumbs1, 200);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) == -1; }));
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  nvtest::SaveScreenshot(window_.get(), L"view_thumbnails_jumbo_icon");
+  const RECT box = painter->ImageBoxOf(0);
+  const int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+  // min(256 / 2, 200 / 1.5) = 128 pixels, centred.
+  const COLORREF blue = RGB(0x10, 0x60, 0xD0);
+  EXPECT_TRUE(Near(Pixel(cx, cy), blue)) << std::hex << Pixel(cx, cy);
+  EXPECT_TRUE(Near(Pixel(cx - 60, cy - 60), blue));
+  EXPECT_TRUE(Near(Pixel(cx + 60, cy + 60), blue));
+  EXPECT_FALSE(Near(Pixel(cx + 70, cy), blue));
+  EXPECT_FALSE(Near(Pixel(cx, cy - 70), blue));
+  painter->JumboIcons = nullptr;
 }
 
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
