@@ -3,6 +3,8 @@
 #include "controls/dialogs/CaptionText.h"
 #include "controls/ux/CUx.h"
 #include "panes/list/columns/TileInfo.h"
+#include "panes/list/paint/CapacityBar.h"
+#include "util/locations/Primitives.h"
 #include "util/paths/LocationTables.h"
 #include "settings/SectionVars.h"
 #include "panes/list/paint/AgeDot.h"
@@ -1067,6 +1069,17 @@ void ListPainter::PaintIconItem(int pos) {
   RECT drawn = text;
   pPtTx(dc, nameCol, pos, item, drawn, !tile, tile ? name : std::wstring());
   if (tile) {
+    int barShift = 0;
+    const bool drive = m_.ListType == kListDrivesPD || (m_.ListType == kListDrives && (rec.ItemKind & kItemDrive));
+    if (drive) {
+      // How full the drive is, under its name.
+      const RECT bar{text.left + Layout.cellMargin, text.top + Layout.textHeight + 2, text.right - Layout.cellMargin,
+                     text.top + 2 * Layout.textHeight + 1};
+      const int fullCol = m_.Cols.ColIndexById(kColFullPercent);
+      const double f = fullCol >= 0 ? GetFullFraction(Cache.Get(Format, fullCol, item), DecimalSeparator()) : 0;
+      DrawSmoothShapes(dc, PlanCapacityBar(bar, f, rec.Selected != 0, SelectionStyle == 2, Layout.textHeight, Colors));
+      barShift = Layout.textHeight + 2;
+    }
     // The information lines under the name, dimmed.
     ::SetTextColor(dc, Colors.dimmedText);
     const std::wstring info = BuildTileInfo(Format, item, view == kViewLargeTiles,
@@ -1076,8 +1089,8 @@ void ListPainter::PaintIconItem(int pos) {
     for (std::size_t p = 0; p < info.size() && lines < maxLines; ++lines) {
       std::size_t q = info.find(L"\r\n", p);
       if (q == std::wstring::npos) q = info.size();
-      RECT line{text.left + Layout.cellMargin, text.top + lines * Layout.textHeight, text.right - Layout.cellMargin,
-                text.top + (lines + 1) * Layout.textHeight};
+      RECT line{text.left + Layout.cellMargin, text.top + barShift + lines * Layout.textHeight,
+                text.right - Layout.cellMargin, text.top + barShift + (lines + 1) * Layout.textHeight};
       ::DrawTextW(dc, info.c_str() + p, static_cast<int>(q - p), &line,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
       p = q + 2;

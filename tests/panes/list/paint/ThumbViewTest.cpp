@@ -311,6 +311,38 @@ TEST_F(ThumbViewTest, AnIconInALargeBoxIsDrawnAtItsTrueSize) {
   painter->JumboIcons = nullptr;
 }
 
+TEST_F(ThumbViewTest, DriveTilesShowHowFullEachDriveIs) {
+  model.Store.Clear();
+  model.ListType = kListDrives;
+  const int full = model.Cols.ColIndexById(kColFullPercent);
+  ASSERT_GE(full, 0);
+  const wchar_t* levels[] = {L"45.0 %", L"95.0 %"};
+  for (const wchar_t* level : levels) {
+    Add(std::wstring(1, static_cast<wchar_t>(L'C' + model.Store.Count)) + L":", kItemDrive, 0);
+    model.Store.Cells.Set(full, model.Store.Count - 1, level);
+  }
+  ShowView(kViewLargeTiles, 48);
+  nvtest::SaveScreenshot(window_.get(), L"view_tiles_drives");
+  // Each tile: a bar whose used part is in the fill colour, the rest the track.
+  for (int pos = 0; pos < 2; ++pos) {
+    const RECT box = painter->ImageBoxOf(pos);
+    const COLORREF fill = pos == 0 ? painter->Colors.markFill : painter->Colors.markFull;
+    int best = 0, bestTrack = 0;
+    for (int y = box.top; y < box.bottom + 20; ++y) {
+      int used = 0, track = 0;
+      for (int x = box.right; x < box.right + painter->Layout.itemWidth; ++x) {
+        const COLORREF c = Pixel(x, y);
+        used += Near(c, fill);
+        track += Near(c, painter->Colors.markTrack);
+      }
+      if (used > best) best = used, bestTrack = track;
+    }
+    ASSERT_GT(best, 10) << pos;
+    const double shown = static_cast<double>(best) / (best + bestTrack);
+    EXPECT_NEAR(shown, pos == 0 ? 0.45 : 0.95, 0.05) << pos;
+  }
+}
+
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
   struct FullDisk : ThumbnailSource {
     bool Make(const std::wstring&, int, int, int, ThumbPicture&, DWORD& error) override {
