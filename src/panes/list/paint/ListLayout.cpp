@@ -34,6 +34,7 @@ void ListLayout::ApplyViewMetrics(const ViewMetrics& vm) {
   imageBorder = vm.imageFrame;
   thumbsOnTiles = vm.thumbsOnTiles;
   tileImageSize = vm.tileImageSize;
+  tileTextLines = vm.tileTextLines;
   cellMargin = vm.textPaddingLeft > vm.textPaddingRight ? vm.textPaddingLeft : vm.textPaddingRight;
   itemWidth = vm.cellWidth;
 }

@@ -1082,9 +1082,10 @@ void ListPainter::PaintIconItem(int pos) {
     }
     // The information lines under the name, dimmed.
     ::SetTextColor(dc, Colors.dimmedText);
-    const std::wstring info = BuildTileInfo(Format, item, view == kViewLargeTiles,
-                                            [this](int c, int i) { return Cache.Get(Format, c, i); });
-    const int maxLines = view == kViewLargeTiles ? 4 : 3;
+    const std::wstring info =
+        BuildTileInfo(Format, item, view == kViewLargeTiles, [this](int c, int i) { return Cache.Get(Format, c, i); },
+                      thumbs::TilesLargeExtraPhotoData == 1, pos);
+    const int maxLines = view == kViewLargeTiles ? std::max(4, Layout.tileTextLines) : 3;
     int lines = 1;
     for (std::size_t p = 0; p < info.size() && lines < maxLines; ++lines) {
       std::size_t q = info.find(L"\r\n", p);
