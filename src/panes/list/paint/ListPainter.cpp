@@ -1034,13 +1034,20 @@ void ListPainter::PaintIconItem(int pos) {
   else box = RECT{cell.left + (Layout.itemWidth - boxW) / 2, cell.top + 4, 0, 0};
   box.right = box.left + boxW;
   box.bottom = box.top + boxH;
+  if ((view == kViewThumbs1 || tile) && (rec.Selected || rec.DropTargetMark)) {
+    // Thumbnails and tiles: the selection is the whole cell, in the theme's
+    // list item look (hot and selected for the focused one of several),
+    // else plain or rounded; the caption then draws no second one.
+    RECT whole = cell;
+    if (tile && rec.CutMark) whole.right -= 3;  // room for the clipboard bar
+    CaptionState sel = cs;
+    sel.focused = false;
+    sel.cutMark = 0;
+    PaintCaption(dc, Colors, whole, std::wstring(), sel, 0, 0);
+    cs.selected = cs.dropTarget = false;
+    if (SelCount <= 1) cs.focused = false;  // a lone selection needs no focus mark
+  }
   if (thumbs) {
-    if (rec.Selected || rec.DropTargetMark) {
-      // A selected thumbnail sits on the selection colour.
-      RECT back = box;
-      ::InflateRect(&back, 3, 3);
-      ::FillRect(dc, &back, host_.HasFocus() ? Colors.selectionFocusBrush.get() : Colors.selectionNoFocusBrush.get());
-    }
     bool created = false, deferred = false, cacheResult = false, failed = false;
     pThb(dc, pos, cell.top, false, false, created, deferred, cacheResult, failed);
   } else {

@@ -343,6 +343,24 @@ TEST_F(ThumbViewTest, DriveTilesShowHowFullEachDriveIs) {
   }
 }
 
+TEST_F(ThumbViewTest, ASelectedThumbnailSitsInASelectedCell) {
+  ShowView(kViewThumbs1);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) > 0 && State(1) > 0; }));
+  model.Store.Items[model.Store.ItemAt(1)].Selected = 1;
+  painter->SelCount = 1;
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  nvtest::SaveScreenshot(window_.get(), L"view_thumbnails_selected");
+  const RECT box = painter->ImageBoxOf(1), other = painter->ImageBoxOf(0);
+  const int cy = (box.top + box.bottom) / 2;
+  // Above the picture, inside the cell: the selection (theme or plain fill);
+  // the unselected cell keeps the back colour there.
+  const COLORREF beside = Pixel((box.left + box.right) / 2, box.top - 2);
+  const COLORREF besideOther = Pixel((other.left + other.right) / 2, other.top - 2);
+  EXPECT_NE(beside, painter->Colors.back) << std::hex << beside;
+  EXPECT_EQ(besideOther, painter->Colors.back) << std::hex << besideOther;
+  EXPECT_TRUE(Near(Pixel((box.left + box.right) / 2, cy), kPictures[1].colour));  // the picture over it
+}
+
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
   struct FullDisk : ThumbnailSource {
     bool Make(const std::wstring&, int, int, int, ThumbPicture&, DWORD& error) override {
