@@ -3,7 +3,9 @@
 #include "controls/dialogs/CaptionText.h"
 #include "controls/ux/CUx.h"
 #include "panes/list/columns/TileInfo.h"
+#include "panes/list/paint/AvailabilityMark.h"
 #include "panes/list/paint/CapacityBar.h"
+#include "toolbar/imgpool/CImgPool.h"
 #include "util/locations/Primitives.h"
 #include "util/paths/LocationTables.h"
 #include "settings/SectionVars.h"
@@ -70,6 +72,9 @@ ListPainter::ListPainter(ListModel& model, PaintHost& host) : m_(model), host_(h
   Format.model = &model;
   ThumbCacheFolder = Places().thumbsPath;
   CreateAllThumbnails = thumbs::CreateAllAtOnce == 1;
+  DrawPoolImage = [](const std::wstring& key, HDC dc, int x, int y, int sizeMode) {
+    if (CImgPool* pool = ImgPool()) pool->DrawImage(key, dc, x, y, sizeMode, 1.0, 0, false);
+  };
   Colors.InitColors(false);
 }
 
@@ -756,6 +761,15 @@ void ListPainter::pRowDet(int row, int pos) {
       continue;
     }
     if (col.ColumnId == kColLabel && PaintLabelCell(dc, cur, cell, row)) continue;
+    if (col.ColumnId == kColStatus) {
+      // The storage provider's state as its image, instead of the number.
+      const AvailabilityMark mark = PlanAvailabilityMark(m_.Store.RawCell(c, item), ::GetSystemMetrics(SM_CXSMICON),
+                                                         Layout.rowHeight, cell.top);
+      if (!mark.key.empty()) {
+        DrawPoolImage(mark.key, dc, cell.left, mark.y, mark.size == 24 ? 1 : 0);
+        continue;
+      }
+    }
     if (c == modifiedCol && ageWidth > 0 && settings::AgeGraphicsAtDate == 1) {
       // The age of the date after its text.
       cell.right -= ageWidth;

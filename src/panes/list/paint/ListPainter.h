@@ -162,6 +162,8 @@ class ListPainter {
   bool CheckBoxes = false;         // list option "Checkbox Selection": a box before each name
   int CheckBoxSize = 13;
   HIMAGELIST LargeIcons = nullptr; // icons of the icon, thumbnail and tile views
+  // Draws an image of the program's image pool (size mode 0 normal, 1 large).
+  std::function<void(const std::wstring& key, HDC dc, int x, int y, int sizeMode)> DrawPoolImage;
   // The system's 48 and 256 pixel lists, for icons in large thumbnail and tile boxes.
   HIMAGELIST ExtraLargeIcons = nullptr, JumboIcons = nullptr;
   // Colours of each item (colour filters, labels); none: the list's colours.

@@ -361,6 +361,30 @@ TEST_F(ThumbViewTest, ASelectedThumbnailSitsInASelectedCell) {
   EXPECT_TRUE(Near(Pixel((box.left + box.right) / 2, cy), kPictures[1].colour));  // the picture over it
 }
 
+TEST_F(ThumbViewTest, StatusCellsShowTheStorageProvidersStateAsAMark) {
+  // No cloud provider runs here: the states are put into the cells as the
+  // column refresh would.
+  const int status = model.Cols.ColIndexById(kColStatus);
+  model.Cols.Columns[status].Visible = true;
+  model.Store.Cells.Set(status, 0, L"1");
+  model.Store.Cells.Set(status, 1, L"11");  // no such state
+  model.Store.Cells.Set(status, 2, L"7");
+  struct Drawn { std::wstring key; int x, y, mode; };
+  std::vector<Drawn> drawn;
+  painter->DrawPoolImage = [&](const std::wstring& key, HDC, int x, int y, int mode) {
+    drawn.push_back({key, x, y, mode});
+  };
+  ShowView(kViewDetails);
+  ASSERT_EQ(drawn.size(), 2u);
+  const std::wstring small = ::GetSystemMetrics(SM_CXSMICON) < 20 && painter->Layout.rowHeight < 27 ? L"12" : L"";
+  EXPECT_EQ(drawn[0].key, L"as_cloud" + small);
+  EXPECT_EQ(drawn[1].key, L"as_error" + small);
+  const RECT cell = painter->Layout.CellRect(model.Cols, status, 2);
+  EXPECT_EQ(drawn[1].x, cell.left);
+  EXPECT_GE(drawn[1].y, cell.top);
+  EXPECT_LT(drawn[1].y, cell.bottom);
+}
+
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
   struct FullDisk : ThumbnailSource {
     bool Make(const std::wstring&, int, int, int, ThumbPicture&, DWORD& error) override {
