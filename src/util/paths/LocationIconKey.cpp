@@ -115,7 +115,6 @@ int32_t GetLocationIcon(std::wstring location, const std::wstring& baseFolder, i
     } else {
       LocationIconOptions options;
       options.mainControl = (flags & kLocIconGeneric) != 0;
-      options.dontTouch = (flags & kLocIconNoNetwork) != 0;
       bool isFolder = (flags & kLocIconFolder) != 0;
       result = GetLocationIconIndex(location, options, &isFolder);
     }

@@ -10,7 +10,7 @@ namespace nv {
 
 enum LocationIconFlags : int32_t {
   kLocIconGeneric = 1,        // generic icons: decide by name and type
-  kLocIconNoNetwork = 2,      // never let the shell probe the item (network)
+  kLocIconNoNetwork = 2,      // generic icons for network and device items (the resolver's own settings decide)
   kLocIconPlainPath = 8,      // no command prefixes, special forms or pattern split
   kLocIconListCode = 32,      // nothing found: a "|" or ";" text gives -5
   kLocIconNoneCode = 64,      // nothing found: -7
