@@ -111,3 +111,23 @@ TEST_F(DropDownMarks, TheMarksAreDrawnOverTheIcon) {
   dd_[0].SetText(ScratchDir());
   EXPECT_EQ(IconPixels(0, RGB(0x08, 0x94, 0xD6)), 0) << "a plain folder has no mark";
 }
+
+TEST_F(DropDownMarks, TheOpenListShowsRowIconsAndMarksShortcuts) {
+  dd_[0].SetItems({ScratchDir(), L"C:\\links\\work.lnk", file_});
+  dd_[0].DropDown(0, false);
+  ASSERT_TRUE(dd_[0].IsOpen());
+  CListEx* list = dd_[0].List();
+  ASSERT_NE(list, nullptr);
+  list->Paint(true);
+  PumpUntilIdle();
+  EXPECT_GE(list->ItemIcon(0), 0) << "row icons are resolved";
+  EXPECT_EQ(list->ItemMarkerFlags(0) & 1, 0);
+  EXPECT_EQ(list->ItemMarkerFlags(1) & 1, 1) << "a shortcut is marked";
+  int blue = 0;
+  const long top = list->ItemHeight(), bottom = 2 * list->ItemHeight() + 2;
+  for (long y = top; y < bottom; ++y)
+    for (int x = 0; x < 40; ++x) blue += ::GetPixel(list->BackBufferDC(), x, y) == RGB(0x08, 0x94, 0xD6);
+  EXPECT_GT(blue, 5) << "the mark over the shortcut's icon";
+  EXPECT_FALSE(SaveScreenshot(dd_[0].PopupHwnd(), L"dropdown-list-icons").empty());
+  dd_[0].CloseList(false);
+}
