@@ -24,7 +24,7 @@ void CUx::DrawRoundFrame(HDC dc, int x, int y, int width, int height, Color back
   DrawSmoothSegment(dc, c, b, a, d, ToRgb(cross), alpha, pen, 1, true);
 }
 
-void CUx::DrawSmoothStroke(HDC dc, int x1, int y1, int x2, int y2, Color c, float penWidth, int alpha) {
+void CUx::DrawSmoothStroke(HDC dc, int x1, int y1, int x2, int y2, Color c, float penWidth, int alpha, int caps) {
   if (!GdiplusRunning()) {
     int w = std::max(1, static_cast<int>(std::lround(penWidth)));
     UniquePen pen(::CreatePen(PS_SOLID, w, ToRgb(c)));
@@ -33,7 +33,7 @@ void CUx::DrawSmoothStroke(HDC dc, int x1, int y1, int x2, int y2, Color c, floa
     ::LineTo(dc, x2, y2);
     return;
   }
-  DrawSmoothSegment(dc, x1, y1, x2, y2, ToRgb(c), alpha, penWidth, 0, true);
+  DrawSmoothSegment(dc, x1, y1, x2, y2, ToRgb(c), alpha, penWidth, caps, true);
 }
 
 void CUx::DrawSmoothRoundRect(HDC dc, const RECT& rc, Color fill, Color border, int alpha, float penWidth,
