@@ -5,12 +5,16 @@
 #include "util/paths/IconIndexes.h"
 #include "util/paths/LocationCaption.h"
 #include "util/paths/LocationIcon.h"
+#include "util/paths/LocationKinds.h"
 #include "util/paths/LocationSwitches.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathPatterns.h"
 #include "util/paths/PathResolve.h"
 #include "util/paths/PathText.h"
+#include "util/paths/ShellFolders.h"
 #include "util/paths/UrlForms.h"
+
+#include "platform/Win.h"
 
 #include <cwctype>
 
@@ -81,9 +85,23 @@ int32_t GetLocationIcon(std::wstring location, const std::wstring& baseFolder, i
     return kLocIconNone;
   }
   const bool plain = (flags & kLocIconPlainPath) != 0;
-  if (!plain && CommandPrefixKey(location, iconKey)) return kLocIconNone;
+  if (!plain) {
+    if (CommandPrefixKey(location, iconKey)) return kLocIconNone;
+    location = Unquote(ResolveShellName(location));
+    if (IsScriptText(location)) {
+      iconKey = L"script";
+      return kLocIconNone;
+    }
+    if (IsClsidPath(location)) {
+      SHFILEINFOW info{};
+      GetShellFileInfo(location, FILE_ATTRIBUTE_DIRECTORY, info, kSysIconByAttributes);
+      return info.iIcon == 0 ? kLocIconNone : info.iIcon;
+    }
+  }
   if (location == L"*") return SpecialFolders().size() > 1 ? SpecialFolders()[1].iconIndex : kLocIconNone;
   if (location == L"#" || location == L"+" || location == L"-----> mru") return kLocIconList;
+  if (HasPrefix(location, L"file:/")) location = FileUrlToPath(location);
+  StripLongPathPrefix(location);
   if (location.size() > 2 && EqualsText(location.substr(0, 2), L"*.")) return GetIconIndexByExt(location.substr(2));
   if (!plain) {
     std::wstring pattern;

@@ -27,6 +27,7 @@ protected:
     Places().folderIcon = 3;
     ResetLocationIconCaches();
     icons[L"c:\\temp"] = 7;
+    icons[L"::{00000000-0000-0000-0000-000000000001}"] = 9;
     SetShellFileInfoQuery([this](const std::wstring& path, DWORD, SHFILEINFOW& info, UINT) -> DWORD_PTR {
       auto it = icons.find(LowerText(path));
       info.iIcon = it != icons.end() ? it->second : 0;
@@ -74,6 +75,11 @@ TEST_F(LocationIconKey, KeysCodesAndPatternMarkers) {
       {L"C:\\nothing", L"", 0, -1, L"", false, false},
       {L"C:\\nothing", L"", kLocIconNoneCode, -7, L"", false, false},
       {L"*.<DIR>", L"", 0, 3, L"", false, false},
+      {L"\"C:\\Temp\"", L"", 0, 7, L"", false, false},  // quotes go
+      {L"file:///C:/Temp", L"", 0, 7, L"", false, false},
+      {L"\\\\?\\C:\\Temp", L"", 0, 7, L"", false, false},
+      {L"::{00000000-0000-0000-0000-000000000001}", L"", 0, 9, L"", false, false},
+      {L"::goto C:\\", L"", 0, -1, L"script", false, false},
   };
   for (const Case& c : cases) {
     ResetLocationIconCaches();
