@@ -4,6 +4,7 @@
 
 #include "controls/forms/Scale.h"
 #include "platform/Unique.h"
+#include "testing/Harness.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -240,4 +241,58 @@ TEST(SmoothDraw, AfterShutdownOnlyPolygonPointsDrawsAndStartsItAgain) {
   EXPECT_EQ(c.at(20, 15), kBlue);
   EXPECT_TRUE(GdiplusRunning());
   EXPECT_EQ(InitGdiplus(false), 0) << "already running: nothing to do";
+}
+
+// A picture of every shape, for the eye: badges at 16, 24 and 32 pixels,
+// rounded rectangles with borders of 1 to 3 pixels and single square
+// corners, chevrons, arrowheads and ellipses.
+TEST(SmoothDrawPicture, EveryShapeOnAWindow) {
+  SetScreenScaleForTesting(1.0);
+  // Drawn on a bitmap that a static control shows, so repaints keep it.
+  UniqueDC mem(::CreateCompatibleDC(nullptr));
+  BITMAPINFO bi{};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 440, -120, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  UniqueBitmap picture(::CreateDIBSection(mem.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  HGDIOBJ old = ::SelectObject(mem.get(), picture.get());
+  HDC dc = mem.get();
+  RECT all{0, 0, 440, 120};
+  ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+  int x = 8;
+  for (int size : {16, 24, 32}) {
+    const bool flags[4][3] = {{true, false, false}, {false, true, false}, {false, false, true}, {false, false, false}};
+    for (int k = 0; k < 4; ++k, x += size + 10) {
+      RECT icon{x, 8, x + size, 8 + size};
+      ::FrameRect(dc, &icon, static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH)));
+      DrawSmoothPolygon(dc, x, 8, size, flags[k][0], flags[k][1], flags[k][2]);
+    }
+  }
+  const int y = 56;
+  x = 8;
+  for (float width : {1.0f, 2.0f, 3.0f}) {
+    DrawSmoothRoundRect(dc, x, y, 44, 24, RGB(0xDD, 0xEE, 0xFF), RGB(0x20, 0x60, 0xC0), 255, width, RoundRadius(8));
+    x += 52;
+  }
+  DrawSmoothRoundRect(dc, x, y, 44, 24, kNoColour, RGB(0x20, 0x60, 0xC0), 255, 1, RoundRadius(8, 1 | 8));
+  x += 52;
+  DrawSmoothLine(dc, x, y + 4, 8, 0, RGB(0, 0, 0), 255, 1.5f, 1, true);
+  DrawSmoothLine(dc, x + 14, y + 4, 8, 1, RGB(0, 0, 0), 255, 1.5f, 1, true);
+  DrawSmoothDiamond(dc, x, y + 16, 10, 10, RGB(0xC0, 0x30, 0x30), 255, true, 1, true, 2, 2);
+  DrawSmoothDiamond(dc, x + 14, y + 16, 10, 10, RGB(0xC0, 0x30, 0x30), 255, true, 1, true, 4, 2);
+  x += 32;
+  DrawSmoothEllipse(dc, x, y, 24, 24, RGB(0x30, 0xA0, 0x30), 255, true, 1, true);
+  DrawSmoothEllipse(dc, x + 30, y, 24, 24, RGB(0x30, 0xA0, 0x30), 255, false, 3, true);
+  EXPECT_EQ(::GetPixel(dc, 8 + 22, y + 12), RGB(0xDD, 0xEE, 0xFF)) << "the first box's fill";
+  EXPECT_EQ(::GetPixel(dc, 8 + 52 * 3, y), kWhite) << "a rounded top-left corner";
+  EXPECT_EQ(::GetPixel(dc, 8 + 52 * 3 + 43, y), RGB(0x20, 0x60, 0xC0)) << "a square top-right corner, drawn to its tip";
+  EXPECT_EQ(::GetPixel(dc, 8 + 52 * 3, y + 23), RGB(0x20, 0x60, 0xC0)) << "a square bottom-left corner";
+  ::SelectObject(mem.get(), old);
+  UniqueWindow w(::CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE | SS_BITMAP, 0, 0, 440, 120,
+                                   nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(w);
+  ::SendMessageW(w.get(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.get()));
+  nvtest::PumpUntilIdle();
+  EXPECT_FALSE(nvtest::SaveScreenshot(w.get(), L"smooth-shapes").empty());
+  ::SendMessageW(w.get(), STM_SETIMAGE, IMAGE_BITMAP, 0);
+  SetScreenScaleForTesting(0);
 }
