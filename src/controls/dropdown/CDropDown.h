@@ -66,6 +66,9 @@ public:
   const std::wstring& IconContext() const { return iconContext_; }
   // The marks over the icon now: bit 0 the filter mark, bit 1 the file mark.
   long IconMarks() const { return iconMarks_; }
+  // Resolves the icon and its marks for the current text again (after a
+  // setting they depend on changed).
+  void RefreshIcon();
 
   // Look: the drop button's edge, the frame and the font.
   void SetButtonOnLeft(bool v);
@@ -201,7 +204,6 @@ private:
   std::wstring iconContext_;
   void DrawIconMarks(HDC dc, long x, long y, long size);
   HIMAGELIST systemImageList_ = nullptr;
-  void RefreshIcon();
   long IconSize() const { return ::GetSystemMetrics(SM_CXSMICON); }
   long buttonWidth_ = 0;
   long marginLeft_ = 0, marginTop_ = 0, marginRight_ = 0, marginBottom_ = 0;

@@ -254,7 +254,7 @@ int AddressBar::IconMenu(const std::wstring& location) {
       break;
     case kAbOpenFilesToggle:
       ToggleSetting(settings::ABOpenFiles);
-      if (field_.hWnd()) ::InvalidateRect(field_.hWnd(), nullptr, FALSE);
+      if (field_.hWnd()) field_.RefreshIcon();  // the mark of an existing file follows the setting
       break;
     default: break;
   }
