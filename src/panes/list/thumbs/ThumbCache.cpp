@@ -48,7 +48,8 @@ ThumbCache::AddResult ThumbCache::addIFF(const std::wstring& path, bool isFolder
   ThumbPicture picture;
   DWORD error = 0;
   if (!source_->Make(path, Width, Height, Quality, picture, error)) {
-    r.error = error;
+    if (error == ERROR_BUSY) r.id = -2;  // the decoder is busy: later
+    else r.error = error;
     return r;
   }
   if (maxArea_ > 0 && static_cast<std::uint64_t>(picture.width) * picture.height > maxArea_) return r;

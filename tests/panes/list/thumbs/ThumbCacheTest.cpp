@@ -158,12 +158,24 @@ TEST(ThumbSource, ADecodeThatHangsIsGivenUpAndTheNextPictureIsMade) {
   const DWORD firstWorker = inner.thread;
   EXPECT_FALSE(timed.Make(L"stuck.jpg", 8, 8, 3, pic, error));
   EXPECT_EQ(timed.AbandonedWorkers(), 1);
+  // While it is stuck nothing else is decoded: told busy at once (a cache
+  // defers the item).
   ThumbPicture next;
-  ASSERT_TRUE(timed.Make(L"next.png", 4, 4, 3, next, error));
+  EXPECT_FALSE(timed.Make(L"next.png", 4, 4, 3, next, error));
+  EXPECT_EQ(error, static_cast<DWORD>(ERROR_BUSY));
+  ThumbCache cache;
+  cache.SetSource(&timed);
+  EXPECT_EQ(cache.addIFF(MakeFile(L"later.png"), false, false).id, -2);
+  // Once it has returned, pictures are made again, on a fresh worker.
+  ::SetEvent(inner.release.get());
+  bool made = false;
+  for (int i = 0; i < 200 && !made; ++i) {
+    made = timed.Make(L"next.png", 4, 4, 3, next, error);
+    if (!made) ::Sleep(10);
+  }
+  ASSERT_TRUE(made);
   EXPECT_EQ(next.width, 4);
-  EXPECT_NE(inner.thread, firstWorker);  // a fresh worker
-  ::SetEvent(inner.release.get());       // the stuck one may finish now
-  ::Sleep(50);
+  EXPECT_NE(inner.thread, firstWorker);
 }
 
 TEST(ThumbIcon, SizeByImageBox) {
