@@ -584,8 +584,15 @@ void ListPainter::PaintSizeGraphic(HDC dc, const ListColumnRecord& col, const Li
   const int y = cell.top + (Layout.rowHeight - (contentHeight + rowAir)) / 2;
   if (col.BarMode == kSizeDots) {
     DrawSmoothShapes(dc, PlanSizeDots(in, cell.right + 8, y));
-  } else if (!(m_.ListType == kListDrives && (rec.ItemKind & kItemDrive))) {
-    // Drives show their capacity bar instead (drawn by the capacity painter).
+  } else if ((m_.ListType == kListDrives && (rec.ItemKind & kItemDrive)) || m_.ListType == kListDrivesPD) {
+    // Drives: how full they are instead of size bars, in the bars' band.
+    const std::vector<SmoothShape> bars = PlanSizeBars(in, cell.right + 8, y);
+    if (bars.empty()) return;  // no used space known, or beyond the scale
+    const RECT band{cell.right + 8, bars.front().y, right, bars.front().y + bars.front().h};
+    const int fullCol = m_.Cols.ColIndexById(kColFullPercent);
+    const double f = fullCol >= 0 ? GetFullFraction(m_.Store.RawCell(fullCol, item), DecimalSeparator()) : 0;
+    DrawSmoothShapes(dc, PlanCapacityBar(band, f, rec.Selected != 0, SelectionStyle == 2, Layout.textHeight, Colors));
+  } else {
     std::vector<SmoothShape> bars = PlanSizeBars(in, cell.right + 8, y);
     bars.erase(std::remove_if(bars.begin(), bars.end(), [&](const SmoothShape& b) { return b.x >= right; }),
                bars.end());

@@ -2,6 +2,7 @@
 // Details with Thumbnails, made by the painter's own visible pass; and the
 // Details rows' size bars and duplicate groups.
 #include "panes/list/paint/ListPainter.h"
+#include "panes/list/paint/CapacityBar.h"
 #include "panes/list/paint/SizeGraphics.h"
 #include "controls/ux/Colors.h"
 #include "panes/list/thumbs/ThumbCache.h"
@@ -383,6 +384,40 @@ TEST_F(ThumbViewTest, StatusCellsShowTheStorageProvidersStateAsAMark) {
   EXPECT_EQ(drawn[1].x, cell.left);
   EXPECT_GE(drawn[1].y, cell.top);
   EXPECT_LT(drawn[1].y, cell.bottom);
+}
+
+TEST_F(ThumbViewTest, DriveRowsShowTheirCapacityInsteadOfSizeBars) {
+  model.Store.Clear();
+  model.ListType = kListDrives;
+  const int full = model.Cols.ColIndexById(kColFullPercent), used = model.Cols.ColIndexById(kColUsedSpace);
+  model.Cols.Columns[used].Visible = true;
+  model.Cols.Columns[used].Width = 160;
+  model.Cols.Columns[used].BarMode = kSizeBars;
+  struct Drive { const wchar_t* full; const wchar_t* used; };
+  const Drive drives[] = {{L"50.0 %", L"5000000000"}, {L"100 %", L"9000000000"}, {L"30.0 %", L""}};
+  for (const Drive& d : drives) {
+    Add(std::wstring(1, static_cast<wchar_t>(L'C' + model.Store.Count)) + L":", kItemDrive, 0);
+    model.Store.Cells.Set(full, model.Store.Count - 1, d.full);
+    model.Store.Cells.Set(used, model.Store.Count - 1, d.used);
+  }
+  ShowView(kViewDetails);
+  nvtest::SaveScreenshot(window_.get(), L"details_drive_capacity");
+  // Along the middle of each Used Space cell: the used part, then the track.
+  auto count = [&](int row, COLORREF colour) {
+    const RECT cell = painter->Layout.CellRect(model.Cols, used, row);
+    int n = 0;
+    for (int y = cell.top; y < cell.bottom; ++y) {
+      int line = 0;
+      for (int x = cell.left; x < cell.right; ++x) line += Near(Pixel(x, y), colour);
+      n = std::max(n, line);
+    }
+    return n;
+  };
+  const int fill0 = count(0, painter->Colors.markFill), track0 = count(0, painter->Colors.markTrack);
+  ASSERT_GT(fill0, 5);
+  EXPECT_NEAR(static_cast<double>(fill0) / (fill0 + track0), 0.5, 0.1);
+  EXPECT_GT(count(1, kCapacityFullColour), 5);  // full: purple
+  EXPECT_EQ(count(2, painter->Colors.markTrack), 0);  // no used space known: nothing
 }
 
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
