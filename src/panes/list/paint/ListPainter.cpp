@@ -1110,9 +1110,15 @@ void ListPainter::PaintIconItem(int pos) {
     }
     // The information lines under the name, dimmed.
     ::SetTextColor(dc, Colors.dimmedText);
-    const std::wstring info =
-        BuildTileInfo(Format, item, view == kViewLargeTiles, [this](int c, int i) { return Cache.Get(Format, c, i); },
-                      thumbs::TilesLargeExtraPhotoData == 1, pos);
+    auto cached = tileInfo_.find(item);
+    if (cached == tileInfo_.end() || cached->second.first != view) {
+      if (tileInfo_.size() > 4096) tileInfo_.clear();  // only what was recently on screen
+      std::wstring built = BuildTileInfo(Format, item, view == kViewLargeTiles,
+                                         [this](int c, int i) { return Cache.Get(Format, c, i); },
+                                         thumbs::TilesLargeExtraPhotoData == 1, pos);
+      cached = tileInfo_.insert_or_assign(item, std::make_pair(view, std::move(built))).first;
+    }
+    const std::wstring& info = cached->second.second;
     const int maxLines = view == kViewLargeTiles ? std::max(4, Layout.tileTextLines) : 3;
     int lines = 1;
     for (std::size_t p = 0; p < info.size() && lines < maxLines; ++lines) {

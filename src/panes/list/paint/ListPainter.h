@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace nv {
 
@@ -131,9 +133,13 @@ class ListPainter {
   void OnPaint(HDC target, const RECT& area) const { buffer_.Present(target, area); }
 
   // Forget cached texts of an item / everything (values changed).
-  void ItemChanged(int item) { Cache.InvalidateItem(item); }
+  void ItemChanged(int item) {
+    Cache.InvalidateItem(item);
+    tileInfo_.erase(item);
+  }
   void TextsChanged() {
     Cache.Clear();
+    tileInfo_.clear();
     bandPos_ = -1;
   }
 
@@ -285,6 +291,9 @@ class ListPainter {
   int missingThumbs_ = 0;
   std::unique_ptr<ThumbCache> thumbs_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed
+  // Tile information lines by item, built once (photo lines read the file):
+  // the view they were built for and the text.
+  std::unordered_map<int, std::pair<int, std::wstring>> tileInfo_;
   UINT_PTR thumbTimer_ = 0;
   // Completion pass.
   bool passGuard_ = false, continuationPending_ = false;

@@ -420,6 +420,30 @@ TEST_F(ThumbViewTest, DriveRowsShowTheirCapacityInsteadOfSizeBars) {
   EXPECT_EQ(count(2, painter->Colors.markTrack), 0);  // no used space known: nothing
 }
 
+TEST_F(ThumbViewTest, TileLinesAreBuiltOnceAndAgainWhenTheItemChanges) {
+  model.ListType = kListNetwork;  // a server's tile shows its comment
+  const int comments = model.Cols.ColIndexById(kColComments);
+  model.Store.Cells.Set(comments, 0, L"first comment");
+  ShowView(kViewSmallTiles);
+  auto shows = [&](int) {
+    // Any dimmed text pixel in the first tile's line band tells that a line is drawn.
+    const RECT box = painter->ImageBoxOf(0);
+    int n = 0;
+    for (int y = box.top; y < box.bottom + 30; ++y)
+      for (int x = box.right + 6; x < box.right + 120; ++x) n += Near(Pixel(x, y), painter->Colors.dimmedText);
+    return n;
+  };
+  const int before = shows(0);
+  EXPECT_GT(before, 0);
+  model.Store.Cells.Set(comments, 0, L"");
+  painter->Cache.InvalidateItem(0);  // the cell text alone: the built lines stay
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  EXPECT_EQ(shows(0), before);
+  painter->ItemChanged(0);
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  EXPECT_EQ(shows(0), 0);
+}
+
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
   struct FullDisk : ThumbnailSource {
     bool Make(const std::wstring&, int, int, int, ThumbPicture&, DWORD& error) override {
