@@ -2,6 +2,8 @@
 // thumbnails, and the pane's single-shot timer that makes those of the
 // visible rows after a paint.
 #include "app/ErrorReport.h"
+#include "controls/ux/CUx.h"
+#include "settings/keys/SettingVars.h"
 #include "controls/dialogs/frmInfoBox.h"
 #include "lang/Translate.h"
 #include "panes/list/model/ItemPaths.h"
@@ -252,12 +254,22 @@ bool ListPainter::pThb(HDC dc, int pos, int y, bool createMissing, bool recreate
       } else {
         held = true;
         if (createMissing) {
-          // The normal paint drew the icon here: the box is painted afresh.
-          HBRUSH fill = rec.Selected && Layout.view != kViewDetailsThumbs ? Colors.selectionFocusBrush.get()
-                                                                          : Colors.backBrush.get();
+          // The normal paint drew the icon here: the box is painted afresh,
+          // matching the cell's selection (the theme's look clipped to the box).
           RECT clear = box;
           ::InflateRect(&clear, 1, 1);
-          ::FillRect(dc, &clear, fill);
+          const bool selectedCell = (rec.Selected || rec.DropTargetMark) && Layout.view != kViewDetailsThumbs;
+          const bool focus = host_.HasFocus() || rec.DropTargetMark;
+          const int state = !focus ? 5 : (pos == host_.FocusPos() && SelCount > 1 &&
+                                           settings::ListHighlightFocusedSelection == 1)
+                                             ? 6
+                                             : 3;
+          if (!selectedCell) {
+            ::FillRect(dc, &clear, Colors.backBrush.get());
+          } else if (!(SelectionStyle == 0 && Ux().DrawListViewBack(dc, ItemCell(pos), clear, Colors.backBrush.get(),
+                                                                     state))) {
+            ::FillRect(dc, &clear, focus ? Colors.selectionFocusBrush.get() : Colors.selectionNoFocusBrush.get());
+          }
         }
         RECT iconRect{};
         drewThumb = cache.DrawThumbByID(rec.ThumbState - 1, dc, box.left, box.top, iconRect, Colors.back,

@@ -32,9 +32,10 @@ LRESULT CALLBACK ThumbSurfaceProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 struct ThumbHost : PaintHost {
   HWND surface = nullptr;
+  bool focus = true;
   HWND Surface() const override { return surface; }
   int FocusPos() const override { return 0; }
-  bool HasFocus() const override { return true; }
+  bool HasFocus() const override { return focus; }
 };
 
 struct Picture { const wchar_t* name; COLORREF colour; };
@@ -442,6 +443,22 @@ TEST_F(ThumbViewTest, TileLinesAreBuiltOnceAndAgainWhenTheItemChanges) {
   painter->ItemChanged(0);
   painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
   EXPECT_EQ(shows(0), 0);
+}
+
+TEST_F(ThumbViewTest, ANewThumbnailOfASelectedItemKeepsItsCellsSelectionLook) {
+  host.focus = false;
+  model.Store.Items[model.Store.ItemAt(1)].Selected = 1;
+  painter->SelCount = 1;
+  ShowView(kViewThumbs1);
+  const RECT box = painter->ImageBoxOf(1);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(1) > 0; }));
+  nvtest::PumpUntilIdle();
+  painter->InvalidateList(true);  // the surface as the pass left it, on screen now
+  // Drawn by the pass alone (no repaint): the picture, and round it the same selection.
+  EXPECT_TRUE(Near(Pixel((box.left + box.right) / 2, (box.top + box.bottom) / 2), kPictures[1].colour));
+  const COLORREF round = Pixel((box.left + box.right) / 2, box.top + 2);
+  EXPECT_EQ(round, painter->Colors.selectionNoFocus) << std::hex << round;  // not the focused list's colour
+  ASSERT_NE(painter->Colors.selectionNoFocus, painter->Colors.selectionFocus);
 }
 
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
