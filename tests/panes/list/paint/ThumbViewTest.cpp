@@ -84,6 +84,11 @@ class ThumbViewTest : public ::testing::Test {
     painter->Layout.ApplyViewMetrics(LayoutList(view, in));
     painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
   }
+  // Lets the window settle, then puts the surface on screen as it is.
+  void Settle() {
+    nvtest::PumpUntilIdle();
+    painter->InvalidateList(true);
+  }
   COLORREF Pixel(int x, int y) {
     WindowDC dc(window_.get());
     return ::GetPixel(dc, x, y);
@@ -324,6 +329,7 @@ TEST_F(ThumbViewTest, DriveTilesShowHowFullEachDriveIs) {
     model.Store.Cells.Set(full, model.Store.Count - 1, level);
   }
   ShowView(kViewLargeTiles, 48);
+  Settle();
   nvtest::SaveScreenshot(window_.get(), L"view_tiles_drives");
   // Each tile: a bar whose used part is in the fill colour, the rest the track.
   for (int pos = 0; pos < 2; ++pos) {
@@ -402,6 +408,7 @@ TEST_F(ThumbViewTest, DriveRowsShowTheirCapacityInsteadOfSizeBars) {
     model.Store.Cells.Set(used, model.Store.Count - 1, d.used);
   }
   ShowView(kViewDetails);
+  Settle();
   nvtest::SaveScreenshot(window_.get(), L"details_drive_capacity");
   // Along the middle of each Used Space cell: the used part, then the track.
   auto count = [&](int row, COLORREF colour) {
@@ -426,6 +433,7 @@ TEST_F(ThumbViewTest, TileLinesAreBuiltOnceAndAgainWhenTheItemChanges) {
   const int comments = model.Cols.ColIndexById(kColComments);
   model.Store.Cells.Set(comments, 0, L"first comment");
   ShowView(kViewSmallTiles);
+  Settle();
   auto shows = [&](int) {
     // Any dimmed text pixel in the first tile's line band tells that a line is drawn.
     const RECT box = painter->ImageBoxOf(0);
