@@ -72,6 +72,8 @@ ListPainter::ListPainter(ListModel& model, PaintHost& host) : m_(model), host_(h
   Format.model = &model;
   ThumbCacheFolder = Places().thumbsPath;
   CreateAllThumbnails = thumbs::CreateAllAtOnce == 1;
+  FolderThumbs = thumbs::FolderThumbs == 1;
+  ShowIconOverThumbs = thumbs::ShowIcon == 1;
   DrawPoolImage = [](const std::wstring& key, HDC dc, int x, int y, int sizeMode) {
     if (CImgPool* pool = ImgPool()) pool->DrawImage(key, dc, x, y, sizeMode, 1.0, 0, false);
   };

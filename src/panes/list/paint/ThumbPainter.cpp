@@ -3,6 +3,7 @@
 // visible rows after a paint.
 #include "app/ErrorReport.h"
 #include "controls/ux/CUx.h"
+#include "settings/SectionVars.h"
 #include "settings/keys/SettingVars.h"
 #include "controls/dialogs/frmInfoBox.h"
 #include "lang/Translate.h"
@@ -53,6 +54,7 @@ ThumbCache& ListPainter::Thumbs() {
   if (!thumbs_) {
     thumbs_ = std::make_unique<ThumbCache>();
     thumbs_->SetCacheLocation(ThumbCacheFolder);
+    thumbs_->Quality = std::clamp<int>(thumbs::ThumbsQuality, 0, 3);
   }
   return *thumbs_;
 }
