@@ -75,6 +75,10 @@ class ThumbCache {
   // Writes the thumbnails of the listing (those held and those still on
   // disk) to the cache files. Returns 0 or the Windows error code.
   DWORD CacheWrite();
+  // A folder was renamed (write the cache first): the caches of the folder
+  // and of its subfolders follow it; an open listing among them is opened
+  // again under its new path. True when a cache followed.
+  bool RenameCachedFolder(const std::wstring& oldPath, const std::wstring& newPath);
   // The bits file of the listing's cache ("" without a cache folder).
   std::wstring CachePath() const;
   std::wstring LastCacheProblem;
