@@ -1094,6 +1094,14 @@ void ListPainter::PaintIconItem(int pos) {
     text.bottom = text.top + lines * Layout.textHeight + 2;
   }
   cs.rightAligned = false;
+  if ((view == kViewThumbs1 || tile) && cs.focused && cs.focusRect == 0) {
+    // Thumbnails and tiles: a solid focus mark frames the whole cell.
+    CaptionState frame = cs;
+    frame.selected = frame.dropTarget = false;
+    frame.cutMark = 0;
+    if (cs.focusedInMultiSelection || !cs.selected) PaintCaption(dc, Colors, cell, std::wstring(), frame, 0, 0);
+    cs.focused = false;
+  }
   COLORREF colour = PaintCaption(dc, Colors, text, std::wstring(), cs, 0, 0);
   ::SetTextColor(dc, colour);
   RECT drawn = text;

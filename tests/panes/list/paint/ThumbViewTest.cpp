@@ -11,6 +11,7 @@
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
 #include "settings/AtomicFile.h"
+#include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 
@@ -467,6 +468,18 @@ TEST_F(ThumbViewTest, ANewThumbnailOfASelectedItemKeepsItsCellsSelectionLook) {
   const COLORREF round = Pixel((box.left + box.right) / 2, box.top + 2);
   EXPECT_EQ(round, painter->Colors.selectionNoFocus) << std::hex << round;  // not the focused list's colour
   ASSERT_NE(painter->Colors.selectionNoFocus, painter->Colors.selectionFocus);
+}
+
+TEST_F(ThumbViewTest, TheFocusedThumbnailsCellIsFramed) {
+  settings::FocusRect = 0;
+  ShowView(kViewThumbs1);
+  Settle();
+  nvtest::SaveScreenshot(window_.get(), L"view_thumbnails_focus");
+  const RECT focused = painter->ImageBoxOf(0), other = painter->ImageBoxOf(1);
+  const COLORREF frame = ShadeColor(painter->Colors.selectionFocus, RGB(0, 0, 0), 90);
+  // The cell's top edge, 4 pixels above the picture's box.
+  EXPECT_EQ(Pixel((focused.left + focused.right) / 2, focused.top - 4), frame);
+  EXPECT_EQ(Pixel((other.left + other.right) / 2, other.top - 4), painter->Colors.back);
 }
 
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
