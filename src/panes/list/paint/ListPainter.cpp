@@ -1134,8 +1134,11 @@ void ListPainter::PaintIconItem(int pos) {
     for (std::size_t p = 0; p < info.size() && lines < maxLines; ++lines) {
       std::size_t q = info.find(L"\r\n", p);
       if (q == std::wstring::npos) q = info.size();
-      RECT line{text.left + Layout.cellMargin, text.top + barShift + lines * Layout.textHeight,
-                text.right - Layout.cellMargin, text.top + barShift + (lines + 1) * Layout.textHeight};
+      // Lines step by the tile line height; a 5-pixel gap parts the fourth
+      // line on (version and photo data) from the first three.
+      const int h = Layout.tileLineHeight > 0 ? Layout.tileLineHeight : Layout.textHeight;
+      const int top = text.top + barShift + Layout.textHeight + (lines - 1) * h + (lines > 3 ? 5 : 0);
+      RECT line{text.left + Layout.cellMargin, top, text.right - Layout.cellMargin, top + h};
       ::DrawTextW(dc, info.c_str() + p, static_cast<int>(q - p), &line,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
       p = q + 2;

@@ -482,6 +482,40 @@ TEST_F(ThumbViewTest, TheFocusedThumbnailsCellIsFramed) {
   EXPECT_EQ(Pixel((other.left + other.right) / 2, other.top - 4), painter->Colors.back);
 }
 
+TEST_F(ThumbViewTest, TheFourthTileLineIsSetApart) {
+  model.Store.Clear();
+  model.ListType = kListNetwork;  // a server's tile shows its comment, here five lines
+  Add(L"server", kItemFolder, 0);
+  model.Store.Cells.Set(model.Cols.ColIndexById(kColComments), 0, L"HHHH\r\nHHHH\r\nHHHH\r\nHHHH\r\nHHHH");
+  window_.reset(::CreateWindowExW(0, cls_->name(), L"thumbs", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 520, 400,
+                                  nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+  host.surface = window_.get();
+  ViewInputs in;
+  in.nameColumnWidth = 160;
+  in.tilesLargeExtraPhotoData = true;  // eight lines, as photos get them
+  in.listType = kListBrowse;
+  painter->Layout.ApplyViewMetrics(LayoutList(kViewLargeTiles, in));
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  Settle();
+  nvtest::SaveScreenshot(window_.get(), L"view_tiles_lines");
+  // The tops of the dimmed text lines.
+  const RECT box = painter->ImageBoxOf(0);
+  std::vector<int> tops;
+  bool inLine = false;
+  for (int y = 0; y < painter->Layout.height; ++y) {
+    bool any = false;
+    for (int x = box.right; x < box.right + 150 && !any; ++x) any = Near(Pixel(x, y), painter->Colors.dimmedText);
+    if (any && !inLine) tops.push_back(y);
+    inLine = any;
+  }
+  ASSERT_EQ(tops.size(), 5u);
+  const int h = painter->Layout.tileLineHeight;
+  EXPECT_EQ(tops[1] - tops[0], h);
+  EXPECT_EQ(tops[2] - tops[1], h);
+  EXPECT_EQ(tops[3] - tops[2], h + 5);
+  EXPECT_EQ(tops[4] - tops[3], h);
+}
+
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
   struct FullDisk : ThumbnailSource {
     bool Make(const std::wstring&, int, int, int, ThumbPicture&, DWORD& error) override {
