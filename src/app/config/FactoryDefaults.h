@@ -9,6 +9,7 @@ struct ScreenFacts {
   long width = 1024, height = 768;
   long workLeft = 0, workTop = 0, workRight = 1024, workBottom = 768;
   bool largeScreen = false;
+  long largeWidth = 0, largeHeight = 0;  // the window size on a large screen
 };
 ScreenFacts CurrentScreenFacts();
 
