@@ -12,6 +12,12 @@
 #include "app/startup/WinVersion.h"
 #include "app/util/StrSearch.h"
 #include "settings/keys/SettingVars.h"
+#include "settings/GeneralMoreVars.h"
+#include "settings/ServerCache.h"
+#include "settings/TemplateSections.h"
+#include "app/startup/LoadPhase.h"
+#include "util/look/DarkLook.h"
+#include "util/text/TextEnv.h"
 #include <cmath>
 
 namespace nv {
@@ -147,6 +153,44 @@ void CorrectColours() {
   if (SettingNumber(G, L"clrSelNoFocusBack", 0) == -1) SetSetting(G, L"clrSelNoFocusBack", 0xE6DBD0);
 }
 
+void LoadServerCache() {
+  if (settings::CacheServers != 1) return;
+  std::vector<std::wstring> list(1);
+  if (!WriteServerCache(DataPath + ServersFileName, list, true)) return;
+  for (size_t i = 1; i < list.size(); ++i)
+    while (list[i].size() > 2 && list[i].back() == L'\\') list[i].pop_back();
+  ServerList = std::move(list);
+}
+
+void ApplyTerms() {
+  SearchResultsTerm = general::TermSearchResults;
+  if (SearchResultsTerm.empty()) SearchResultsTerm = InterfaceString(75);
+  if (SearchResultsTerm.empty()) SearchResultsTerm = Translate(std::wstring_view(L"Search Results"));
+  GetTextEnv().bytesUnitWord = !general::UnitBytes.empty() ? general::UnitBytes : InterfaceString(64);
+}
+
+void InitThemedColours() {
+  ClrWindow = ::GetSysColor(COLOR_WINDOW);
+  ClrWindowText = ::GetSysColor(COLOR_WINDOWTEXT);
+  ClrBtnText = ::GetSysColor(COLOR_BTNTEXT);
+  settings::ClrBtnface = static_cast<std::int32_t>(::GetSysColor(COLOR_BTNFACE));
+  const LookServices& look = Look();
+  ThemedWindowBack = look.themeColor(ClrWindow, false);
+  ThemedWindowText = look.themeColor(ClrWindowText, true);
+  ThemedButtonFace = look.themeColor(static_cast<COLORREF>(settings::ClrBtnface), false);
+  ThemedButtonText = look.themeColor(ClrBtnText, true);
+  ThemedAccentColors[0] = look.themeColor(0xCD6F10, true);
+  ThemedAccentColors[1] = look.themeColor(0x1100CC, true);
+}
+
+void FollowButtonFace(COLORREF currentFace) {
+  const std::int32_t stored = settings::ClrBtnfacePrev;
+  if (static_cast<std::int32_t>(currentFace) == stored) return;
+  if (settings::ClrTabCurrentBack == stored)
+    settings::ClrTabCurrentBack = static_cast<std::int32_t>(::GetSysColor(COLOR_WINDOW));
+  if (settings::ClrTabOtherBack == stored) settings::ClrTabOtherBack = static_cast<std::int32_t>(currentFace);
+}
+
 const std::array<std::wstring, 6>& FactoryColumnLayouts() {
   static const std::wstring head = L"Index.56,Path.150,+Name.300,";
   static const std::wstring custom =
@@ -193,6 +237,11 @@ void Hard1(bool configRead) {
     EnsureFolder(IconsFolder, mayCreate);
     statement = 4;
     PaperFolder = WorkingFolder(PaperPath, L"PaperPath", L"Paper");
+    statement = 5;
+    if (IsMaxiTreeDisallowed()) {
+      settings::MiniTree = 1;
+      if (settings::MiniTreePaths.empty()) settings::MiniTreePaths = AllowedLocationsJoined(L"|");
+    }
     statement = 6;
     if (!FileTagDatPath.empty()) {
       if (TagFlags & 1) SetSetting(S, L"TagsAutoRefresh", 1);
@@ -201,10 +250,15 @@ void Hard1(bool configRead) {
     statement = 7;
     if (!TagsList.empty()) SetSettingText(S, L"TagsList", TagsList);
     statement = 8;
-    if (FixedMiniTree & 1) settings::MiniTree = 1;
+    if (FixedMiniTree & 1) {
+      settings::MiniTree = 1;
+      if (!((AccessControlMask & 1) && (FixedMiniTree & 2))) TreeStyle |= 0x800 | 0x2000;
+    }
     statement = 9;
     if (FixedMiniTree & 2)
       if (std::wstring* p = SettingText(S, L"MiniTreePaths")) *p = FilterMiniTreePaths(*p);
+    statement = 10;
+    if (!(StartMode & kStartFresh)) LoadServerCache();
     statement = 11;
     CorrectColours();
     statement = 12;
@@ -255,6 +309,8 @@ void Hard1(bool configRead) {
     }
     statement = 21;
     Clamp(S, L"ClipboardMarkersIndent", 0, 16);
+    statement = 22;
+    InitThemedColours();
     statement = 23;
     for (const wchar_t* key : {L"clrMarkedText", L"clrMarkedTextWindow"})
       if (SettingNumber(G, key, 0) == -1) SetSetting(G, key, 0xCD6F10);
@@ -267,6 +323,10 @@ void Hard1(bool configRead) {
     statement = 26;
     EmptyText(S, L"BackupLog", L"<zqdata>\\Log\\Backup_<date yyyy-mm-dd_hh-nn-ss>.txt");
     EmptyText(L"CustomCopy1", L"Log", L"<zqdata>\\Log\\CustomCopy_<date yyyy-mm-dd_hh-nn-ss>.txt");
+    if (SyncFoldersLogTemplate.empty())
+      SyncFoldersLogTemplate = L"<zqdata>\\Log\\SyncFolders_<date yyyy-mm-dd_hh-nn-ss>.txt";
+    statement = 27;
+    InternalSeparator = std::wstring(1, L'\0') + L'\x0004';
     statement = 28;
     InitNewItemTemplates();
     InitDateTimeFormatLists();
@@ -278,6 +338,8 @@ void Hard1(bool configRead) {
     EmptyText(G, L"WordBreakers", L".:,; _-~(){}[]<>|/\\^\u00B0*?\"!\u00A7$%&=+#");
     statement = 32;
     Clamp(S, L"TooltipZoom", 100, 400);
+    statement = 33;
+    ApplyTerms();
     statement = 34;
     EmptyText(G, L"DateTimeSeparator", L" ");
     EmptyText(G, L"RegExpRenameSep", L" > ");
@@ -294,11 +356,21 @@ void Hard1(bool configRead) {
     if (std::wstring* w = SettingText(S, L"SortLeadingWordsToIgnore")) LeadingWordsToIgnore = PrepareLeadingWords(*w);
     statement = 37;
     IfZero(S, L"SortPCSOmax", 5000);
+    statement = 38;
+    InternalMarker = L"\x0008\x0007";
+    InternalMark = L"\x0192";
     statement = 40;
     if (SettingNumber(L"FileInfoTips", L"HoverBoxImageSize", 1) <= 0) {
       ScreenFacts sc = CurrentScreenFacts();
       long v = std::lround((sc.workBottom - sc.workTop) / 1.25) / 10 * 10;
       SetSetting(L"FileInfoTips", L"HoverBoxImageSize", std::min(std::lround(512 * sc.scale), v));
+    }
+    statement = 41;
+    FollowButtonFace(::GetSysColor(COLOR_BTNFACE));
+    statement = 42;
+    {
+      constexpr std::int16_t kStart[16] = {-1, -1, 0, 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 0, 0, 0};
+      std::copy(std::begin(kStart), std::end(kStart), SyncFoldersOptions);
     }
     statement = 43;
     if (std::wstring* sep = SettingText(S, L"RepCSVSepOther"); sep && sep->empty()) {

@@ -2,7 +2,12 @@
 #include "app/startup/AdminFile.h"
 #include "app/startup/AppGlobals.h"
 #include "Fixture.h"
+#include "app/startup/LoadPhase.h"
+#include "settings/GeneralMoreVars.h"
+#include "settings/ServerCache.h"
 #include "settings/TemplateSections.h"
+#include "util/look/DarkLook.h"
+#include "util/text/TextEnv.h"
 #include "settings/keys/SettingVars.h"
 #include <gtest/gtest.h>
 
@@ -84,4 +89,101 @@ TEST(StartupDefaults, NewItemTemplatesAndFormatListsOnlyWhenNeverStored) {
   templates::NewFolderTemplates[0] = L"mine";
   InitNewItemTemplates();
   EXPECT_EQ(templates::NewFolderTemplates[0], L"mine");
+}
+
+TEST(StartupDefaults, OnlyMiniTreeWhenAllowedLocationsRule) {
+  AllowedDirsList = {L"C:\\Work", L"D:\\Team"};
+  AllowedDirsCount = 2;
+  struct Case { long allowedOn; const wchar_t* pathsBefore; std::int16_t miniTree; const wchar_t* pathsAfter; } cases[] = {
+      {1, L"", 1, L"C:\\Work|D:\\Team"},
+      {1, L"C:\\Work\\Mine", 1, L"C:\\Work\\Mine"},
+      {0, L"", 0, L""},
+  };
+  for (const Case& c : cases) {
+    AllowedDirsOn = c.allowedOn;
+    settings::MiniTree = 0;
+    settings::MiniTreePaths = c.pathsBefore;
+    Hard1(true);
+    EXPECT_EQ(settings::MiniTree, c.miniTree) << c.allowedOn;
+    EXPECT_EQ(settings::MiniTreePaths, c.pathsAfter) << c.allowedOn;
+  }
+  AllowedDirsOn = 0;
+  AllowedDirsList.clear();
+  AllowedDirsCount = 0;
+  // A fixed Mini Tree locks and limits the tree unless the tree is managed.
+  FixedMiniTree = 1;
+  TreeStyle = 0;
+  Hard1(true);
+  EXPECT_EQ(TreeStyle, 0x2800);
+  FixedMiniTree = 3;
+  AccessControlMask = 1;
+  TreeStyle = 0;
+  Hard1(true);
+  EXPECT_EQ(TreeStyle, 0);
+  FixedMiniTree = 0;
+  AccessControlMask = 0;
+  settings::MiniTree = 0;
+}
+
+TEST(StartupDefaults, ServerCacheIsReadUnlessFreshOrSwitchedOff) {
+  DataPath = apptest::NewFolder(L"servers");
+  ServersFileName = L"servers.ini";
+  std::vector<std::wstring> written = {L"", L"\\\\ALPHA\\", L"\\\\BETA"};
+  ASSERT_TRUE(WriteServerCache(DataPath + ServersFileName, written, false));
+  struct Case { std::int16_t cache; int startMode; size_t count; } cases[] = {
+      {1, 0, 3}, {0, 0, 1}, {1, kStartFresh, 1},
+  };
+  for (const Case& c : cases) {
+    ServerList = {L""};
+    settings::CacheServers = c.cache;
+    StartMode = c.startMode;
+    Hard1(true);
+    EXPECT_EQ(ServerList.size(), c.count) << c.cache << " " << c.startMode;
+  }
+  ServerList = {L""};
+  settings::CacheServers = 1;
+  StartMode = 0;
+  Hard1(true);
+  EXPECT_EQ(ServerList, (std::vector<std::wstring>{L"", L"\\\\ALPHA", L"\\\\BETA"})) << "trailing backslash dropped";
+  settings::CacheServers = 0;
+  ServerList = {L""};
+}
+
+TEST(StartupDefaults, TermsTextsTabColoursAndSyncOptions) {
+  general::UnitBytes = L"B";
+  general::TermSearchResults.clear();
+  Hard1(true);
+  EXPECT_EQ(GetTextEnv().bytesUnitWord, L"B");
+  EXPECT_EQ(SearchResultsTerm, L"Search Results");
+  general::UnitBytes.clear();
+  general::TermSearchResults = L"Found";
+  Hard1(true);
+  EXPECT_EQ(GetTextEnv().bytesUnitWord, L"bytes");
+  EXPECT_EQ(SearchResultsTerm, L"Found");
+  general::TermSearchResults.clear();
+
+  EXPECT_EQ(InternalSeparator, std::wstring(L"\0\x0004", 2));
+  EXPECT_EQ(InternalMarker, L"\x0008\x0007");
+  EXPECT_EQ(InternalMark, L"\x0192");
+  EXPECT_EQ(std::vector<std::int16_t>(SyncFoldersOptions, SyncFoldersOptions + 16),
+            (std::vector<std::int16_t>{-1, -1, 0, 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(SyncFoldersLogTemplate, L"<zqdata>\\Log\\SyncFolders_<date yyyy-mm-dd_hh-nn-ss>.txt");
+  EXPECT_EQ(ThemedWindowBack, ::GetSysColor(COLOR_WINDOW)) << "the light look paints system colours as they are";
+  EXPECT_EQ(ThemedAccentColors[0], 0xCD6F10u);
+
+  // Tab backs that were the old button face follow the new one; chosen colours stay.
+  const std::int32_t oldFace = 0x00AAAAAA, newFace = 0x00CCCCCC, mine = 0x0000FF00;
+  struct Case { std::int32_t prev, current, other, currentAfter, otherAfter; } cases[] = {
+      {oldFace, oldFace, oldFace, static_cast<std::int32_t>(::GetSysColor(COLOR_WINDOW)), newFace},
+      {oldFace, mine, mine, mine, mine},
+      {newFace, newFace, newFace, newFace, newFace},  // the face did not change
+  };
+  for (const Case& c : cases) {
+    settings::ClrBtnfacePrev = c.prev;
+    settings::ClrTabCurrentBack = c.current;
+    settings::ClrTabOtherBack = c.other;
+    FollowButtonFace(static_cast<COLORREF>(newFace));
+    EXPECT_EQ(settings::ClrTabCurrentBack, c.currentAfter);
+    EXPECT_EQ(settings::ClrTabOtherBack, c.otherAfter);
+  }
 }
