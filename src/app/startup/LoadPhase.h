@@ -8,6 +8,8 @@ namespace nv {
 inline std::wstring ShortcutsFileName, UserCommandsFileName, PermanentVarsFileName, ServersFileName,
     FolderViewsFileName, LocalTagsFileName, ActionLogFileName, FolderSizeCacheFileName;
 inline bool AppOnRemovableDrive = false;
+// "ListsLineSpacing" times the display scale, as the load phase last computed it.
+inline double ScaledLineSpacing = 0;
 
 // One load phase (0, 1 or 2); ok is true when the phase ran through.
 void IB(int phase, bool& ok);
