@@ -269,6 +269,12 @@ void Hard1(bool configRead) {
     FontSizes[0] = static_cast<float>(SettingNumber(F, L"MilliSize", 9000) / 1000.0);
     statement = 13;
     if (SettingNumber(S, L"CrumbFontMilliSize", 1) <= 0) SetSetting(S, L"CrumbFontMilliSize", std::lround(FontSizes[0] * 1000));
+    FontSizes[5] = static_cast<float>(SettingNumber(S, L"CrumbFontMilliSize", 0) / 1000.0);
+    statement = 14;
+    if (StatusBarBaseFontSize <= 0) StatusBarBaseFontSize = FontSizes[0];
+    FontSizes[1] = StatusBarBaseFontSize;
+    if (StatusBarFontMilliSize <= 0) StatusBarFontMilliSize = std::lround(StatusBarBaseFontSize * 1000);
+    FontSizes[7] = static_cast<float>(StatusBarFontMilliSize / 1000.0);
     statement = 15;
     EmptyText(F, L"MonospaceFont", L"Courier New");
     FontSize(L"MonospaceFontMilliSize", 9.75);
@@ -279,6 +285,8 @@ void Hard1(bool configRead) {
     if (std::wstring* t = SettingText(F, L"ToolbarFontBtn"); t && t->empty()) *t = DefaultFontName2;
     FontSize(L"ToolbarFontMilliSize", 8.25);
     FontSize(L"ToolbarFontBtnMilliSize", 8.25);
+    FontSizes[2] = static_cast<float>(SettingNumber(F, L"ToolbarFontMilliSize", 8250) / 1000.0);
+    FontSizes[6] = static_cast<float>(SettingNumber(F, L"ToolbarFontBtnMilliSize", 8250) / 1000.0);
     if (std::wstring* t = SettingText(F, L"InterfaceFont"); t && t->empty()) *t = DefaultFontName2;
     statement = 17;
     for (const wchar_t* key : {L"ThumbsFontPercent", L"LineNumFontPercent"}) {

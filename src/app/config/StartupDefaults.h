@@ -12,7 +12,11 @@ namespace nv {
 
 inline std::wstring ScriptsFolder, IconsFolder, PaperFolder;
 inline std::vector<std::wstring> LeadingWordsToIgnore;
+// Font sizes in points by role: 0 main, 1 status bar base, 2 toolbar,
+// 5 breadcrumb bar, 6 toolbar buttons, 7 status bar.
 inline float FontSizes[8] = {};
+// The status bar's base size in points (the main font's size unless set).
+inline float StatusBarBaseFontSize = 0;
 
 // Internal texts: a field separator, a marker pair and a single mark.
 inline std::wstring InternalSeparator, InternalMarker, InternalMark;

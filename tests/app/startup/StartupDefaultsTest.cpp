@@ -3,6 +3,8 @@
 #include "app/startup/AppGlobals.h"
 #include "Fixture.h"
 #include "app/startup/LoadPhase.h"
+#include "app/config/SettingAccess.h"
+#include "settings/FontKeys.h"
 #include "settings/GeneralMoreVars.h"
 #include "settings/ServerCache.h"
 #include "settings/TemplateSections.h"
@@ -185,5 +187,23 @@ TEST(StartupDefaults, TermsTextsTabColoursAndSyncOptions) {
     FollowButtonFace(static_cast<COLORREF>(newFace));
     EXPECT_EQ(settings::ClrTabCurrentBack, c.currentAfter);
     EXPECT_EQ(settings::ClrTabOtherBack, c.otherAfter);
+  }
+}
+
+TEST(StartupDefaults, FontSizesByRole) {
+  SetSetting(L"Font", L"MilliSize", 10000);
+  SetSettingText(L"Font", L"Name", L"Tahoma");
+  struct Case { long crumbMilli; std::int32_t statusMilli; float crumb, status; } cases[] = {
+      {0, 0, 10.0f, 10.0f}, {12000, 11000, 12.0f, 11.0f},
+  };
+  for (const Case& c : cases) {
+    SetSetting(L"Settings", L"CrumbFontMilliSize", c.crumbMilli);
+    StatusBarFontMilliSize = c.statusMilli;
+    StatusBarBaseFontSize = 0;
+    Hard1(true);
+    EXPECT_FLOAT_EQ(FontSizes[0], 10.0f);
+    EXPECT_FLOAT_EQ(FontSizes[1], 10.0f);
+    EXPECT_FLOAT_EQ(FontSizes[5], c.crumb);
+    EXPECT_FLOAT_EQ(FontSizes[7], c.status);
   }
 }
