@@ -153,6 +153,13 @@ void CorrectColours() {
   if (SettingNumber(G, L"clrSelNoFocusBack", 0) == -1) SetSetting(G, L"clrSelNoFocusBack", 0xE6DBD0);
 }
 
+bool OsAppsUseDarkTheme() {
+  DWORD value = 1, size = sizeof value;
+  const LSTATUS rc = ::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                                    L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
+  return rc == ERROR_SUCCESS && value == 0;
+}
+
 void LoadServerCache() {
   if (settings::CacheServers != 1) return;
   std::vector<std::wstring> list(1);
@@ -315,6 +322,9 @@ void Hard1(bool configRead) {
       Clamp(G, L"DarkContrast", 0, 30);
       Clamp(G, L"DarkTint", 0, 360);
     }
+    // Follow the system's choice of dark or light applications.
+    if ((general::DarkModeOptions[0] == 1 || !configRead) && Look().isWin10OrLater())
+      Darkmode = AppsUseDarkTheme() ? 1 : 0;
     statement = 21;
     Clamp(S, L"ClipboardMarkersIndent", 0, 16);
     statement = 22;

@@ -29,6 +29,11 @@ inline COLORREF ThemedAccentColors[2] = {0xCD6F10, 0x1100CC};
 inline std::int16_t SyncFoldersOptions[16] = {};
 inline std::wstring SyncFoldersLogTemplate;
 
+// Whether Windows reports dark applications for this user; tests replace
+// the query.
+bool OsAppsUseDarkTheme();
+inline bool (*AppsUseDarkTheme)() = OsAppsUseDarkTheme;
+
 void Hard1(bool configRead);
 // Reads the cached network servers when "CacheServers" is 1.
 void LoadServerCache();

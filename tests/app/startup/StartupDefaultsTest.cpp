@@ -3,6 +3,7 @@
 #include "app/startup/AppGlobals.h"
 #include "Fixture.h"
 #include "app/startup/LoadPhase.h"
+#include "app/access/AccessChecks.h"
 #include "app/config/SettingAccess.h"
 #include "settings/FontKeys.h"
 #include "settings/GeneralMoreVars.h"
@@ -206,4 +207,29 @@ TEST(StartupDefaults, FontSizesByRole) {
     EXPECT_FLOAT_EQ(FontSizes[5], c.crumb);
     EXPECT_FLOAT_EQ(FontSizes[7], c.status);
   }
+}
+
+TEST(StartupDefaults, DarkModeFollowsTheSystemWhenAsked) {
+  static bool systemDark = false;
+  AppsUseDarkTheme = [] { return systemDark; };
+  Look().isWin10OrLater = [] { return true; };
+  struct Case { bool configRead; std::int16_t adjust; bool dark; std::int16_t before, after; long darkness; } cases[] = {
+      {false, 0, true, 0, 1, 20},   // nothing read: factory darkness, the system's choice
+      {true, 1, true, 0, 1, 33},    // asked to follow the system
+      {true, 0, true, 0, 0, 33},    // not asked: the user's setting stays
+      {true, 1, false, 1, 0, 33},
+  };
+  for (const Case& c : cases) {
+    systemDark = c.dark;
+    general::DarkModeOptions[0] = c.adjust;
+    Darkmode = c.before;
+    general::Darkness = 33;
+    Hard1(c.configRead);
+    EXPECT_EQ(Darkmode, c.after) << c.configRead << c.adjust << c.dark;
+    EXPECT_EQ(general::Darkness, c.darkness);
+  }
+  AppsUseDarkTheme = OsAppsUseDarkTheme;
+  ResetLookServices();
+  Darkmode = 0;
+  general::DarkModeOptions[0] = 0;
 }
