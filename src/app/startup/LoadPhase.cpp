@@ -15,6 +15,7 @@
 #include "settings/TemplateSections.h"
 #include "settings/UndoViewReportKeys.h"
 #include "settings/keys/SettingVars.h"
+#include "util/paths/LocationTables.h"
 #include "app/config/SettingsLoad.h"
 #include "app/diag/Logs.h"
 #include "app/ErrorReport.h"
@@ -51,6 +52,11 @@ void CopyFolderFiles(const std::wstring& from, const std::wstring& to) {
 void Phase0(bool& ok) {
   std::srand(::GetTickCount());
   LogTiming(L"Init Language");
+  // The rapid-access root of the special folders is named by its list type.
+  if (SpecialFolders().size() <= kSfQuickRoot) SpecialFolders().resize(kSfQuickRoot + 1);
+  SpecialFolderEntry& rapid = SpecialFolders()[kSfQuickRoot];
+  rapid.nsForm = rapid.caption = GetListTypeCaption(5);
+  rapid.imageKey = L"rapid";
   AppOnRemovableDrive = AppPath.size() >= 3 && ::GetDriveTypeW(AppPath.substr(0, 3).c_str()) == DRIVE_REMOVABLE;
   if (DataPath.empty()) {
     bool created = false, cancelled = false;
@@ -212,6 +218,19 @@ void Phase2(bool& ok, int& statement) {
   ok = true;
 }
 }  // namespace
+
+std::wstring GetListTypeCaption(int listType) {
+  const std::wstring names = Translate(std::wstring_view(
+      L"Browse;Find;Drives;Network;Recycler;Vodav Ezadiz;Browse (Portable Device);Find (Portable Device);"
+      L"Drives (Portable Device)"));
+  size_t start = 0;
+  for (int i = 0; i < listType && start != std::wstring::npos; ++i) {
+    start = names.find(L';', start);
+    if (start != std::wstring::npos) ++start;
+  }
+  if (listType < 0 || start == std::wstring::npos) return {};
+  return names.substr(start, names.find(L';', start) - start);
+}
 
 LoadPhaseHost& PhaseHost() {
   static LoadPhaseHost host;

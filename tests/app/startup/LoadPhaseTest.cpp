@@ -4,6 +4,8 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/LoadPhase.h"
 #include "app/startup/LoadPhaseHost.h"
+#include "util/paths/LocationTables.h"
+#include <utility>
 #include "app/access/AccessChecks.h"
 #include "settings/GeneralMoreVars.h"
 #include "settings/GeneralVars.h"
@@ -36,6 +38,10 @@ TEST(LoadPhase, NewDataFolderGetsTheAdministratorsDefaultProfile) {
             std::wstring::npos);
   EXPECT_EQ(IniName, L"Norvanta");
   EXPECT_EQ(ShortcutsFileName, L"ks.dat");
+  EXPECT_EQ(SpecialNs(kSfQuickRoot), L"Vodav Ezadiz");
+  EXPECT_EQ(SpecialFolders()[kSfQuickRoot].imageKey, L"rapid");
+  for (auto [type, caption] : {std::pair{0, L"Browse"}, {5, L"Vodav Ezadiz"}, {8, L"Drives (Portable Device)"}, {9, L""}})
+    EXPECT_EQ(GetListTypeCaption(type), caption) << type;
 
   // The copy is made only into a data folder that has no configuration.
   apptest::WriteFile(profile + L"ks.dat", "changed");
