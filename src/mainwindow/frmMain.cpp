@@ -138,6 +138,7 @@ bool frmMain::MainLoad() {
     statement = 16;
     PhaseHost().mainWindow = hwnd_.get();
     PhaseHost().updateTitleBar = [this] { if (title_) title_->UpdateTitleBar(); };
+    PhaseHost().paintStatusBar = [this] { if (bars_.StatusBar.HostWindowHandle()) bars_.StatusBar.PaintStatusBar(true); };
     bool phaseOk = false;
     IB(1, phaseOk);
     if (!phaseOk) return false;
