@@ -4,6 +4,7 @@
 #include "controls/dialogs/MsgBoxTr.h"
 #include "lang/Translate.h"
 #include "app/config/FactoryDefaults.h"
+#include "settings/EnvironmentSettings.h"
 #include "settings/FilterPresets.h"
 #include "settings/ServerCache.h"
 #include "settings/FindKeys.h"
@@ -96,11 +97,14 @@ void Phase0(bool& ok) {
   LogTiming(L"Load Settings");
   if (!LoSe()) return;
   ScaledLineSpacing = settings::ListsLineSpacing * CurrentScreenFacts().scale;
+  InitPortableDevices(PhaseHost().mainWindow);
   // A custom tags database (unless the administrator fixes one).
   if (!settings::TagDatCustom.empty() && FileTagDatPath.empty()) {
     TagsDbFile = ResolveStartupPath(settings::TagDatCustom, DataPath);
     TagsDbFileName = TagsDbFile.substr(TagsDbFile.find_last_of(L'\\') + 1);
   }
+  InitCommandInterpreter(settings::CustomCLI);
+  InitCommandInterpreterArgs(settings::CustomCLIArgs);
   LogTiming(L"Init Custom File Icons");
   ok = true;
 }
@@ -115,6 +119,8 @@ void Call(const F& f, Args&&... args) {
 // variables, panels, menu captions, user toolbar buttons.
 void Phase1(bool& ok, int& statement) {
   const LoadPhaseHost& host = PhaseHost();
+  // Phase 0 ran before the main window existed.
+  if (!PortableDeviceBrowsing.owner) PortableDeviceBrowsing.owner = host.mainWindow;
   statement = 101;
   for (int pane = 0; pane < 2; ++pane) Call(host.ensurePaneTabs, pane);
   statement = 102;

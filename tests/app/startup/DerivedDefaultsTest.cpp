@@ -5,6 +5,7 @@
 #include "app/startup/AppGlobals.h"
 #include "settings/CustomColumnDefaults.h"
 #include "settings/DragOps.h"
+#include "settings/EnvironmentSettings.h"
 #include "settings/FilterPresets.h"
 #include "settings/GeneralMoreVars.h"
 #include "settings/GeneralVars.h"
@@ -16,6 +17,7 @@
 #include "settings/keys/SettingVars.h"
 #include "util/paths/LocationTables.h"
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace nv;
 
@@ -132,4 +134,50 @@ TEST(DerivedDefaults, FreshStartToolbarZoomPaneLocationAndCustomColumns) {
   EXPECT_EQ(CustomColumnDefs[15].Trigger, 2);
   EXPECT_EQ(CustomColumnDefs[16], CustomColumnDef{});
   EXPECT_TRUE(CustomColumnsWereReset);
+}
+
+TEST(DerivedDefaults, CommandInterpreterPortableDevicesAndSystemFolders) {
+  for (auto [name, bare] : {std::pair{L"powershell.exe", true}, {L"pwsh", true}, {L"tool.bat", false},
+                            {L"C:\\Tools\\sh.exe", false}, {L"%comspec%", false}, {L"", false}})
+    EXPECT_EQ(IsBareProgramName(name), bare) << name;
+  wchar_t comspec[MAX_PATH] = {};
+  ::GetEnvironmentVariableW(L"COMSPEC", comspec, MAX_PATH);
+  struct Case { std::int16_t use; const wchar_t* custom; std::wstring interpreter; bool bareName; std::wstring args; } cases[] = {
+      {0, L"powershell.exe", comspec, false, L""},
+      {1, L"", comspec, false, L"-x"},
+      {1, L"powershell.exe", L"powershell.exe", true, L"-x"},
+      {1, L"C:\\Tools\\sh.exe", L"C:\\Tools\\sh.exe", false, L"-x"},
+  };
+  for (const Case& c : cases) {
+    settings::UseCustomCLI = c.use;
+    InitCommandInterpreter(c.custom);
+    InitCommandInterpreterArgs(L"-x");
+    EXPECT_EQ(CommandInterpreters[0], comspec);
+    EXPECT_EQ(CommandInterpreters[1], c.interpreter) << c.custom;
+    EXPECT_EQ(CommandInterpreterIsBareName, c.bareName) << c.custom;
+    EXPECT_EQ(CommandInterpreterArgs, c.args) << c.use;
+  }
+  settings::UseCustomCLI = 0;
+
+  PortableDevices().assign(2, {});
+  settings::ShowPortableDevices = 0;
+  InitPortableDevices(nullptr);
+  EXPECT_FALSE(PortableDeviceBrowsing.shown);
+  EXPECT_TRUE(PortableDevices().empty());
+  settings::ShowPortableDevices = 1;
+  OsIsVistaOrLater = true;
+  PortableDevices().assign(2, {});
+  InitPortableDevices(nullptr);
+  EXPECT_TRUE(PortableDeviceBrowsing.shown);
+  EXPECT_EQ(PortableDevices().size(), 2u);
+
+  // A 32-bit Windows (no WOW64) never redirects System32 paths.
+  OsIsWow64 = false;
+  general::RealSystem32 = 1;
+  InitSystemFolderPaths();
+  EXPECT_FALSE(Places().system32Redirected);
+  EXPECT_EQ(_wcsicmp(System32Name.c_str(), L"system32"), 0) << System32Name;
+  EXPECT_FALSE(Places().system32Path.empty());
+  EXPECT_NE(Places().system32Path.back(), L'\\');
+  general::RealSystem32 = 0;
 }
