@@ -17,6 +17,7 @@
 #include "settings/TemplateSections.h"
 #include "app/startup/LoadPhase.h"
 #include "util/look/DarkLook.h"
+#include "controls/ux/Colors.h"
 #include "util/text/TextEnv.h"
 #include <cmath>
 
@@ -136,6 +137,9 @@ std::wstring FilterMiniTreePaths(const std::wstring& paths) {
 }
 
 void CorrectColours() {
+  CorrectedColours& c = ColoursFromSettings;
+  c.tabBarAccent = 0x3CC8FF;
+  for (std::int16_t& on : c.addressBarAndPreview) on = 1;
   long t = SettingNumber(G, L"TSBTransparency", 70);
   SetSetting(G, L"TSBTransparency", t == 0 ? 70 : std::clamp(t, 1L, 255L));
   if (SettingNumber(G, L"clrSelFocusBack", 0) == SettingNumber(G, L"clrSelFocusText", 1)) {
@@ -146,11 +150,28 @@ void CorrectColours() {
     SetSetting(G, L"clrSelNoFocusBack", 0xE6DBD0);
     SetSetting(G, L"clrSelNoFocusText", 0);
   }
-  if (SettingNumber(S, L"clrRecentLocationPins", 0) == -1) SetSetting(S, L"clrRecentLocationPins", 0xB656E9);
-  if (SettingNumber(S, L"clrTreePathTracking", 0) == -1) SetSetting(S, L"clrTreePathTracking", 0x56E9B6);
+  // Colours the configuration did not hold (read as -1).
+  const Color window = static_cast<Color>(::GetSysColor(COLOR_WINDOW));
+  const struct { const wchar_t* section; const wchar_t* key; long colour; } unset[] = {
+      {G, L"clrRecentLocationPins", 0xB656E9},
+      {G, L"clrTreePathTracking", 0x56E9B6},
+      {G, L"clrTreeLocked", ShadeColor(window, 97.0)},
+      {S, L"ClrInactivePane", ShadeColor(window, 97.5)},
+  };
+  for (const auto& u : unset)
+    if (SettingNumber(u.section, u.key, 0) == -1) SetSetting(u.section, u.key, u.colour);
   IfZero(L"FileInfoTips", L"InfoTipVisibleTime", 10000);
   EmptyText(S, L"FPColorLightGray", L"777777,CCCCCC");
+  // Line numbers: two shades of the button face unless the user chose two colours.
+  const Color face = static_cast<Color>(::GetSysColor(COLOR_BTNFACE));
+  if (SettingNumber(G, L"clrLineNumText", 0) == SettingNumber(G, L"clrLineNumBack", 1)) {
+    SetSetting(G, L"clrLineNumText", ShadeColor(face, 64.0));
+    SetSetting(G, L"clrLineNumBack", ShadeColor(face, 170.0));
+  }
+  c.lineNumSeparator = ShadeColor(static_cast<Color>(SettingNumber(G, L"clrLineNumBack", 0)), 95.0);
   if (SettingNumber(G, L"clrSelNoFocusBack", 0) == -1) SetSetting(G, L"clrSelNoFocusBack", 0xE6DBD0);
+  c.thumbsBase = 0xF9F9F9;
+  c.selNoFocusShade = ShadeColor(static_cast<Color>(SettingNumber(G, L"clrSelNoFocusBack", 0)), 90.0);
 }
 
 bool OsAppsUseDarkTheme() {

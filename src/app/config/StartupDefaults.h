@@ -49,6 +49,15 @@ void FollowButtonFace(COLORREF currentFace);
 // locations that no path covers appended.
 std::wstring FilterMiniTreePaths(const std::wstring& paths);
 void CorrectColours();
+// Colours and switches CorrectColours derives from the settings.
+struct CorrectedColours {
+  std::int32_t tabBarAccent = 0;
+  std::int16_t addressBarAndPreview[4] = {};  // switches of the address bar and preview code
+  std::int32_t lineNumSeparator = 0;           // "clrLineNumBack" a shade darker
+  std::int32_t thumbsBase = 0;                 // the thumbnail base colour
+  std::int32_t selNoFocusShade = 0;            // "clrSelNoFocusBack" a shade darker
+};
+inline CorrectedColours ColoursFromSettings;
 
 // The factory texts of the named column layouts: Standard, Extended, Photo,
 // Audio, Audio tags, User tags.

@@ -5,6 +5,7 @@
 #include "app/startup/LoadPhase.h"
 #include "app/access/AccessChecks.h"
 #include "app/config/SettingAccess.h"
+#include "controls/ux/Colors.h"
 #include "settings/FontKeys.h"
 #include "settings/GeneralMoreVars.h"
 #include "settings/ServerCache.h"
@@ -232,4 +233,28 @@ TEST(StartupDefaults, DarkModeFollowsTheSystemWhenAsked) {
   ResetLookServices();
   Darkmode = 0;
   general::DarkModeOptions[0] = 0;
+}
+
+TEST(StartupDefaults, ColoursTheConfigurationDidNotHold) {
+  const Color window = static_cast<Color>(::GetSysColor(COLOR_WINDOW));
+  const Color face = static_cast<Color>(::GetSysColor(COLOR_BTNFACE));
+  general::clrRecentLocationPins = -1;
+  general::clrTreePathTracking = 0x123456;  // chosen by the user: kept
+  general::clrTreeLocked = -1;
+  settings::ClrInactivePane = -1;
+  general::clrLineNumText = general::clrLineNumBack = 5;
+  CorrectColours();
+  EXPECT_EQ(general::clrRecentLocationPins, 0xB656E9);
+  EXPECT_EQ(general::clrTreePathTracking, 0x123456);
+  EXPECT_EQ(general::clrTreeLocked, ShadeColor(window, 97.0));
+  EXPECT_EQ(settings::ClrInactivePane, ShadeColor(window, 97.5));
+  EXPECT_EQ(general::clrLineNumText, ShadeColor(face, 64.0));
+  EXPECT_EQ(general::clrLineNumBack, ShadeColor(face, 170.0));
+  EXPECT_EQ(ColoursFromSettings.lineNumSeparator, ShadeColor(general::clrLineNumBack, 95.0));
+  EXPECT_EQ(ColoursFromSettings.tabBarAccent, 0x3CC8FF);
+  general::clrLineNumText = 1;
+  general::clrLineNumBack = 2;
+  CorrectColours();
+  EXPECT_EQ(general::clrLineNumText, 1);
+  EXPECT_EQ(general::clrLineNumBack, 2);
 }
