@@ -17,6 +17,7 @@
 #include "settings/UndoViewReportKeys.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/LocationTables.h"
+#include "util/paths/PathText.h"
 #include "app/config/SettingsLoad.h"
 #include "app/diag/Logs.h"
 #include "app/ErrorReport.h"
@@ -241,6 +242,27 @@ std::wstring GetListTypeCaption(int listType) {
 LoadPhaseHost& PhaseHost() {
   static LoadPhaseHost host;
   return host;
+}
+
+void OpenStartLocation(const std::wstring& location, bool expand, bool secondPaneLocation) {
+  const LoadPhaseHost& host = PhaseHost();
+  const std::wstring active = host.activeTabLocation ? host.activeTabLocation() : std::wstring();
+  if (active.empty()) return;
+  if (settings::OpenStartPathInNewTab == 1 && !StartupCommandLine.Location.empty() && settings::SaveMRULists == 1 &&
+      (settings::SavedMRULists & 2)) {
+    if (!IsSamePath(active, location)) {
+      Call(host.openLocationInTab, location, secondPaneLocation);
+      if (secondPaneLocation) Call(host.goLocation, location, 0x60);
+    }
+    return;
+  }
+  const int tab = host.findTabWithLocation ? host.findTabWithLocation(location) : -1;
+  if (tab >= 0) {
+    Call(host.activateTab, tab);
+    return;
+  }
+  Call(host.goLocation, location, 0x60);
+  if (expand) Call(host.treeGoAndExpand, location);
 }
 
 std::wstring AttributeEntryText(DWORD value) {

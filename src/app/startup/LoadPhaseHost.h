@@ -54,6 +54,14 @@ struct LoadPhaseHost {
   std::function<void(int entry, const std::wstring& text)> setAttributeEntry;
   std::function<void()> paintStatusBar;
   std::function<void()> storeClipboard;
+
+  // Opening a start location (OpenStartLocation), in the active pane.
+  std::function<std::wstring()> activeTabLocation;
+  std::function<void(const std::wstring& location, bool secondPaneLocation)> openLocationInTab;
+  std::function<void(const std::wstring& location, int options)> goLocation;
+  std::function<int(const std::wstring& location)> findTabWithLocation;  // -1: none
+  std::function<void(int tab)> activateTab;
+  std::function<void(const std::wstring& location)> treeGoAndExpand;
 };
 LoadPhaseHost& PhaseHost();
 
@@ -68,6 +76,13 @@ inline constexpr DWORD kAttributeValues[] = {
     0x400000, 0x8000, 0x10000, 0x20000, 0x40000};
 // "0x00000020 (32)".
 std::wstring AttributeEntryText(DWORD value);
+
+// Opens a location given on the command line in the active pane: in a new
+// tab when "OpenStartPathInNewTab" asks for it (and recent lists keep the
+// tabs), else in a tab that already shows it, else in the current tab
+// (options 0x60), the tree following and expanding it when `expand`.
+// Nothing happens while the active tab has no location.
+void OpenStartLocation(const std::wstring& location, bool expand, bool secondPaneLocation);
 
 // Switches file-system redirection of this 32-bit process off (or on).
 bool SetWow64Redirection(bool off);

@@ -163,3 +163,41 @@ TEST(LoadPhase, PhasesOneAndTwoRunTheirStepsInOrder) {
   StartupTiming.reset();
   TagsList.clear();
 }
+
+TEST(LoadPhase, StartLocationOpensInANewTabAnExistingTabOrTheCurrentOne) {
+  std::vector<std::wstring> calls;
+  LoadPhaseHost& host = PhaseHost();
+  host = {};
+  std::wstring active = L"C:\\Work";
+  host.activeTabLocation = [&] { return active; };
+  host.openLocationInTab = [&](const std::wstring& l, bool second) { calls.push_back(L"new tab " + l + (second ? L" 2" : L"")); };
+  host.goLocation = [&](const std::wstring& l, int options) { calls.push_back(L"go " + l + L" " + std::to_wstring(options)); };
+  host.findTabWithLocation = [&](const std::wstring& l) { return l == L"D:\\Open" ? 3 : -1; };
+  host.activateTab = [&](int tab) { calls.push_back(L"activate " + std::to_wstring(tab)); };
+  host.treeGoAndExpand = [&](const std::wstring& l) { calls.push_back(L"tree " + l); };
+  StartupCommandLine = {};
+  StartupCommandLine.Location = L"D:\\Given";
+  settings::SaveMRULists = 1;
+  settings::SavedMRULists = 2;
+  struct Case {
+    std::int16_t newTab; const wchar_t* active; const wchar_t* location; bool expand, second;
+    std::vector<std::wstring> calls;
+  } cases[] = {
+      {1, L"C:\\Work", L"D:\\Given", false, false, {L"new tab D:\\Given"}},
+      {1, L"C:\\Work", L"D:\\Given", false, true, {L"new tab D:\\Given 2", L"go D:\\Given 96"}},
+      {1, L"D:\\Given", L"D:\\Given", false, false, {}},  // already there: no second tab
+      {0, L"C:\\Work", L"D:\\Open", true, false, {L"activate 3"}},
+      {0, L"C:\\Work", L"D:\\Else", true, false, {L"go D:\\Else 96", L"tree D:\\Else"}},
+      {0, L"", L"D:\\Else", true, false, {}},  // no active location: nothing
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    settings::OpenStartPathInNewTab = c.newTab;
+    active = c.active;
+    OpenStartLocation(c.location, c.expand, c.second);
+    EXPECT_EQ(calls, c.calls) << c.newTab << " " << std::wstring(c.location).size();
+  }
+  host = {};
+  StartupCommandLine = {};
+  settings::OpenStartPathInNewTab = 0;
+}
