@@ -18,6 +18,8 @@
 #include "app/startup/LoadPhase.h"
 #include "util/look/DarkLook.h"
 #include "controls/ux/Colors.h"
+#include "util/locations/TypedLocations.h"
+#include "util/paths/PathResolve.h"
 #include "util/text/TextEnv.h"
 #include <cmath>
 
@@ -41,8 +43,8 @@ std::wstring Trim(const std::wstring& s) {
 std::wstring WorkingFolder(const std::wstring& adminPath, const wchar_t* settingKey, const wchar_t* sub) {
   if (!adminPath.empty()) return AddBackslash(adminPath);
   if (std::wstring* p = SettingText(S, settingKey); p && !p->empty()) {
-    for (wchar_t& c : *p) if (c == L'/') c = L'\\';
-    return AddBackslash(ResolveStartupPath(deEnv(*p), AppPath));
+    *p = NormalizePath(*p);
+    return AddBackslash(ResolvePath(deEnv(*p), AppPath));
   }
   return DataPath + sub + L"\\";
 }

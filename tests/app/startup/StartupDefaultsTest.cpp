@@ -22,11 +22,12 @@ TEST(StartupDefaults, WorkingFoldersAndReadOnlyStarts) {
   DataPath = AppPath + L"Data\\";
   ::CreateDirectoryW(DataPath.c_str(), nullptr);
   ScriptsPath.clear();
-  settings::ScriptsPath = L"MyScripts";
+  settings::ScriptsPath = L"MyScripts//";
   settings::IconsPath.clear();
   StartMode = kStartReadOnly;
   Hard1(true);
   EXPECT_EQ(ScriptsFolder, AppPath + L"MyScripts\\");
+  EXPECT_EQ(settings::ScriptsPath, L"MyScripts\\") << "stored back normalised";
   EXPECT_EQ(IconsFolder, DataPath + L"Icons\\");
   EXPECT_EQ(PaperFolder, DataPath + L"Paper\\");
   EXPECT_FALSE(apptest::Exists(ScriptsFolder));
