@@ -51,9 +51,9 @@ bool IsBareProgramName(const std::wstring& name) {
 
 void InitCommandInterpreter(const std::wstring& customCli) {
   CommandInterpreterIsBareName = false;
-  wchar_t comspec[MAX_PATH] = {};
-  const DWORD n = ::GetEnvironmentVariableW(L"COMSPEC", comspec, MAX_PATH);
-  CommandInterpreters[0] = n > 0 && n < MAX_PATH ? comspec : L"";
+  std::wstring comspec(::GetEnvironmentVariableW(L"COMSPEC", nullptr, 0), L'\0');
+  if (!comspec.empty()) comspec.resize(::GetEnvironmentVariableW(L"COMSPEC", comspec.data(), static_cast<DWORD>(comspec.size())));
+  CommandInterpreters[0] = comspec;
   if (settings::UseCustomCLI == 1 && !customCli.empty()) {
     if (IsBareProgramName(customCli)) {
       CommandInterpreters[1] = customCli;
