@@ -11,12 +11,14 @@
 #include "settings/GeneralVars.h"
 #include "settings/IniVersion.h"
 #include "settings/ListSections.h"
+#include "settings/SectionVars.h"
 #include "settings/PaneFiles.h"
 #include "settings/TemplateSections.h"
 #include "settings/WheelStep.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/LocationTables.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <utility>
 
 using namespace nv;
@@ -180,4 +182,27 @@ TEST(DerivedDefaults, CommandInterpreterPortableDevicesAndSystemFolders) {
   EXPECT_FALSE(Places().system32Path.empty());
   EXPECT_NE(Places().system32Path.back(), L'\\');
   general::RealSystem32 = 0;
+}
+
+TEST(DerivedDefaults, CorrectionsOfLoadedTexts) {
+  struct Case { size_t visList, visListAfter; const wchar_t* lowAscii; const wchar_t* lowAsciiAfter; } cases[] = {
+      {900, 900, L"xy", L"\u2219"}, {10, 800, L"~", L"~"}, {800, 800, L"", L"\u2219"},
+  };
+  for (const Case& c : cases) {
+    infotips::InfoTipVisList.assign(c.visList, L'1');
+    general::LowAsciiReplacementChar = c.lowAscii;
+    CorrectLoadedSettings();
+    EXPECT_EQ(infotips::InfoTipVisList.size(), c.visListAfter);
+    EXPECT_EQ(infotips::InfoTipVisList.substr(0, std::min(c.visList, c.visListAfter)),
+              std::wstring(std::min(c.visList, c.visListAfter), L'1')) << "what was read stays in front";
+    EXPECT_EQ(general::LowAsciiReplacementChar, c.lowAsciiAfter);
+  }
+  // The thumbnail cache folder gets its default only when not resolved from the current location.
+  for (auto [fromCurrent, dir] : {std::pair{std::int16_t{1}, L""}, {std::int16_t{0}, L"Thumbnails\\"}}) {
+    thumbs::CacheDir.clear();
+    thumbs::CachePathResolveFromCurrent = fromCurrent;
+    CorrectLoadedSettings();
+    EXPECT_EQ(thumbs::CacheDir, dir) << fromCurrent;
+  }
+  thumbs::CachePathResolveFromCurrent = 0;
 }
