@@ -172,6 +172,7 @@ void CorrectLoadedSettings() {
   IfZero(S, L"MDBULoupeSpeed", 100);
   if (std::wstring* t = SettingText(G, L"LowAsciiReplacementChar"))
     if (t->size() != 1) *t = L"\u2219";
+  ConfigPageOrder = L"_1,1,2,3,4,30,29,5,6,_2,7,28,8,9,12,13,_3,10,11,19,16,_4,15,23,_5,14,27,_6,17,18,20,26,_7,22,21,_8,24,25";
   InitListTypeColourDefaults();
   TabsFormatVersion = 3;
   EmptyText(S, L"TabCapCustom", L"<drive>: <folder>");

@@ -1,6 +1,8 @@
 #pragma once
 // The values settings have when no configuration was read, and the repair
 // of loaded values that are missing or out of range.
+#include <string>
+
 namespace nv {
 
 // The screen facts the defaults depend on.
@@ -12,6 +14,10 @@ struct ScreenFacts {
   long largeWidth = 0, largeHeight = 0;  // the window size on a large screen
 };
 ScreenFacts CurrentScreenFacts();
+
+// The page tree of the configuration dialog (not stored): "_n" opens
+// category n, the numbers after it are its pages in display order.
+inline std::wstring ConfigPageOrder;
 
 // Every start, after the start-up defaults: fills empty or zero settings,
 // clamps numbers.

@@ -106,6 +106,7 @@ TEST(DerivedDefaults, CorrectionsResetInternalSwitchesAndPaneFileVersion) {
   EXPECT_EQ(Switches.fileOpConfirmation, 3);
   EXPECT_EQ(Switches.backgroundFileOps, 39);
   EXPECT_EQ(TabsFormatVersion, 3);
+  EXPECT_EQ(ConfigPageOrder.substr(0, 12), L"_1,1,2,3,4,3");
 }
 
 TEST(DerivedDefaults, FreshStartToolbarZoomPaneLocationAndCustomColumns) {
