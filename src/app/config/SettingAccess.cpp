@@ -51,6 +51,20 @@ const SettingRow* FindSetting(std::wstring_view section, std::wstring_view key) 
 }
 
 namespace {
+bool IsComboBox(HWND hwnd) {
+  wchar_t cls[32] = {};
+  ::GetClassNameW(hwnd, cls, 32);
+  return ::lstrcmpiW(cls, L"ComboBox") == 0;
+}
+
+// A control's setting: what a live control shows, else the kept value.
+long ControlValue(const SettingRef& ref) {
+  const SettingControl& c = ref.control();
+  if (!c.hwnd || !::IsWindow(c.hwnd)) return c.value;
+  if (ref.kind() == SettingKind::CheckBox) return static_cast<long>(::SendMessageW(c.hwnd, BM_GETCHECK, 0, 0));
+  return static_cast<long>(::SendMessageW(c.hwnd, IsComboBox(c.hwnd) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
+}
+
 // A control's setting: the value is kept, and a live control shows it (a
 // list index limited to the list's entries).
 void SetControlValue(const SettingRef& ref, long v) {
@@ -61,9 +75,7 @@ void SetControlValue(const SettingRef& ref, long v) {
     ::SendMessageW(c.hwnd, BM_SETCHECK, static_cast<WPARAM>(v), 0);
     return;
   }
-  wchar_t cls[32] = {};
-  ::GetClassNameW(c.hwnd, cls, 32);
-  const bool combo = ::lstrcmpiW(cls, L"ComboBox") == 0;
+  const bool combo = IsComboBox(c.hwnd);
   const LRESULT count = ::SendMessageW(c.hwnd, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
   const long index = count > 0 ? std::clamp(v, 0L, static_cast<long>(count - 1)) : -1;
   ::SendMessageW(c.hwnd, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
@@ -78,7 +90,7 @@ long GetSettingNumber(const SettingRef& ref) {
     case SettingKind::Double: return static_cast<long>(ref.real());
     case SettingKind::Boolean: return ref.boolean() ? 1 : 0;
     case SettingKind::CheckBox:
-    case SettingKind::ListIndex: return ref.control().value;
+    case SettingKind::ListIndex: return ControlValue(ref);
     default: return 0;
   }
 }

@@ -1,4 +1,5 @@
 #include "app/config/Migration.h"
+#include "app/config/SettingAccess.h"
 #include "app/config/SettingsLoad.h"
 #include "settings/FindKeys.h"
 #include "settings/GeneralVars.h"
@@ -107,6 +108,8 @@ TEST(Migration, DuplicateImageToleranceSelectorMovesToSeven) {
   ASSERT_TRUE(combo);
   for (int i = 0; i <= 16; ++i) ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(i).c_str()));
   findpanel::DupeImageToleranceList = {combo, 0};
+  ::SendMessageW(combo, CB_SETCURSEL, 3, 0);
+  EXPECT_EQ(SettingNumber(L"Find", L"DupeImageTolerance"), 3) << "a live list is read, not the kept value";
   Migrate(L"20.60.0000");
   EXPECT_EQ(::SendMessageW(combo, CB_GETCURSEL, 0, 0), 7);
   EXPECT_EQ(findpanel::DupeImageToleranceList.value, 7);
