@@ -10,6 +10,7 @@
 #include "settings/FindKeys.h"
 #include "settings/GeneralMoreVars.h"
 #include "settings/GeneralVars.h"
+#include "settings/HiliteLists.h"
 #include "settings/IniVersion.h"
 #include "settings/LayoutKeys.h"
 #include "settings/ListSections.h"
@@ -94,6 +95,8 @@ void Phase0(bool& ok) {
   findpanel::LookIn = {L""};
   findpanel::ExcludeFolders2 = {L""};
   ServerList = {L""};
+  HiliteFolderList.assign(1, {});
+  HiliteBranchList.assign(1, {});
   ChooseConfigFile();
   LogTiming(L"Load Settings");
   if (!LoSe()) return;
