@@ -145,15 +145,43 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MBUTTONUP: OnButtonUp(4, ShiftState(), x, y); return 0;
     case WM_VSCROLL: OnVScroll(LOWORD(wp)); return 0;
     case WM_MOUSEMOVE:
-      if (bandPending_) BandMove(x, y);
-      if (dragCandidate_ && (wp & (MK_LBUTTON | MK_RBUTTON)) &&
+      if (!(wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
+        TrackPointer(x, y, ShiftState());
+        return 0;
+      }
+      if (bandPending_) {
+        BandMove(x, y);
+        if (bandActive_ && HotItem) EndHover(false, false, true);
+      }
+      if (PreviewShown && Preview) {
+        DownX = static_cast<float>(x);
+        DownY = static_cast<float>(y);
+        Preview->MoveTo(x, y);
+        return 0;
+      }
+      if (dragCandidate_ && MouseDownSeen && (wp & (MK_LBUTTON | MK_RBUTTON)) &&
           (std::abs(x - downPt_.x) > ::GetSystemMetrics(SM_CXDRAG) ||
            std::abs(y - downPt_.y) > ::GetSystemMetrics(SM_CYDRAG))) {
         selectOnUp_ = renameArmed_ = false;
+        EndHover(true, false, true);
+        LastHit.DragDone = true;
+        PaneDragActive() = true;
         StartDrag((wp & MK_RBUTTON) ? 2 : 1);
+        PaneDragActive() = false;
+        MouseDownSeen = false;  // the drag took the release
+      }
+      return 0;
+    case WM_MOUSELEAVE:
+      leaveTracked_ = false;
+      if (MouseInList && !hoverCaptured_) {
+        POINT pt;
+        ::GetCursorPos(&pt);
+        ::ScreenToClient(hwnd, &pt);
+        LeaveList(pt.x, pt.y);
       }
       return 0;
     case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lp) != hwnd) hoverCaptured_ = false;
       if (bandPending_ && reinterpret_cast<HWND>(lp) != hwnd) BandEnd();
       return 0;
     case WM_MOUSEWHEEL: {
@@ -184,6 +212,7 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_DESTROY:
+      EndHover(true, true, false);
       if (dropRegistered_) ::RevokeDragDrop(hwnd);
       dropRegistered_ = false;
       if (timerRunning_) ::KillTimer(hwnd, kRenameTimer);
