@@ -187,6 +187,7 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOUSEWHEEL: {
       const int delta = static_cast<short>(HIWORD(wp));
       SetScrollValue(TopPos() - delta / WHEEL_DELTA * 3);
+      if (MouseInList) UpdateHotItem();  // another row lies under the pointer now
       return 0;
     }
     case WM_TIMER:
@@ -301,6 +302,8 @@ void CTarnList::cLi(bool cv, bool cs, bool su, bool km) {
   focusItem_ = -1;
   lastClickPos_ = -1;
   renameArmed_ = false;
+  HotItem = 0;  // the hovered row went with the items
+  FolderPopupPos = -1;
   NoticeText.clear();
   if (!su) {
     Painter.Layout.topPos = 0;

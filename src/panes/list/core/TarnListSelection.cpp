@@ -397,6 +397,7 @@ void CTarnList::OnVScroll(int code) {
     }
     default: break;
   }
+  if (MouseInList) UpdateHotItem();  // another row lies under the pointer now
 }
 
 }  // namespace nv
