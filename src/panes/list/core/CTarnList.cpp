@@ -136,6 +136,7 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       if (OnKeyDown(static_cast<UINT>(wp), ShiftState())) return 0;
       break;
     case WM_CHAR: OnChar(static_cast<wchar_t>(wp)); return 0;
+    case WM_KEYUP: OnKeyUp(static_cast<UINT>(wp), ShiftState()); return 0;
     case WM_LBUTTONDOWN: OnButtonDown(1, ShiftState(), x, y, false); return 0;
     case WM_RBUTTONDOWN: OnButtonDown(2, ShiftState(), x, y, false); return 0;
     case WM_MBUTTONDOWN: OnButtonDown(4, ShiftState(), x, y, false); return 0;
@@ -165,6 +166,8 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         selectOnUp_ = renameArmed_ = false;
         EndHover(true, false, true);
         LastHit.DragDone = true;
+        // A drag takes the pressed item with the selection.
+        if (IsValidPos(LastHit.HitPos) && !IsSelectedAt(LastHit.HitPos)) MoveFocusTo(LastHit.HitPos);
         PaneDragActive() = true;
         StartDrag((wp & MK_RBUTTON) ? 2 : 1);
         PaneDragActive() = false;

@@ -289,6 +289,9 @@ class CTarnList : public PaintHost, public SortHost {
   // modifier bits of ItemActivate (0x1 Ctrl, 0x2 plain, 0x4 Shift, 0x8 Alt).
   void RequestOpen(std::wstring path, bool ctrl, bool plain, bool shift, bool alt);
   bool OnKeyDown(UINT vk, std::int16_t shift);
+  // A key release: ends the hover look, closes the blow-up preview on Esc,
+  // Ctrl or Shift, and tells the owner of keys it did not take.
+  void OnKeyUp(UINT vk, std::int16_t shift);
   void OnChar(wchar_t c);
   // Type-ahead: a typed character, or a text to find (select: focus it).
   std::int32_t TypeAheadFindItem(wchar_t keyChar, std::wstring_view findText, bool select, bool reset);

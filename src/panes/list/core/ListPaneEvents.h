@@ -74,6 +74,7 @@ class ListPaneEvents {
   virtual void CountsChanged(std::int32_t& /*count*/, std::int32_t& /*hidden*/, std::int32_t& /*ghosted*/,
                              std::int32_t& /*filtered*/, std::int32_t& /*scanned*/) {}
   virtual void PaneGotFocus() {}
+  virtual void PaneKeyUp(std::int32_t& /*keyCode*/, std::int16_t& /*shift*/) {}
   virtual void PaneKeyDown(std::int32_t& /*keyCode*/, bool& /*shiftState*/, bool& /*handled*/) {}
   // Status texts the pane asks the main window to show (section, text).
   virtual void ShowProgressMessage(std::int32_t /*section*/, const std::wstring& /*text*/,

@@ -115,4 +115,22 @@ void CTarnList::TrackPointer(int x, int y, std::int16_t shift) {
   }
 }
 
+void CTarnList::OnKeyUp(UINT vk, std::int16_t shift) {
+  const bool modifierOrEsc = vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_ESCAPE;
+  if (MouseInList) {
+    if (!modifierOrEsc) EndHover(true, false, true);
+  } else if (bandActive_) {
+    BandEnd();
+  }
+  std::int32_t key = static_cast<std::int32_t>(vk);
+  if (modifierOrEsc && !AnyButtonDown() && Preview && Preview->IsShown()) {
+    Preview->Close();
+    PreviewShown = false;
+    key = 0;  // the key only closed the preview
+  }
+  if (key == 0) return;
+  std::int16_t s = shift;
+  ev_.PaneKeyUp(key, s);
+}
+
 }  // namespace nv

@@ -136,10 +136,10 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
     return;
   }
   if (hit.HitKind != kHitItem) return;
-  ArmFolderPopup(button);
-  if (!LastHit.FolderPopupArmed && HoldPress(button, shift, fx, fy, previewWasShown)) return;
   // Presses on the row-number gutter never drag.
   dragCandidate_ = (button == 1 || button == 2) && settings::DisallowDraggingOptions[1] == 0 && !hit.OnRowNumber;
+  ArmFolderPopup(button);
+  if (!LastHit.FolderPopupArmed && HoldPress(button, shift, fx, fy, previewWasShown)) return;
   const std::int32_t topBefore = TopPos();
   if (hit.RowNumberToggles) {
     // The gutter toggles the row on release; the press only moves the focus.

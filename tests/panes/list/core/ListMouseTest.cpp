@@ -14,6 +14,8 @@ namespace nv {
 namespace {
 
 struct MouseRecorder : ListPaneEvents {
+  int keyUps = 0;
+  void PaneKeyUp(std::int32_t&, std::int16_t&) override { ++keyUps; }
   int leaves = 0, whiteClicks = 0, itemClicks = 0, buttonClicks = 0, focused = 0, thumbRight = 0;
   std::vector<std::wstring> activated, chosen, cells;
   std::vector<std::pair<int, bool>> menus;  // hit kind, use the shell's menu
@@ -52,8 +54,9 @@ struct MouseRecorder : ListPaneEvents {
 
 struct FakePreview : BlowUpPreview {
   bool answer = true, shown = false;
-  int shows = 0, closes = 0;
+  int shows = 0, closes = 0, moves = 0;
   std::wstring path;
+  void MoveTo(std::int32_t, std::int32_t) override { ++moves; }
   bool Show(const std::wstring& p, std::int32_t, const RECT&, std::int32_t, std::int32_t, float, float, std::int16_t,
             std::int16_t, bool) override {
     ++shows;
@@ -223,16 +226,30 @@ TEST_F(ListMouseTest, HoldingTheButtonOnAnIconOpensThePreview) {
   EXPECT_EQ(preview.shows, 1);
   EXPECT_EQ(preview.path, pane->GetItemPath(2));
   EXPECT_TRUE(pane->PreviewShown);
+  int drags = 0;
+  pane->RunDragLoop = [&](IDataObject*, IDropSource*, DWORD, DWORD*) { return ++drags, S_OK; };
+  Send(WM_MOUSEMOVE, MK_LBUTTON, POINT{icon.x + 40, icon.y + 20});  // the preview follows; no drag
+  EXPECT_EQ(preview.moves, 1);
+  EXPECT_EQ(drags, 0);
   Send(WM_LBUTTONUP, 0, icon);
   EXPECT_EQ(preview.closes, 1);
   EXPECT_EQ(events.itemClicks + events.buttonClicks, 0);
   EXPECT_EQ(pane->SelCount(), 0);
+  // Esc with no button down only closes it.
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, icon);
+  ASSERT_TRUE(preview.shown);
+  buttonsDown = false;
+  ::SendMessageW(pane->hWnd(), WM_KEYUP, VK_ESCAPE, 0);
+  EXPECT_FALSE(preview.shown);
+  EXPECT_EQ(events.keyUps, 0);
+  ::SendMessageW(pane->hWnd(), WM_KEYUP, 'X', 0);
+  EXPECT_EQ(events.keyUps, 1);
 
   // Released within the wait: an ordinary click that selects.
   buttonsDown = false;
   duringWait = [&](bool) { Send(WM_LBUTTONUP, 0, icon); };
   Send(WM_LBUTTONDOWN, MK_LBUTTON, icon);
-  EXPECT_EQ(preview.shows, 1);
+  EXPECT_EQ(preview.shows, 2);
   EXPECT_EQ(events.itemClicks, 1);
   EXPECT_TRUE(pane->IsSelectedAt(2));
 
