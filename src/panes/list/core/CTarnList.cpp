@@ -190,7 +190,6 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOUSEWHEEL: {
       const int delta = static_cast<short>(HIWORD(wp));
       SetScrollValue(TopPos() - delta / WHEEL_DELTA * 3);
-      if (MouseInList) UpdateHotItem();  // another row lies under the pointer now
       return 0;
     }
     case WM_TIMER:

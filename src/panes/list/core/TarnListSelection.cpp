@@ -318,6 +318,7 @@ void CTarnList::SetScrollValue(std::int32_t top) {
     pList(0);
     UpdateScrollBars();
   }
+  if (MouseInList) UpdateHotItem();  // another row lies under the pointer now
   std::int32_t t = top, h = Painter.Layout.hScroll;
   ev_.ScrollPositionChanged(t, h, false);
 }
@@ -397,7 +398,6 @@ void CTarnList::OnVScroll(int code) {
     }
     default: break;
   }
-  if (MouseInList) UpdateHotItem();  // another row lies under the pointer now
 }
 
 }  // namespace nv
