@@ -185,6 +185,7 @@ void CTarnList::OnDoubleClick(std::int16_t shift, int x, int y) {
   if (hit.HitColumn >= 0 && (hit.OnCellButton || hit.HitColumn == Model.Cols.ColIndexById(kColLabel))) return;
   DoubleClickTime = Now();
   DoubleClickSeen = InDoubleClick = true;
+  MouseDownSeen = false;  // the release after a double click changes nothing more
   if (hit.HitKind == kHitItem) {
     ev_.ItemActivate(GetItemPath(hit.HitPos), GetItemKindAt(hit.HitPos), hit.HitKind, 0, 0x2);
   } else if (hit.HitKind == kHitNone || hit.HitKind == kHitEmptyList) {
@@ -226,8 +227,12 @@ bool CTarnList::RaiseCellClick(std::int16_t button, std::int16_t shift, int x, c
 void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y) {
   if (!wnd_) return;
   dragCandidate_ = false;
-  // A release without a press on the pane (or a double click) does nothing.
-  if (!MouseDownSeen && !DoubleClickSeen) return;
+  // A release without a press on the pane does nothing; after a double
+  // click it only ends the hover.
+  if (!MouseDownSeen) {
+    if (DoubleClickSeen) EndHover(true, true, false);
+    return;
+  }
   EndHover(true, true, false);
   MouseDownSeen = false;
   if (PreviewShown) {

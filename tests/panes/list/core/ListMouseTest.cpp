@@ -402,6 +402,15 @@ TEST_F(ListMouseTest, RowNumberGutterActions) {
   EXPECT_EQ(events.whiteClicks, 2);
 }
 
+TEST_F(ListMouseTest, ADoubleClickOpensOnceAndItsReleaseChangesNothingMore) {
+  const POINT name = NamePoint(1);
+  nvtest::DoubleClick(pane->hWnd(), name.x, name.y);
+  EXPECT_EQ(events.activated, std::vector<std::wstring>{pane->GetItemPath(1)});
+  EXPECT_EQ(events.buttonClicks, 1);  // the first click's release only
+  EXPECT_EQ(events.cells.size(), 1u);
+  EXPECT_EQ(pane->SelCount(), 1);
+}
+
 TEST_F(ListMouseTest, RightReleasesChooseTheMenuOrTheTileViewNotice) {
   struct Case {
     std::int16_t native, nativeCtrl;
