@@ -146,6 +146,7 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MBUTTONUP: OnButtonUp(4, ShiftState(), x, y); return 0;
     case WM_VSCROLL: OnVScroll(LOWORD(wp)); return 0;
     case WM_MOUSEMOVE:
+      NoteMouseOverHost(x, y, (wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0);
       if (!(wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
         TrackPointer(x, y, ShiftState());
         return 0;

@@ -378,6 +378,13 @@ class CTarnList : public PaintHost, public SortHost {
   bool TrackingFlag(bool own) const;
   // Set while a drag from a list pane runs (no hover meanwhile).
   static bool& PaneDragActive();
+  // The last pointer move found the pointer over the pane (tested while the
+  // program is in front or a button is down); a press without it comes from
+  // another window ("EatAlienMouseDown").
+  bool MouseOverHost = false;
+  // Set by the main window when a click reached the program through it;
+  // cleared by every pointer move over a pane.
+  static bool& PaneClickFlag();
   // Pointer state of the current click.
   bool MouseDownSeen = false, DoubleClickSeen = false, InDoubleClick = false;
   bool HoldWaiting = false, PreviewStarting = false, PreviewShown = false, RightClickDone = false;
@@ -436,6 +443,7 @@ class CTarnList : public PaintHost, public SortHost {
   void TrackPointer(int x, int y, std::int16_t shift);
   bool IsOutsideRows(int x, int y) const;
   void SetHotFromPoint(int x, int y);
+  void NoteMouseOverHost(int x, int y, bool buttonDown);
   void LeaveList(int x, int y);
   // The held-button steps of a press on an item; true when they took the press.
   bool HoldPress(std::int16_t button, std::int16_t shift, float x, float y, bool previewWasShown);

@@ -24,6 +24,11 @@ bool& CTarnList::PaneDragActive() {
   return active;
 }
 
+bool& CTarnList::PaneClickFlag() {
+  static bool flag = false;
+  return flag;
+}
+
 bool CTarnList::TrackingFlag(bool own) const { return own ? MouseInList : TrackingPane() != nullptr; }
 
 bool CTarnList::IsOutsideRows(int x, int y) const {
@@ -85,6 +90,15 @@ void CTarnList::LeaveList(int x, int y) {
   std::int16_t button = 0, shift = ShiftState();
   float fx = static_cast<float>(x), fy = static_cast<float>(y);
   ev_.MouseLeave(button, shift, fx, fy);
+}
+
+void CTarnList::NoteMouseOverHost(int x, int y, bool buttonDown) {
+  MouseOverHost = false;
+  if (!buttonDown && !IsTopLevelInFront(wnd_.get())) return;
+  POINT screen{x, y};
+  ::ClientToScreen(wnd_.get(), &screen);
+  MouseOverHost = ::WindowFromPoint(screen) == wnd_.get();
+  PaneClickFlag() = false;
 }
 
 void CTarnList::TrackPointer(int x, int y, std::int16_t shift) {

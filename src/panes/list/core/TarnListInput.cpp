@@ -116,6 +116,11 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
     previewWasShown = true;
   }
   PreviewShown = RightClickDone = false;
+  // The first press that comes from another window only activates.
+  if (settings::EatAlienMouseDown == 1 && !MouseOverHost && !PaneClickFlag()) {
+    MouseDownSeen = false;  // nor does its release act
+    return;
+  }
   if (RenameBoxOpen() && !renameFailed_) CommitRename(true);
   const HitInfo hit = HitTest(x, y, button);
   LastHit = hit;

@@ -99,6 +99,7 @@ void Touch(const std::wstring& path) {
 
 // Settings these tests change, put back after each test.
 struct SavedSettings {
+  std::int16_t eat = settings::EatAlienMouseDown;
   std::int16_t hover = settings::HighlightHoveredItems, mdbu = thumbs::ThumbsMDBU, onIcons = settings::MDBUonIcons;
   std::int16_t musd[7];
   std::int32_t cea[4];
@@ -109,6 +110,7 @@ struct SavedSettings {
   }
   ~SavedSettings() {
     settings::HighlightHoveredItems = hover;
+    settings::EatAlienMouseDown = eat;
     thumbs::ThumbsMDBU = mdbu;
     settings::MDBUonIcons = onIcons;
     std::copy(std::begin(musd), std::end(musd), settings::MUSDOptions);
@@ -409,6 +411,20 @@ TEST_F(ListMouseTest, ADoubleClickOpensOnceAndItsReleaseChangesNothingMore) {
   EXPECT_EQ(events.buttonClicks, 1);  // the first click's release only
   EXPECT_EQ(events.cells.size(), 1u);
   EXPECT_EQ(pane->SelCount(), 1);
+}
+
+TEST_F(ListMouseTest, APressFromAnotherWindowOnlyActivatesWhenAsked) {
+  settings::EatAlienMouseDown = 1;
+  const POINT name = NamePoint(1);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, name);  // the pointer was never seen over the pane
+  Send(WM_LBUTTONUP, 0, name);
+  EXPECT_EQ(pane->SelCount(), 0);
+  EXPECT_EQ(events.buttonClicks, 0);
+  nvtest::Click(pane->hWnd(), name.x, name.y);  // moved over the pane first
+  EXPECT_TRUE(pane->IsSelectedAt(1));
+  settings::EatAlienMouseDown = 0;
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, NamePoint(2));
+  EXPECT_TRUE(pane->IsSelectedAt(2));
 }
 
 TEST_F(ListMouseTest, RightReleasesChooseTheMenuOrTheTileViewNotice) {
