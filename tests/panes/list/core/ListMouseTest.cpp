@@ -265,6 +265,17 @@ TEST_F(ListMouseTest, HoldingTheButtonOnAnIconOpensThePreview) {
   const int clicks = events.itemClicks;
   Send(WM_LBUTTONUP, 0, icon3);
   EXPECT_EQ(events.itemClicks, clicks);
+
+  // The pane's own wait lets a release that is already queued through.
+  pane->Wait = nullptr;
+  buttonsDown = false;
+  preview.answer = true;
+  const POINT icon0{icon.x, NamePoint(0).y};
+  ::PostMessageW(pane->hWnd(), WM_LBUTTONUP, 0, At(icon0));
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, icon0);
+  EXPECT_EQ(events.itemClicks, clicks + 1);
+  EXPECT_TRUE(pane->IsSelectedAt(0));
+  EXPECT_EQ(preview.shows, 3);  // not opened: the button was up
   pane->Painter.SmallIcons = nullptr;
 }
 
