@@ -458,7 +458,9 @@ class CTarnList : public PaintHost, public SortHost {
   bool RaiseWhiteClick(std::int16_t button, std::int16_t shift, int x, int y, bool onGutter);  // true: cancelled
   void WaitFor(std::uint32_t ms, bool letInput);
   bool AnyButtonDown() const;
-  std::int32_t GridPosAt(int x, int y) const;  // the item under a point in the grid views, -1
+  std::int32_t GridPosAt(int x, int y) const;  // the item under a point in the List and grid views, -1
+  // Hit test of the List, icon, thumbnail and tile views (h: the record so far).
+  HitInfo GridHitTest(std::int32_t x, std::int32_t y, HitInfo h) const;
   // The cell click of a release on a Details row; true when the owner cancelled it.
   bool RaiseCellClick(std::int16_t button, std::int16_t shift, int x, const HitInfo& hit, bool& stop);
   void OnVScroll(int code);

@@ -119,9 +119,9 @@ void CTarnList::DoMUSD(std::int32_t x, std::int32_t y) {
   const bool pictureViews = ViewMode == 4 || ViewMode == 7 || ViewMode == 8 || ViewMode == 9;
   if (!pictureViews && !(ViewMode == 1 && LastHit.OnThumbnail)) {
     // Under the item's icon, where its name begins.
-    const RECT cell = NameCellRect(pos);
-    const int top = l.RowsTop() + (pos - TopPos()) * l.rowHeight;
-    at.x = cell.left + l.iconWidth + l.iconGap;
+    const int left = ViewMode <= 1 ? NameCellRect(pos).left : l.GetItemX(pos, 0);
+    const int top = ViewMode <= 1 ? l.RowsTop() + (pos - TopPos()) * l.rowHeight : l.GetItemY(pos, true);
+    at.x = left + l.iconWidth + l.iconGap;
     at.y = top + (ViewMode == 1 ? l.textHeight : l.rowHeight);
   }
   FolderPopupPaths.clear();

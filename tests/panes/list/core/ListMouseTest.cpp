@@ -279,6 +279,39 @@ TEST_F(ListMouseTest, HoldingTheButtonOnAnIconOpensThePreview) {
   pane->Painter.SmallIcons = nullptr;
 }
 
+TEST_F(ListMouseTest, PictureViewsHitTheirPicturesAndHoldOnThem) {
+  ViewInputs in;
+  in.nameColumnWidth = 120;
+  in.imageWidth = in.imageHeight = 64;
+  in.imageFrame = 1;
+  pane->ViewMode = kViewThumbs1;
+  pane->Painter.Layout.ApplyViewMetrics(LayoutList(kViewThumbs1, in));
+  pane->pList(kPaintRelayout | kPaintRefresh);
+  nvtest::SaveScreenshot(top.get(), L"listmouse_thumbnails");
+  const RECT box = pane->Painter.ImageBoxOf(1);
+  ASSERT_FALSE(::IsRectEmpty(&box));
+  const POINT picture{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  const HitInfo h = pane->HitTest(picture.x, picture.y, 1);
+  EXPECT_EQ(h.HitKind, kHitItem);
+  EXPECT_EQ(h.HitPos, 1);
+  EXPECT_TRUE(h.OnThumbnail && !h.OnName);
+  EXPECT_TRUE(::EqualRect(&h.HitRect, &box));
+  const HitInfo caption = pane->HitTest(picture.x, box.bottom + 4, 1);
+  EXPECT_TRUE(caption.HitKind == kHitItem && caption.HitPos == 1 && caption.OnName && !caption.OnThumbnail);
+  const RECT last = pane->Painter.Layout.GetItemRect(3, 0, false, false);
+  EXPECT_EQ(pane->HitTest(last.right + 20, last.top + 5, 1).HitKind, kHitNone);  // beside the last item
+
+  // Holding the left button on a picture opens its preview.
+  thumbs::ThumbsMDBU = 1;
+  FakePreview preview;
+  pane->Preview = &preview;
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, picture);
+  EXPECT_EQ(preview.shows, 1);
+  EXPECT_EQ(preview.path, pane->GetItemPath(1));
+  Send(WM_LBUTTONUP, 0, picture);
+  EXPECT_FALSE(preview.shown);
+}
+
 TEST_F(ListMouseTest, AFolderClickOpensItsPopupOnRelease) {
   FakePopup popup;
   pane->FolderPopup = &popup;
