@@ -181,6 +181,7 @@ TEST_F(ListMouseTest, TheHotRowFollowsThePointerAndLeavingEndsIt) {
   EXPECT_TRUE(pane->TrackingFlag(false));
   EXPECT_EQ(::GetCapture(), pane->hWnd());  // so that leaving is noticed
   nvtest::SaveScreenshot(top.get(), L"listmouse_hot_row");
+  events.leaves = 0;  // pointer moves of the machine may have come in meanwhile
   Send(WM_MOUSEMOVE, 0, NamePoint(1));
   EXPECT_EQ(pane->HotItem, 2);
   pane->HoverText = L"tip";
@@ -460,7 +461,8 @@ TEST_F(ListMouseTest, ADoubleClickOpensOnceAndItsReleaseChangesNothingMore) {
 TEST_F(ListMouseTest, APressFromAnotherWindowOnlyActivatesWhenAsked) {
   settings::EatAlienMouseDown = 1;
   const POINT name = NamePoint(1);
-  Send(WM_LBUTTONDOWN, MK_LBUTTON, name);  // the pointer was never seen over the pane
+  Send(WM_MOUSEMOVE, 0, POINT{-50, -50});  // the pointer was last seen elsewhere
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, name);
   Send(WM_LBUTTONUP, 0, name);
   EXPECT_EQ(pane->SelCount(), 0);
   EXPECT_EQ(events.buttonClicks, 0);
