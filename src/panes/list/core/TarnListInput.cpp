@@ -372,6 +372,10 @@ bool CTarnList::ItemRelease(std::int16_t button, std::int16_t shift, int x, int 
       }
     }
     selectOnUp_ = false;
+  } else if (button == 2 && HoldWaiting && !hit.WasSelected && IsValidPos(hit.HitPos)) {
+    // Released while a held press waited: the menu is for this item.
+    MoveFocusTo(hit.HitPos, static_cast<std::int16_t>(shift & 3), 0, 2);
+    ::UpdateWindow(wnd_.get());
   }
   // The gutter that counts as the row: its own click after the selection.
   if (hit.OnRowNumber) {
@@ -380,7 +384,7 @@ bool CTarnList::ItemRelease(std::int16_t button, std::int16_t shift, int x, int 
       return false;
     }
   }
-  if (ThumbnailsBusy || button == 2) return true;
+  if (ThumbnailsBusy || button == 2 || (hit.OnThumbnail && HoldWaiting)) return true;
   std::wstring path;
   std::int32_t kind = 0;
   if (button == 4) {
@@ -395,7 +399,7 @@ bool CTarnList::ItemRelease(std::int16_t button, std::int16_t shift, int x, int 
     std::int16_t b = button, s = shift;
     ev_.ItemButtonClick(path, b, s, kind, handled);
   }
-  if (!handled && button == 1 && shift == 0 && hit.OnIcon) {
+  if (!handled && button == 1 && shift == 0 && (hit.OnIcon || (hit.OnThumbnail && thumbs::ThumbsMDBU == 0))) {
     std::wstring iconPath = hit.Text;
     std::int32_t iconKind = hit.HitItemKind;
     ev_.ItemClick(iconPath, iconKind, handled);

@@ -311,6 +311,20 @@ TEST_F(ListMouseTest, PictureViewsHitTheirPicturesAndHoldOnThem) {
   EXPECT_EQ(preview.path, pane->GetItemPath(1));
   Send(WM_LBUTTONUP, 0, picture);
   EXPECT_FALSE(preview.shown);
+
+  // Without the hold a click on a picture is an item click; released within
+  // the wait it only selects.
+  thumbs::ThumbsMDBU = 0;
+  nvtest::Click(pane->hWnd(), picture.x, picture.y);
+  EXPECT_EQ(events.itemClicks, 1);
+  thumbs::ThumbsMDBU = 1;
+  buttonsDown = false;
+  const RECT box2 = pane->Painter.ImageBoxOf(2);
+  const POINT picture2{(box2.left + box2.right) / 2, (box2.top + box2.bottom) / 2};
+  duringWait = [&](bool) { Send(WM_LBUTTONUP, 0, picture2); };
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, picture2);
+  EXPECT_EQ(events.itemClicks, 1);
+  EXPECT_TRUE(pane->IsSelectedAt(2));
 }
 
 TEST_F(ListMouseTest, AFolderClickOpensItsPopupOnRelease) {
