@@ -185,7 +185,16 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       }
       return 0;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lp) != hwnd) hoverCaptured_ = false;
+      if (hoverCaptured_ && reinterpret_cast<HWND>(lp) != hwnd) {
+        // Another window took the pointer: the hover ends as on leaving.
+        hoverCaptured_ = false;
+        if (MouseInList) {
+          POINT pt;
+          ::GetCursorPos(&pt);
+          ::ScreenToClient(hwnd, &pt);
+          LeaveList(pt.x, pt.y);
+        }
+      }
       if (bandPending_ && reinterpret_cast<HWND>(lp) != hwnd) BandEnd();
       return 0;
     case WM_MOUSEWHEEL: {

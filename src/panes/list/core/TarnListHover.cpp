@@ -52,10 +52,10 @@ void CTarnList::EndHover(bool releaseCapture, bool keepText, bool repaintRow) {
   }
   if (releaseCapture && !PaneDragActive()) {
     // A band owns the capture while it runs.
-    if (hoverCaptured_ && settings::HighlightHoveredItems == 1 && !bandPending_ && !bandActive_ && wnd_ &&
-        ::GetCapture() == wnd_.get())
-      ::ReleaseCapture();
+    const bool release = hoverCaptured_ && settings::HighlightHoveredItems == 1 && !bandPending_ && !bandActive_ &&
+                         wnd_ && ::GetCapture() == wnd_.get();
     hoverCaptured_ = false;
+    if (release) ::ReleaseCapture();
     MouseInList = false;
     if (TrackingPane() == this) TrackingPane() = nullptr;
   }

@@ -199,6 +199,14 @@ TEST_F(ListMouseTest, TheHotRowFollowsThePointerAndLeavingEndsIt) {
   EXPECT_FALSE(pane->TrackingFlag(false));
   EXPECT_TRUE(pane->HoverText.empty());
   EXPECT_NE(::GetCapture(), pane->hWnd());
+  // Another window taking the pointer ends the hover as leaving does.
+  Send(WM_MOUSEMOVE, 0, NamePoint(0));
+  ASSERT_EQ(::GetCapture(), pane->hWnd());
+  ::SetCapture(top.get());
+  EXPECT_FALSE(pane->MouseInList);
+  EXPECT_EQ(pane->HotItem, 0);
+  EXPECT_EQ(events.leaves, 2);
+  ::ReleaseCapture();
 }
 
 TEST_F(ListMouseTest, WithoutHighlightTheSystemsLeaveNoticeEndsTracking) {
