@@ -97,27 +97,4 @@ void CTarnList::RowNumberMouseUp(std::int16_t button, std::int16_t shift, int x,
   LastHit.RowNumberToggles = false;
 }
 
-std::int32_t CTarnList::GridPosAt(int x, int y) const {
-  const ListLayout& l = Painter.Layout;
-  if (y < l.RowsTop()) return -1;
-  // Only the items that can show are tried: whole columns of the List view,
-  // whole rows of items in the other views.
-  std::int32_t first = 0, count = 0;
-  if (l.view == kViewList) {
-    const int perColumn = std::max(1, l.rowsPerPage);
-    first = l.hPosition * perColumn;
-    count = (l.GetColumnsPerPage() + 1) * perColumn;
-  } else {
-    const int perRow = std::max(1, l.itemsPerRow);
-    first = l.topPos * perRow;
-    count = (l.GetPageLineCount() + 1) * perRow;
-  }
-  const POINT pt{x, y};
-  for (std::int32_t pos = std::max(0, first); pos < first + count && IsValidPos(pos); ++pos) {
-    const RECT r = l.GetItemRect(pos, 0, false, false);
-    if (::PtInRect(&r, pt)) return pos;
-  }
-  return -1;
-}
-
 }  // namespace nv

@@ -85,44 +85,6 @@ HitInfo CTarnList::HitTest(std::int32_t x, std::int32_t y, std::int16_t button, 
   return h;
 }
 
-HitInfo CTarnList::GridHitTest(std::int32_t x, std::int32_t y, HitInfo h) const {
-  const ListLayout& l = Painter.Layout;
-  const std::int32_t pos = GridPosAt(x, y);
-  if (!IsValidPos(pos)) return h;
-  h.PointPos = h.HitPos = pos;
-  h.Text = GetItemPath(pos);
-  h.OnItemArea = true;
-  h.HitKind = kHitItem;
-  h.HitItemKind = GetItemKindAt(pos);
-  h.WasSelected = IsSelectedAt(pos);
-  const POINT pt{x, y};
-  const bool pictureViews = ViewMode >= kViewThumbs1 && ViewMode <= kViewLargeIcons;
-  const bool tiles = ViewMode == kViewSmallTiles || ViewMode == kViewLargeTiles;
-  const bool tilePictures = tiles && thumbs::ThumbsOnTiles == 1;
-  if (pictureViews || tilePictures) {
-    const RECT box = Painter.ImageBoxOf(pos);
-    if (::PtInRect(&box, pt)) {
-      (ViewMode == kViewLargeIcons ? h.OnIcon : h.OnThumbnail) = true;
-      h.HitRect = box;
-      return h;
-    }
-    if (pictureViews) {
-      h.OnName = y >= box.bottom;  // the caption under the picture
-      return h;
-    }
-  }
-  // List, small icons and tiles without pictures: the icon at the item's left.
-  const int left = l.GetItemX(pos, 0);
-  if (x >= left && x <= left + l.iconWidth) {
-    const int top = l.GetItemY(pos, true) + (l.rowHeight - l.iconHeight) / 2;
-    h.OnIcon = true;
-    h.HitRect = RECT{left, top, left + l.iconWidth, top + l.iconHeight};
-  } else {
-    h.OnName = true;
-  }
-  return h;
-}
-
 RECT CTarnList::NameCellRect(std::int32_t pos) const {
   const ListLayout& l = Painter.Layout;
   const int row = pos - l.topPos;
