@@ -137,6 +137,16 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_CHAR: OnChar(static_cast<wchar_t>(wp)); return 0;
     case WM_KEYUP: OnKeyUp(static_cast<UINT>(wp), ShiftState()); return 0;
+    // F10 arrives as a system key; with Shift it asks for the context menu.
+    case WM_SYSKEYDOWN:
+      if (wp == VK_F10 && (ShiftState() & 1)) return 0;
+      break;
+    case WM_SYSKEYUP:
+      if (wp == VK_F10 && (ShiftState() & 1)) {
+        OnKeyUp(VK_F10, ShiftState());
+        return 0;
+      }
+      break;
     case WM_LBUTTONDOWN: OnButtonDown(1, ShiftState(), x, y, false); return 0;
     case WM_RBUTTONDOWN: OnButtonDown(2, ShiftState(), x, y, false); return 0;
     case WM_MBUTTONDOWN: OnButtonDown(4, ShiftState(), x, y, false); return 0;

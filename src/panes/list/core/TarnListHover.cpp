@@ -142,6 +142,13 @@ void CTarnList::OnKeyUp(UINT vk, std::int16_t shift) {
     PreviewShown = false;
     key = 0;  // the key only closed the preview
   }
+  // The context-menu key and Shift+F10: the menu of the selection, or of the
+  // list when nothing is selected.
+  if (vk == VK_APPS || (vk == VK_F10 && (shift & 1))) {
+    if (!RenameBoxOpen() && !bandActive_)
+      ev_.ContextMenuRequest(1, shift, selCount_ > 0 ? kHitItem : kHitNone, 0, true, false);
+    key = 0;
+  }
   if (key == 0) return;
   std::int16_t s = shift;
   ev_.PaneKeyUp(key, s);

@@ -410,13 +410,8 @@ bool CTarnList::OnKeyDown(UINT vk, std::int16_t shift) {
         ev_.ItemActivate(GetItemPath(focusPos_), GetItemKindAt(focusPos_), kHitItem, 0, HowBits(shift));
       return true;
     case VK_F2: LLE(focusPos_); return true;
-    case VK_APPS: ev_.ContextMenuRequest(0, shift, kHitItem, -1, true, true); return true;
-    case VK_F10:
-      if (shift & 1) {
-        ev_.ContextMenuRequest(0, shift, kHitItem, -1, true, true);
-        return true;
-      }
-      return false;
+    case VK_APPS: return true;  // the menu comes with the key's release
+    case VK_F10: return (shift & 1) != 0;
     case 'A':
       if (shift == 2) {
         SelectByMode(0, false, true);

@@ -517,6 +517,25 @@ TEST_F(ListMouseTest, RightReleasesChooseTheMenuOrTheTileViewNotice) {
     ASSERT_EQ(events.menus.size(), 1u) << c.native << c.nativeCtrl << c.mods;
     EXPECT_EQ(events.menus[0], std::make_pair(c.hitKind, c.shell)) << c.native << c.nativeCtrl << c.mods;
   }
+  // The context-menu key and Shift+F10 (a system key) on release: the selection's menu, or the list's.
+  events.menus.clear();
+  nvtest::SendKey(pane->hWnd(), VK_APPS);
+  pane->SelectByMode(1, false, true);
+  nvtest::SendKey(pane->hWnd(), VK_F10, nvtest::kShift);
+  {
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_SHIFT] = 0x80;
+    ::SetKeyboardState(keys);
+    ::SendMessageW(pane->hWnd(), WM_SYSKEYUP, VK_F10, 0xC0000001);
+    keys[VK_SHIFT] = 0;
+    ::SetKeyboardState(keys);
+  }
+  ASSERT_EQ(events.menus.size(), 3u);
+  EXPECT_EQ(events.menus[0], std::make_pair(static_cast<int>(kHitItem), false));
+  EXPECT_EQ(events.menus[1], std::make_pair(static_cast<int>(kHitNone), false));
+  EXPECT_EQ(events.menus[2], std::make_pair(static_cast<int>(kHitNone), false));
+
   // A release without a press on the pane does nothing.
   events.menus.clear();
   Send(WM_RBUTTONUP, 0, name);
