@@ -171,9 +171,7 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         Preview->MoveTo(x, y);
         return 0;
       }
-      if (dragCandidate_ && MouseDownSeen && (wp & (MK_LBUTTON | MK_RBUTTON)) &&
-          (std::abs(x - downPt_.x) > ::GetSystemMetrics(SM_CXDRAG) ||
-           std::abs(y - downPt_.y) > ::GetSystemMetrics(SM_CYDRAG))) {
+      if (dragCandidate_ && MouseDownSeen && (wp & (MK_LBUTTON | MK_RBUTTON)) && PastDragThreshold(x, y)) {
         selectOnUp_ = renameArmed_ = false;
         EndHover(true, false, true);
         LastHit.DragDone = true;

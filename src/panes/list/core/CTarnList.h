@@ -444,6 +444,7 @@ class CTarnList : public PaintHost, public SortHost {
   bool IsOutsideRows(int x, int y) const;
   void SetHotFromPoint(int x, int y);
   void NoteMouseOverHost(int x, int y, bool buttonDown);
+  bool PastDragThreshold(int x, int y) const;
   void LeaveList(int x, int y);
   // The held-button steps of a press on an item; true when they took the press.
   bool HoldPress(std::int16_t button, std::int16_t shift, float x, float y, bool previewWasShown);

@@ -2,6 +2,8 @@
 // leaving the item area ends the hover look and tells the owner.
 #include "panes/list/core/CTarnList.h"
 #include "settings/keys/SettingVars.h"
+#include <cmath>
+#include <cstdlib>
 
 namespace nv {
 
@@ -90,6 +92,12 @@ void CTarnList::LeaveList(int x, int y) {
   std::int16_t button = 0, shift = ShiftState();
   float fx = static_cast<float>(x), fy = static_cast<float>(y);
   ev_.MouseLeave(button, shift, fx, fy);
+}
+
+bool CTarnList::PastDragThreshold(int x, int y) const {
+  // More than 8 pixels (at 96 DPI) from the press in either direction.
+  const int limit = static_cast<int>(std::nearbyint(8 * DpiScale));
+  return std::abs(x - downPt_.x) > limit || std::abs(y - downPt_.y) > limit;
 }
 
 void CTarnList::NoteMouseOverHost(int x, int y, bool buttonDown) {

@@ -480,6 +480,23 @@ TEST_F(ListMouseTest, ADoubleClickOpensOnceAndItsReleaseChangesNothingMore) {
   EXPECT_EQ(pane->SelCount(), 1);
 }
 
+TEST_F(ListMouseTest, ADragStartsOnlyPastEightPixelsAndNeverWithTheMiddleButton) {
+  int drags = 0;
+  pane->RunDragLoop = [&](IDataObject*, IDropSource*, DWORD, DWORD*) { return ++drags, S_OK; };
+  const POINT p = NamePoint(1);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, p);
+  Send(WM_MOUSEMOVE, MK_LBUTTON, POINT{p.x + 8, p.y - 8});
+  EXPECT_EQ(drags, 0);
+  Send(WM_MOUSEMOVE, MK_LBUTTON, POINT{p.x, p.y + 9});
+  EXPECT_EQ(drags, 1);
+  EXPECT_TRUE(pane->MouseState().DragDone);
+  Send(WM_LBUTTONUP, 0, p);  // the drag took the release
+  EXPECT_EQ(events.buttonClicks, 0);
+  Send(WM_MBUTTONDOWN, MK_MBUTTON, p);
+  Send(WM_MOUSEMOVE, MK_MBUTTON, POINT{p.x + 40, p.y + 40});
+  EXPECT_EQ(drags, 1);
+}
+
 TEST_F(ListMouseTest, APressFromAnotherWindowOnlyActivatesWhenAsked) {
   settings::EatAlienMouseDown = 1;
   const POINT name = NamePoint(1);
