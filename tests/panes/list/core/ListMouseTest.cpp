@@ -199,6 +199,17 @@ TEST_F(ListMouseTest, TheHotRowFollowsThePointerAndLeavingEndsIt) {
   EXPECT_FALSE(pane->TrackingFlag(false));
   EXPECT_TRUE(pane->HoverText.empty());
   EXPECT_NE(::GetCapture(), pane->hWnd());
+  // The rename box takes its own clicks: opening it ends the hover.
+  Send(WM_MOUSEMOVE, 0, NamePoint(0));
+  ASSERT_EQ(::GetCapture(), pane->hWnd());
+  nvtest::SendKey(pane->hWnd(), VK_F2);
+  ASSERT_TRUE(pane->RenameBoxOpen());
+  EXPECT_NE(::GetCapture(), pane->hWnd());
+  EXPECT_EQ(pane->HotItem, 0);
+  Send(WM_MOUSEMOVE, 0, NamePoint(1));  // no hover while the box is open
+  EXPECT_EQ(pane->HotItem, 0);
+  EXPECT_NE(::GetCapture(), pane->hWnd());
+  pane->CloseRenameBox();
   // Another window taking the pointer ends the hover as leaving does.
   Send(WM_MOUSEMOVE, 0, NamePoint(0));
   ASSERT_EQ(::GetCapture(), pane->hWnd());
