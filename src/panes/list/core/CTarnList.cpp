@@ -137,6 +137,17 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       if (OnKeyDown(static_cast<UINT>(wp), ShiftState())) return 0;
       break;
     case WM_CHAR: OnChar(static_cast<wchar_t>(wp)); return 0;
+    case WM_KEYUP: OnKeyUp(static_cast<UINT>(wp), ShiftState()); return 0;
+    // F10 arrives as a system key; with Shift it asks for the context menu.
+    case WM_SYSKEYDOWN:
+      if (wp == VK_F10 && (ShiftState() & 1)) return 0;
+      break;
+    case WM_SYSKEYUP:
+      if (wp == VK_F10 && (ShiftState() & 1)) {
+        OnKeyUp(VK_F10, ShiftState());
+        return 0;
+      }
+      break;
     case WM_LBUTTONDOWN: OnButtonDown(1, ShiftState(), x, y, false); return 0;
     case WM_RBUTTONDOWN: OnButtonDown(2, ShiftState(), x, y, false); return 0;
     case WM_MBUTTONDOWN: OnButtonDown(4, ShiftState(), x, y, false); return 0;
@@ -146,15 +157,53 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MBUTTONUP: OnButtonUp(4, ShiftState(), x, y); return 0;
     case WM_VSCROLL: OnVScroll(LOWORD(wp)); return 0;
     case WM_MOUSEMOVE:
-      if (bandPending_) BandMove(x, y);
-      if (dragCandidate_ && (wp & (MK_LBUTTON | MK_RBUTTON)) &&
-          (std::abs(x - downPt_.x) > ::GetSystemMetrics(SM_CXDRAG) ||
-           std::abs(y - downPt_.y) > ::GetSystemMetrics(SM_CYDRAG))) {
+      NoteMouseOverHost(x, y, (wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0);
+      if (!(wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
+        TrackPointer(x, y, ShiftState());
+        return 0;
+      }
+      if (bandPending_) {
+        BandMove(x, y);
+        if (bandActive_ && HotItem) EndHover(false, false, true);
+      }
+      if (PreviewShown && Preview) {
+        DownX = static_cast<float>(x);
+        DownY = static_cast<float>(y);
+        Preview->MoveTo(x, y);
+        return 0;
+      }
+      if (dragCandidate_ && MouseDownSeen && (wp & (MK_LBUTTON | MK_RBUTTON)) && PastDragThreshold(x, y)) {
         selectOnUp_ = renameArmed_ = false;
+        EndHover(true, false, true);
+        LastHit.DragDone = true;
+        // A drag takes the pressed item with the selection.
+        if (IsValidPos(LastHit.HitPos) && !IsSelectedAt(LastHit.HitPos)) MoveFocusTo(LastHit.HitPos);
+        PaneDragActive() = true;
         StartDrag((wp & MK_RBUTTON) ? 2 : 1);
+        PaneDragActive() = false;
+        MouseDownSeen = false;  // the drag took the release
+      }
+      return 0;
+    case WM_MOUSELEAVE:
+      leaveTracked_ = false;
+      if (MouseInList && !hoverCaptured_) {
+        POINT pt;
+        ::GetCursorPos(&pt);
+        ::ScreenToClient(hwnd, &pt);
+        LeaveList(pt.x, pt.y);
       }
       return 0;
     case WM_CAPTURECHANGED:
+      if (hoverCaptured_ && reinterpret_cast<HWND>(lp) != hwnd) {
+        // Another window took the pointer: the hover ends as on leaving.
+        hoverCaptured_ = false;
+        if (MouseInList) {
+          POINT pt;
+          ::GetCursorPos(&pt);
+          ::ScreenToClient(hwnd, &pt);
+          LeaveList(pt.x, pt.y);
+        }
+      }
       if (bandPending_ && reinterpret_cast<HWND>(lp) != hwnd) BandEnd();
       return 0;
     case WM_MOUSEWHEEL: {
@@ -187,6 +236,7 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_DESTROY:
+      EndHover(true, true, false);
       if (dropRegistered_) ::RevokeDragDrop(hwnd);
       dropRegistered_ = false;
       if (timerRunning_) ::KillTimer(hwnd, kRenameTimer);
@@ -275,6 +325,8 @@ void CTarnList::cLi(bool cv, bool cs, bool su, bool km) {
   focusItem_ = -1;
   lastClickPos_ = -1;
   renameArmed_ = false;
+  HotItem = 0;  // the hovered row went with the items
+  FolderPopupPos = -1;
   NoticeText.clear();
   if (!su) {
     Painter.Layout.topPos = 0;
