@@ -7,6 +7,7 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/LoadPhase.h"
 #include "mainwindow/load/Closing.h"
+#include "mainwindow/layout/FrameParts.h"
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/layout/ScreenUpdateLock.h"
 #include "mainwindow/load/SaveAll.h"
@@ -331,7 +332,12 @@ void frmMain::WireNavigation() {
   panes_.onPaneFocused = [this](int pane) {
     if (pane != ActivePane) SetActivePane(pane);
   };
-  panes_.onListChanged = [this](int pane) { UpdateStatus(pane); };
+  panes_.onListChanged = [this](int pane) {
+    UpdateStatus(pane);
+    // The info panel shows the active list's focused item.
+    if (frame_ && pane == ActivePane && layout_.settings.ShowInfoPanel)
+      if (CTarnList* list = panes_.List(pane)) frame_->ShowItem(list->GetItemPath(-1));
+  };
   panes_.onItemActivate = [this](int pane, const std::wstring& path, std::int32_t kind) {
     if (kind != kItemFolder) return;
     SetActivePane(pane);
@@ -487,6 +493,9 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       layout_.minPaneHeight = 0;  // fonts or metrics changed: measured again
       if (layoutHost_) LayoutWindow(true);
       break;
+    case WM_INITMENUPOPUP:
+      if (frame_ && !HIWORD(lp)) frame_->MenuOpening(reinterpret_cast<HMENU>(wp));
+      return 0;
     case WM_XBUTTONUP:
       if (settings::XButtonSupport == 1)
         StepHistory(HIWORD(wp) & XBUTTON1 ? kKeyBack : kKeyForward);
@@ -514,6 +523,7 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       AppClosing = true;
       addressBar_.reset();
       addressField_.reset();
+      if (frame_) frame_->Release();
       InstallImgPool(nullptr);
       RemoveTrayIcon();
       if (delayHost_) delayHost_->timer.StopDelayTimer();

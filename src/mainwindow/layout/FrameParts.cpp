@@ -1,0 +1,111 @@
+#include "mainwindow/layout/FrameParts.h"
+#include "controls/forms/Scale.h"
+#include "lang/Translate.h"
+#include "settings/keys/SettingVars.h"
+#include "app/access/AccessChecks.h"
+
+namespace nv {
+
+namespace {
+constexpr int kCanvasId = 4201;
+constexpr int kFirstOptionId = 4210;
+constexpr const wchar_t* kOptionCaptions[5] = {L"Line numbers", L"Word wrap", L"Hex", L"Binary as text",
+                                               L"High characters"};
+}  // namespace
+
+FrameParts::FrameParts(HWND window, layout::LayoutSettings& settings, RawViewEngine& engine)
+    : window_(window), settings_(settings), engine_(engine) {
+  MenuBarServices m;
+  m.showMainMenu = &settings_.ShowMainMenu;
+  menuBar_ = std::make_unique<MainMenuBar>(window, std::move(m));
+  // The bar starts hidden; the first layout shows it when "ShowMainMenu" is on.
+  menuBar_->ShowMainMenuBar(2, false);
+
+  infoPanel_ = std::make_unique<InfoPanelPages>(window);
+  PreviewBoxServices p;
+  p.borderStyle = [] { return static_cast<int>(settings::MainControlsBorderStyle); };
+  p.dark = [] { return Darkmode == 1; };
+  p.previewPaneShown = [this] { return settings_.ShowPreviewPane; };
+  preview_ = std::make_unique<PreviewBox>(window, std::move(p));
+  preview_->SetPreviewPage(infoPanel_->Page(kPagePreview));
+
+  // The Raw View page: the canvas with its scroll bars, and the info box with
+  // the status lines and the option check boxes.
+  HWND page = infoPanel_->Page(kPageRawView);
+  canvas_ = CreateRawViewCanvas(page, engine_, kCanvasId);
+  infoBox_ = InfoPanelPages::CreateContainer(page, true);
+  HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  HINSTANCE inst = ::GetModuleHandleW(nullptr);
+  const int rowHeight = Scaled(18);
+  for (int i = 0; i < 5; ++i) {
+    labels_[static_cast<size_t>(i)] = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX |
+                                                                               SS_ENDELLIPSIS | SS_NOTIFY,
+                                                        Scaled(6), Scaled(4) + i * rowHeight, Scaled(206), rowHeight,
+                                                        infoBox_, nullptr, inst, nullptr);
+    options_[static_cast<size_t>(i)] = ::CreateWindowExW(
+        0, L"BUTTON", Translate(std::wstring_view(kOptionCaptions[i])).c_str(),
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, Scaled(6) + (i % 2) * Scaled(106),
+        Scaled(4) + 5 * rowHeight + (i / 2) * rowHeight, Scaled(104), rowHeight, infoBox_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstOptionId + i)), inst, nullptr);
+    ::SendMessageW(labels_[static_cast<size_t>(i)], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    ::SendMessageW(options_[static_cast<size_t>(i)], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  // Labels 2 and 3 belong to pages of the info panel that do not exist yet.
+  ::ShowWindow(labels_[2], SW_HIDE);
+  ::ShowWindow(labels_[3], SW_HIDE);
+
+  RawViewHost host;
+  host.currentItemPath = [this] { return item_; };
+  host.refreshActivePane = [this] { ShowItem(item_); };
+  host.showInfoPanelAgain = [this] { LayoutRawViewPage(true); };
+  rawPage_ = std::make_unique<RawViewPage>(engine_, std::move(host));
+
+  RawViewTabHost tab;
+  tab.tabInView = [this] { return settings_.ShowInfoPanel && infoPanel_->CurrentPage() == kPageRawView; };
+  tab.options = [this] {
+    std::array<bool, 5> o{};
+    for (int i = 0; i < 5; ++i)
+      o[static_cast<size_t>(i)] = ::SendMessageW(options_[static_cast<size_t>(i)], BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return o;
+  };
+  tab.setLabel = [this](int i, const std::wstring& text) {
+    if (i >= 0 && i < 5) ::SetWindowTextW(labels_[static_cast<size_t>(i)], text.c_str());
+  };
+  rawTab_ = std::make_unique<RawViewTab>(engine_, std::move(tab));
+  infoPanel_->onCommand = [this](HWND, int id, int code) {
+    if (id >= kFirstOptionId && id < kFirstOptionId + 5 && code == BN_CLICKED) {
+      bool excluded = false;
+      rawTab_->ShowRawView(item_, true, false, true, excluded);
+    }
+  };
+  infoPanel_->onResized = [this] { LayoutRawViewPage(true); };
+}
+
+FrameParts::~FrameParts() { Release(); }
+
+void FrameParts::Release() {
+  menuBar_.reset();
+  if (engine_.Canvas() == canvas_) engine_.Attach(nullptr, nullptr, nullptr);
+}
+
+void FrameParts::LayoutRawViewPage(bool relayout) {
+  if (!rawPage_) return;
+  rawPage_->LayoutRawViewPage(infoPanel_->Page(kPageRawView), canvas_, infoBox_, ScreenScale(), 0, relayout);
+}
+
+void FrameParts::ShowItem(const std::wstring& path) {
+  item_ = path;
+  bool excluded = false;
+  if (rawTab_) rawTab_->ShowRawView(path, false, true, false, excluded);
+}
+
+void FrameParts::MenuOpening(HMENU menu) {
+  if (!menuBar_) return;
+  for (int i = 0; i < kMainMenuCount; ++i)
+    if (menuBar_->TopMenu(i) == menu) {
+      if (prepareMenu) prepareMenu(i, menu);
+      return;
+    }
+}
+
+}  // namespace nv
