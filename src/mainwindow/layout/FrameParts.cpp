@@ -3,6 +3,8 @@
 #include "lang/Translate.h"
 #include "settings/keys/SettingVars.h"
 #include "app/access/AccessChecks.h"
+#include "app/startup/AdminFile.h"
+#include "settings/GeneralMoreVars.h"
 
 namespace nv {
 
@@ -21,6 +23,7 @@ FrameParts::FrameParts(HWND window, layout::LayoutSettings& settings, RawViewEng
   // The bar starts hidden; the first layout shows it when "ShowMainMenu" is on.
   menuBar_->ShowMainMenuBar(2, false);
 
+  strip_ = std::make_unique<ReadOnlyStrip>(window);
   infoPanel_ = std::make_unique<InfoPanelPages>(window);
   PreviewBoxServices p;
   p.borderStyle = [] { return static_cast<int>(settings::MainControlsBorderStyle); };
@@ -86,6 +89,11 @@ FrameParts::~FrameParts() { Release(); }
 void FrameParts::Release() {
   menuBar_.reset();
   if (engine_.Canvas() == canvas_) engine_.Attach(nullptr, nullptr, nullptr);
+}
+
+int FrameParts::ArrangeReadOnlyBar(int width) {
+  // Profile flag 2: a read-only instance.
+  return strip_->Arrange(ParseReadOnlyBar((ProfileFlags & 2) != 0, general::ReadOnlyBar), width);
 }
 
 void FrameParts::LayoutRawViewPage(bool relayout) {

@@ -5,6 +5,7 @@
 #include "mainwindow/layout/InfoPanelPages.h"
 #include "mainwindow/layout/LayoutTypes.h"
 #include "mainwindow/layout/PreviewBox.h"
+#include "mainwindow/layout/ReadOnlyBar.h"
 #include "mainwindow/menubar/MainMenuBar.h"
 #include "mainwindow/rawview/RawView.h"
 #include "preview/infopanel/rawview/RawViewTab.h"
@@ -34,6 +35,9 @@ public:
   HWND StatusLabel(int i) const { return labels_[static_cast<size_t>(i)]; }
   HWND OptionBox(int i) const { return options_[static_cast<size_t>(i)]; }
 
+  // The read-only instance's strip at the top; returns its height.
+  int ArrangeReadOnlyBar(int width);
+  HWND ReadOnlyStripWindow() const { return strip_ ? strip_->hwnd() : nullptr; }
   // Lays the Raw View page out (the layout and the start-up call it).
   void LayoutRawViewPage(bool relayout);
   // The item the info panel shows changed (the active list's focused item).
@@ -50,6 +54,7 @@ private:
   RawViewEngine& engine_;
   std::unique_ptr<MainMenuBar> menuBar_;
   std::unique_ptr<PreviewBox> preview_;
+  std::unique_ptr<ReadOnlyStrip> strip_;
   std::unique_ptr<InfoPanelPages> infoPanel_;
   std::unique_ptr<RawViewPage> rawPage_;
   std::unique_ptr<RawViewTab> rawTab_;

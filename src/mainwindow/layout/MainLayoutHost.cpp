@@ -61,6 +61,7 @@ int MainLayoutHost::ArrangeBars() {
   ::GetClientRect(window_, &rc);
   BarsInput in;
   in.clientWidth = rc.right;
+  in.infoBarHeight = frame_ ? frame_->ArrangeReadOnlyBar(rc.right) : 0;
   in.addressInnerHeight = Scaled(22);
   const BarsResult r = ArrangeBarsLayout(settings_, in);
   if (settings_.ShowAddressBar && panes_.AddressBar) {

@@ -98,8 +98,7 @@ PreviewBox::PreviewBox(HWND window, PreviewBoxServices services) : window_(windo
     // The image view is the one shown by default; the preview shows the others as it needs them.
     const DWORD visible = i == kPreviewImage ? WS_VISIBLE : 0;
     controls_[static_cast<size_t>(i)] =
-        ::CreateWindowExW(0, kPartClass, L"", WS_CHILD | visible, 0, 0, 10, 10, page_ ? page_ : window_, nullptr, inst,
-                          nullptr);
+        ::CreateWindowExW(0, kPartClass, L"", WS_CHILD | visible, 0, 0, 10, 10, box_, nullptr, inst, nullptr);
     ::ShowWindow(controls_[static_cast<size_t>(i)], visible ? SW_SHOWNA : SW_HIDE);
   }
 }

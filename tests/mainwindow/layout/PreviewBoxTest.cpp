@@ -2,6 +2,7 @@
 // and the display controls that move between the box and the info panel.
 #include "mainwindow/layout/InfoPanelPages.h"
 #include "mainwindow/layout/PreviewBox.h"
+#include "mainwindow/layout/ReadOnlyBar.h"
 #include "platform/Scoped.h"
 #include "platform/Unique.h"
 #include "testing/Harness.h"
@@ -102,6 +103,30 @@ TEST_F(PreviewBoxTest, DisplayControlsMoveOnlyWhenTheBoxChangesVisibility) {
   EXPECT_EQ(PreviewBox::ForeColourOf(box_->Control(kPreviewMessage)), box_->pageFore);
   box_->ShowPreviewBox(true);
   EXPECT_EQ(PreviewBox::BackColourOf(box_->Control(kPreviewImage)), box_->boxBack);
+}
+
+TEST(ReadOnlyBar, ShownForAReadOnlyInstanceWithThreeParts) {
+  struct Case {
+    bool readOnly;
+    const wchar_t* setting;
+    bool shown;
+    COLORREF back, fore;
+    const wchar_t* text;
+  } cases[] = {
+      {true, L"FF0000;FFFFFF;Read-only copy", true, RGB(255, 0, 0), RGB(255, 255, 255), L"Read-only copy"},
+      {true, L"00FF00;000000;", true, RGB(0, 255, 0), 0, L""},
+      {true, L"FF0000;FFFFFF", false, 0, 0, L""},
+      {false, L"FF0000;FFFFFF;Read-only copy", false, 0, 0, L""},
+      {true, L"zz;0000FF;text;more", true, 0, RGB(0, 0, 255), L"text"},
+  };
+  for (const Case& c : cases) {
+    const ReadOnlyBarSpec s = ParseReadOnlyBar(c.readOnly, c.setting);
+    EXPECT_EQ(s.shown, c.shown) << c.setting;
+    if (!c.shown) continue;
+    EXPECT_EQ(s.back, c.back) << c.setting;
+    EXPECT_EQ(s.fore, c.fore) << c.setting;
+    EXPECT_EQ(s.text, c.text) << c.setting;
+  }
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "mainwindow/layout/FrameParts.h"
 #include "mainwindow/load/Closing.h"
 #include "settings/GeneralVars.h"
+#include "settings/GeneralMoreVars.h"
+#include "app/startup/AdminFile.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
+#include "platform/Scoped.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 
@@ -98,6 +101,37 @@ TEST(MainFrame, TheLayoutShowsAndHidesTheMenuBar) {
   main.LayoutWindow(true);
   EXPECT_EQ(::GetMenu(hwnd), bar);
   main.Frame()->prepareMenu = nullptr;
+
+  // A read-only instance shows its strip above the bars.
+  const long flags = ProfileFlags;
+  ProfileFlags |= 2;
+  general::ReadOnlyBar = L"FF0000;FFFFFF;Read-only";
+  main.LayoutWindow(true);
+  HWND strip = main.Frame()->ReadOnlyStripWindow();
+  ASSERT_TRUE(::IsWindowVisible(strip));
+  const RECT r = ClientBounds(strip, hwnd);
+  EXPECT_EQ(r.top, 0);
+  EXPECT_GT(r.bottom, 8);
+  EXPECT_EQ(ClientBounds(main.Panes().AddressBar, hwnd).top, r.bottom + 2) << "the address bar below, its margin 2";
+  nvtest::PumpUntilIdle();
+  ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  nvtest::PumpUntilIdle();
+  {
+    POINT at{2, 1};
+    ::ClientToScreen(strip, &at);
+    // Read through a copy, as the screenshots do.
+    WindowDC screen(nullptr);
+    UniqueDC mem(::CreateCompatibleDC(screen.get()));
+    UniqueBitmap one(::CreateCompatibleBitmap(screen.get(), 1, 1));
+    SelectGuard select(mem.get(), one.get());
+    ::BitBlt(mem.get(), 0, 0, 1, 1, screen.get(), at.x, at.y, SRCCOPY);
+    EXPECT_EQ(::GetPixel(mem.get(), 0, 0), RGB(255, 0, 0)) << "the strip in its background colour";
+  }
+  ProfileFlags = flags;
+  general::ReadOnlyBar.clear();
+  main.LayoutWindow(true);
+  EXPECT_FALSE(::IsWindowVisible(strip));
+  EXPECT_EQ(ClientBounds(main.Panes().AddressBar, hwnd).top, 2);
 }
 
 TEST(MainFrame, PreviewBoxAndInfoPanelWithTheRawView) {

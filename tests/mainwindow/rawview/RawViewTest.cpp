@@ -3,6 +3,7 @@
 #include "app/util/MsgBox.h"
 #include "mainwindow/rawview/RawView.h"
 #include "preview/infopanel/rawview/RawViewEngine.h"
+#include "preview/infopanel/rawview/RawViewTab.h"
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
@@ -342,6 +343,59 @@ TEST_F(RawViewTest, ScrollRangesAndAHexListingOnScreen) {
   EXPECT_TRUE(engine_.IsRawLineMarked(2));
   nvtest::PumpUntilIdle();
   nvtest::SaveScreenshot(window_.get(), L"rawview-hex");
+}
+
+TEST_F(RawViewTest, TheTabLoadsOnlyWhatChangedAndOnlyWhileInView) {
+  bool inView = true;
+  std::wstring labels[5];
+  RawViewTabHost h;
+  h.tabInView = [&] { return inView; };
+  h.setLabel = [&](int i, const std::wstring& text) { labels[i] = text; };
+  RawViewTab tab(engine_, h);
+  const std::wstring a = folder_ + L"\\a.txt", b = folder_ + L"\\b.txt";
+  WriteBytes(a, "alpha\r\n");
+  WriteBytes(b, "beta\nbeta\n");
+  bool excluded = false;
+  tab.ShowRawView(a, false, true, false, excluded);
+  EXPECT_EQ(tab.Loads, 1);
+  EXPECT_EQ(labels[0], L"DOS file: 7 bytes");
+  EXPECT_EQ(labels[1], L"Ascii view: 1 line");
+  EXPECT_TRUE(tab.RawViewShown);
+  tab.ShowRawView(a, false, true, false, excluded);
+  EXPECT_EQ(tab.Loads, 1) << "unchanged: not loaded again";
+  FILETIME later = tab.RawLastModified;
+  later.dwHighDateTime += 1;
+  {
+    UniqueFile f(::CreateFileW(a.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr));
+    ::SetFileTime(f.get(), nullptr, nullptr, &later);
+  }
+  tab.ShowRawView(a, false, true, false, excluded);
+  EXPECT_EQ(tab.Loads, 2) << "modified: loaded again";
+
+  inView = false;
+  tab.ShowRawView(b, false, true, false, excluded);
+  EXPECT_EQ(tab.Loads, 2) << "a hidden tab reads nothing";
+  EXPECT_EQ(tab.RawLastPath, a);
+
+  tab.ShowRawView(L"", false, false, false, excluded);
+  EXPECT_EQ(labels[0], L"No file selected.");
+  EXPECT_EQ(engine_.State().Mode, RawViewMode::None);
+  EXPECT_FALSE(tab.RawViewShown);
+
+  inView = true;
+  const std::wstring list = settings::NoPrevRaw;
+  settings::NoPrevRaw = L"txt";
+  tab.ShowRawView(b, true, false, false, excluded);
+  EXPECT_TRUE(excluded);
+  EXPECT_EQ(labels[0], L"Excluded from raw view.");
+  settings::NoPrevRaw = list;
+
+  const std::int16_t links = settings::RawViewResolveLinks;
+  settings::RawViewResolveLinks = 1;
+  tab.ShowRawView(folder_ + L"\\gone.txt", true, false, false, excluded);
+  EXPECT_EQ(labels[0], L"File not found.");
+  settings::RawViewResolveLinks = links;
 }
 
 TEST(RawViewPagePlacement, CanvasAndInfoBox) {
