@@ -49,6 +49,8 @@ void frmMain::CreateBars() {
   BarPanes().dualPane = layout_.settings.DP;
   frame_ = std::make_unique<FrameParts>(hwnd_.get(), layout_.settings);
   frame_->LayoutRawViewPage(false);
+  frame_->startRawViewDelay = [this](int ms) { delayHost_->timer.StartDelayTimer(kDelayRawView, ms, false, false); };
+  frame_->stopDelayTimer = [this] { delayHost_->timer.StopDelayTimer(); };
   layoutHost_ = std::make_unique<layout::MainLayoutHost>(hwnd_.get(), panes_, bars_, layout_.settings, frame_.get());
   visitHost_ = std::make_unique<VisitHostImpl>(*this);
   visits_ = std::make_unique<VisitRecorder>(*visitHost_);

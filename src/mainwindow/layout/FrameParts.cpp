@@ -74,6 +74,12 @@ FrameParts::FrameParts(HWND window, layout::LayoutSettings& settings, RawViewEng
   tab.setLabel = [this](int i, const std::wstring& text) {
     if (i >= 0 && i < 5) ::SetWindowTextW(labels_[static_cast<size_t>(i)], text.c_str());
   };
+  tab.scheduleRetry = [this](int ms) {
+    if (startRawViewDelay) startRawViewDelay(ms);
+  };
+  tab.stopDelayTimer = [this] {
+    if (stopDelayTimer) stopDelayTimer();
+  };
   rawTab_ = std::make_unique<RawViewTab>(engine_, std::move(tab));
   infoPanel_->onCommand = [this](HWND, int id, int code) {
     if (id >= kFirstOptionId && id < kFirstOptionId + 5 && code == BN_CLICKED) {
@@ -105,6 +111,10 @@ void FrameParts::ShowItem(const std::wstring& path) {
   item_ = path;
   bool excluded = false;
   if (rawTab_) rawTab_->ShowRawView(path, false, true, false, excluded);
+}
+
+void FrameParts::ReplayRawView() {
+  if (!item_.empty()) engine_.ViewFirst(item_, -1, false);
 }
 
 void FrameParts::MenuOpening(HMENU menu) {

@@ -42,6 +42,11 @@ public:
   void LayoutRawViewPage(bool relayout);
   // The item the info panel shows changed (the active list's focused item).
   void ShowItem(const std::wstring& path);
+  // The delay timer's raw view action: the item loaded again after a load
+  // that was still running (as a hex view for binary files).
+  void ReplayRawView();
+  std::function<void(int delayMs)> startRawViewDelay;
+  std::function<void()> stopDelayTimer;
   // A menu of the bar is opening; the menu preparation fills it.
   void MenuOpening(HMENU menu);
   std::function<void(int topLevelIndex, HMENU menu)> prepareMenu;

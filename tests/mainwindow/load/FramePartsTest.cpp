@@ -51,6 +51,11 @@ std::wstring MenuText(HMENU m, int pos) {
   return buf;
 }
 
+void CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD) {
+  ::EndMenu();
+  ::PostMessageW(::GetActiveWindow(), WM_CANCELMODE, 0, 0);
+}
+
 RECT ClientBounds(HWND child, HWND parent) {
   RECT r{};
   ::GetWindowRect(child, &r);
@@ -84,6 +89,13 @@ TEST(MainFrame, TheLayoutShowsAndHidesTheMenuBar) {
   ::SendMessageW(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(main.Frame()->MenuBar().LabelMenu()),
                  MAKELPARAM(0, FALSE));
   EXPECT_EQ(prepared, std::vector<int>{2});
+  // Alt+F opens the (empty) File menu through the system's menu key; the menu
+  // is closed from a timer inside its loop.
+  prepared.clear();
+  const UINT_PTR closer = ::SetTimer(nullptr, 0, 200, &CloseMenu);
+  ::SendMessageW(hwnd, WM_SYSCOMMAND, SC_KEYMENU, L'f');
+  ::KillTimer(nullptr, closer);
+  EXPECT_EQ(prepared, std::vector<int>{0});
 
   RECT withMenu{};
   ::GetClientRect(hwnd, &withMenu);
