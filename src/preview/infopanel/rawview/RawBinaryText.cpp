@@ -65,10 +65,11 @@ std::int32_t RawViewEngine::ScanBinaryText(const std::wstring& path, double size
       const int right = static_cast<int>(std::lround(static_cast<double>(i) * bandWidth / blocks));
       if (right > bandRight) {
         HDC dc = SurfaceDC();
-        ::BitBlt(dc, st_.ClientRect.left + bandRight, st_.Border, right - bandRight, st_.LineHeight - 1, nullptr, 0, 0,
-                 DSTINVERT);
+        const RECT band{st_.ClientRect.left + bandRight, st_.Border, st_.ClientRect.left + right,
+                        st_.Border + st_.LineHeight - 1};
+        ::BitBlt(dc, band.left, band.top, band.right - band.left, band.bottom - band.top, nullptr, 0, 0, DSTINVERT);
         bandRight = right;
-        Refresh();
+        Refresh(&band);
       }
     }
   }

@@ -161,9 +161,9 @@ void RawViewEngine::PaintCanvas(HDC target, const RECT& area) {
            area.top, SRCCOPY);
 }
 
-void RawViewEngine::Refresh() {
+void RawViewEngine::Refresh(const RECT* area) {
   if (!canvas_) return;
-  ::InvalidateRect(canvas_, nullptr, FALSE);
+  ::InvalidateRect(canvas_, area, FALSE);
   ::UpdateWindow(canvas_);
 }
 

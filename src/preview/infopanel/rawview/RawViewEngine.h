@@ -163,7 +163,7 @@ private:
   void PaintRawBinaryText(HDC dc, std::int32_t first);
   void DrawHeaderEdge(HDC dc);
   void MeasureClient();
-  void Refresh();
+  void Refresh(const RECT* area = nullptr);
   void EnsureSurface();
   HFONT CanvasFont() const;
 
