@@ -493,6 +493,11 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       layout_.minPaneHeight = 0;  // fonts or metrics changed: measured again
       if (layoutHost_) LayoutWindow(true);
       break;
+    case WM_THEMECHANGED:
+    case WM_SYSCOLORCHANGE:
+      // New colours: the preview box draws its frame again.
+      if (frame_) frame_->Preview().FramePreviewBox();
+      break;
     case WM_INITMENUPOPUP:
       if (frame_ && !HIWORD(lp)) frame_->MenuOpening(reinterpret_cast<HMENU>(wp));
       return 0;

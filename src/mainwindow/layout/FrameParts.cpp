@@ -80,6 +80,36 @@ FrameParts::FrameParts(HWND window, layout::LayoutSettings& settings, RawViewEng
   tab.stopDelayTimer = [this] {
     if (stopDelayTimer) stopDelayTimer();
   };
+  // Status label 0: an error in red, the target of a shortcut in the marked colour.
+  tab.setLabelColour = [this](int i, bool error) {
+    if (i < 0 || i >= 5) return;
+    const COLORREF colour = error ? (Darkmode == 1 ? RGB(250, 86, 168) : RGB(200, 0, 0))
+                            : rawTab_ && rawTab_->ItemIsLinkTarget ? ::GetSysColor(COLOR_HOTLIGHT)
+                                                                    : CLR_INVALID;
+    InfoPanelPages::SetLabelColour(labels_[static_cast<size_t>(i)], colour);
+  };
+  tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                            window, nullptr, inst, nullptr);
+  if (tips_) {
+    ::SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, Scaled(600));
+    for (int i : {0, 1}) {
+      TTTOOLINFOW ti{sizeof ti};
+      ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+      ti.hwnd = infoBox_;
+      ti.uId = reinterpret_cast<UINT_PTR>(labels_[static_cast<size_t>(i)]);
+      ti.lpszText = const_cast<wchar_t*>(L"");
+      ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+    }
+  }
+  tab.setLabelTip = [this](int i, const std::wstring& text) {
+    if (!tips_ || (i != 0 && i != 1)) return;
+    TTTOOLINFOW ti{sizeof ti};
+    ti.hwnd = infoBox_;
+    ti.uId = reinterpret_cast<UINT_PTR>(labels_[static_cast<size_t>(i)]);
+    ti.uFlags = TTF_IDISHWND;
+    ti.lpszText = const_cast<wchar_t*>(text.c_str());
+    ::SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
+  };
   rawTab_ = std::make_unique<RawViewTab>(engine_, std::move(tab));
   infoPanel_->onCommand = [this](HWND, int id, int code) {
     if (id >= kFirstOptionId && id < kFirstOptionId + 5 && code == BN_CLICKED) {
@@ -94,7 +124,20 @@ FrameParts::~FrameParts() { Release(); }
 
 void FrameParts::Release() {
   menuBar_.reset();
+  if (tips_ && ::IsWindow(tips_)) ::DestroyWindow(tips_);
+  tips_ = nullptr;
   if (engine_.Canvas() == canvas_) engine_.Attach(nullptr, nullptr, nullptr);
+}
+
+std::wstring FrameParts::LabelTip(int i) const {
+  if (!tips_) return {};
+  wchar_t text[1024]{};
+  TTTOOLINFOW ti{sizeof ti};
+  ti.hwnd = infoBox_;
+  ti.uId = reinterpret_cast<UINT_PTR>(labels_[static_cast<size_t>(i)]);
+  ti.lpszText = text;
+  ::SendMessageW(tips_, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&ti));
+  return text;
 }
 
 int FrameParts::ArrangeReadOnlyBar(int width) {

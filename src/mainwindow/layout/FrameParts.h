@@ -34,6 +34,8 @@ public:
   HWND RawInfoBox() const { return infoBox_; }
   HWND StatusLabel(int i) const { return labels_[static_cast<size_t>(i)]; }
   HWND OptionBox(int i) const { return options_[static_cast<size_t>(i)]; }
+  // The tooltip text of a status label.
+  std::wstring LabelTip(int i) const;
 
   // The read-only instance's strip at the top; returns its height.
   int ArrangeReadOnlyBar(int width);
@@ -67,6 +69,7 @@ private:
   std::array<HWND, 5> labels_{};   // status labels 0..4 (1: mode, 4: load time)
   std::array<HWND, 5> options_{};  // line numbers, word wrap, hex, binary as text, high characters
   std::wstring item_;
+  HWND tips_ = nullptr;   // tooltips of the status labels; a window of its own, destroyed here
 };
 
 }  // namespace nv

@@ -6,6 +6,7 @@ namespace nv {
 namespace {
 constexpr wchar_t kPanelClass[] = L"NvInfoPanel";
 constexpr wchar_t kPageClass[] = L"NvInfoPage";
+constexpr wchar_t kTextColourProp[] = L"NvTextColour";
 
 // Pages and containers pass their controls' commands up to the panel.
 LRESULT CALLBACK PageProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -32,6 +33,8 @@ LRESULT CALLBACK PanelProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
+      if (HANDLE c = ::GetPropW(reinterpret_cast<HWND>(lp), kTextColourProp))
+        ::SetTextColor(reinterpret_cast<HDC>(wp), static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(c) - 1));
       ::SetBkColor(reinterpret_cast<HDC>(wp), ::GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
     case WM_NCDESTROY: ::SetWindowLongPtrW(h, GWLP_USERDATA, 0); break;
@@ -62,6 +65,12 @@ void InfoPanelPages::SelectPage(int i) {
   ::ShowWindow(pages_[static_cast<size_t>(i)], SW_SHOWNA);
   ::ShowWindow(pages_[static_cast<size_t>(current_)], SW_HIDE);
   current_ = i;
+}
+
+void InfoPanelPages::SetLabelColour(HWND label, COLORREF colour) {
+  if (colour == CLR_INVALID) ::RemovePropW(label, kTextColourProp);
+  else ::SetPropW(label, kTextColourProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(colour) + 1));
+  ::InvalidateRect(label, nullptr, TRUE);
 }
 
 HWND InfoPanelPages::CreateContainer(HWND parent, bool framed) {

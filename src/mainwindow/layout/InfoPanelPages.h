@@ -33,6 +33,8 @@ public:
 
   // A framed container for controls on a page (the raw view's info box).
   static HWND CreateContainer(HWND parent, bool framed);
+  // The text colour of a label on a page (CLR_INVALID: the normal colour).
+  static void SetLabelColour(HWND label, COLORREF colour);
 
 private:
   HWND panel_ = nullptr;   // children of the main window, destroyed with it

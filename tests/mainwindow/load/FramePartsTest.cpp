@@ -187,6 +187,7 @@ TEST(MainFrame, PreviewBoxAndInfoPanelWithTheRawView) {
   ::GetWindowTextW(parts.StatusLabel(1), text, 128);
   EXPECT_STREQ(text, L"Ascii view: 3 lines");
   EXPECT_TRUE(::IsWindowVisible(parts.RawCanvas()));
+  EXPECT_EQ(parts.LabelTip(0).substr(0, 17 + file.size()), L"Previewed file: " + file + L"\r");
   EXPECT_EQ(parts.RawTab().Loads, 1);
   parts.ShowItem(file);
   EXPECT_EQ(parts.RawTab().Loads, 1) << "an unchanged file is not loaded again";
