@@ -156,6 +156,12 @@ void FrameParts::ShowItem(const std::wstring& path) {
   if (rawTab_) rawTab_->ShowRawView(path, false, true, false, excluded);
 }
 
+void FrameParts::InfoPanelShown(bool shown) {
+  if (!rawTab_) return;
+  bool excluded = false;
+  rawTab_->ShowRawView(shown ? item_ : std::wstring(), false, false, false, excluded);
+}
+
 void FrameParts::ReplayRawView() {
   if (!item_.empty()) engine_.ViewFirst(item_, -1, false);
 }

@@ -42,6 +42,8 @@ public:
   HWND ReadOnlyStripWindow() const { return strip_ ? strip_->hwnd() : nullptr; }
   // Lays the Raw View page out (the layout and the start-up call it).
   void LayoutRawViewPage(bool relayout);
+  // The info panel was shown or hidden: a hidden panel holds no file open.
+  void InfoPanelShown(bool shown);
   // The item the info panel shows changed (the active list's focused item).
   void ShowItem(const std::wstring& path);
   // The delay timer's raw view action: the item loaded again after a load

@@ -150,6 +150,10 @@ void MainLayoutHost::InfoPanelResized() {
   if (frame_) frame_->LayoutRawViewPage(true);
 }
 
+void MainLayoutHost::InfoPanelShown(bool shown, bool) {
+  if (frame_) frame_->InfoPanelShown(shown);
+}
+
 void MainLayoutHost::ResetCrumbs() {
   for (CCrumb& crumb : bars_.Crumb) crumb.Refresh(false, false);
 }

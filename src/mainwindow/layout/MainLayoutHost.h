@@ -36,6 +36,7 @@ public:
   void ResetCrumbs() override;
   void PreviewAreaResized() override;
   void InfoPanelResized() override;
+  void InfoPanelShown(bool shown, bool itemWasInView) override;
 
   // The window of an element; null when the window has none.
   HWND ElementWindow(Element e) const;

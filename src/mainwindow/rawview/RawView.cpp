@@ -220,7 +220,10 @@ void RawViewPage::SetRawViewFont(const std::wstring& face, float size) {
     engine_.State().LineHeight = tm.tmHeight;
     offsetWidth_ = 10 * zero.cx;
   }
-  if (canvas) ::SendMessageW(canvas, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+  if (canvas) {
+    ::SendMessageW(canvas, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    engine_.SurfaceDC();  // the drawing surface takes the new font, so the old one is free to go
+  }
   font_ = std::move(font);
 }
 

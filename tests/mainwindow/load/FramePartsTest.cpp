@@ -205,4 +205,10 @@ TEST(MainFrame, PreviewBoxAndInfoPanelWithTheRawView) {
   EXPECT_EQ(::GetParent(parts.Preview().Control(kPreviewImage)), parts.InfoPanel().Page(kPagePreview));
   main.Layout().settings.ShowInfoPanel = false;
   main.LayoutWindow(true);
+  EXPECT_EQ(TheRawView().State().Mode, RawViewMode::None) << "a hidden panel holds no file open";
+  main.Layout().settings.ShowInfoPanel = true;
+  main.LayoutWindow(true);
+  EXPECT_EQ(TheRawView().State().Mode, RawViewMode::Hex) << "shown again: the item comes back";
+  main.Layout().settings.ShowInfoPanel = false;
+  main.LayoutWindow(true);
 }
