@@ -8,6 +8,7 @@
 #include "settings/GeneralMoreVars.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/ExistTests.h"
+#include "util/paths/LocationCaption.h"
 #include "util/paths/UrlForms.h"
 #include "util/text/NumberFormat.h"
 #include "util/text/Templates.h"
@@ -52,7 +53,10 @@ int DetectTextEncoding(const std::wstring& path, std::wstring& errorText) {
   return r.textType >= kEncAscii && r.textType <= kEncBinary ? r.textType : kEncAscii;
 }
 
-bool FileOrUrlExists(const std::wstring& path) { return IsURL(path) || FileExists(path); }
+// URLs and portable-device items first: the file test only when both fail.
+bool FileOrUrlExists(const std::wstring& path) {
+  return IsURL(path) || FindPortableDevice(path) || FileExists(path);
+}
 
 void Fill(HDC dc, const RECT& rc, COLORREF colour) {
   if (rc.right <= rc.left || rc.bottom <= rc.top) return;

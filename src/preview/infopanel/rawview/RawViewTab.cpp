@@ -4,6 +4,7 @@
 #include "settings/keys/SettingVars.h"
 #include "util/locations/Shortcuts.h"
 #include "util/paths/ExistTests.h"
+#include "util/paths/PathText.h"
 #include "util/text/ExtList.h"
 #include "util/text/NumberFormat.h"
 #include <stdexcept>
@@ -100,7 +101,10 @@ void RawViewTab::ShowRawView(std::wstring path, bool force, bool onlyIfChanged, 
     statement = 6;
     if (excluded) label(0, Tr(L"Excluded from raw view."));
     else if (path.empty()) label(0, Tr(L"No file selected."));
-    else tip(0, L"");
+    else if (IsInPortableDevice(path)) {
+      label(0, Tr(L"Could not open file."));
+      return;
+    } else tip(0, L"");
     tip(0, L"");
     label(1, L"");
     label(4, L"");
