@@ -5,6 +5,7 @@
 #include "app/access/AccessChecks.h"
 #include "app/startup/AdminFile.h"
 #include "settings/GeneralMoreVars.h"
+#include "settings/UndoViewReportKeys.h"
 
 namespace nv {
 
@@ -52,6 +53,10 @@ FrameParts::FrameParts(HWND window, layout::LayoutSettings& settings, RawViewEng
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstOptionId + i)), inst, nullptr);
     ::SendMessageW(labels_[static_cast<size_t>(i)], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     ::SendMessageW(options_[static_cast<size_t>(i)], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // The [FileView] check box settings read these boxes when they are saved.
+    SettingControl& setting = fileview::RawViewChecks[i];
+    ::SendMessageW(options_[static_cast<size_t>(i)], BM_SETCHECK, setting.value == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
+    setting.hwnd = options_[static_cast<size_t>(i)];
   }
   // Labels 2 and 3 belong to pages of the info panel that do not exist yet.
   ::ShowWindow(labels_[2], SW_HIDE);
@@ -124,6 +129,12 @@ FrameParts::~FrameParts() { Release(); }
 
 void FrameParts::Release() {
   menuBar_.reset();
+  for (int i = 0; i < 5; ++i) {
+    SettingControl& setting = fileview::RawViewChecks[i];
+    if (setting.hwnd != options_[static_cast<size_t>(i)] || !setting.hwnd) continue;
+    setting.value = ::SendMessageW(setting.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    setting.hwnd = nullptr;
+  }
   if (tips_ && ::IsWindow(tips_)) ::DestroyWindow(tips_);
   tips_ = nullptr;
   if (engine_.Canvas() == canvas_) engine_.Attach(nullptr, nullptr, nullptr);

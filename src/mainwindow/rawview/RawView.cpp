@@ -5,6 +5,9 @@
 #include "controls/dialogs/DialogHelpers.h"
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
+#include "settings/FontKeys.h"
+#include "settings/UndoViewReportKeys.h"
+#include "app/access/AccessChecks.h"
 #include "util/paths/ExistTests.h"
 #include "util/paths/PathText.h"
 #include "util/shell/ControlText.h"
@@ -75,10 +78,6 @@ std::wstring TempTextFile() {
 }
 }  // namespace
 
-RawViewSettings& RawViewOptions() {
-  static RawViewSettings s;
-  return s;
-}
 
 RawViewPagePlacement PlaceRawViewPage(int pageWidth, int pageHeight, bool showInfos, int tabStripState) {
   RawViewPagePlacement p;
@@ -110,7 +109,7 @@ void RawViewPage::LayoutRawViewPage(HWND page, HWND canvas, HWND infoBox, double
   HWND hbar = canvas == engine_.Canvas() ? engine_.HBar() : nullptr;
   HWND vbar = canvas == engine_.Canvas() ? engine_.VBar() : nullptr;
   AttachRawView(canvas, hbar, vbar, false);
-  RawViewCommand(20 + RawViewOptions().font);
+  RawViewCommand(20 + fileview::Font);
   if (relayout) {
     if (host_.layoutRawView) host_.layoutRawView();
     else engine_.LayoutRawView(true, false, true);
@@ -123,7 +122,7 @@ void RawViewPage::AttachRawView(HWND canvas, HWND hbar, HWND vbar, bool reset) {
   if (!canvas) return;
   const bool themed = host_.themed ? host_.themed() : ::IsAppThemed() != FALSE;
   if (themed) {
-    engine_.SetThemedFrame(true, RawViewOptions().darkMode);
+    engine_.SetThemedFrame(true, Darkmode == 1);
     const LONG_PTR ex = ::GetWindowLongPtrW(canvas, GWL_EXSTYLE);
     ::SetWindowLongPtrW(canvas, GWL_EXSTYLE, ex & ~static_cast<LONG_PTR>(WS_EX_CLIENTEDGE));
     ::SetWindowLongPtrW(canvas, GWL_STYLE, ::GetWindowLongPtrW(canvas, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_BORDER));
@@ -161,10 +160,12 @@ void RawViewPage::RawViewCommand(int n) {
   } else if (n < 20) {
     RawViewSelect(n - 10);
   } else if (n < 30) {
-    auto& o = RawViewOptions();
-    o.font = static_cast<std::int16_t>(std::clamp(n - 20, 0, 3));
-    if (o.font == 3) SetRawViewFont(o.editorFont, o.editorFontSize);
-    else SetRawViewFont(kFonts[o.font].face, kFonts[o.font].size);
+    fileview::Font = static_cast<std::int16_t>(std::clamp(n - 20, 0, 3));
+    if (fileview::Font == 3)  // the editor font, or the first font while none is set
+      SetRawViewFont(EditorFontName.empty() ? kFonts[0].face : EditorFontName,
+                     EditorFontSize > 0 ? EditorFontSize : kFonts[0].size);
+    else
+      SetRawViewFont(kFonts[fileview::Font].face, kFonts[fileview::Font].size);
     if (host_.layoutRawView) host_.layoutRawView();
     else engine_.LayoutRawView(true, false, true);
   } else if (n == 30) {

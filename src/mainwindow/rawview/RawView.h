@@ -15,15 +15,6 @@
 
 namespace nv {
 
-// Settings the page uses.
-struct RawViewSettings {
-  std::int16_t font = 1;                 // [FileView] Font, 0..3
-  std::wstring editorFont = L"Courier New";
-  float editorFontSize = 10.0f;
-  bool darkMode = false;
-};
-RawViewSettings& RawViewOptions();
-
 // The main window's side the commands need.
 struct RawViewHost {
   std::function<std::optional<std::wstring>(const std::wstring& defaultName)> saveDialog;  // ".txt" filter

@@ -6,6 +6,8 @@
 #include "preview/infopanel/rawview/RawViewTab.h"
 #include "platform/Unique.h"
 #include "settings/keys/SettingVars.h"
+#include "settings/FontKeys.h"
+#include "settings/UndoViewReportKeys.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -166,14 +168,14 @@ TEST_F(RawViewTest, SelectionFontsAndToggles) {
   EXPECT_EQ(engine_.State().SingleMark, -1);
   engine_.State().SmallFile = true;
 
-  RawViewOptions().editorFont = L"Courier New";
-  RawViewOptions().editorFontSize = 12.0f;
+  EditorFontName = L"Courier New";
+  EditorFontSize = 12.0f;
   page.AttachRawView(canvas_, engine_.HBar(), engine_.VBar(), false);
   page.RawViewCommand(25);
-  EXPECT_EQ(RawViewOptions().font, 3) << "25 is limited to the editor font";
+  EXPECT_EQ(fileview::Font, 3) << "25 is limited to the editor font";
   const int editorWidth = engine_.State().CharWidth;
   page.RawViewCommand(20);
-  EXPECT_EQ(RawViewOptions().font, 0);
+  EXPECT_EQ(fileview::Font, 0);
   EXPECT_GT(editorWidth, engine_.State().CharWidth) << "12 pt is wider than 9 pt";
   EXPECT_EQ(page.OffsetWidth(), 10 * engine_.State().CharWidth);
 
