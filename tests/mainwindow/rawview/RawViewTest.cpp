@@ -400,6 +400,31 @@ TEST_F(RawViewTest, TheTabLoadsOnlyWhatChangedAndOnlyWhileInView) {
   settings::RawViewResolveLinks = links;
 }
 
+TEST_F(RawViewTest, ScrollRangesOfLongAndWrappedTexts) {
+  std::string many;
+  const std::string line = std::string(99, 'x') + "\n";  // 100 characters: wider than the canvas
+  for (int i = 0; i < 40000; ++i) many += line;
+  Load(L"many.txt", many);
+  RawViewState& st = engine_.State();
+  ASSERT_EQ(st.LineCount, 40000);
+  SCROLLINFO si{sizeof si, SIF_ALL};
+  ::GetScrollInfo(engine_.VBar(), SB_CTL, &si);
+  EXPECT_EQ(si.nMax - static_cast<int>(si.nPage) + 1, 32767);
+  EXPECT_DOUBLE_EQ(st.LineScale, (40000.0 - st.VisibleLines + 1) / 32767);
+  EXPECT_TRUE(::IsWindowVisible(engine_.HBar())) << "the lines are wider than the canvas";
+  ::SetScrollPos(engine_.VBar(), SB_CTL, 32767, FALSE);
+  engine_.VerticalScrolled(32767);
+  EXPECT_EQ(st.TopLine, 40000 - st.VisibleLines + 1) << "the last unit reaches the end";
+
+  st.WordWrap = true;
+  engine_.LayoutRawView(true, false, true);
+  EXPECT_FALSE(::IsWindowVisible(engine_.HBar())) << "wrapped lines need no horizontal bar";
+  ::GetScrollInfo(engine_.VBar(), SB_CTL, &si);
+  EXPECT_EQ(si.nMax - static_cast<int>(si.nPage) + 1, 32767);
+  EXPECT_DOUBLE_EQ(st.LineScale, 39999.0 / 32767) << "wrapped: the range counts lines";
+  st.WordWrap = false;
+}
+
 TEST(RawViewPagePlacement, CanvasAndInfoBox) {
   struct Case {
     int w, h;
