@@ -28,20 +28,20 @@ LRESULT CALLBACK StripProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 }
 }  // namespace
 
-ReadOnlyBarSpec ParseReadOnlyBar(bool readOnlyInstance, const std::wstring& setting) {
-  ReadOnlyBarSpec spec;
-  if (!readOnlyInstance || setting.empty()) return spec;
+ReadOnlyBarLook ParseReadOnlyBar(bool readOnlyInstance, const std::wstring& setting) {
+  ReadOnlyBarLook look;
+  if (!readOnlyInstance || setting.empty()) return look;
   const size_t first = setting.find(L';');
-  if (first == std::wstring::npos) return spec;
+  if (first == std::wstring::npos) return look;
   const size_t second = setting.find(L';', first + 1);
-  if (second == std::wstring::npos) return spec;
-  spec.shown = true;
-  spec.back = ToRgb(HexToColor(std::wstring_view(setting).substr(0, first)));
-  spec.fore = ToRgb(HexToColor(std::wstring_view(setting).substr(first + 1, second - first - 1)));
+  if (second == std::wstring::npos) return look;
+  look.shown = true;
+  look.back = ToRgb(HexToColor(std::wstring_view(setting).substr(0, first)));
+  look.fore = ToRgb(HexToColor(std::wstring_view(setting).substr(first + 1, second - first - 1)));
   // The text is the third part; any further ";" parts are not shown.
   const size_t third = setting.find(L';', second + 1);
-  spec.text = setting.substr(second + 1, third == std::wstring::npos ? std::wstring::npos : third - second - 1);
-  return spec;
+  look.text = setting.substr(second + 1, third == std::wstring::npos ? std::wstring::npos : third - second - 1);
+  return look;
 }
 
 ReadOnlyStrip::ReadOnlyStrip(HWND window) {
@@ -55,9 +55,9 @@ ReadOnlyStrip::ReadOnlyStrip(HWND window) {
   font_.reset(::CreateFontIndirectW(&ncm.lfMessageFont));
 }
 
-int ReadOnlyStrip::Arrange(const ReadOnlyBarSpec& spec, int width) {
-  spec_ = spec;
-  if (!spec.shown) {
+int ReadOnlyStrip::Arrange(const ReadOnlyBarLook& look, int width) {
+  look_ = look;
+  if (!look.shown) {
     ::ShowWindow(strip_, SW_HIDE);
     return 0;
   }
@@ -76,7 +76,7 @@ int ReadOnlyStrip::Arrange(const ReadOnlyBarSpec& spec, int width) {
 void ReadOnlyStrip::Paint(HDC dc) {
   RECT rc{};
   ::GetClientRect(strip_, &rc);
-  UniqueBrush back(::CreateSolidBrush(spec_.back));
+  UniqueBrush back(::CreateSolidBrush(look_.back));
   RECT band = rc;
   band.bottom = rc.bottom - 1;  // the strip's last line is the window's own background
   ::FillRect(dc, &band, back.get());
@@ -84,8 +84,8 @@ void ReadOnlyStrip::Paint(HDC dc) {
   ::FillRect(dc, &last, ::GetSysColorBrush(COLOR_BTNFACE));
   SelectGuard select(dc, font_.get());
   ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, spec_.fore);
-  ::DrawTextW(dc, spec_.text.c_str(), static_cast<int>(spec_.text.size()), &rc,
+  ::SetTextColor(dc, look_.fore);
+  ::DrawTextW(dc, look_.text.c_str(), static_cast<int>(look_.text.size()), &rc,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 

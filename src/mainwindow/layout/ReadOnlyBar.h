@@ -7,26 +7,26 @@
 
 namespace nv {
 
-struct ReadOnlyBarSpec {
+struct ReadOnlyBarLook {
   bool shown = false;
   COLORREF back = 0, fore = 0;
   std::wstring text;
 };
 // Shown only for a read-only instance and a setting of at least three parts.
-ReadOnlyBarSpec ParseReadOnlyBar(bool readOnlyInstance, const std::wstring& setting);
+ReadOnlyBarLook ParseReadOnlyBar(bool readOnlyInstance, const std::wstring& setting);
 
 class ReadOnlyStrip {
 public:
   explicit ReadOnlyStrip(HWND window);
   // Shows the strip across `width` pixels when it is asked for; returns its
   // height (0 when none), where the bars begin.
-  int Arrange(const ReadOnlyBarSpec& spec, int width);
+  int Arrange(const ReadOnlyBarLook& look, int width);
   HWND hwnd() const { return strip_; }
   void Paint(HDC dc);
 
 private:
   HWND strip_ = nullptr;   // a child of the main window, destroyed with it
-  ReadOnlyBarSpec spec_;
+  ReadOnlyBarLook look_;
   UniqueFont font_;
 };
 

@@ -120,7 +120,7 @@ TEST(ReadOnlyBar, ShownForAReadOnlyInstanceWithThreeParts) {
       {true, L"zz;0000FF;text;more", true, 0, RGB(0, 0, 255), L"text"},
   };
   for (const Case& c : cases) {
-    const ReadOnlyBarSpec s = ParseReadOnlyBar(c.readOnly, c.setting);
+    const ReadOnlyBarLook s = ParseReadOnlyBar(c.readOnly, c.setting);
     EXPECT_EQ(s.shown, c.shown) << c.setting;
     if (!c.shown) continue;
     EXPECT_EQ(s.back, c.back) << c.setting;

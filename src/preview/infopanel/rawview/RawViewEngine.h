@@ -178,7 +178,7 @@ private:
   std::vector<std::uint8_t> hexBytes_;
 };
 
-// Pure pieces of the binary text scan, testable without a file.
+// The bytes a text run of a binary file is made of.
 bool IsRawTextByte(std::uint8_t b, bool highCharacters);
 
 // The raw view of the program (one per program, like the info panel).
