@@ -166,6 +166,8 @@ TEST(MainFrame, PreviewBoxAndInfoPanelWithTheRawView) {
   EXPECT_FALSE(::IsWindowVisible(parts.Preview().Box()));
   EXPECT_FALSE(::IsWindowVisible(parts.InfoPanel().Panel()));
 
+  const std::int16_t infos = settings::ShowRawViewInfos;
+  settings::ShowRawViewInfos = 1;  // the info box beside the canvas
   main.Layout().settings.ShowPreviewPane = true;
   main.Layout().settings.ShowInfoPanel = true;
   main.LayoutWindow(true);
@@ -196,7 +198,9 @@ TEST(MainFrame, PreviewBoxAndInfoPanelWithTheRawView) {
   nvtest::PumpUntilIdle();
   ::GetWindowTextW(parts.StatusLabel(1), text, 128);
   EXPECT_STREQ(text, L"Hex view: 3 lines");
+  EXPECT_TRUE(::IsWindowVisible(parts.RawInfoBox()));
   nvtest::SaveScreenshot(hwnd, L"frame-infopanel");
+  settings::ShowRawViewInfos = infos;
 
   // Hidden again: the controls go to the info panel's Preview page.
   main.Layout().settings.ShowPreviewPane = false;
