@@ -101,6 +101,7 @@ bool frmMain::MainLoad() {
     panes_.CreateListPanes(hwnd_.get());
     WireNavigation();
     WireWatching();
+    if (frame_) frame_->FollowActiveList(panes_, layout_.settings);
     SetActivePane(ActivePane);
     statement = 4;
     LogTiming(L"Init Color Filters");
@@ -332,12 +333,7 @@ void frmMain::WireNavigation() {
   panes_.onPaneFocused = [this](int pane) {
     if (pane != ActivePane) SetActivePane(pane);
   };
-  panes_.onListChanged = [this](int pane) {
-    UpdateStatus(pane);
-    // The info panel shows the active list's focused item.
-    if (frame_ && pane == ActivePane && layout_.settings.ShowInfoPanel)
-      if (CTarnList* list = panes_.List(pane)) frame_->ShowItem(list->GetItemPath(-1));
-  };
+  panes_.onListChanged = [this](int pane) { UpdateStatus(pane); };
   panes_.onItemActivate = [this](int pane, const std::wstring& path, std::int32_t kind) {
     if (kind != kItemFolder) return;
     SetActivePane(pane);

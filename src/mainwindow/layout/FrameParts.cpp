@@ -167,6 +167,14 @@ void FrameParts::ShowItem(const std::wstring& path) {
   if (rawTab_) rawTab_->ShowRawView(path, false, true, false, excluded);
 }
 
+void FrameParts::FollowActiveList(MainPanes& panes, const layout::LayoutSettings& settings) {
+  panes.onListChanged = [this, &panes, &settings, before = std::move(panes.onListChanged)](int pane) {
+    if (before) before(pane);
+    if (pane == ActivePane && settings.ShowInfoPanel)
+      if (CTarnList* list = panes.List(pane)) ShowItem(list->GetItemPath(-1));
+  };
+}
+
 void FrameParts::InfoPanelShown(bool shown) {
   if (!rawTab_) return;
   bool excluded = false;

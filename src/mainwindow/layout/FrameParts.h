@@ -7,6 +7,7 @@
 #include "mainwindow/layout/PreviewBox.h"
 #include "mainwindow/layout/ReadOnlyBar.h"
 #include "mainwindow/menubar/MainMenuBar.h"
+#include "mainwindow/panes/MainPanes.h"
 #include "mainwindow/rawview/RawView.h"
 #include "preview/infopanel/rawview/RawViewTab.h"
 #include <array>
@@ -42,6 +43,9 @@ public:
   HWND ReadOnlyStripWindow() const { return strip_ ? strip_->hwnd() : nullptr; }
   // Lays the Raw View page out (the layout and the start-up call it).
   void LayoutRawViewPage(bool relayout);
+  // The info panel shows the active list's focused item (added to the
+  // lists' change event).
+  void FollowActiveList(MainPanes& panes, const layout::LayoutSettings& settings);
   // The info panel was shown or hidden: a hidden panel holds no file open.
   void InfoPanelShown(bool shown);
   // The item the info panel shows changed (the active list's focused item).

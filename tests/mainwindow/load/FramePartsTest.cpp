@@ -180,9 +180,12 @@ TEST(MainFrame, PreviewBoxAndInfoPanelWithTheRawView) {
   EXPECT_GT(panel.bottom - panel.top, 50);
   for (int i = 0; i < kPreviewControlCount; ++i) EXPECT_EQ(::GetParent(parts.Preview().Control(i)), parts.Preview().Box());
 
-  // The info panel shows the raw view of the item it is given.
-  parts.ShowItem(file);
+  // The info panel shows the raw view of the active list's focused item.
+  CTarnList& list = *main.Panes().ListPane1;
+  ASSERT_EQ(list.Count(), 1);
+  list.SelectOnly(0, true);
   nvtest::PumpUntilIdle();
+  ASSERT_EQ(list.GetItemPath(-1), file);
   wchar_t text[128]{};
   ::GetWindowTextW(parts.StatusLabel(0), text, 128);
   EXPECT_STREQ(text, L"DOS file: 37 bytes");
