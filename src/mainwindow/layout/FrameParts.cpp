@@ -77,7 +77,9 @@ FrameParts::FrameParts(HWND window, layout::LayoutSettings& settings, RawViewEng
     return o;
   };
   tab.setLabel = [this](int i, const std::wstring& text) {
-    if (i >= 0 && i < 5) ::SetWindowTextW(labels_[static_cast<size_t>(i)], text.c_str());
+    if (i < 0 || i >= 5) return;
+    ::SetWindowTextW(labels_[static_cast<size_t>(i)], text.c_str());
+    ::UpdateWindow(labels_[static_cast<size_t>(i)]);  // "Loading..." shows before a long load
   };
   tab.scheduleRetry = [this](int ms) {
     if (startRawViewDelay) startRawViewDelay(ms);
