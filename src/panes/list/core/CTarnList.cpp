@@ -336,7 +336,9 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
     statement = 5;
     ev_.BeforeFill(previous, path, displayPath, scroll, focusPos_);
     FillDone = false;
-    if (FolderSizesRunning) FolderSizeTimer(-1, PaneIndex, 0);
+    // A calculation running in this pane stops; a pending start is dropped.
+    FolderSizeStopRequested() = FolderSizesRunning;
+    FolderSizeTimer(-1, PaneIndex, 0);
     ListType = listType;
     Model.IsSearchList = listType == kListFind || listType == kListFindPD;
     Model.FolderCells = Model.IsSearchList;
@@ -410,6 +412,7 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
       DisplayPath = displayPath;
     }
     StopFolderReading() = false;
+    SearchStopRequested() = false;
     statement = 13;
     if (Model.IsSearchList && !silent) {
       cLi(true, true, false, false);
@@ -476,7 +479,11 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
         if (Model.Sort.SortColumn == kUnsorted) {
           Model.Sort.SortColumn3 = kUnsorted;
         } else {
-          if (!silent && Count() > 6000) ev_.ShowProgressMessage(0, Translate(L"sorting..."), L"");
+          if (!silent && Count() > 6000) {
+            std::int32_t count = Count(), scanned = CountScannedFiles;
+            ev_.CountsChanged(count, CountHidden, CountGhosted, CountFiltered, scanned);
+            ev_.ShowProgressMessage(0, Translate(L"sorting..."), L"");
+          }
           Sorter.SortList(false, false);
         }
         fillFlags |= 0x1;

@@ -12,6 +12,11 @@ inline bool& SearchStopRequested() {
   static bool flag = false;
   return flag;
 }
+// A running folder-size calculation is to stop (a new fill of its pane began).
+inline bool& FolderSizeStopRequested() {
+  static bool flag = false;
+  return flag;
+}
 inline bool& NetworkFill() {
   static bool flag = false;
   return flag;
