@@ -319,7 +319,6 @@ void CTarnList::aBu(std::int32_t last) {
 
 void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displayPath, std::uint32_t fillFlags,
                     std::wstring& topNames, bool refilterOnly, bool& succeeded) {
-  (void)refilterOnly;
   // Another pane's fill lets messages through: this one waits its turn
   // rather than read on top of items it could not empty.
   if (path.empty() || FillBusy || ThumbnailsBusy || ListFillInProgress()) return;
@@ -413,50 +412,56 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
     }
     StopFolderReading() = false;
     SearchStopRequested() = false;
-    statement = 13;
-    if (Model.IsSearchList && !silent) {
-      cLi(true, true, false, false);
-    } else if (listType == kListBrowsePD || listType == kListRecycler) {
-      cLi(true, true, false, false);
-    } else {
-      cLi(false, false, silent, false);
-    }
-    CountHidden = CountGhosted = CountFiltered = 0;
-    ListFillInProgress() = true;
-    NetworkFill() = network;
-    if (!silent && network && !SameLocationRoot(path, previous)) {
-      ev_.ShowProgressMessage(9, path, Translate(L"connecting..."));
-      if (!wait) wait = std::make_unique<BusyCursor>();
-    }
-    statement = 14;
-    DoEventsThrottled(0);
-    std::wstring errorText;
-    found = ReadListItems(listType, path, displayPath, network, error, errorText, readFailed);
-    statement = 15;
-    if (Model.IsVirtualFolder && Count() > 0) {
-      std::vector<std::wstring> paths;
-      paths.reserve(static_cast<std::size_t>(Count()));
-      for (int pos = 0; pos < Count(); ++pos) paths.push_back(GetItemPath(pos));
-      VirtualCommonPath = CommonItemFolder(paths, VirtualItemsInOneFolder);
-    }
-    if (error != 0 || !errorText.empty()) {
-      if (errorText.empty()) errorText = GetErrorText(error);
-      const bool show = network || !IsDriveRoot(displayPath) || !FolderExists(displayPath);
-      if (show) {
-        std::wstring location;
-        if (Model.IsSearchList) {
-          location = Search.SearchTitle;
-        } else if (IsJunction(displayPath, false, false, false)) {
-          location = GetJunctionTarget(displayPath, true);
-        } else {
-          location = displayPath;
-          if (!SameNoCase(displayPath, path)) location += L"   (" + path + L")";
+    statement = 12;
+    // Live filtering re-filters the items in memory where the list allows it.
+    const bool refiltered = refilterOnly && RefilterFromBackup();
+    if (!refiltered) {
+      DecideItemBackup();
+      statement = 13;
+      if (Model.IsSearchList && !silent) {
+        cLi(true, true, false, false);
+      } else if (listType == kListBrowsePD || listType == kListRecycler) {
+        cLi(true, true, false, false);
+      } else {
+        cLi(false, false, silent, false);
+      }
+      CountHidden = CountGhosted = CountFiltered = 0;
+      ListFillInProgress() = true;
+      NetworkFill() = network;
+      if (!silent && network && !SameLocationRoot(path, previous)) {
+        ev_.ShowProgressMessage(9, path, Translate(L"connecting..."));
+        if (!wait) wait = std::make_unique<BusyCursor>();
+      }
+      statement = 14;
+      DoEventsThrottled(0);
+      std::wstring errorText;
+      found = ReadListItems(listType, path, displayPath, network, error, errorText, readFailed);
+      statement = 15;
+      if (Model.IsVirtualFolder && Count() > 0) {
+        std::vector<std::wstring> paths;
+        paths.reserve(static_cast<std::size_t>(Count()));
+        for (int pos = 0; pos < Count(); ++pos) paths.push_back(GetItemPath(pos));
+        VirtualCommonPath = CommonItemFolder(paths, VirtualItemsInOneFolder);
+      }
+      if (error != 0 || !errorText.empty()) {
+        if (errorText.empty()) errorText = GetErrorText(error);
+        const bool show = network || !IsDriveRoot(displayPath) || !FolderExists(displayPath);
+        if (show) {
+          std::wstring location;
+          if (Model.IsSearchList) {
+            location = Search.SearchTitle;
+          } else if (IsJunction(displayPath, false, false, false)) {
+            location = GetJunctionTarget(displayPath, true);
+          } else {
+            location = displayPath;
+            if (!SameNoCase(displayPath, path)) location += L"   (" + path + L")";
+          }
+          NoticeText = location + L"\r\n" + errorText;
         }
-        NoticeText = location + L"\r\n" + errorText;
       }
     }
     if (!readFailed) {
-      aBu(Count() - 1);
+      if (!refiltered) aBu(Count() - 1);
       FillDone = true;
       statement = 16;
       if (!topNames.empty()) {

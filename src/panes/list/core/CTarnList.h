@@ -150,6 +150,16 @@ class CTarnList : public PaintHost, public SortHost {
   // the selection (markValue on the selected items, 0 elsewhere).
   void setCut(bool fromClipboard, bool clearFirst, bool repaint, std::int32_t markValue);
   COLORREF CutMarkColor = 0;
+  // Live filter: its pattern, the test of one item (key text, name, record,
+  // folders pass), and the display order of the last full fill kept for
+  // re-filtering without reading again.
+  std::wstring LiveFilter;
+  std::function<bool(const std::wstring& key, const std::wstring& name, const ListItemRecord& item,
+                     bool foldersPass)>
+      LiveFilterTest;
+  bool KeepItemBackup = false;
+  std::vector<std::int32_t> ItemBackupOrder;
+  std::int32_t ItemBackupCount = 0;
 
   // Fills the pane (list type 0: a file-system folder). Silent refusals
   // when busy or the path is empty.
@@ -425,6 +435,9 @@ class CTarnList : public PaintHost, public SortHost {
   void PaintHint(HDC dc);
   // Reads the items of a list type into the store (bBM's reading step).
   void StartFolderSizes(bool silent);
+  void DecideItemBackup();
+  bool RefilterFromBackup();  // false: the fast path does not apply
+  std::int32_t CountSelectedShown() const;
   bool ReadListItems(std::int32_t listType, const std::wstring& path, const std::wstring& displayPath,
                      bool network, std::uint32_t& error, std::wstring& errorText, bool& failed);
 

@@ -7,6 +7,7 @@
 #include "panes/list/read/RecycleBinReader.h"
 #include "panes/tree/TreeServices.h"
 #include "platform/WindowClass.h"
+#include "settings/GeneralMoreVars.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "util/locations/Junctions.h"
@@ -329,6 +330,50 @@ TEST_F(PaneFillTest, AFillStartsFolderSizesWhereTheyApply) {
   ASSERT_TRUE(Fill(kListBrowse, L"paper:notes"));
   nvtest::PumpUntilIdle(std::chrono::milliseconds(150));
   EXPECT_EQ(events.folderSizes, 1);  // not for paper folders
+}
+
+TEST_F(PaneFillTest, LiveFilteringWorksOnTheItemsInMemory) {
+  ASSERT_TRUE(Fill(kListBrowse, dir));  // alpha beta delta folder gamma
+  const std::vector<std::wstring> before = {pane->NameAt(0), pane->NameAt(1), pane->NameAt(2), pane->NameAt(3),
+                                            pane->NameAt(4)};
+  pane->LiveFilterTest = [this](const std::wstring&, const std::wstring& name, const ListItemRecord&, bool) {
+    return name.find(pane->LiveFilter) != std::wstring::npos;
+  };
+  for (const wchar_t* name : {L"alpha.txt", L"beta.txt", L"gamma.txt"}) {
+    std::int32_t pos = pane->FindName(name);
+    pane->MoveFocusTo(pos, 2, VK_SPACE);  // Ctrl: add to the selection
+  }
+  ASSERT_EQ(pane->SelCount(), 3);
+  Touch(dir + L"\\late.txt");  // only a new read would show it
+
+  pane->LiveFilter = L"ta";  // beta, delta; gamma hidden while selected
+  pane->RefreshList(0x800 | 0x20);
+  ASSERT_EQ(pane->Count(), 2);
+  EXPECT_EQ(pane->NameAt(0), L"beta.txt");
+  EXPECT_EQ(pane->NameAt(1), L"delta.txt");
+  EXPECT_EQ(pane->CountFiltered, 3);
+  EXPECT_EQ(pane->SelCount(), 1);  // beta, counted again by the refresh
+
+  pane->LiveFilter = L"zzz";
+  pane->RefreshList(0x800);
+  EXPECT_EQ(pane->Count(), 0);
+  EXPECT_EQ(pane->CountFiltered, 5);
+
+  pane->LiveFilter.clear();
+  pane->RefreshList(0x800 | 0x20);
+  ASSERT_EQ(pane->Count(), 5);
+  for (int p = 0; p < 5; ++p) EXPECT_EQ(pane->NameAt(p), before[static_cast<std::size_t>(p)]);
+  EXPECT_FALSE(pane->IsSelectedAt(pane->FindName(L"gamma.txt")));  // hidden items lost their selection
+  EXPECT_EQ(pane->CountFiltered, 0);
+
+  // With the fast path switched off every change reads the folder again.
+  general::LiveFilterNoFast = 1;
+  pane->RefreshList(0x20);  // a full fill decides the backup anew
+  general::LiveFilterNoFast = 0;
+  EXPECT_EQ(pane->Count(), 6);
+  pane->LiveFilter = L"ta";
+  pane->RefreshList(0x800);
+  EXPECT_EQ(pane->Count(), 6);  // read again: no backup was kept
 }
 
 }  // namespace
