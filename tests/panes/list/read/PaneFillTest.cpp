@@ -147,6 +147,21 @@ TEST_F(PaneFillTest, DrivesNetworkAndRecycleBinGoThroughTheirReaders) {
   EXPECT_TRUE(events.Said(L"5|scanning recycle bin...||progress"));
 }
 
+TEST_F(PaneFillTest, TheDriveListShowsItsColumns) {
+  ::SetWindowPos(top.get(), nullptr, 0, 0, 760, 200, SWP_NOMOVE | SWP_NOZORDER);
+  RECT rc;
+  ::GetClientRect(top.get(), &rc);
+  pane->SetBoundsRect(rc, true);
+  pane->ShowColumn(kColSize, false);
+  pane->ShowColumn(kColModified, false);
+  for (std::int32_t id : {kColType, kColTotalSize, kColFreeSpace, kColFullPercent, kColFileSystem, kColVolSerial})
+    pane->ShowColumn(id, true, 90);
+  ASSERT_TRUE(Fill(kListDrives, L"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}"));
+  ASSERT_GT(pane->Count(), 0);
+  nvtest::PumpUntilIdle();
+  EXPECT_FALSE(nvtest::SaveScreenshot(top.get(), L"listread_drives").empty());
+}
+
 TEST_F(PaneFillTest, StoredSearchResultsShowOnceThenTheSearchRuns) {
   ASSERT_TRUE(Fill(kListBrowse, dir));
   pane->SearchSpecText = pane->GetListAsText(2, L"");
