@@ -433,16 +433,17 @@ class CTarnList : public PaintHost, public SortHost {
   bool DefaultShellRename(UINT operation, const std::wstring& from, const std::wstring& to, std::wstring& error);
   void Message(const std::wstring& title, const std::wstring& text);
   void PaintHint(HDC dc);
-  // Reads the items of a list type into the store (bBM's reading step).
+  // Filling: folder sizes after a fill, the item backup of live filtering,
+  // and reading the items of a list type into the store (bBM's reading step).
   void StartFolderSizes(bool silent);
   void DecideItemBackup();
   bool RefilterFromBackup();  // false: the fast path does not apply
   std::int32_t CountSelectedShown() const;
   bool ReadListItems(std::int32_t listType, const std::wstring& path, const std::wstring& displayPath,
                      bool network, std::uint32_t& error, std::wstring& errorText, bool& failed);
-
   SearchCounters lastSearchCounts_;          // of the last search fill, for its summary
   double detailsTotal_ = 0, detailsFree_ = 0;  // totals a shell-namespace folder read gives
+
   bool dragCandidate_ = false;
   bool activatingClick_ = false;  // the press brought the focus to the pane
   DWORD dragOffered_ = 0;  // the effects the drag source allows  // a press on an item that a move may turn into a drag
