@@ -329,6 +329,11 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
   std::unique_ptr<BusyCursor> wait;
   try {
     const bool silent = (fillFlags & 0x100) != 0;
+    // A notice in place of the rows goes first (a re-filter empties nothing).
+    if (!NoticeText.empty()) {
+      NoticeText.clear();
+      if (wnd_) pList(kPaintRelayout);
+    }
     TypeAheadFindItem(0, {}, false, true);
     std::wstring previous = Path;
     std::int32_t scroll = TopPos();

@@ -349,5 +349,15 @@ TEST(RecycleBinTest, EntriesBecomeItemsWithOriginAndDeletionDate) {
   EXPECT_EQ(store.Name(2), L"Tool.lnk");  // shortcuts always show their extension
 }
 
+TEST(RecycleBinTest, TheShellsRecycleBinIsReadThroughItsFolder) {
+  // Wine's Recycle Bin folder is partial; whatever it holds must come back
+  // whole, and reading it must end.
+  const std::vector<RecycledEntry> entries = SystemRecycleBinServices().enumerate(0, {});
+  for (const RecycledEntry& e : entries) {
+    EXPECT_FALSE(e.name.empty());
+    EXPECT_FALSE(e.recycledPath.empty());
+  }
+}
+
 }  // namespace
 }  // namespace nv
