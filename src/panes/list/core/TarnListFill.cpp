@@ -23,9 +23,10 @@ void CTarnList::ClearSearch() {
 }
 
 std::wstring CTarnList::GetListAsText(std::int32_t mode, std::wstring_view separator) const {
+  // The lines carry the duplicate groups while the Dupes column is shown.
+  const int dupes = Model.Cols.ColIndexById(kColDupes);
   return nv::GetListAsText(Model, mode, separator, CountHidden, CountFiltered,
-                           Model.Cols.ColIndexById(kColDupes) >= 0 &&
-                               !Model.Store.Cells.Get(kColDupes, 0).empty());
+                           dupes >= 0 && Model.Cols.Columns[static_cast<std::size_t>(dupes)].Visible);
 }
 
 bool CTarnList::AllowAutoFolderSizes() const {
