@@ -282,6 +282,7 @@ void CTarnList::cLi(bool cv, bool cs, bool su, bool km) {
   CloseRenameBox();  // its item goes with the records
   Model.Store.Clear();
   Model.Store.Cells.Resize(Model.Cols.ColumnCount(), 0);
+  ItemIdLists.clear();
   focusPos_ = 0;
   focusItem_ = -1;
   lastClickPos_ = -1;

@@ -150,6 +150,10 @@ class CTarnList : public PaintHost, public SortHost {
   // the selection (markValue on the selected items, 0 elsewhere).
   void setCut(bool fromClipboard, bool clearFirst, bool repaint, std::int32_t markValue);
   COLORREF CutMarkColor = 0;
+  // Shell id lists of the items that have one (Recycle Bin items), by item
+  // index; emptied with the list.
+  std::vector<std::shared_ptr<UniquePidl>> ItemIdLists;
+  LPCITEMIDLIST GetItemIDList(std::int32_t pos) const;  // null: none
   // Live filter: its pattern, the test of one item (key text, name, record,
   // folders pass), and the display order of the last full fill kept for
   // re-filtering without reading again.

@@ -37,6 +37,12 @@ bool CTarnList::AllowAutoFolderSizes() const {
   return AllowAutoFolderSizesFor(rules, Path);
 }
 
+LPCITEMIDLIST CTarnList::GetItemIDList(std::int32_t pos) const {
+  if (!IsValidPos(pos)) return nullptr;
+  const auto item = static_cast<std::size_t>(Model.Store.ItemAt(pos));
+  return item < ItemIdLists.size() && ItemIdLists[item] ? ItemIdLists[item]->get() : nullptr;
+}
+
 bool CTarnList::ReadListItems(std::int32_t listType, const std::wstring& path, const std::wstring& displayPath,
                               bool network, std::uint32_t& error, std::wstring& errorText, bool& failed) {
   FolderReadOptions options = FolderReadOptionsFromSettings();
@@ -119,7 +125,7 @@ bool CTarnList::ReadListItems(std::int32_t listType, const std::wstring& path, c
       ev_.ShowProgressMessageIcon(5, Translate(L"scanning recycle bin..."), L"", L"progress");
       const int len = Model.Cols.ColIndexById(kColLen);
       found = ReadRecycleBin(Model.Store, CountHidden, CountGhosted, CountFiltered, options,
-                             len >= 0 && Model.Cols.Columns[static_cast<std::size_t>(len)].Visible);
+                             len >= 0 && Model.Cols.Columns[static_cast<std::size_t>(len)].Visible, &ItemIdLists);
       break;
     }
     case kListBrowsePD:

@@ -68,6 +68,7 @@ std::vector<RecycledEntry> ShellRecycleBin(std::uint32_t pumpMs, const std::func
     ::VariantInit(&v);
     if (SUCCEEDED(folder->GetDetailsEx(own.get(), &deletedKey, &v))) e.deleted = VariantUtcTicks(v);
     ::VariantClear(&v);
+    e.itemId = std::make_shared<UniquePidl>(own.release());
     entries.push_back(std::move(e));
   }
   entries.shrink_to_fit();
@@ -130,7 +131,8 @@ std::wstring RecycledItemName(const RecycledEntry& entry, bool isFolder, bool ex
 }
 
 bool ReadRecycleBin(ItemStore& store, std::int32_t& hidden, std::int32_t& ghosted, std::int32_t& filtered,
-                    const FolderReadOptions& options, bool withLength) {
+                    const FolderReadOptions& options, bool withLength,
+                    std::vector<std::shared_ptr<UniquePidl>>* itemIds) {
   hidden = filtered = 0;
   DoEventsThrottled(0);
   const RecycleBinServices& s = RecycleBinSeams();
@@ -164,6 +166,10 @@ bool ReadRecycleBin(ItemStore& store, std::int32_t& hidden, std::int32_t& ghoste
       store.Cells.Set(kColLen, item, PadLeft(std::to_wstring((origin + name).size()), 3));
     store.Cells.Set(kColOriginalLocation, item, entry.originalLocation);
     store.Cells.Set(kColRecycledName, item, entry.recycledPath);
+    if (itemIds) {
+      if (itemIds->size() <= static_cast<std::size_t>(item)) itemIds->resize(static_cast<std::size_t>(item) + 1);
+      (*itemIds)[static_cast<std::size_t>(item)] = entry.itemId;
+    }
   }
   return true;
 }

@@ -4,8 +4,10 @@
 // shell hides it), its size, dates and attributes from the file inside the
 // bin, its deletion date, original folder and recycled path.
 #include "panes/list/read/ReadTarget.h"
+#include "platform/Unique.h"
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct RecycledEntry {
   std::wstring name;               // as the Recycle Bin shows it (details column 0)
   std::wstring originalLocation;   // the folder it was deleted from (details column 1)
   std::wstring recycledPath;       // its full path inside the bin
+  // The item's id relative to the Recycle Bin (restore and the shell's
+  // menus act on it); shared so the entry can be copied. Null: not known.
+  std::shared_ptr<UniquePidl> itemId;
 };
 
 struct RecycleBinServices {
@@ -40,7 +45,9 @@ std::wstring RecycledItemName(const RecycledEntry& entry, bool isFolder, bool ex
 
 // Fills `store`. hidden and filtered start at 0; ghosted is handed to the
 // global filter. withLength fills the Len column (only when it is shown).
+// itemIds (when given) gets each added item's id list at its item index.
 bool ReadRecycleBin(ItemStore& store, std::int32_t& hidden, std::int32_t& ghosted, std::int32_t& filtered,
-                    const FolderReadOptions& options, bool withLength);
+                    const FolderReadOptions& options, bool withLength,
+                    std::vector<std::shared_ptr<UniquePidl>>* itemIds = nullptr);
 
 }  // namespace nv

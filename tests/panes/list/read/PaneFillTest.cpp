@@ -137,14 +137,18 @@ TEST_F(PaneFillTest, DrivesNetworkAndRecycleBinGoThroughTheirReaders) {
   NetworkListSeams() = savedNet;
 
   const RecycleBinServices savedBin = RecycleBinSeams();
-  RecycleBinSeams().enumerate = [this](std::uint32_t, const std::function<bool()>&) {
-    return std::vector<RecycledEntry>{{0, L"alpha.txt", L"C:\\Old", dir + L"\\alpha.txt"}};
+  auto id = std::make_shared<UniquePidl>(::ILCreateFromPathW((dir + L"\\alpha.txt").c_str()));
+  RecycleBinSeams().enumerate = [this, id](std::uint32_t, const std::function<bool()>&) {
+    return std::vector<RecycledEntry>{{0, L"alpha.txt", L"C:\\Old", dir + L"\\alpha.txt", id}};
   };
   ASSERT_TRUE(Fill(kListRecycler, L"::{645FF040-5081-101B-9F08-00AA002F954E}"));
   RecycleBinSeams() = savedBin;
   ASSERT_EQ(pane->Count(), 1);
   EXPECT_EQ(pane->GetItemPath(0), dir + L"\\alpha.txt");  // an item's path is its file in the bin
   EXPECT_TRUE(events.Said(L"5|scanning recycle bin...||progress"));
+  EXPECT_EQ(pane->GetItemIDList(0), id->get());  // kept for restoring and the shell's menus
+  ASSERT_TRUE(Fill(kListBrowse, dir));
+  EXPECT_EQ(pane->GetItemIDList(0), nullptr);
 }
 
 TEST_F(PaneFillTest, TheDriveListShowsItsColumns) {
