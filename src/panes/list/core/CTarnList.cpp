@@ -439,7 +439,6 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
         if (!wait) wait = std::make_unique<BusyCursor>();
       }
       statement = 14;
-      DoEventsThrottled(0);
       std::wstring errorText;
       found = ReadListItems(listType, path, displayPath, network, error, errorText, readFailed);
       statement = 15;

@@ -134,7 +134,6 @@ bool ReadRecycleBin(ItemStore& store, std::int32_t& hidden, std::int32_t& ghoste
                     const FolderReadOptions& options, bool withLength,
                     std::vector<std::shared_ptr<UniquePidl>>* itemIds) {
   hidden = filtered = 0;
-  DoEventsThrottled(0);
   const RecycleBinServices& s = RecycleBinSeams();
   const std::vector<RecycledEntry> entries = s.enumerate(500, options.stopRequested);
   const bool extHidden = s.extensionsHidden();
