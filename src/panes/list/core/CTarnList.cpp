@@ -349,7 +349,6 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
     FolderSizeTimer(-1, PaneIndex, 0);
     ListType = listType;
     Model.IsSearchList = listType == kListFind || listType == kListFindPD;
-    Model.FolderCells = Model.IsSearchList;
     if (!Model.IsSearchList) ClearSearch();
     InfoBarText.clear();
     statement = 8;
@@ -366,6 +365,8 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
     VirtualItemsInOneFolder = false;
     if (!Model.IsPaperFolder) Model.IsVirtualFolder = IsViPath(path) || !ExplicitItems.empty();
     if (!Model.IsPaperFolder && !Model.IsVirtualFolder) ExplicitItems.clear();
+    // Items of searches, paper and virtual folders carry their own folders.
+    Model.FolderCells = Model.IsSearchList || Model.IsPaperFolder || Model.IsVirtualFolder;
     statement = 9;
     bool network = false;
     IsFileSystemList = listType == kListBrowse || listType == kListFind;

@@ -10,6 +10,7 @@
 #include "settings/GeneralMoreVars.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
+#include "util/listing/LocationItems.h"
 #include "util/locations/Junctions.h"
 #include <gtest/gtest.h>
 #include <cstring>
@@ -211,6 +212,28 @@ TEST_F(PaneFillTest, StoredSearchResultsShowOnceThenTheSearchRuns) {
   ASSERT_TRUE(Fill(kListBrowse, dir));
   EXPECT_TRUE(pane->Search.SearchTitle.empty());
   EXPECT_FALSE(pane->Model.FolderCells);
+}
+
+TEST_F(PaneFillTest, APaperFolderKeepsItsItemsWithTheirOwnFolders) {
+  const std::wstring other = nvtest::ScratchDir() + L"\\paperitem.txt";
+  Touch(other);
+  const auto saved = LocationListSeams().paperFolderItems;
+  LocationListSeams().paperFolderItems = [&](const std::wstring&) {
+    return StringArray{dir + L"\\alpha.txt", other};
+  };
+  const std::int16_t savedSaveOnly = settings::PFExplicitSaveOnly;
+  settings::PFExplicitSaveOnly = 1;
+  pane->SkipPaperCapture = false;
+  const bool ok = Fill(kListBrowse, L"paper:notes");
+  LocationListSeams().paperFolderItems = saved;
+  settings::PFExplicitSaveOnly = savedSaveOnly;
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(pane->Count(), 2);
+  EXPECT_TRUE(pane->Model.IsPaperFolder);
+  EXPECT_EQ(pane->GetItemPath(pane->FindName(L"paperitem.txt")), other);
+  // The captured list names every item by its own full path.
+  EXPECT_NE(pane->ExplicitItems.find(other + L"\r\n"), std::wstring::npos);
+  EXPECT_NE(pane->ExplicitItems.find(dir + L"\\alpha.txt\r\n"), std::wstring::npos);
 }
 
 TEST_F(PaneFillTest, ShellNamespaceListsWithoutTheirReaderShowANotice) {
