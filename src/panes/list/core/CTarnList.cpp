@@ -443,6 +443,7 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
         if (!wait) wait = std::make_unique<BusyCursor>();
       }
       statement = 14;
+      if (listType == kListFind && !silent) SetupDupesColumns();
       std::wstring errorText;
       found = ReadListItems(listType, path, displayPath, network, error, errorText, readFailed);
       statement = 15;

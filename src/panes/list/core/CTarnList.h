@@ -139,6 +139,8 @@ class CTarnList : public PaintHost, public SortHost {
   double DrivesTotalBytes = 0, DrivesFreeBytes = 0;
   // Resets the search record (every fill of another list type does).
   void ClearSearch();
+  // A duplicate search shows the Dupes column first and sorts by it.
+  void SetupDupesColumns();
   // The items as a cache text (modes 1, 2) or a path list (3).
   std::wstring GetListAsText(std::int32_t mode, std::wstring_view separator) const;
   bool IsSortColumnNone() const { return Model.Sort.SortColumn == kUnsorted; }

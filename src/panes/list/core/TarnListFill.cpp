@@ -29,6 +29,22 @@ std::wstring CTarnList::GetListAsText(std::int32_t mode, std::wstring_view separ
                            dupes >= 0 && Model.Cols.Columns[static_cast<std::size_t>(dupes)].Visible);
 }
 
+void CTarnList::SetupDupesColumns() {
+  // Built-in columns are always in the layout: the Dupes column is shown,
+  // moved first and sorted by for a duplicate search, and hidden otherwise.
+  const int index = Model.Cols.ColIndexById(kColDupes);
+  if (!Model.Cols.IsValidColumn(index)) return;
+  if (Search.SearchDupesMode == 0 || Search.SearchHideDupesColumn) {
+    SetColumnVisible(index, false);
+    return;
+  }
+  Model.Cols.Columns[static_cast<std::size_t>(index)].Caption = Translate(L"Dupes");
+  SetColumnVisible(index, true);
+  const std::int32_t pos = GetColumnDisplayPos(index);
+  if (pos > 0) MoveColumn(pos, 0, true);
+  SetSortKey(static_cast<std::int32_t>(0xFFFF0000u | static_cast<std::uint32_t>(index)));
+}
+
 bool CTarnList::AllowAutoFolderSizes() const {
   FolderSizeRules rules;
   rules.foldersOn = FolderSizesOn;

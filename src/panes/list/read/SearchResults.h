@@ -24,6 +24,8 @@ struct SearchRecord {
   bool SearchIncludeSubfolders = false;
   bool FiltersFilesOnly = false;
   std::wstring SearchBasePath;
+  std::int32_t SearchDupesMode = 0;  // non-zero: a search for duplicate files
+  bool SearchHideDupesColumn = false;  // keeps the Dupes column off even then
 };
 
 struct SearchCounters {

@@ -208,6 +208,24 @@ TEST_F(PaneFillTest, StoredSearchResultsShowOnceThenTheSearchRuns) {
   EXPECT_EQ(pane->GetItemPath(0), dir + L"\\folder\\found.txt");
   EXPECT_TRUE(events.Said(L"3| (3 files in 2 folders scanned, 1 failed)|search done in |"));
 
+  // A duplicate search shows the Dupes column first and sorts by it, once.
+  FindEngineSeams().findFiles = [](const SearchRecord&, ItemStore&, SearchCounters&, std::uint32_t& error) {
+    error = 0;
+    return true;
+  };
+  const int dupes = pane->Model.Cols.ColIndexById(kColDupes);
+  pane->Search.SearchDupesMode = 1;
+  ASSERT_TRUE(Fill(kListFind, dir));
+  pane->Search.SearchDupesMode = 1;
+  ASSERT_TRUE(Fill(kListFind, dir));
+  EXPECT_EQ(pane->GetColumnDisplayPos(dupes), 0);
+  EXPECT_EQ(pane->Model.Sort.SortColumn, dupes);
+  EXPECT_EQ(std::count(pane->Model.Cols.ColumnOrder.begin(), pane->Model.Cols.ColumnOrder.end(), dupes), 1);
+  pane->Search.SearchDupesMode = 0;  // an ordinary search hides it again
+  ASSERT_TRUE(Fill(kListFind, dir));
+  FindEngineSeams().findFiles = nullptr;
+  EXPECT_EQ(pane->GetColumnDisplayPos(dupes), -1);
+
   // A fill of another kind forgets the search.
   ASSERT_TRUE(Fill(kListBrowse, dir));
   EXPECT_TRUE(pane->Search.SearchTitle.empty());
