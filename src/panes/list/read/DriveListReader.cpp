@@ -106,6 +106,7 @@ void Drives(ItemStore& store, std::int32_t& filtered, double& totalBytes, double
   std::size_t devices = 0;
   try {
     for (const std::wstring& root : roots) {
+      if (root.size() < 2) continue;
       const UINT type = s.driveType(root);
       LogTiming(L"Test Avail Drive: " + root);
       std::int32_t icon = -1;

@@ -75,10 +75,11 @@ int PositionOfItem(const ListModel& m, int item) {
 
 }  // namespace
 
-std::wstring GetItemCacheLine(const ListModel& m, int item, std::wstring_view sep) {
-  if (item < 0 || item >= static_cast<int>(m.Store.Items.size())) return {};
+namespace {
+
+// The mode-2 line of the item shown at `pos` (-1: not shown; its name only).
+std::wstring CacheLineAt(const ListModel& m, int item, int pos, std::wstring_view sep) {
   const ListItemRecord& r = m.Store.Items[static_cast<std::size_t>(item)];
-  const int pos = PositionOfItem(m, item);
   std::wstring line = pos >= 0 ? GetItemPath(m, pos) : std::wstring(m.Store.Name(item));
   line += sep;
   std::wstring size = m.Store.RawCell(kColSize, item);
@@ -91,6 +92,13 @@ std::wstring GetItemCacheLine(const ListModel& m, int item, std::wstring_view se
   line += sep;
   line += std::to_wstring(r.Attributes);
   return line;
+}
+
+}  // namespace
+
+std::wstring GetItemCacheLine(const ListModel& m, int item, std::wstring_view sep) {
+  if (item < 0 || item >= static_cast<int>(m.Store.Items.size())) return {};
+  return CacheLineAt(m, item, PositionOfItem(m, item), sep);
 }
 
 std::wstring GetListAsText(const ListModel& m, int mode, std::wstring_view separator, std::int32_t hidden,
@@ -115,7 +123,7 @@ std::wstring GetListAsText(const ListModel& m, int mode, std::wstring_view separ
   for (int pos = 0; pos < m.Store.Count; ++pos) {
     const int item = m.Store.ItemAt(pos);
     text += kNul;
-    text += mode == 1 ? GetItemPath(m, pos) : GetItemCacheLine(m, item, L"\t");
+    text += mode == 1 ? GetItemPath(m, pos) : CacheLineAt(m, item, pos, L"\t");
     if (dupes) {
       text += L'\t';
       text += m.Store.RawCell(kColDupes, item);
