@@ -254,6 +254,29 @@ TEST_F(PaneFillTest, APaperFolderKeepsItsItemsWithTheirOwnFolders) {
   EXPECT_NE(pane->ExplicitItems.find(dir + L"\\alpha.txt\r\n"), std::wstring::npos);
 }
 
+TEST_F(PaneFillTest, TheSystem32NoticeConsidersEverySearchLocation) {
+  pane->RedirectionInEffect = [] { return true; };
+  const std::wstring system32 = CTarnList::System32Folder();
+  const std::wstring windows = system32.substr(0, system32.rfind(L'\\'));
+  struct Case {
+    std::vector<std::wstring> locations;
+    bool subfolders, due;
+  } cases[] = {
+      {{dir, system32 + L"\\drivers"}, false, true},  // a location inside System32
+      {{windows}, true, true},                        // System32 lies below a location searched deeply
+      {{windows}, false, false},
+      {{dir}, true, false},
+  };
+  for (const Case& c : cases) {
+    pane->Search.SearchLocations = c.locations;
+    pane->Search.SearchIncludeSubfolders = c.subfolders;
+    pane->InfoBarText.clear();
+    ASSERT_TRUE(Fill(kListFind, dir));
+    EXPECT_EQ(!pane->InfoBarText.empty(), c.due) << c.locations[0];
+    EXPECT_EQ(pane->SearchMultiLocation, c.locations.size() > 1);
+  }
+}
+
 TEST_F(PaneFillTest, ShellNamespaceListsWithoutTheirReaderShowANotice) {
   for (std::int32_t type : {kListBrowsePD, kListDrivesPD}) {
     ASSERT_TRUE(Fill(type, L"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\Phone"));
