@@ -1,4 +1,5 @@
 #include "panes/list/read/RecycleBinReader.h"
+#include "panes/list/read/FillFlags.h"
 #include "platform/ComPtr.h"
 #include "platform/Unique.h"
 #include "util/filters/GlobalFilter.h"
@@ -121,6 +122,11 @@ RecycleBinServices& RecycleBinSeams() {
   return services;
 }
 
+std::vector<RecycledEntry> EnumRecycleBin(std::uint32_t pumpMs) {
+  StopFolderReading() = false;
+  return RecycleBinSeams().enumerate(pumpMs, [] { return StopFolderReading(); });
+}
+
 std::wstring RecycledItemName(const RecycledEntry& entry, bool isFolder, bool extensionsHidden, bool alwaysHidden) {
   if (isFolder) return entry.name;
   const std::wstring ext = ExtensionOf(TailAfterLast(entry.recycledPath, L"\\"));
@@ -135,7 +141,7 @@ bool ReadRecycleBin(ItemStore& store, std::int32_t& hidden, std::int32_t& ghoste
                     std::vector<std::shared_ptr<UniquePidl>>* itemIds) {
   hidden = filtered = 0;
   const RecycleBinServices& s = RecycleBinSeams();
-  const std::vector<RecycledEntry> entries = s.enumerate(500, options.stopRequested);
+  const std::vector<RecycledEntry> entries = EnumRecycleBin(500);
   const bool extHidden = s.extensionsHidden();
   constexpr std::uint32_t kProtected = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   for (const RecycledEntry& entry : entries) {

@@ -38,6 +38,10 @@ RecycleBinServices SystemRecycleBinServices();
 // The 16-byte identifier of a braced GUID text; false when it is none.
 bool GuidFromString(const std::wstring& text, GUID& guid);
 
+// The bin's entries through the seam; clears the folder-reading stop flag
+// first, then lets input through every pumpMs and ends early on a stop.
+std::vector<RecycledEntry> EnumRecycleBin(std::uint32_t pumpMs);
+
 // The name listed for an entry: the bin's name with the extension of the
 // recycled file put back where the shell hides it.
 std::wstring RecycledItemName(const RecycledEntry& entry, bool isFolder, bool extensionsHidden,
