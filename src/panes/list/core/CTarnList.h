@@ -12,6 +12,7 @@
 #include "panes/list/core/TypeAhead.h"
 #include "panes/list/model/ListModel.h"
 #include "panes/list/paint/ListPainter.h"
+#include "panes/list/read/SearchResults.h"
 #include "panes/list/sort/ListSorter.h"
 #include "platform/ComPtr.h"
 #include "platform/Unique.h"
@@ -70,6 +71,10 @@ inline bool& ListFillInProgress() {
   return flag;
 }
 
+// The clipboard's file list and whether the files were cut, as the cut
+// marks read it; the default reads the clipboard.
+std::function<bool(std::vector<std::wstring>& files, bool& cut)>& ClipboardFilesSource();
+
 // The answer to a rename that meets another item (the collision dialog).
 enum class RenameCollisionAnswer { Cancel, Suffix, Overwrite, Merge };
 
@@ -115,7 +120,6 @@ class CTarnList : public PaintHost, public SortHost {
   // (or captured from a paper folder), and where a virtual list's items lie.
   std::wstring ExplicitItems, VirtualCommonPath;
   bool VirtualItemsInOneFolder = false, SkipPaperCapture = false;
-  bool AllowAutoFolderSizes = false;
   // The information bar's notice (kind 1: the System32 redirection warning).
   std::int32_t InfoBarKind = 0;
   std::wstring InfoBarText;
@@ -131,6 +135,45 @@ class CTarnList : public PaintHost, public SortHost {
   std::wstring NoticeText;  // the read error shown in place of the rows
   // The visual filter of the pane; empty: none.
   std::function<bool(const std::wstring& folder, const WIN32_FIND_DATAW& entry)> VisualFilter;
+  // Search lists (types 1 and 7): the search the owner gives before the
+  // fill; stored results to show instead of searching (read once); the
+  // mode read from them (0 none); the search's counts.
+  SearchRecord Search;
+  std::wstring SearchSpecText;
+  std::int32_t SearchCacheState = 0;
+  bool SearchMultiLocation = false;
+  std::int32_t CountScannedFiles = 0, CountScannedFolders = 0, CountFailed = 0;
+  // Drive lists: the sizes of the listed drives added up.
+  double DrivesTotalBytes = 0, DrivesFreeBytes = 0;
+  // Resets the search record (every fill of another list type does).
+  void ClearSearch();
+  // A duplicate search shows the Dupes column first and sorts by it.
+  void SetupDupesColumns();
+  // The items as a cache text (modes 1, 2) or a path list (3).
+  std::wstring GetListAsText(std::int32_t mode, std::wstring_view separator) const;
+  bool IsSortColumnNone() const { return Model.Sort.SortColumn == kUnsorted; }
+  // Folder sizes after a fill: the pane's folder-size mode and whether it
+  // applies to the location shown; a running calculation of this pane.
+  bool FolderSizesOn = false, FolderSizesEverywhere = false, FolderSizesRunning = false;
+  bool AllowAutoFolderSizes() const;
+  // Clipboard marks: from the clipboard's file list (markValue ignored) or
+  // the selection (markValue on the selected items, 0 elsewhere).
+  void setCut(bool fromClipboard, bool clearFirst, bool repaint, std::int32_t markValue);
+  COLORREF CutMarkColor = 0;
+  // Shell id lists of the items that have one (Recycle Bin items), by item
+  // index; emptied with the list.
+  std::vector<std::shared_ptr<UniquePidl>> ItemIdLists;
+  LPCITEMIDLIST GetItemIDList(std::int32_t pos) const;  // null: none
+  // Live filter: its pattern, the test of one item (key text, name, record,
+  // folders pass), and the display order of the last full fill kept for
+  // re-filtering without reading again.
+  std::wstring LiveFilter;
+  std::function<bool(const std::wstring& key, const std::wstring& name, const ListItemRecord& item,
+                     bool foldersPass)>
+      LiveFilterTest;
+  bool KeepItemBackup = false;
+  std::vector<std::int32_t> ItemBackupOrder;
+  std::int32_t ItemBackupCount = 0;
 
   // Fills the pane (list type 0: a file-system folder). Silent refusals
   // when busy or the path is empty.
@@ -481,6 +524,16 @@ class CTarnList : public PaintHost, public SortHost {
   bool DefaultShellRename(UINT operation, const std::wstring& from, const std::wstring& to, std::wstring& error);
   void Message(const std::wstring& title, const std::wstring& text);
   void PaintHint(HDC dc);
+  // Filling: folder sizes after a fill, the item backup of live filtering,
+  // and reading the items of a list type into the store (bBM's reading step).
+  void StartFolderSizes(bool silent);
+  void DecideItemBackup();
+  bool RefilterFromBackup();  // false: the fast path does not apply
+  std::int32_t CountSelectedShown() const;
+  bool ReadListItems(std::int32_t listType, const std::wstring& path, const std::wstring& displayPath,
+                     bool network, std::uint32_t& error, std::wstring& errorText, bool& failed);
+  SearchCounters lastSearchCounts_;          // of the last search fill, for its summary
+  double detailsTotal_ = 0, detailsFree_ = 0;  // totals a shell-namespace folder read gives
 
   bool hoverCaptured_ = false, leaveTracked_ = false;
   POINT lastMove_{-1, -1};

@@ -79,6 +79,12 @@ class ListPaneEvents {
   // Status texts the pane asks the main window to show (section, text).
   virtual void ShowProgressMessage(std::int32_t /*section*/, const std::wstring& /*text*/,
                                    const std::wstring& /*second*/) {}
+  // The same with an image-pool icon ("progress", "csr", "stop"); the
+  // default shows the texts alone.
+  virtual void ShowProgressMessageIcon(std::int32_t section, const std::wstring& text, const std::wstring& second,
+                                       const std::wstring& /*iconKey*/) {
+    ShowProgressMessage(section, text, second);
+  }
 };
 
 }  // namespace nv
