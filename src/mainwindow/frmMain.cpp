@@ -18,6 +18,7 @@
 #include "toolbar/imgpool/ImgPoolInstall.h"
 #include "mainwindow/watch/DelayTimer.h"
 #include "panes/list/model/ListItem.h"
+#include "panes/list/read/FolderSizeStart.h"
 #include "settings/ConfigFile.h"
 #include "settings/GeneralVars.h"
 #include "settings/keys/SettingVars.h"
@@ -62,7 +63,10 @@ bool frmMain::Create() {
                              instance_, this);
   if (!h) return false;
   WireClosing();
-  if (MainLoad()) return true;
+  if (MainLoad()) {
+    ::AddClipboardFormatListener(h);
+    return true;
+  }
   // An abandoned start saves nothing on its way out.
   NoSaveOnExit = true;
   ::DestroyWindow(h);
@@ -339,6 +343,11 @@ void frmMain::WireNavigation() {
     if (pane != ActivePane) SetActivePane(pane);
   };
   panes_.onListChanged = [this](int pane) { UpdateStatus(pane); };
+  panes_.onProgressMessage = [this](int pane, int section, const std::wstring& text, const std::wstring& second,
+                                    const std::wstring& iconKey) {
+    if (pane != ActivePane || !bars_.statusHost.hwnd()) return;
+    bars_.StatusBar.SetSectionText(section, iconKey, second, 0, true, false, text);
+  };
   panes_.onItemActivate = [this](int pane, const std::wstring& path, std::int32_t kind) {
     if (kind != kItemFolder) return;
     SetActivePane(pane);
@@ -502,6 +511,11 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_INITMENUPOPUP:
       if (frame_ && !HIWORD(lp)) frame_->MenuOpening(reinterpret_cast<HMENU>(wp));
       return 0;
+    case WM_CLIPBOARDUPDATE:
+      // Files cut or copied anywhere: the panes mark them (or drop old marks).
+      for (int pane = 0; pane < 2; ++pane)
+        if (CTarnList* list = panes_.List(pane)) list->setCut(true, true, true, 0);
+      return 0;
     case WM_XBUTTONUP:
       if (settings::XButtonSupport == 1)
         StepHistory(HIWORD(wp) & XBUTTON1 ? kKeyBack : kKeyForward);
@@ -527,6 +541,8 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_DESTROY:
       AppClosing = true;
+      FolderSizesClosing() = true;
+      ::RemoveClipboardFormatListener(hwnd_.get());
       addressBar_.reset();
       addressField_.reset();
       if (frame_) frame_->Release();

@@ -26,6 +26,10 @@ public:
   std::function<void(int pane)> onPaneFocused;
   // A list's items or selection changed (for the status bar).
   std::function<void(int pane)> onListChanged;
+  // A list's progress text for a status bar section, with an image-pool icon key.
+  std::function<void(int pane, int section, const std::wstring& text, const std::wstring& second,
+                     const std::wstring& iconKey)>
+      onProgressMessage;
 
   void CreateListPanes(HWND parent);
   void CreateTreeAndCatalog(HWND parent);
@@ -56,6 +60,13 @@ private:
     void SelectionChanged(const std::wstring&, std::int32_t&) override { Changed(); }
     void CountsChanged(std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&) override {
       Changed();
+    }
+    void ShowProgressMessage(std::int32_t section, const std::wstring& text, const std::wstring& second) override {
+      ShowProgressMessageIcon(section, text, second, L"");
+    }
+    void ShowProgressMessageIcon(std::int32_t section, const std::wstring& text, const std::wstring& second,
+                                 const std::wstring& iconKey) override {
+      if (owner_.onProgressMessage) owner_.onProgressMessage(pane_, section, text, second, iconKey);
     }
     void Changed() {
       if (owner_.onListChanged) owner_.onListChanged(pane_);
