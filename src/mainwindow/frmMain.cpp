@@ -290,13 +290,15 @@ void frmMain::WireNavigation() {
   };
   nav_.tabs.activateOtherPane = [this](int pane) { SetActivePane(pane); };
   nav_.lockTree = general::LockTree == 1;
-  nav_.fillList = [this](int pane, const std::wstring& real, const std::wstring& display) {
+  nav_.fillList = [this](int pane, const ListFill& fill) {
     CTarnList* list = panes_.List(pane);
     if (!list) return false;
-    std::wstring none;
+    // The pane reads every kind of location through its folder reader; a
+    // folder view's sort order waits for the pane's sort texts.
+    std::wstring topNames;
     bool ok = false;
     list->NoticeText.clear();
-    list->bBM(0, real, display, 0, none, false, ok);
+    list->bBM(0, fill.real, fill.display, fill.flags, topNames, false, ok);
     return ok;
   };
   nav_.showMissing = [this](int pane, const std::wstring& display, const std::wstring& message) {

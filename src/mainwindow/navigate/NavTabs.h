@@ -16,10 +16,13 @@ enum TabField : int {
   kTabSort = 3,
   kTabSelectFirst = 4,  // "+" name: item to select on first activation
   kTabVisualFilter = 5,
+  kTabLocationList = 6, // the locations a search tab searched
+  kTabViewMode = 8,
   kTabSelectList = 9,   // "1>|" name "|"
   kTabFilterText = 10,
   kTabSearchFrom = 11,
   kTabListStyle = 13,
+  kTabPatternText = 15, // the live filter, kept when the flag word has kTabHasPattern
   kTabTreeScroll = 17,  // the tree's scroll value + 1 when the tab was left
   kTabHome = 21,
   kTabFieldCount = 22,
@@ -27,6 +30,8 @@ enum TabField : int {
 
 // Tab flag bits: the tab keeps its location; the tab keeps to its home zone.
 inline constexpr int kTabLocked = 1, kTabHomeZoneLocked = 2;
+// The tab keeps a live filter text (field 15); its find settings are not yet written.
+inline constexpr int kTabHasPattern = 8, kTabFindUnsaved = 16;
 
 class NavTabs {
 public:

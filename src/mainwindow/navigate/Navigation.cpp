@@ -47,32 +47,6 @@ bool StartsWithDriveRoot(const std::wstring& s) {
 
 }  // namespace
 
-void Navigation::DB(const std::wstring& display, bool notFound) {
-  const int pane = ActivePane();
-  const std::wstring real = IsViPath(display) ? display : FixTrailingBackslash(display, false);
-  const std::wstring shown = listPath ? listPath(pane) : std::wstring();
-  if (notFound && !IsSamePath(shown, real) && tabs.TabLockForbids(real)) {
-    bool s = false, o = false, bg = false;
-    tabs.CheckTabLock(real, true, s, o, bg);
-  }
-  NavTabs& bar = tabs.Active();
-  bar.SetLocation(bar.ActiveTab(), real);
-
-  if (!IsLocationAllowed(real)) {
-    if (showMissing) showMissing(pane, display, Translate(L"Location not allowed by Access Control."));
-    if (locationShown) locationShown(pane, real);
-    return;
-  }
-  ApplyFilterRules(pane, real);
-  bool filled = false;
-  if (!notFound) {
-    LogTiming(L"List " + std::to_wstring(pane + 1) + L" Browse: " + real);
-    filled = fillList ? fillList(pane, real, display) : true;
-  }
-  if (!filled && showMissing) showMissing(pane, display, L"");
-  if (locationShown) locationShown(pane, real);
-}
-
 std::wstring MapShownSpecialFolderPath(const std::wstring& path, bool enabled) {
   if (!enabled) return path;
   if (FindSpecialFolder(path, true, false) || !IsSpecialFolderPath(path)) return path;

@@ -38,7 +38,8 @@ struct NavFixture : ::testing::Test {
     pane2.Insert(L"C:\\", true, -1, -1);
     nav.tabs.panes = {&pane1, &pane2};
     nav.tabs.modifiers = [] { return 0; };
-    nav.fillList = [this](int, const std::wstring& real, const std::wstring&) {
+    nav.fillList = [this](int, const ListFill& fill) {
+      const std::wstring& real = fill.real;
       filled.push_back(real);
       shown = real;
       return true;

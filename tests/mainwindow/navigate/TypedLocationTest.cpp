@@ -34,7 +34,8 @@ struct TypedFixture : ::testing::Test {
     nav.tabs.panes = {&pane1, &pane2};
     nav.tabs.modifiers = [] { return 0; };
     auto log = [this](const std::wstring& e) { events.push_back(e); };
-    nav.fillList = [this, log](int, const std::wstring& real, const std::wstring&) {
+    nav.fillList = [this, log](int, const ListFill& fill) {
+      const std::wstring& real = fill.real;
       log(L"fill:" + real);
       shown = real;
       atFill = nav.tabs.paneState[0];
