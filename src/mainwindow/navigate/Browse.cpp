@@ -229,7 +229,8 @@ void Navigation::SyncBrowseTarget(BrowseCall& b) {
   }
   b.syncTarget = SyncBrowseTargetPath(base, otherBase, b.real);
   if (b.syncTarget.empty()) return;
-  if (general::SyncBrowseAutoCreatesFolders == 1 && !FolderExists(b.syncTarget) && makePath) makePath(b.syncTarget);
+  if (general::SyncBrowseAutoCreatesFolders == 1 && !FolderExists(b.syncTarget))
+    makePath ? makePath(b.syncTarget) : MakePathOnDisk(b.syncTarget);
   if (FolderExists(b.syncTarget)) b.syncCaption = b.syncTarget;
 }
 

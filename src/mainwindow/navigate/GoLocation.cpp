@@ -97,6 +97,8 @@ void SplitItem(std::wstring& location, std::wstring& itemName) {
   location = HeadThruLast(location, L"\\");
 }
 
+}  // namespace
+
 // Creates every missing level; the top folder created ("" when none).
 std::wstring MakePathOnDisk(const std::wstring& path) {
   std::wstring top;
@@ -110,7 +112,6 @@ std::wstring MakePathOnDisk(const std::wstring& path) {
   }
   return top;
 }
-}  // namespace
 
 struct Navigation::GoCall {
   int32_t flags = 0;

@@ -33,6 +33,10 @@ std::wstring MapShownSpecialFolderPath(const std::wstring& path, bool enabled);
 // device's own name 8, a location inside one 6, anything else 0.
 int32_t BrowseListType(const std::wstring& real, const std::wstring& display);
 
+// Creates every missing level of a folder path; the top folder created,
+// empty when nothing could be created.
+std::wstring MakePathOnDisk(const std::wstring& path);
+
 // What the address bar passes.
 inline constexpr int32_t kGoTyped = kGoRelativeToPane | kGoAnswerMissing;
 

@@ -1,0 +1,230 @@
+// The browse of a pane: the other pane following it (sync browse), what it
+// restores while the program starts, folder views, hidden drives and the
+// previous-location records.
+#include "mainwindow/navigate/Navigation.h"
+#include "app/util/MsgBox.h"
+#include "platform/Win.h"
+#include "settings/GeneralMoreVars.h"
+#include "settings/keys/SettingVars.h"
+#include "testing/Harness.h"
+#include "util/paths/LocationCaption.h"
+#include "util/paths/PathText.h"
+#include "util/text/TextCore.h"
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+struct BrowseFixture : ::testing::Test {
+  std::wstring root;
+  TabListModel pane1, pane2;
+  Navigation nav;
+  std::array<std::wstring, 2> shown;
+  std::vector<std::wstring> events;  // "fill1:<path>", "missing2:<path>|<message>", ...
+
+  std::wstring Dir(const std::wstring& rel) const { return rel.empty() ? root : root + L"\\" + rel; }
+
+  void SetUp() override {
+    root = nvtest::ScratchDir() + L"\\browse";
+    for (const wchar_t* rel : {L"", L"\\A", L"\\A\\Sub", L"\\A\\Only", L"\\B", L"\\B\\Sub", L"\\Other"})
+      ::CreateDirectoryW((root + rel).c_str(), nullptr);
+    pane1.Insert(Dir(L"A"), true, -1, -1);
+    pane2.Insert(Dir(L"B"), true, -1, -1);
+    shown = {Dir(L"A"), Dir(L"B")};
+    nav.tabs.panes = {&pane1, &pane2};
+    nav.tabs.modifiers = [] { return 0; };
+    const auto tag = [](const wchar_t* what, int pane) { return std::wstring(what) + std::to_wstring(pane + 1) + L":"; };
+    nav.fillList = [this, tag](int pane, const ListFill& f) {
+      events.push_back(tag(L"fill", pane) + f.real + (f.sortText.empty() ? L"" : L" sort=" + f.sortText));
+      shown[pane] = f.real;
+      return true;
+    };
+    nav.showMissing = [this, tag](int pane, const std::wstring& d, const std::wstring& m) {
+      events.push_back(tag(L"missing", pane) + d + L"|" + m);
+    };
+    nav.showNetworkNotice = [this, tag](int pane, const std::wstring& real, const std::wstring&) {
+      events.push_back(tag(L"notice", pane) + real);
+    };
+    nav.locationShown = [this, tag](int pane, const std::wstring& l) { events.push_back(tag(L"shown", pane) + l); };
+    nav.listPath = [this](int pane) { return shown[pane]; };
+    nav.statusText = [this](const std::wstring& t) { events.push_back(L"status:" + t); };
+    nav.tabs.startupComplete = true;
+  }
+
+  void Browse(int pane, const std::wstring& location) {
+    nav.tabs.activePane = pane;
+    nav.DB(location, false);
+  }
+  bool Saw(const std::wstring& e) const {
+    for (const auto& x : events)
+      if (EqualsText(x, e)) return true;
+    return false;
+  }
+};
+
+// The other pane follows into the same folder below its own base, refuses
+// (with a status message) what lies outside the base, creates a missing
+// target only when asked to, and stops following while it shows another tab.
+TEST_F(BrowseFixture, TheOtherPaneFollowsBelowItsOwnBase) {
+  nav.SwitchSyncBrowse(true);
+  ASSERT_TRUE(nav.IsSyncBrowseActive());
+
+  Browse(0, Dir(L"A\\Sub"));
+  EXPECT_TRUE(IsSamePath(shown[1], Dir(L"B\\Sub"))) << shown[1];
+  EXPECT_TRUE(IsSamePath(pane2.Location(0), Dir(L"B\\Sub")));
+  EXPECT_EQ(nav.ActivePane(), 0);
+  EXPECT_FALSE(nav.paneSetupBusy);
+
+  // Outside the base: pane 2 stays.
+  events.clear();
+  Browse(0, Dir(L"Other"));
+  EXPECT_TRUE(Saw(L"status:cannot sync browse this location"));
+  EXPECT_TRUE(IsSamePath(shown[1], Dir(L"B\\Sub")));
+
+  // A target that does not exist is created only with the setting.
+  const std::wstring created = Dir(L"B\\Only");
+  general::SyncBrowseAutoCreatesFolders = 0;
+  events.clear();
+  Browse(0, Dir(L"A\\Only"));
+  EXPECT_TRUE(Saw(L"status:cannot sync browse this location"));
+  EXPECT_EQ(::GetFileAttributesW(created.c_str()), INVALID_FILE_ATTRIBUTES);
+  general::SyncBrowseAutoCreatesFolders = 1;
+  Browse(0, Dir(L"A\\Only"));
+  general::SyncBrowseAutoCreatesFolders = 0;
+  EXPECT_NE(::GetFileAttributesW(created.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(IsSamePath(shown[1], created));
+
+  // Another tab in pane 2: no longer in force; back on the bound tab: again.
+  pane2.Insert(Dir(L"B"), true, -1, -1);
+  EXPECT_FALSE(nav.IsSyncBrowseActive());
+  events.clear();
+  Browse(0, Dir(L"A\\Sub"));
+  EXPECT_FALSE(Saw(L"fill2:" + Dir(L"B\\Sub")));
+  pane2.Activate(0);
+  EXPECT_TRUE(nav.IsSyncBrowseActive());
+}
+
+TEST(SyncBrowseTest, TargetAndActiveTest) {
+  struct Case {
+    const wchar_t *base, *otherBase, *real, *target;
+  } cases[] = {
+      {L"C:\\A", L"C:\\A", L"D:\\X", L"D:\\X"},           // equal bases: the same place
+      {L"C:\\A", L"D:\\B", L"C:\\a\\Sub\\Deep", L"D:\\B\\Sub\\Deep"},
+      {L"C:\\A", L"D:\\B", L"C:\\A", L"D:\\B"},
+      {L"C:\\A", L"D:\\B", L"C:\\AB", L""},                // a sibling that only shares a prefix
+      {L"C:\\", L"\\\\srv\\share", L"C:\\Data", L"\\\\srv\\share\\Data"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SyncBrowseTargetPath(c.base, c.otherBase, c.real), c.target) << c.real;
+
+  SyncBrowseState s;
+  s.tabIds = {3, 7};
+  EXPECT_FALSE(IsSyncBrowseActive(s, 3, 7, false));  // off
+  s.browseOn = true;
+  EXPECT_TRUE(IsSyncBrowseActive(s, 3, 7, false));
+  EXPECT_FALSE(IsSyncBrowseActive(s, 3, 8, false));
+  EXPECT_FALSE(IsSyncBrowseActive(s, 3, 7, true));  // dual pane refused by the administrator
+}
+
+// While the program starts the browse restores the tab's filters, puts the
+// start location into a tab and holds a network location back unread.
+TEST_F(BrowseFixture, StartUpRestoresTheTabAndHoldsTheNetworkBack) {
+  nav.tabs.startupComplete = false;
+  nav.startupTabMarker = {1, 1};  // both panes' tabs came from their pane files
+  nav.liveFilterPersist = true;
+  pane1.SetValue(kTabVisualFilter, 0, L"*.txt");
+  pane1.SetValue(kTabPatternText, 0, L"abc");
+  pane1.SetValue(kTabFlags, 0, std::to_wstring(kTabHasPattern));
+  Browse(0, Dir(L"A"));
+  EXPECT_EQ(nav.tabs.paneState[0].VisualFilterText, L"*.txt");
+  EXPECT_EQ(nav.tabs.paneState[0].PatternText, L"abc");
+  EXPECT_EQ(pane1.TabCount(), 1);
+
+  // Without "LiveFilterPersist" the pattern is dropped and so is its flag.
+  nav.liveFilterPersist = false;
+  nav.tabs.paneState[0] = {};
+  Browse(0, Dir(L"A"));
+  EXPECT_EQ(nav.tabs.paneState[0].PatternText, L"");
+  EXPECT_EQ(pane1.Value(kTabFlags, 0), L"0");
+
+  // A start location given for this run: in place, or a new tab when asked.
+  nav.startPathPending = true;
+  settings::OpenStartPathInNewTab = 0;
+  Browse(0, Dir(L"A\\Sub"));
+  EXPECT_EQ(pane1.TabCount(), 1);
+  EXPECT_TRUE(IsSamePath(pane1.Location(0), Dir(L"A\\Sub")));
+  settings::OpenStartPathInNewTab = 1;
+  Browse(0, Dir(L"Other"));
+  settings::OpenStartPathInNewTab = 0;
+  ASSERT_EQ(pane1.TabCount(), 2);
+  EXPECT_EQ(pane1.ActiveTab(), 1);
+  EXPECT_TRUE(IsSamePath(pane1.Location(1), Dir(L"Other")));
+  EXPECT_TRUE(IsSamePath(pane1.Location(0), Dir(L"A\\Sub")));
+
+  // A network start held back: the tab keeps it, nothing is read or recorded.
+  nav.startPathPending = false;
+  nav.pendingNetworkLocation = L"\\\\server\\share\\docs";
+  events.clear();
+  Browse(1, L"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}");
+  EXPECT_EQ(events, std::vector<std::wstring>{L"notice2:\\\\server\\share\\docs"});
+  EXPECT_EQ(pane2.Location(0), L"\\\\server\\share\\docs");
+  EXPECT_TRUE(nav.pendingNetworkLocation.empty());
+}
+
+// A stand-in for the folder view settings: entry 0 for folders named "A".
+struct FolderViewsStandIn : FolderViewServices {
+  std::vector<std::wstring> calls;
+  int Count() override { return 1; }
+  int Find(const std::wstring& path, int32_t) override { return EqualsText(LastPathPart(path, false), L"A") ? 0 : -1; }
+  int DefaultFor(int32_t) override { return -1; }
+  std::wstring SortTextOf(int index) override { return index == 0 ? L"Name,d" : L""; }
+  void Apply(int index, bool clearFilter) override {
+    calls.push_back(L"apply " + std::to_wstring(index) + (clearFilter ? L" clear" : L""));
+  }
+  void StoreListStateAsDefault() override { calls.push_back(L"store default"); }
+  void RestoreTabListSettings(int tab) override { calls.push_back(L"tab " + std::to_wstring(tab)); }
+};
+
+// A folder with a view gets it (and its sort order goes to the fill); the
+// next folder without one gets the default back; a "*" tab never gets one.
+TEST_F(BrowseFixture, FolderViewsAreAppliedOnArrival) {
+  FolderViewsStandIn views;
+  nav.folderViews = &views;
+  settings::FolderSpecificSettings = 1;
+  shown[0] = Dir(L"Other");
+  Browse(0, Dir(L"A"));
+  EXPECT_EQ(nav.activeFolderView[0], 0);
+  EXPECT_TRUE(Saw(L"fill1:" + Dir(L"A") + L" sort=Name,d"));
+  Browse(0, Dir(L"A\\Sub"));
+  EXPECT_EQ(nav.activeFolderView[0], -1);
+  EXPECT_EQ(views.calls, (std::vector<std::wstring>{L"store default", L"apply 0", L"apply -1 clear"}));
+
+  views.calls.clear();
+  pane1.SetLocation(0, L"*");
+  Browse(0, Dir(L"A"));
+  EXPECT_EQ(nav.activeFolderView[0], -1);
+  EXPECT_TRUE(views.calls.empty());
+  settings::FolderSpecificSettings = 0;
+  nav.folderViews = nullptr;
+}
+
+// A drive hidden by letter shows the notice with its reason; the
+// previous-location record keeps the location before.
+TEST_F(BrowseFixture, HiddenDriveAndPreviousLocation) {
+  Browse(0, Dir(L"A\\Sub"));
+  Browse(0, Dir(L"Other"));
+  EXPECT_TRUE(IsSamePath(nav.previousLocation[0].location, Dir(L"A\\Sub")));
+  EXPECT_TRUE(IsSamePath(nav.lastLocation[0].location, Dir(L"Other")));
+  Browse(0, Dir(L"Other"));  // the same again: the record before stays
+  EXPECT_TRUE(IsSamePath(nav.previousLocation[0].location, Dir(L"A\\Sub")));
+
+  const std::wstring drive = root.substr(0, 1);
+  settings::HiddenDriveLetters[1] = drive;
+  events.clear();
+  Browse(0, Dir(L"A"));
+  settings::HiddenDriveLetters[1].clear();
+  ASSERT_FALSE(events.empty());
+  EXPECT_TRUE(EqualsText(events[0], L"missing1:" + Dir(L"A") + L"|This drive is hidden by user settings.")) << events[0];
+}
+
+}  // namespace
