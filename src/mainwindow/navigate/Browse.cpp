@@ -1,6 +1,7 @@
 // DB: the browse of the active pane every navigation ends in, with the
 // start-up rules, the folder view rules and the sync browse of the other pane.
 #include "mainwindow/navigate/Navigation.h"
+#include "mainwindow/navigate/TabState.h"
 #include "app/ErrorReport.h"
 #include "app/access/AccessChecks.h"
 #include "app/diag/Logs.h"
@@ -125,14 +126,14 @@ void Navigation::StartupRules(BrowseCall& b) {
   st.VisualFilterText = bar.Value(kTabVisualFilter, b.tab);
   const int flags = TabFlags(bar, b.tab);
   if (liveFilterPersist && (flags & kTabHasPattern)) {
-    st.PatternText = bar.Value(kTabPatternText, b.tab);
+    SetPanePatternText(tabs, b.pane, bar.Value(kTabPatternText, b.tab));
   } else {
     bar.SetValue(kTabFlags, b.tab, std::to_wstring(flags & ~kTabHasPattern));
   }
-  b.restoreFindTab = IsSearchResultsTab(bar, b.tab) && !(!paneSetupBusy && startPathPending);
+  b.restoreFindTab = TabListModeIs(bar, b.tab, 1, 7) && !(!paneSetupBusy && startPathPending);
   if (b.restoreFindTab) {
     if ((flags & kTabHasPattern) && settings::FindCacheResults == 1 && !liveFilterPersist)
-      st.PatternText = bar.Value(kTabPatternText, b.tab);
+      SetPanePatternText(tabs, b.pane, bar.Value(kTabPatternText, b.tab));
   } else if (!b.notFound && (pendingNetworkLocation.empty() || paneSetupBusy)) {
     const std::wstring own = tabs.resolve ? tabs.resolve(bar.Location(b.tab)) : bar.Location(b.tab);
     if (!IsSamePath(b.display, own)) {

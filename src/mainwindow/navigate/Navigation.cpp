@@ -1,5 +1,6 @@
 #include "mainwindow/navigate/Navigation.h"
 #include "mainwindow/navigate/HiddenLocation.h"
+#include "mainwindow/navigate/TabState.h"
 #include "app/diag/Logs.h"
 #include "app/access/AccessChecks.h"
 #include "app/ErrorReport.h"
@@ -96,7 +97,7 @@ void Navigation::ApplyFilterRules(int pane, const std::wstring& real) {
   }
   st.FilterFromFolderView = false;
   if (!busy && !st.FilterFromLocation && !same && tabs.startupComplete && (!liveFilterPersist || st.TabRedirected))
-    st.PatternText.clear();
+    SetPanePatternText(tabs, pane, L"");
 }
 
 bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTree, bool noJunctionResolve) {
