@@ -1,4 +1,5 @@
 #include "mainwindow/frmMain.h"
+#include "mainwindow/paneaccess/MainPaneSides.h"
 #include "mainwindow/events/MainHosts.h"
 #include "app/access/AccessChecks.h"
 #include "app/diag/Logs.h"
@@ -189,6 +190,7 @@ void frmMain::DecideStartPath() {
   const std::wstring activeTab = bars_.Tabs(ActivePane).GetTabLocation(-1);
   startPath_.clear();
   otherPanePath_.clear();
+  nav_.pendingNetworkLocation.clear();
   bool given = false;
   std::wstring candidate;
   if (cl.GoToComputer) {
@@ -227,6 +229,7 @@ void frmMain::DecideStartPath() {
   if (settings::NoNetworkOnStartup == 1) {
     if (IsUNC(startPath_)) {
       PendingNetworkLocation = startPath_;
+      nav_.pendingNetworkLocation = startPath_;  // the start-up browse takes it up
       startPath_ = SpecialNs(kSfThisPC);
     }
     if (IsUNC(otherPanePath_)) otherPanePath_.clear();
@@ -238,6 +241,7 @@ void frmMain::DecideStartPath() {
     startPath_ = GetPathRoot(windows);
   }
   general::StartPath = startPath_;
+  nav_.startPathPending = given;
 }
 
 void frmMain::LayoutAndShowWindow() {
@@ -255,7 +259,9 @@ void frmMain::LoadPane(int pane, const std::wstring& location) {
   if (location.empty()) return;
   const int was = nav_.tabs.activePane;
   nav_.tabs.activePane = pane;
+  nav_.paneSetupBusy = PaneSetupInProgress;
   Navigating([&] { nav_.DB(location, !LocationExists(location)); });
+  nav_.paneSetupBusy = false;
   nav_.tabs.activePane = was;
 }
 
@@ -331,8 +337,9 @@ void frmMain::WireNavigation() {
   };
   nav_.locationShown = [this](int pane, const std::wstring& location) { Arrived(pane, location); };
   panes_.onPaneFocused = [this](int pane) {
-    if (pane != ActivePane) SetActivePane(pane);
+    if (pane != ActivePane && !dp_Pane(*switchHost_, paneFlags_, pane, true)) SetActivePane(pane);
   };
+  WireBrowse();
   panes_.onListChanged = [this](int pane) { UpdateStatus(pane); };
   panes_.onItemActivate = [this](int pane, const std::wstring& path, std::int32_t kind) {
     if (kind != kItemFolder) return;

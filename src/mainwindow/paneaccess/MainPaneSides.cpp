@@ -1,0 +1,65 @@
+// The main window's side of browsing and pane switching: what the browse
+// and the pane switch reach in the window's own controls.
+#include "mainwindow/paneaccess/MainPaneSides.h"
+#include "mainwindow/events/MainHosts.h"
+#include "mainwindow/statusbar/CStatusBar.h"
+#include "lang/Translate.h"
+#include "settings/GeneralMoreVars.h"
+#include "settings/GeneralVars.h"
+#include "settings/keys/SettingVars.h"
+#include "settings/PaneFiles.h"
+
+namespace nv {
+
+void frmMain::LeavingPane(int pane) {
+  if (paneSides_) LeavePaneSteps(*paneSides_, pane, pane == ActivePane, paneFlags_.ForcedPaneSwitch);
+}
+
+void frmMain::EnteringPane(int pane, bool syncTree) {
+  if (!paneSides_) return;
+  PaneSideSettings s;
+  s.lockTree = general::LockTree == 1;
+  s.dualPane = layout_.settings.DP;
+  s.synchTreeToFind = settings::SynchTreeToFind == 1;
+  EnterPaneSteps(*paneSides_, s, pane, syncTree);
+}
+
+void frmMain::WireBrowse() {
+  paneSides_ = std::make_unique<PaneSides>(*this);
+  nav_.liveFilterPersist = general::LiveFilterPersist == 1;
+  nav_.listType = [this](int pane) {
+    const CTarnList* list = panes_.List(pane);
+    return list ? list->ListType : 0;
+  };
+  nav_.listDisplayPath = [this](int pane) { return paneSides_->ListDisplayPath(pane); };
+  nav_.statusText = [this](const std::wstring& text) { SetStatusBarText(bars_.StatusBar, text); };
+  nav_.statusReading = [this](int pane) {
+    if (pane != ActivePane || !bars_.statusHost.hwnd()) return;
+    bars_.StatusBar.SetSectionText(0, L"", L"", 0, true, true, L"...");
+    bars_.StatusBar.SetSectionText(1, L"", L"", 0, true, true, L"...");
+  };
+  nav_.selectedCount = [this](int pane) {
+    const CTarnList* list = panes_.List(pane);
+    return list ? list->SelCount() : 0;
+  };
+  nav_.focusFirstItem = [this](int pane) {
+    CTarnList* list = panes_.List(pane);
+    if (list && list->Count() > 0) list->SetFocusPos(0);
+  };
+  nav_.showNetworkNotice = [this](int pane, const std::wstring& real, const std::wstring& display) {
+    CTarnList* list = panes_.List(pane);
+    if (!list) return;
+    list->cLi(true, true, false, false);
+    list->Path = real;
+    list->DisplayPath = display;
+    list->NoticeText = Translate(L"Norvanta was closed with this tab pointing to a network location.") + L"\r\n" +
+                       Translate(L"Click the icon to browse the network location now:") + L"\r\n" + real;
+    ::InvalidateRect(list->hWnd(), nullptr, TRUE);
+  };
+  // The other pane for the sync browse: switched to and back like a click would.
+  nav_.switchToOtherPane = [this] {
+    if (!dp_Pane(*switchHost_, paneFlags_, -1, false)) SetActivePane(1 - ActivePane);
+  };
+}
+
+}  // namespace nv
