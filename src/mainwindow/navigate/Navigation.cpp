@@ -15,6 +15,7 @@
 #include "util/text/TextEnv.h"
 #include "util/vars/ExpandLocation.h"
 #include "settings/keys/SettingVars.h"
+#include "settings/GeneralMoreVars.h"
 #include "util/locations/Junctions.h"
 #include "util/locations/NetworkChecks.h"
 #include "util/locations/PathStrings.h"
@@ -182,8 +183,14 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
         if (!tabs.CheckTabLock(folder, true, s, o, bg)) return false;
       }
       if (lockedTreeLocation) lockedTreeLocation(true, folder);
-      const std::wstring shown = listPath ? listPath(ActivePane()) : std::wstring();
-      if (notFound || !IsSamePath(shown, folder) || tabs.paneState[ActivePane()].TabRedirected) DB(folder, notFound);
+      const int pane = ActivePane();
+      const std::wstring shown = listPath ? listPath(pane) : std::wstring();
+      // A branch view stays on across folders: it runs again on the new one.
+      const bool keepBranch = general::FlatPersistAcrossFolders == 1 && !tabs.searchRunning && !tabs.tabSwitching &&
+                              ListTypeOf(pane) == 1 && listIsBranchView && listIsBranchView(pane) &&
+                              !IsSamePath(folder, shown) && rerunBranchView;
+      if (keepBranch) rerunBranchView(folder);
+      else if (notFound || !IsSamePath(shown, folder) || tabs.paneState[pane].TabRedirected) DB(folder, notFound);
       auto& st = tabs.paneState[ActivePane()];
       st.TabRedirected = st.TabReused = st.DefaultTabUsed = false;
       return true;

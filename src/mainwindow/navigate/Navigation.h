@@ -119,10 +119,25 @@ struct Navigation {
   std::function<void(const std::wstring& item)> openItem;
   // Opens a class-id folder in Explorer; false when it could not start.
   std::function<bool(const std::wstring& location)> openInExplorer;
-  // Runs a command line ("!" keeps the prompt open, "!!" closes it).
-  std::function<void(const std::wstring& folder, const std::wstring& commandLine)> commandPrompt;
-  // Jumps to matching items of the active list (">text").
-  std::function<void(const std::wstring& text)> jumpToItems;
+  // Runs a command line ("!" keeps the prompt open, "!!" closes it);
+  // elevated: as administrator. Unset: the command prompt itself.
+  std::function<void(const std::wstring& folder, const std::wstring& commandLine, bool elevated)> commandPrompt;
+  // Jumps to matching items of the active list (">text"; backwards with
+  // Shift): the line found (-1 none, 0 a selection or the spot mode
+  // switched), whether spot mode is on and whether the match was the only one.
+  struct JumpResult {
+    int32_t line = -1;
+    bool spotOn = false, onlyMatch = false;
+    int32_t selected = 0;  // items selected by a ">>>" jump
+  };
+  std::function<JumpResult(const std::wstring& text, bool backwards)> jumpToItems;
+  // A status message: kind 0 plain, 1 warning, 2 highlight (default: statusText).
+  std::function<void(const std::wstring& text, int kind)> statusMessage;
+  // "raf:" entries for the added-folders editor (mode 5).
+  std::function<void(const std::wstring& entry, int mode)> editRapidAccess;
+  // The list shows a branch view, and runs it again on another folder.
+  std::function<bool(int pane)> listIsBranchView;
+  std::function<void(const std::wstring& folder)> rerunBranchView;
   // Sends a location to the other pane (the second half of "A||B").
   std::function<void(const std::wstring& location, int32_t flags)> goToOtherPane;
   // A status-bar text.
@@ -250,6 +265,9 @@ private:
   int32_t ListTypeOf(int pane) const { return listType ? listType(pane) : 0; }
   struct GoCall;
   bool GoSteps(GoCall& call);
+  bool ShiftAlone() const;
+  void StatusMessage(const std::wstring& text, int kind);
+  void JumpStatus(const std::wstring& text, const JumpResult& r);
   bool OfferToCreate(const std::wstring& location);
 };
 

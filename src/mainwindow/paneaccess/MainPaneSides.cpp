@@ -2,6 +2,7 @@
 // and the pane switch reach in the window's own controls.
 #include "mainwindow/paneaccess/MainPaneSides.h"
 #include "mainwindow/events/MainHosts.h"
+#include "mainwindow/navigate/CommandPrompt.h"
 #include "mainwindow/statusbar/CStatusBar.h"
 #include "lang/Translate.h"
 #include "settings/GeneralMoreVars.h"
@@ -33,6 +34,13 @@ void frmMain::WireBrowse() {
   };
   nav_.listDisplayPath = [this](int pane) { return paneSides_->ListDisplayPath(pane); };
   nav_.statusText = [this](const std::wstring& text) { SetStatusBarText(bars_.StatusBar, text); };
+  // Jump results: a miss in the warning colour.
+  nav_.statusMessage = [this](const std::wstring& text, int kind) {
+    SetStatusBarText(bars_.StatusBar, text, kind == 1 ? Color(RGB(0xCC, 0, 0)) : Color(-1));
+  };
+  nav_.commandPrompt = [this](const std::wstring& folder, const std::wstring& commandLine, bool elevated) {
+    OpenCommandPrompt(hwnd_.get(), folder, commandLine, elevated);
+  };
   nav_.statusReading = [this](int pane) {
     if (pane != ActivePane || !bars_.statusHost.hwnd()) return;
     bars_.StatusBar.SetSectionText(0, L"", L"", 0, true, true, L"...");
