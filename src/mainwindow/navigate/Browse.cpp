@@ -1,6 +1,7 @@
 // DB: the browse of the active pane every navigation ends in, with the
 // start-up rules, the folder view rules and the sync browse of the other pane.
 #include "mainwindow/navigate/Navigation.h"
+#include "mainwindow/navigate/BrowseEvents.h"
 #include "mainwindow/navigate/TabState.h"
 #include "app/ErrorReport.h"
 #include "app/access/AccessChecks.h"
@@ -282,7 +283,8 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
     b.real = MapLocationPath(b.real);
     statement = 9;
     PaneTabState& st = tabs.paneState[b.pane];
-    if (!st.TabRedirected && !tabs.tabSwitching && browseEvent) browseEvent(false, b.oldListPath, b.real, b.display);
+    if (!st.TabRedirected && !tabs.tabSwitching)
+      RaiseBrowseEvents(settings::CEAActions[kEventBeforeBrowse] == 1, false, false, b.oldListPath, b.real, b.display);
     statement = 11;
     b.oldListMode = ListTypeOf(b.pane);
 
@@ -453,7 +455,8 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
         (!selectedCount || selectedCount(b.pane) == 0))
       focusFirstItem(b.pane);
     statement = 50;
-    if (tabs.startupComplete && !b.noticeShown && browseEvent) browseEvent(true, b.oldListPath, b.real, b.display);
+    if (tabs.startupComplete && !b.noticeShown)
+      RaiseBrowseEvents(settings::CEAActions[kEventAfterPaint] == 1, true, true, b.oldListPath, b.real, b.display);
   } catch (const std::exception& e) {
     SetErrorFrom(e);
     ReportError(L"DB@", statement,

@@ -187,9 +187,10 @@ struct Navigation {
   // Network location held back at start-up: the list takes the location
   // without reading it and offers it for browsing.
   std::function<void(int pane, const std::wstring& real, const std::wstring& display)> showNetworkNotice;
-  // Before-browse (afterPaint false) and after-paint custom events.
-  std::function<void(bool afterPaint, const std::wstring& oldPath, const std::wstring& real,
-                     const std::wstring& display)> browseEvent;
+  // Runs the custom event action of an event number (the event trigger);
+  // unset: the program runs none.
+  std::function<void(int event)> fireCustomEvent;
+  std::function<void()> paintActiveList, pumpMessages;
   // The tree marks a location it does not select, or keeps it as missing.
   std::function<void(const std::wstring& location)> markTreeLocation;
   std::function<void(const std::wstring& location)> treeMissingLocation;
@@ -228,6 +229,12 @@ struct Navigation {
   // Switches sync browse on (binding it to the two current tabs and their
   // locations) or off.
   void SwitchSyncBrowse(bool on);
+  // Fires the browse event due for a browse step (allow: the caller's own
+  // permission); nothing before the start has finished, for the same place
+  // (unless a tab is switched) or while another browse event runs.
+  void RaiseBrowseEvents(bool allow, bool afterBrowse, bool painted, const std::wstring& location,
+                         const std::wstring& real, const std::wstring& display, bool paintFirst = false,
+                         bool pumpFirst = false);
   // A folder view may be applied to the active pane's folder now.
   bool FolderViewMayApply(const std::wstring& location) const;
 
@@ -257,6 +264,7 @@ struct Navigation {
   static std::wstring TypedToPath(const std::wstring& typed, const std::wstring& base);
 
 private:
+  bool raisingBrowseEvent_ = false;
   struct BrowseCall;
   void StartupRules(BrowseCall& b);
   void FolderViewRules(BrowseCall& b);

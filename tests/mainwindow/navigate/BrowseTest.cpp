@@ -1,6 +1,7 @@
 // The browse of a pane: the other pane following it (sync browse), what it
 // restores while the program starts, folder views, hidden drives and the
 // previous-location records.
+#include "mainwindow/navigate/BrowseEvents.h"
 #include "mainwindow/navigate/Navigation.h"
 #include "app/util/MsgBox.h"
 #include "platform/Win.h"
@@ -225,6 +226,67 @@ TEST_F(BrowseFixture, HiddenDriveAndPreviousLocation) {
   settings::HiddenDriveLetters[1].clear();
   ASSERT_FALSE(events.empty());
   EXPECT_TRUE(EqualsText(events[0], L"missing1:" + Dir(L"A") + L"|This drive is hidden by user settings.")) << events[0];
+}
+
+}  // namespace
+
+namespace {
+
+// Which browse event fires for a browse step; the action reads the
+// locations without their trailing backslash.
+TEST_F(BrowseFixture, BrowseEventsFireOncePerStep) {
+  std::vector<int> fired;
+  nav.fireCustomEvent = [&](int event) { fired.push_back(event); };
+  struct Case {
+    const char* name;
+    bool startup, tabSwitching;
+    const wchar_t* scripts;  // which of events 19, 20, 21 have a script: "b", "a", "p"
+    bool afterBrowse, painted;
+    const wchar_t *location, *real;
+    int event;  // 0: none
+  } cases[] = {
+      {"before the start has finished", false, false, L"bap", false, false, L"C:\\A", L"C:\\B", 0},
+      {"before a browse", true, false, L"bap", false, false, L"C:\\A", L"C:\\B", kEventBeforeBrowse},
+      {"the same place again", true, false, L"bap", false, false, L"C:\\A\\", L"c:\\a", 0},
+      {"the same place on a tab switch", true, true, L"b", false, false, L"C:\\A", L"C:\\A", kEventBeforeBrowse},
+      {"painted, only after-browse set", true, false, L"a", true, true, L"C:\\A", L"C:\\B", 0},
+      {"painted", true, false, L"ap", true, true, L"C:\\A", L"C:\\B", kEventAfterPaint},
+      {"after a browse, not painted", true, false, L"ap", true, false, L"C:\\A", L"C:\\B", kEventAfterBrowse},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fired.clear();
+    nav.tabs.startupComplete = c.startup;
+    nav.tabs.tabSwitching = c.tabSwitching;
+    const std::wstring s = c.scripts;
+    settings::CEAScripts[kEventBeforeBrowse] = s.find(L'b') != std::wstring::npos ? L"x" : L"";
+    settings::CEAScripts[kEventAfterBrowse] = s.find(L'a') != std::wstring::npos ? L"x" : L"";
+    settings::CEAScripts[kEventAfterPaint] = s.find(L'p') != std::wstring::npos ? L"x" : L"";
+    nav.RaiseBrowseEvents(true, c.afterBrowse, c.painted, c.location, c.real, c.real);
+    EXPECT_EQ(fired, c.event ? std::vector<int>{c.event} : std::vector<int>{});
+  }
+  nav.tabs.startupComplete = true;
+  nav.tabs.tabSwitching = false;
+
+  // Through a browse: before and after painting, with the locations the
+  // action reads; an action that browses again raises nothing of its own.
+  settings::CEAActions[kEventBeforeBrowse] = settings::CEAActions[kEventAfterPaint] = 1;
+  settings::CEAScripts[kEventBeforeBrowse] = settings::CEAScripts[kEventAfterPaint] = L"x";
+  std::vector<std::wstring> seen;
+  nav.fireCustomEvent = [&](int event) {
+    fired.push_back(event);
+    seen.push_back(BrowseEventParameters()[0] + L"<" + BrowseEventParameters()[2]);
+    if (event == kEventBeforeBrowse) nav.DB(Dir(L"Other"), false);
+  };
+  fired.clear();
+  events.clear();
+  Browse(0, Dir(L"A\\Sub\\"));
+  EXPECT_EQ(fired, (std::vector<int>{kEventBeforeBrowse, kEventAfterPaint}));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(EqualsText(seen[0], Dir(L"A\\Sub") + L"<" + Dir(L"A"))) << seen[0];
+  EXPECT_TRUE(Saw(L"fill1:" + Dir(L"Other")));  // the nested browse ran
+  settings::CEAActions[kEventBeforeBrowse] = settings::CEAActions[kEventAfterPaint] = 0;
+  for (int e : {kEventBeforeBrowse, kEventAfterBrowse, kEventAfterPaint}) settings::CEAScripts[e].clear();
 }
 
 }  // namespace
