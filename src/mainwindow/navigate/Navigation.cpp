@@ -190,7 +190,9 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
                               ListTypeOf(pane) == 1 && listIsBranchView && listIsBranchView(pane) &&
                               !IsSamePath(folder, shown) && rerunBranchView;
       if (keepBranch) rerunBranchView(folder);
-      else if (notFound || !IsSamePath(shown, folder) || tabs.paneState[pane].TabRedirected) DB(folder, notFound);
+      else if (notFound || !IsSamePath(shown, folder) || tabs.paneState[pane].TabRedirected || tabs.searchRunning ||
+               tabs.tabSwitching || ListTypeOf(pane) == 1)  // search results give way to the folder
+        DB(folder, notFound);
       auto& st = tabs.paneState[ActivePane()];
       st.TabRedirected = st.TabReused = st.DefaultTabUsed = false;
       return true;

@@ -6,6 +6,7 @@
 #include "util/paths/PathText.h"
 #include "util/paths/LocationTables.h"
 #include "settings/keys/SettingVars.h"
+#include "settings/GeneralMoreVars.h"
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -291,4 +292,23 @@ TEST(BrowseListTypes, BySpecialRootServerOrFolder) {
     if (!c.real.empty()) {
       EXPECT_EQ(BrowseListType(c.real, c.real), c.type) << c.real;
     }
+}
+
+// With the locked tree a branch view stays on across folders: the branch
+// view runs again on the new folder instead of a plain browse.
+TEST_F(NavFixture, BranchViewRunsAgainInTheNextFolder) {
+  nav.lockTree = true;
+  std::vector<std::wstring> reruns;
+  nav.listType = [](int) { return 1; };
+  nav.listIsBranchView = [](int) { return true; };
+  nav.rerunBranchView = [&](const std::wstring& folder) { reruns.push_back(folder); };
+  general::FlatPersistAcrossFolders = 1;
+  EXPECT_TRUE(nav.doGoPath(dirs.sub));
+  EXPECT_TRUE(filled.empty());
+  ASSERT_EQ(reruns.size(), 1u);
+  EXPECT_TRUE(IsSamePath(reruns[0], dirs.sub));
+  general::FlatPersistAcrossFolders = 0;
+  EXPECT_TRUE(nav.doGoPath(dirs.root + L"\\"));
+  EXPECT_EQ(reruns.size(), 1u);
+  EXPECT_EQ(filled.size(), 1u);
 }
