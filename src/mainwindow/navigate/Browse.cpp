@@ -2,6 +2,7 @@
 // start-up rules, the folder view rules and the sync browse of the other pane.
 #include "mainwindow/navigate/Navigation.h"
 #include "mainwindow/navigate/BrowseEvents.h"
+#include "mainwindow/navigate/TabIcon.h"
 #include "mainwindow/navigate/TabState.h"
 #include "app/ErrorReport.h"
 #include "app/access/AccessChecks.h"
@@ -18,6 +19,7 @@
 #include "util/paths/ExistTests.h"
 #include "util/paths/IconIndexes.h"
 #include "util/paths/LocationCaption.h"
+#include "util/paths/LocationIcon.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/LongPathCase.h"
 #include "util/paths/PathText.h"
@@ -25,6 +27,7 @@
 #include "util/locations/PathStrings.h"
 #include "util/paths/FileQueries.h"
 #include "util/text/TextCore.h"
+#include <algorithm>
 #include <stdexcept>
 
 namespace nv {
@@ -301,9 +304,23 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
     NavTabs& bar = tabs.Active();
     b.tab = bar.ActiveTab();
     statement = 14;
+    bool iconCheck = false;
     if ((tabs.startupComplete || startupTabMarker[b.pane] == 0) && !(tabs.tabSwitching && !tabCommandRunning)) {
       if (!b.display.empty() && bar.Location(b.tab) != L"*") bar.SetLocation(b.tab, b.display);
       bar.SetValue(kTabFilterText, b.tab, L"");
+      iconCheck = true;  // on a tab switch the tab keeps its icon
+    }
+    statement = 15;
+    if (iconCheck && b.tab >= 0) {
+      std::int32_t icon = 0;
+      if (b.notFound) {
+        icon = IsNetworkLocation(b.display, false, true) && !IsDriveRoot(b.display)
+                   ? -1
+                   : std::max(0, GetLocationIconIndex(b.display, {.dontTouch = true}));
+      } else {
+        icon = UpdateTabIcon(bar, b.tab, L"", false, tabs.startupComplete);
+      }
+      bar.SetIconIndex(b.tab, icon);
     }
     statement = 17;
     if (!IsPaperPath(b.real) && !IsViPath(b.real))
@@ -368,6 +385,11 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
         if ((IsHiddenDrive(b.display, false) && settings::ShowHiddenDrives == 0) || IsHiddenDrive(b.display, true))
           message = IsDriveReady(b.display, false) ? Translate(kHiddenDriveText) : std::wstring();
         notice(message);
+        // A missing drive keeps its drive's icon; anything else shows as unavailable.
+        if (b.tab >= 0) {
+          if (IsDriveRoot(b.real)) bar.SetIconIndex(b.tab, std::max(0, GetLocationIconIndex(b.real, {.dontTouch = true})));
+          else if (bar.IconIndex(b.tab) != -1) bar.SetIconIndex(b.tab, -1);
+        }
       } else if (type == 2 || type == 4 || type == 5 || type == 8) {
         statement = 26;
         changeMode(type);
@@ -428,6 +450,13 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
           } else if (statusText) {
             statusText(Translate(kSyncRefusedText));
           }
+        }
+        statement = 37;
+        // A "*" tab takes its icon from the folder it shows.
+        if (filled && tabs.startupComplete && !tabCommandRunning && b.tab >= 0 && bar.Location(b.tab) == L"*" &&
+            !IsDriveRoot(b.display)) {
+          const std::wstring shown = listDisplayPath ? listDisplayPath(b.pane) : b.display;
+          bar.SetIconIndex(b.tab, UpdateTabIcon(bar, b.tab, shown.empty() ? b.display : shown, false, true));
         }
         statement = 38;
         if (!lockTree && !b.linksShortcut && filled) mark();

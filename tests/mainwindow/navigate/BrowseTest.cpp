@@ -3,6 +3,7 @@
 // previous-location records.
 #include "mainwindow/navigate/BrowseEvents.h"
 #include "mainwindow/navigate/Navigation.h"
+#include "mainwindow/navigate/TabIcon.h"
 #include "app/util/MsgBox.h"
 #include "platform/Win.h"
 #include "settings/GeneralMoreVars.h"
@@ -287,6 +288,32 @@ TEST_F(BrowseFixture, BrowseEventsFireOncePerStep) {
   EXPECT_TRUE(Saw(L"fill1:" + Dir(L"Other")));  // the nested browse ran
   settings::CEAActions[kEventBeforeBrowse] = settings::CEAActions[kEventAfterPaint] = 0;
   for (int e : {kEventBeforeBrowse, kEventAfterBrowse, kEventAfterPaint}) settings::CEAScripts[e].clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The icon a tab gets: its caption's key, search results, a folder's own
+// icon; after a browse a missing folder shows as unavailable.
+TEST_F(BrowseFixture, TabIcons) {
+  TabListModel tabs;
+  tabs.Insert(Dir(L"A"), true, -1, -1);
+  EXPECT_GT(UpdateTabIcon(tabs, 0, L"", false, true), 0);
+  tabs.tabs[0].caption = L"Work|:star";
+  EXPECT_EQ(UpdateTabIcon(tabs, 0, L"", false, true), -5);
+  EXPECT_EQ(tabs.tabs[0].iconKey, L"star");
+  tabs.tabs[0].caption = L"Work|::{20D04FE0-3AEA-1069-A2D8-08002B30309D}";
+  EXPECT_EQ(UpdateTabIcon(tabs, 0, L"", false, true), -5);
+  EXPECT_EQ(tabs.tabs[0].iconKey, L"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}");
+  tabs.tabs[0].caption.clear();
+  tabs.SetValue(kTabFilterText, 0, L"*.txt");
+  EXPECT_EQ(UpdateTabIcon(tabs, 0, L"", false, true), -8);
+
+  Browse(0, Dir(L"A\\Sub"));
+  EXPECT_GT(pane1.IconIndex(0), 0);
+  nav.DB(Dir(L"Gone"), true);
+  EXPECT_EQ(pane1.IconIndex(0), -1);
 }
 
 }  // namespace
