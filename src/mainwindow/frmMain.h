@@ -95,6 +95,8 @@ private:
   // What browsing and the pane switch reach in the window (its own file).
   void WireBrowse();
   void LeavingPane(int pane);
+  // One level up in the pane, the folder come from selected.
+  bool GoUp(int pane);
   void EnteringPane(int pane, bool syncTree);
   void LoadPane(int pane, const std::wstring& location);
   void CreateBars();

@@ -478,6 +478,10 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
       b.noticeShown = true;
     }
 
+    statement = 48;
+    if (settings::AutoSelectMRUSubfolder == 1 && selectMRUOnBrowse && selectMRUSubfolder &&
+        (!selectedCount || selectedCount(b.pane) == 0))
+      selectMRUSubfolder(b.pane, b.display);
     statement = 49;
     if (tabs.startupComplete && settings::ListAutoSelectFirst == 1 && !keepSelectionOnBrowse && !b.noticeShown &&
         !b.notFound && !paneSetupBusy && !tabs.tabSwitching && !tabs.searchRunning && focusFirstItem &&

@@ -199,6 +199,8 @@ struct Navigation {
   // Selected items of the list and the focus on its first item.
   std::function<int32_t(int pane)> selectedCount;
   std::function<void(int pane)> focusFirstItem;
+  // Selects the child of the location the user last went deeper through.
+  std::function<void(int pane, const std::wstring& location)> selectMRUSubfolder;
   // Sort order and path column of the pane's list.
   std::function<void(int pane, const std::wstring& sortText)> setSortText;
   std::function<void(int pane, bool visible)> setPathColumn;

@@ -3,6 +3,9 @@
 #include "mainwindow/paneaccess/MainPaneSides.h"
 #include "mainwindow/events/MainHosts.h"
 #include "mainwindow/navigate/CommandPrompt.h"
+#include "mainwindow/history/MRUSubfolders.h"
+#include "mainwindow/tabbar/BarPathText.h"
+#include "util/paths/PathText.h"
 #include "mainwindow/statusbar/CStatusBar.h"
 #include "lang/Translate.h"
 #include "settings/GeneralMoreVars.h"
@@ -25,6 +28,15 @@ void frmMain::EnteringPane(int pane, bool syncTree) {
   EnterPaneSteps(*paneSides_, s, pane, syncTree);
 }
 
+bool frmMain::GoUp(int pane) {
+  const std::wstring up = ParentLocation(PaneLocation[pane]);
+  if (up.empty() || IsSamePath(up, PaneLocation[pane])) return false;
+  nav_.selectMRUOnBrowse = true;
+  const bool done = Navigating([&] { return nav_.doGoPath(up); });
+  nav_.selectMRUOnBrowse = false;
+  return done;
+}
+
 void frmMain::WireBrowse() {
   paneSides_ = std::make_unique<PaneSides>(*this);
   nav_.liveFilterPersist = general::LiveFilterPersist == 1;
@@ -37,6 +49,12 @@ void frmMain::WireBrowse() {
   // Jump results: a miss in the warning colour.
   nav_.statusMessage = [this](const std::wstring& text, int kind) {
     SetStatusBarText(bars_.StatusBar, text, kind == 1 ? Color(RGB(0xCC, 0, 0)) : Color(-1));
+  };
+  nav_.selectMRUSubfolder = [this](int pane, const std::wstring& location) {
+    if (!visits_) return;
+    const int32_t tab = settings::HistoryPerTab == 1 ? bars_.Tabs(pane).GetTabID(-1) : -1;
+    const MRUSubfolder child = FindMRUSubfolder(visits_->Histories, visits_->Recent, location, pane, tab, true, true);
+    if (!child.name.empty() && nav_.selectItem) nav_.selectItem(pane, child.name);
   };
   nav_.commandPrompt = [this](const std::wstring& folder, const std::wstring& commandLine, bool elevated) {
     OpenCommandPrompt(hwnd_.get(), folder, commandLine, elevated);
