@@ -5,6 +5,7 @@
 #include "app/startup/CommandLine.h"
 #include "app/util/MsgBox.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/history/LocationHistory.h"
 #include "mainwindow/load/Closing.h"
 #include "mainwindow/navigate/NavTabs.h"
 #include "settings/PaneFiles.h"
@@ -50,6 +51,15 @@ TEST(BrowseWindow, OtherPaneFollowsAndAFocusClickSwitchesPanes) {
   EXPECT_TRUE(IsSamePath(f.TabBar(1).GetTabLocation(-1), b + L"\\Sub"));
   EXPECT_EQ(ActivePane, 0);
   f.Nav().SwitchSyncBrowse(false);
+
+  // Back in pane 1: the subfolder come from is selected.
+  settings::AutoSelectMRUSubfolder = 1;
+  ASSERT_TRUE(f.StepHistory(kKeyBack));
+  settings::AutoSelectMRUSubfolder = 0;
+  CTarnList& list1 = *f.Panes().List(0);
+  EXPECT_EQ(list1.Path, a);
+  ASSERT_EQ(list1.SelCount(), 1);
+  EXPECT_EQ(list1.FocusItem(), list1.FindName(L"Sub"));
 
   ::SetFocus(f.Panes().List(1)->hWnd());
   nvtest::PumpUntilIdle();
