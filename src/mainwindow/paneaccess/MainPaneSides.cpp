@@ -54,7 +54,9 @@ void frmMain::WireBrowse() {
     if (!visits_) return;
     const int32_t tab = settings::HistoryPerTab == 1 ? bars_.Tabs(pane).GetTabID(-1) : -1;
     const MRUSubfolder child = FindMRUSubfolder(visits_->Histories, visits_->Recent, location, pane, tab, true, true);
-    if (!child.name.empty() && nav_.selectItem) nav_.selectItem(pane, child.name);
+    if (child.name.empty() || !nav_.selectItem) return;
+    nav_.selectItem(pane, child.name);
+    UpdateStatus(pane);  // the counts were shown on arrival, before the selection
   };
   nav_.commandPrompt = [this](const std::wstring& folder, const std::wstring& commandLine, bool elevated) {
     OpenCommandPrompt(hwnd_.get(), folder, commandLine, elevated);
