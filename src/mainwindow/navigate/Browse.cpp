@@ -199,7 +199,7 @@ void Navigation::FolderViewRules(BrowseCall& b) {
         fv->Apply(-1, true);
       } else if (view != -1 && !hadView && tabs.tabSwitching) {
         fv->RestoreTabListSettings(bar.ActiveTab());
-      } else if (b.noticeShown && FolderViewMayApply(shown)) {
+      } else if (listNoticeShown && listNoticeShown(pane) && FolderViewMayApply(shown)) {
         fv->Apply(-1, true);
       }
     }

@@ -182,6 +182,8 @@ struct Navigation {
   // The pane's list type now (0 when unset) and the switch to another one.
   std::function<int32_t(int pane)> listType;
   std::function<void(int pane, int32_t type)> changeListMode;
+  // The pane's list shows a notice in place of items.
+  std::function<bool(int pane)> listNoticeShown;
   // The location the pane's list shows to the user (its display path).
   std::function<std::wstring(int pane)> listDisplayPath;
   // Network location held back at start-up: the list takes the location
