@@ -2,6 +2,7 @@
 // start-up rules, the folder view rules and the sync browse of the other pane.
 #include "mainwindow/navigate/Navigation.h"
 #include "mainwindow/navigate/BrowseEvents.h"
+#include "mainwindow/navigate/RecentFolder.h"
 #include "mainwindow/navigate/TabIcon.h"
 #include "mainwindow/navigate/TabState.h"
 #include "app/ErrorReport.h"
@@ -253,6 +254,9 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
     if (((settings::AutoSizeColumnsSkips & 4) && !tabs.startupComplete) ||
         ((settings::AutoSizeColumnsSkips & 1) && tabs.tabSwitching))
       b.fillFlags = kFillNoAutosize;
+    statement = 3;
+    // A virtual folder's items come from its location; a paper folder keeps its own.
+    if (!IsPaperPath(b.display) && setVirtualFolder) setVirtualFolder(b.pane, L"");
     statement = 4;
     if (IsViPath(b.display)) {
       b.real = b.display;
@@ -421,6 +425,10 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
         FolderViewRules(b);
         statement = 28;
         if (IsSyncBrowseActive() && !tabs.tabSwitching && !paneSetupBusy) SyncBrowseTarget(b);
+        statement = 30;
+        // The Recent folder reached by its own names lists what its shortcuts point to.
+        if (setVirtualFolder && IsRecentFolderBrowse(b.displayOrig, b.display, b.real))
+          setVirtualFolder(b.pane, RecentFolderTargets());
         statement = 31;
         if (!paneSetupBusy && tabs.startupComplete && statusReading) statusReading(b.pane);
         statement = 32;

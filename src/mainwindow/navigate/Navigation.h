@@ -182,6 +182,9 @@ struct Navigation {
   // The pane's list type now (0 when unset) and the switch to another one.
   std::function<int32_t(int pane)> listType;
   std::function<void(int pane, int32_t type)> changeListMode;
+  // The items the pane's list shows as a virtual folder (one path a line);
+  // empty: the list shows what its location holds.
+  std::function<void(int pane, const std::wstring& items)> setVirtualFolder;
   // The pane's list shows a notice in place of items.
   std::function<bool(int pane)> listNoticeShown;
   // The location the pane's list shows to the user (its display path).

@@ -44,6 +44,9 @@ void frmMain::WireBrowse() {
     const CTarnList* list = panes_.List(pane);
     return list ? list->ListType : 0;
   };
+  nav_.setVirtualFolder = [this](int pane, const std::wstring& items) {
+    if (CTarnList* list = panes_.List(pane)) list->ExplicitItems = items;
+  };
   nav_.listNoticeShown = [this](int pane) { return paneSides_->ListBlocked(pane); };
   nav_.listDisplayPath = [this](int pane) { return paneSides_->ListDisplayPath(pane); };
   nav_.statusText = [this](const std::wstring& text) { SetStatusBarText(bars_.StatusBar, text); };

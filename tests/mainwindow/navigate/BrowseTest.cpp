@@ -3,7 +3,9 @@
 // previous-location records.
 #include "mainwindow/navigate/BrowseEvents.h"
 #include "mainwindow/navigate/Navigation.h"
+#include "mainwindow/navigate/RecentFolder.h"
 #include "mainwindow/navigate/TabIcon.h"
+#include "util/locations/ResolveLocation.h"
 #include "app/util/MsgBox.h"
 #include "platform/Win.h"
 #include "settings/GeneralMoreVars.h"
@@ -314,6 +316,42 @@ TEST_F(BrowseFixture, TabIcons) {
   EXPECT_GT(pane1.IconIndex(0), 0);
   nav.DB(Dir(L"Gone"), true);
   EXPECT_EQ(pane1.IconIndex(0), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecentFolder, NamesTargetsAndWhenTheFolderIsListedByItsTargets) {
+  const std::wstring userRecent = ResolveLocation(L"%user%\\Recent");
+  const std::wstring fsRecent = MapSpecialRootPath(userRecent, false);
+  ASSERT_TRUE(IsDriveOrUNC(fsRecent)) << fsRecent;
+  struct Case {
+    std::wstring displayOrig, display, real;
+    bool recent;
+  } cases[] = {
+      {L"Links\\Recent.lnk", L"Links\\Recent.lnk", userRecent, true},
+      {userRecent, L"::{59031A47-3F72-44A7-89C5-5595FE6B30EE}\\Recent", userRecent, true},
+      {fsRecent, fsRecent, fsRecent, false},  // a drive path as display: a plain folder
+      {L"Links\\Recent.lnk", L"Links\\Recent.lnk", L"C:\\x\\recent", false},  // the name's case counts
+      {L"Links\\Other.lnk", L"Links\\Other.lnk", L"C:\\x\\Recent", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsRecentFolderBrowse(c.displayOrig, c.display, c.real), c.recent) << c.display;
+
+  EXPECT_EQ(VirtualFolderName(L"vi:|Photos|C:\\a|C:\\b"), L"Photos");
+  EXPECT_EQ(VirtualFolderName(L"vi:C:\\a"), L"");
+  EXPECT_EQ(VirtualFolderName(L"VI:|Photos|"), L"");
+  EXPECT_EQ(RecentFolderTargets(nvtest::ScratchDir()), L"");  // no shortcuts there
+}
+
+// Every browse outside paper folders gives the list back its location's own items.
+TEST_F(BrowseFixture, ABrowseEndsAVirtualFolderOfTargets) {
+  std::vector<std::wstring> set;
+  nav.setVirtualFolder = [&](int, const std::wstring& items) { set.push_back(items); };
+  Browse(0, Dir(L"A\\Sub"));
+  EXPECT_EQ(set, std::vector<std::wstring>{L""});
+  Browse(0, L"paper:Notes");
+  EXPECT_EQ(set.size(), 1u);
 }
 
 }  // namespace
