@@ -240,6 +240,29 @@ void Navigation::SyncBrowseTarget(BrowseCall& b) {
   if (FolderExists(b.syncTarget)) b.syncCaption = b.syncTarget;
 }
 
+bool Navigation::GoToOtherPane(const std::wstring& location, int32_t flags) {
+  const auto flip = [this] {
+    if (switchToOtherPane) switchToOtherPane();
+    else tabs.activePane = 1 - tabs.activePane;
+  };
+  const bool wasBusy = paneSetupBusy;
+  paneSetupBusy = true;
+  flip();
+  bool result = false;
+  try {
+    std::wstring resolved;
+    bool relative = false, replaced = false;
+    result = doGoLocation(location, flags, resolved, relative, replaced);
+  } catch (...) {
+    flip();
+    paneSetupBusy = wasBusy;
+    throw;
+  }
+  flip();
+  paneSetupBusy = wasBusy;
+  return result;
+}
+
 void Navigation::DB(const std::wstring& display, bool notFound) {
   BrowseCall b;
   b.pane = ActivePane();

@@ -172,7 +172,10 @@ bool Navigation::doGoLocation(const std::wstring& location, int32_t flags, std::
   resolved = call.text;
   resolvedRelative = call.resolvedRelative;
   locationReplaced = call.locationReplaced;
-  if (!otherLocation.empty() && goToOtherPane) goToOtherPane(otherLocation, flags);
+  if (!otherLocation.empty()) {
+    if (goToOtherPane) goToOtherPane(otherLocation, flags);
+    else GoToOtherPane(otherLocation, flags);
+  }
   return result;
 }
 

@@ -138,7 +138,8 @@ struct Navigation {
   // The list shows a branch view, and runs it again on another folder.
   std::function<bool(int pane)> listIsBranchView;
   std::function<void(const std::wstring& folder)> rerunBranchView;
-  // Sends a location to the other pane (the second half of "A||B").
+  // Sends a location to the other pane (the second half of "A||B");
+  // unset: GoToOtherPane.
   std::function<void(const std::wstring& location, int32_t flags)> goToOtherPane;
   // A status-bar text.
   std::function<void(const std::wstring& text)> statusText;
@@ -236,6 +237,9 @@ struct Navigation {
   // Switches sync browse on (binding it to the two current tabs and their
   // locations) or off.
   void SwitchSyncBrowse(bool on);
+  // Goes to a location in the other pane (the second half of "A||B"): that
+  // pane is active for the one go-to, then the first again.
+  bool GoToOtherPane(const std::wstring& location, int32_t flags);
   // Fires the browse event due for a browse step (allow: the caller's own
   // permission); nothing before the start has finished, for the same place
   // (unless a tab is switched) or while another browse event runs.

@@ -355,3 +355,17 @@ TEST_F(BrowseFixture, ABrowseEndsAVirtualFolderOfTargets) {
 }
 
 }  // namespace
+
+namespace {
+
+// "A||B": A in this pane, B in the other; this pane stays the active one.
+TEST_F(BrowseFixture, TheSecondHalfGoesToTheOtherPane) {
+  EXPECT_TRUE(nav.doGoLocation(Dir(L"A\\Sub") + L"||" + Dir(L"B\\Sub")));
+  EXPECT_TRUE(IsSamePath(shown[0], Dir(L"A\\Sub")));
+  EXPECT_TRUE(IsSamePath(shown[1], Dir(L"B\\Sub")));
+  EXPECT_TRUE(IsSamePath(pane2.Location(0), Dir(L"B\\Sub")));
+  EXPECT_EQ(nav.ActivePane(), 0);
+  EXPECT_FALSE(nav.paneSetupBusy);
+}
+
+}  // namespace

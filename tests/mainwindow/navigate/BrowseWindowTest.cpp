@@ -61,10 +61,16 @@ TEST(BrowseWindow, OtherPaneFollowsAndAFocusClickSwitchesPanes) {
   ASSERT_EQ(list1.SelCount(), 1);
   EXPECT_EQ(list1.FocusItem(), list1.FindName(L"Sub"));
 
+  // "A||B" typed: the second half goes to the other pane, this one stays active.
+  ASSERT_TRUE(f.GoLocation(a + L"\\Sub||" + b));
+  EXPECT_EQ(f.Panes().List(0)->Path, a + L"\\Sub");
+  EXPECT_EQ(f.Panes().List(1)->Path, b);
+  EXPECT_EQ(ActivePane, 0);
+
   ::SetFocus(f.Panes().List(1)->hWnd());
   nvtest::PumpUntilIdle();
   EXPECT_EQ(ActivePane, 1);
-  EXPECT_TRUE(IsSamePath(AddressText(f), b + L"\\Sub")) << AddressText(f);
+  EXPECT_TRUE(IsSamePath(AddressText(f), b)) << AddressText(f);
   EXPECT_FALSE(f.TabBar(0).GetTabValue(kTabTreeScroll, -1).empty()) << "the tab left keeps the tree's place";
 
   ::DestroyWindow(f.hwnd());
