@@ -47,6 +47,21 @@ void frmMain::WireBrowse() {
   nav_.setVirtualFolder = [this](int pane, const std::wstring& items) {
     if (CTarnList* list = panes_.List(pane)) list->ExplicitItems = items;
   };
+  // The tree as navigation reaches it: its position per tab, its nodes.
+  if (CTarnTree* tree = panes_.TreePane.get()) {
+    nav_.treeScroll = [tree] { return tree->ScrollTopRow(); };
+    nav_.scrollTreeTo = [tree](int32_t row) { tree->SetTopRow(row); };
+    nav_.treeHasNode = [tree](const std::wstring& location) {
+      int32_t id = -1;
+      return tree->NodeIDFromPath(location, id);
+    };
+    nav_.selectTreeNode = [this, tree](const std::wstring& location) {
+      treeSync_ = true;
+      tree->SelectPath(location);
+      treeSync_ = false;
+    };
+    nav_.addServerNode = [tree](const std::wstring& server) { return tree->AddServerNode(server); };
+  }
   nav_.listNoticeShown = [this](int pane) { return paneSides_->ListBlocked(pane); };
   nav_.listDisplayPath = [this](int pane) { return paneSides_->ListDisplayPath(pane); };
   nav_.statusText = [this](const std::wstring& text) { SetStatusBarText(bars_.StatusBar, text); };
