@@ -1,4 +1,5 @@
 #include "mainwindow/navigate/CommandPrompt.h"
+#include "settings/EnvironmentSettings.h"
 #include "settings/keys/SettingVars.h"
 #include "util/paths/PathText.h"
 #include "util/text/TextCore.h"
@@ -10,34 +11,27 @@ ShellExecuteCall& ShellCall() {
   static ShellExecuteCall call;
   return call;
 }
-
-std::wstring Environment(const wchar_t* name) {
-  wchar_t buffer[MAX_PATH * 2] = {};
-  const DWORD n = ::GetEnvironmentVariableW(name, buffer, static_cast<DWORD>(std::size(buffer)));
-  return n > 0 && n < std::size(buffer) ? std::wstring(buffer, n) : std::wstring();
-}
 }  // namespace
 
 void SetShellExecuteCall(ShellExecuteCall call) { ShellCall() = std::move(call); }
 
 std::wstring CommandPromptProgram() {
-  if (settings::UseCustomCLI == 1 && !settings::CustomCLI.empty()) return settings::CustomCLI;
-  const std::wstring comspec = Environment(L"COMSPEC");
-  return comspec.empty() ? L"cmd.exe" : comspec;
+  // The start-up's table; before it is set up, the interpreter COMSPEC names.
+  if (CommandInterpreters[1].empty()) InitCommandInterpreter(settings::CustomCLI);
+  return CommandInterpreters[1].empty() ? L"cmd.exe" : CommandInterpreters[1];
 }
 
 std::wstring CommandSwitch(const std::wstring& sw) {
   const std::wstring name = TailAfterLast(CommandPromptProgram(), L"\\");
-  const std::wstring& custom = settings::UseCustomCLI == 1 ? settings::CustomCLIArgs : std::wstring();
-  if (custom.empty() && (settings::UseCustomCLI == 0 || EqualsText(name, L"cmd.exe"))) return sw;
+  if (CommandInterpreterArgs.empty() && (settings::UseCustomCLI == 0 || EqualsText(name, L"cmd.exe"))) return sw;
   return {};
 }
 
 bool OpenCommandPrompt(HWND owner, const std::wstring& folder, const std::wstring& commandLine, bool elevated) {
   const std::wstring program = CommandPromptProgram();
   std::wstring parameters = commandLine;
-  if (settings::UseCustomCLI == 1 && !settings::CustomCLIArgs.empty())
-    parameters = settings::CustomCLIArgs + (commandLine.empty() ? L"" : L" " + commandLine);
+  if (!CommandInterpreterArgs.empty())
+    parameters = CommandInterpreterArgs + (commandLine.empty() ? L"" : L" " + commandLine);
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;

@@ -11,8 +11,8 @@ namespace nv {
 // a custom command-line program (it gets the command alone).
 std::wstring CommandSwitch(const std::wstring& sw);
 
-// The program the command prompt runs: the custom one when "UseCustomCLI"
-// is 1, else the interpreter COMSPEC names.
+// The program the command prompt runs: the start-up's command interpreter
+// (the custom one when "UseCustomCLI" is 1, else the one COMSPEC names).
 std::wstring CommandPromptProgram();
 
 // Runs the command prompt in `folder` with `commandLine`; elevated: through

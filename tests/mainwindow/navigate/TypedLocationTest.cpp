@@ -2,6 +2,7 @@
 // resolves to and which service it reaches.
 #include "mainwindow/navigate/Aliases.h"
 #include "mainwindow/navigate/CommandPrompt.h"
+#include "settings/EnvironmentSettings.h"
 #include "settings/keys/SettingVars.h"
 #include "mainwindow/navigate/Navigation.h"
 #include "mainwindow/navigate/PaperFolders.h"
@@ -309,11 +310,11 @@ TEST_F(TypedFixture, CommandLinesStartThePromptElevatedOnShift) {
   };
   for (const Case& c : cases) {
     settings::UseCustomCLI = c.useCustom;
-    settings::CustomCLI = c.program;
-    settings::CustomCLIArgs = c.args;
+    InitCommandInterpreter(c.program);
+    InitCommandInterpreterArgs(c.args);
     EXPECT_EQ(CommandSwitch(L"/c "), c.result) << c.program;
   }
   settings::UseCustomCLI = 0;
-  settings::CustomCLI.clear();
-  settings::CustomCLIArgs.clear();
+  InitCommandInterpreter(L"");
+  InitCommandInterpreterArgs(L"");
 }
