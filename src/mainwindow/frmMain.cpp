@@ -1,4 +1,5 @@
 #include "mainwindow/frmMain.h"
+#include "mainwindow/paneaccess/MainPaneSides.h"
 #include "mainwindow/events/MainHosts.h"
 #include "app/access/AccessChecks.h"
 #include "app/diag/Logs.h"
@@ -200,6 +201,7 @@ void frmMain::DecideStartPath() {
   const std::wstring activeTab = bars_.Tabs(ActivePane).GetTabLocation(-1);
   startPath_.clear();
   otherPanePath_.clear();
+  nav_.pendingNetworkLocation.clear();
   bool given = false;
   std::wstring candidate;
   if (cl.GoToComputer) {
@@ -238,6 +240,7 @@ void frmMain::DecideStartPath() {
   if (settings::NoNetworkOnStartup == 1) {
     if (IsUNC(startPath_)) {
       PendingNetworkLocation = startPath_;
+      nav_.pendingNetworkLocation = startPath_;  // the start-up browse takes it up
       startPath_ = SpecialNs(kSfThisPC);
     }
     if (IsUNC(otherPanePath_)) otherPanePath_.clear();
@@ -249,6 +252,7 @@ void frmMain::DecideStartPath() {
     startPath_ = GetPathRoot(windows);
   }
   general::StartPath = startPath_;
+  nav_.startPathPending = given;
 }
 
 void frmMain::LayoutAndShowWindow() {
@@ -266,7 +270,9 @@ void frmMain::LoadPane(int pane, const std::wstring& location) {
   if (location.empty()) return;
   const int was = nav_.tabs.activePane;
   nav_.tabs.activePane = pane;
+  nav_.paneSetupBusy = PaneSetupInProgress;
   Navigating([&] { nav_.DB(location, !LocationExists(location)); });
+  nav_.paneSetupBusy = false;
   nav_.tabs.activePane = was;
 }
 
@@ -301,13 +307,15 @@ void frmMain::WireNavigation() {
   };
   nav_.tabs.activateOtherPane = [this](int pane) { SetActivePane(pane); };
   nav_.lockTree = general::LockTree == 1;
-  nav_.fillList = [this](int pane, const std::wstring& real, const std::wstring& display) {
+  nav_.fillList = [this](int pane, const ListFill& fill) {
     CTarnList* list = panes_.List(pane);
     if (!list) return false;
-    std::wstring none;
+    // The pane reads every kind of location through its folder reader; a
+    // folder view's sort order waits for the pane's sort texts.
+    std::wstring topNames;
     bool ok = false;
     list->NoticeText.clear();
-    list->bBM(0, real, display, 0, none, false, ok);
+    list->bBM(0, fill.real, fill.display, fill.flags, topNames, false, ok);
     return ok;
   };
   nav_.showMissing = [this](int pane, const std::wstring& display, const std::wstring& message) {
@@ -340,8 +348,9 @@ void frmMain::WireNavigation() {
   };
   nav_.locationShown = [this](int pane, const std::wstring& location) { Arrived(pane, location); };
   panes_.onPaneFocused = [this](int pane) {
-    if (pane != ActivePane) SetActivePane(pane);
+    if (pane != ActivePane && !dp_Pane(*switchHost_, paneFlags_, pane, true)) SetActivePane(pane);
   };
+  WireBrowse();
   panes_.onListChanged = [this](int pane) { UpdateStatus(pane); };
   panes_.onProgressMessage = [this](int pane, int section, const std::wstring& text, const std::wstring& second,
                                     const std::wstring& iconKey) {

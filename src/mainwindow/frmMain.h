@@ -96,6 +96,12 @@ private:
   void DecideStartPath();
   void LayoutAndShowWindow();
   void WireNavigation();
+  // What browsing and the pane switch reach in the window (its own file).
+  void WireBrowse();
+  void LeavingPane(int pane);
+  // One level up in the pane, the folder come from selected.
+  bool GoUp(int pane);
+  void EnteringPane(int pane, bool syncTree);
   void LoadPane(int pane, const std::wstring& location);
   void CreateBars();
   void LoadTabs(int pane);
@@ -142,6 +148,7 @@ private:
   class VisitHostImpl;
   class WatchHostImpl;
   class SwitchHost;
+  class PaneSides;
   class TitleHostImpl;
   HINSTANCE instance_;
   WindowClass class_;
@@ -159,6 +166,7 @@ private:
   std::unique_ptr<WatchHostImpl> watchHost_;
   std::unique_ptr<PaneWatchers> watchers_;
   std::unique_ptr<SwitchHost> switchHost_;
+  std::unique_ptr<PaneSides> paneSides_;
   std::unique_ptr<TitleHostImpl> titleHost_;
   std::unique_ptr<TitleBar> title_;
   PaneFlags paneFlags_;

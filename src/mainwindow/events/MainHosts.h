@@ -124,6 +124,8 @@ public:
   explicit SwitchHost(frmMain& frame) : frame_(frame) {}
   HWND Window() override { return frame_.hwnd(); }
   void SetActivePane(int pane) override { frame_.SetActivePane(pane); }
+  void LeavePane(int pane) override { frame_.LeavingPane(pane); }
+  void EnterPane(int pane, bool syncTree) override { frame_.EnteringPane(pane, syncTree); }
 
 private:
   frmMain& frame_;

@@ -156,13 +156,13 @@ bool frmMain::StepHistory(int key) {
   if (target <= 0) return false;
   const std::wstring path = visits_->Histories.Entry(pane, target).path;
   visits_->InHistoryJump = true;
-  nav_.tabs.historyMoving = true;
+  nav_.tabs.historyMoving = nav_.selectMRUOnBrowse = true;  // the child come from is selected
   visits_->Histories.PaneHistoryIndex[pane] = target;
   Navigating([&] {
     bool s = false, o = false, bg = false;
     if (nav_.tabs.CheckTabLock(path, false, s, o, bg)) nav_.DB(path, !LocationExists(path));
   });
-  nav_.tabs.historyMoving = false;
+  nav_.tabs.historyMoving = nav_.selectMRUOnBrowse = false;
   visits_->InHistoryJump = false;
   visits_->UpdateHistoryButtons();
   return true;
@@ -216,11 +216,7 @@ void frmMain::TabClickAction(int pane, int button, int eventIndex, int tab) {
       else RunTabCommand(kCmdCloseTab);
       break;
     case 6: RunTabCommand(kCmdGoHome); break;
-    case 7: {
-      const std::wstring up = ParentLocation(PaneLocation[pane]);
-      if (!up.empty() && !IsSamePath(up, PaneLocation[pane])) Navigating([&] { return nav_.doGoPath(up); });
-      break;
-    }
+    case 7: GoUp(pane); break;
     case 8: RunTabCommand(kCmdIconize); break;
     case 9: bar.ActivatePreviousTab(); break;
     default: break;
@@ -315,10 +311,7 @@ void frmMain::CrumbNavButton(int pane, int id) {
   if (pane != ActivePane) SetActivePane(pane);
   if (id == 0) StepHistory(kKeyBack);
   else if (id == 1) StepHistory(kKeyForward);
-  else if (id == 2) {
-    const std::wstring up = ParentLocation(PaneLocation[pane]);
-    if (!up.empty() && !IsSamePath(up, PaneLocation[pane])) Navigating([&] { return nav_.doGoPath(up); });
-  }
+  else if (id == 2) GoUp(pane);
 }
 
 }  // namespace nv
