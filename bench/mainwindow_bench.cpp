@@ -78,7 +78,10 @@ nv::frmMain& NavFrame() {
 // Types a location into the address bar and presses Enter; returns once the
 // list has painted.
 void EnterLocation(nv::frmMain& f, const std::wstring& location) {
-  HWND bar = f.Panes().AddressBar;
+  // The field's edit, inside the address bar's host, takes the keys.
+  HWND host = f.Panes().AddressBar;
+  HWND edit = ::FindWindowExW(host, nullptr, L"Edit", nullptr);
+  HWND bar = edit ? edit : host;
   ::SendMessageW(bar, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(location.c_str()));
   ::SendMessageW(bar, WM_KEYDOWN, VK_RETURN, 0);
   HWND list = f.Panes().List(nv::ActivePane)->hWnd();

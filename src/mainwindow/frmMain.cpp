@@ -1,4 +1,5 @@
 #include "mainwindow/frmMain.h"
+#include "mainwindow/paneaccess/MainPaneSides.h"
 #include "mainwindow/events/MainHosts.h"
 #include "app/access/AccessChecks.h"
 #include "app/diag/Logs.h"
@@ -6,7 +7,9 @@
 #include "app/startup/AppGlobals.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/LoadPhase.h"
+#include "app/startup/LoadPhaseHost.h"
 #include "mainwindow/load/Closing.h"
+#include "mainwindow/layout/FrameParts.h"
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/layout/ScreenUpdateLock.h"
 #include "mainwindow/load/SaveAll.h"
@@ -16,6 +19,7 @@
 #include "toolbar/imgpool/ImgPoolInstall.h"
 #include "mainwindow/watch/DelayTimer.h"
 #include "panes/list/model/ListItem.h"
+#include "panes/list/read/FolderSizeStart.h"
 #include "settings/ConfigFile.h"
 #include "settings/GeneralVars.h"
 #include "settings/keys/SettingVars.h"
@@ -42,6 +46,7 @@ frmMain::~frmMain() {
     SnapshotPane = nullptr;
     SettingsChanges().Services() = {};
   }
+  PhaseHost() = {};
   // The bars' events go nowhere once the window is going.
   for (CTabLite& bar : bars_.TabBar) bar.SetEvents(nullptr);
   for (CCrumb& crumb : bars_.Crumb) crumb.SetEvents(nullptr);
@@ -59,7 +64,10 @@ bool frmMain::Create() {
                              instance_, this);
   if (!h) return false;
   WireClosing();
-  if (MainLoad()) return true;
+  if (MainLoad()) {
+    ::AddClipboardFormatListener(h);
+    return true;
+  }
   // An abandoned start saves nothing on its way out.
   NoSaveOnExit = true;
   ::DestroyWindow(h);
@@ -100,6 +108,7 @@ bool frmMain::MainLoad() {
     panes_.CreateListPanes(hwnd_.get());
     WireNavigation();
     WireWatching();
+    if (frame_) frame_->FollowActiveList(panes_, layout_.settings);
     SetActivePane(ActivePane);
     statement = 4;
     LogTiming(L"Init Color Filters");
@@ -134,6 +143,9 @@ bool frmMain::MainLoad() {
       }
     }
     statement = 16;
+    PhaseHost().mainWindow = hwnd_.get();
+    PhaseHost().updateTitleBar = [this] { if (title_) title_->UpdateTitleBar(); };
+    PhaseHost().paintStatusBar = [this] { if (bars_.StatusBar.HostWindowHandle()) bars_.StatusBar.PaintStatusBar(true); };
     bool phaseOk = false;
     IB(1, phaseOk);
     if (!phaseOk) return false;
@@ -189,6 +201,7 @@ void frmMain::DecideStartPath() {
   const std::wstring activeTab = bars_.Tabs(ActivePane).GetTabLocation(-1);
   startPath_.clear();
   otherPanePath_.clear();
+  nav_.pendingNetworkLocation.clear();
   bool given = false;
   std::wstring candidate;
   if (cl.GoToComputer) {
@@ -227,6 +240,7 @@ void frmMain::DecideStartPath() {
   if (settings::NoNetworkOnStartup == 1) {
     if (IsUNC(startPath_)) {
       PendingNetworkLocation = startPath_;
+      nav_.pendingNetworkLocation = startPath_;  // the start-up browse takes it up
       startPath_ = SpecialNs(kSfThisPC);
     }
     if (IsUNC(otherPanePath_)) otherPanePath_.clear();
@@ -238,6 +252,7 @@ void frmMain::DecideStartPath() {
     startPath_ = GetPathRoot(windows);
   }
   general::StartPath = startPath_;
+  nav_.startPathPending = given;
 }
 
 void frmMain::LayoutAndShowWindow() {
@@ -255,7 +270,9 @@ void frmMain::LoadPane(int pane, const std::wstring& location) {
   if (location.empty()) return;
   const int was = nav_.tabs.activePane;
   nav_.tabs.activePane = pane;
+  nav_.paneSetupBusy = PaneSetupInProgress;
   Navigating([&] { nav_.DB(location, !LocationExists(location)); });
+  nav_.paneSetupBusy = false;
   nav_.tabs.activePane = was;
 }
 
@@ -290,13 +307,15 @@ void frmMain::WireNavigation() {
   };
   nav_.tabs.activateOtherPane = [this](int pane) { SetActivePane(pane); };
   nav_.lockTree = general::LockTree == 1;
-  nav_.fillList = [this](int pane, const std::wstring& real, const std::wstring& display) {
+  nav_.fillList = [this](int pane, const ListFill& fill) {
     CTarnList* list = panes_.List(pane);
     if (!list) return false;
-    std::wstring none;
+    // The pane reads every kind of location through its folder reader; a
+    // folder view's sort order waits for the pane's sort texts.
+    std::wstring topNames;
     bool ok = false;
     list->NoticeText.clear();
-    list->bBM(0, real, display, 0, none, false, ok);
+    list->bBM(0, fill.real, fill.display, fill.flags, topNames, false, ok);
     return ok;
   };
   nav_.showMissing = [this](int pane, const std::wstring& display, const std::wstring& message) {
@@ -329,9 +348,15 @@ void frmMain::WireNavigation() {
   };
   nav_.locationShown = [this](int pane, const std::wstring& location) { Arrived(pane, location); };
   panes_.onPaneFocused = [this](int pane) {
-    if (pane != ActivePane) SetActivePane(pane);
+    if (pane != ActivePane && !dp_Pane(*switchHost_, paneFlags_, pane, true)) SetActivePane(pane);
   };
+  WireBrowse();
   panes_.onListChanged = [this](int pane) { UpdateStatus(pane); };
+  panes_.onProgressMessage = [this](int pane, int section, const std::wstring& text, const std::wstring& second,
+                                    const std::wstring& iconKey) {
+    if (pane != ActivePane || !bars_.statusHost.hwnd()) return;
+    bars_.StatusBar.SetSectionText(section, iconKey, second, 0, true, false, text);
+  };
   panes_.onItemActivate = [this](int pane, const std::wstring& path, std::int32_t kind) {
     if (kind != kItemFolder) return;
     SetActivePane(pane);
@@ -487,6 +512,19 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       layout_.minPaneHeight = 0;  // fonts or metrics changed: measured again
       if (layoutHost_) LayoutWindow(true);
       break;
+    case WM_THEMECHANGED:
+    case WM_SYSCOLORCHANGE:
+      // New colours: the preview box draws its frame again.
+      if (frame_) frame_->Preview().FramePreviewBox();
+      break;
+    case WM_INITMENUPOPUP:
+      if (frame_ && !HIWORD(lp)) frame_->MenuOpening(reinterpret_cast<HMENU>(wp));
+      return 0;
+    case WM_CLIPBOARDUPDATE:
+      // Files cut or copied anywhere: the panes mark them (or drop old marks).
+      for (int pane = 0; pane < 2; ++pane)
+        if (CTarnList* list = panes_.List(pane)) list->setCut(true, true, true, 0);
+      return 0;
     case WM_XBUTTONUP:
       if (settings::XButtonSupport == 1)
         StepHistory(HIWORD(wp) & XBUTTON1 ? kKeyBack : kKeyForward);
@@ -512,8 +550,11 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_DESTROY:
       AppClosing = true;
+      FolderSizesClosing() = true;
+      ::RemoveClipboardFormatListener(hwnd_.get());
       addressBar_.reset();
       addressField_.reset();
+      if (frame_) frame_->Release();
       InstallImgPool(nullptr);
       RemoveTrayIcon();
       if (delayHost_) delayHost_->timer.StopDelayTimer();

@@ -20,6 +20,8 @@
 
 namespace nv {
 
+class FrameParts;
+
 // The main window. Its class name is the one other instances and helper
 // programs search for.
 inline constexpr wchar_t kMainWindowClass[] = L"ThunderRT6FormDC";
@@ -63,6 +65,8 @@ public:
   CTabLite& TabBar(int pane) { return bars_.Tabs(pane); }
   layout::LayoutState& Layout() { return layout_; }
   VisitRecorder& Visits() { return *visits_; }
+  // Menu bar, preview box, info panel and its raw view page.
+  FrameParts* Frame() { return frame_.get(); }
   PaneWatchers& Watchers() { return *watchers_; }
 
   // Lays the window out again (after a size, scale or bar change).
@@ -92,6 +96,12 @@ private:
   void DecideStartPath();
   void LayoutAndShowWindow();
   void WireNavigation();
+  // What browsing and the pane switch reach in the window (its own file).
+  void WireBrowse();
+  void LeavingPane(int pane);
+  // One level up in the pane, the folder come from selected.
+  bool GoUp(int pane);
+  void EnteringPane(int pane, bool syncTree);
   void LoadPane(int pane, const std::wstring& location);
   void CreateBars();
   void LoadTabs(int pane);
@@ -138,6 +148,7 @@ private:
   class VisitHostImpl;
   class WatchHostImpl;
   class SwitchHost;
+  class PaneSides;
   class TitleHostImpl;
   HINSTANCE instance_;
   WindowClass class_;
@@ -155,6 +166,7 @@ private:
   std::unique_ptr<WatchHostImpl> watchHost_;
   std::unique_ptr<PaneWatchers> watchers_;
   std::unique_ptr<SwitchHost> switchHost_;
+  std::unique_ptr<PaneSides> paneSides_;
   std::unique_ptr<TitleHostImpl> titleHost_;
   std::unique_ptr<TitleBar> title_;
   PaneFlags paneFlags_;
@@ -171,6 +183,7 @@ private:
   // The field before the bar that handles its events: the bar goes first.
   std::unique_ptr<CDropDown> addressField_;
   std::unique_ptr<AddressBar> addressBar_;
+  std::unique_ptr<FrameParts> frame_;
 };
 
 // The main window's title: the product name, and the executable's name when

@@ -3,6 +3,7 @@
 // folder watching and the pane switch. Included by the window's own sources
 // only (they are nested classes of frmMain).
 #include "mainwindow/frmMain.h"
+#include "mainwindow/layout/FrameParts.h"
 #include "app/startup/AppGlobals.h"
 #include "mainwindow/load/Closing.h"
 #include "mainwindow/title/TitleBar.h"
@@ -30,6 +31,10 @@ public:
     return list && !list->FillBusy && !list->RefreshBusyFlag;
   }
   void ListRefresh(int pane) override { frame_.RefreshPane(pane - 1); }
+  bool RawViewBusy() override { return TheRawView().State().Busy; }
+  void ShowRawView() override {
+    if (frame_.frame_) frame_.frame_->ReplayRawView();
+  }
 
 private:
   frmMain& frame_;
@@ -119,6 +124,8 @@ public:
   explicit SwitchHost(frmMain& frame) : frame_(frame) {}
   HWND Window() override { return frame_.hwnd(); }
   void SetActivePane(int pane) override { frame_.SetActivePane(pane); }
+  void LeavePane(int pane) override { frame_.LeavingPane(pane); }
+  void EnterPane(int pane, bool syncTree) override { frame_.EnteringPane(pane, syncTree); }
 
 private:
   frmMain& frame_;

@@ -4,6 +4,7 @@
 #include "controls/forms/HostWindow.h"
 #include "mainwindow/events/MainHosts.h"
 #include "mainwindow/events/MainKeys.h"
+#include "mainwindow/layout/FrameParts.h"
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/panes/PaneTabStore.h"
 #include "mainwindow/tabbar/BarPathText.h"
@@ -46,7 +47,11 @@ void frmMain::CreateBars() {
   }
   layout_.settings = layout::LayoutSettingsFromStore();
   BarPanes().dualPane = layout_.settings.DP;
-  layoutHost_ = std::make_unique<layout::MainLayoutHost>(hwnd_.get(), panes_, bars_, layout_.settings);
+  frame_ = std::make_unique<FrameParts>(hwnd_.get(), layout_.settings);
+  frame_->LayoutRawViewPage(false);
+  frame_->startRawViewDelay = [this](int ms) { delayHost_->timer.StartDelayTimer(kDelayRawView, ms, false, false); };
+  frame_->stopDelayTimer = [this] { delayHost_->timer.StopDelayTimer(); };
+  layoutHost_ = std::make_unique<layout::MainLayoutHost>(hwnd_.get(), panes_, bars_, layout_.settings, frame_.get());
   visitHost_ = std::make_unique<VisitHostImpl>(*this);
   visits_ = std::make_unique<VisitRecorder>(*visitHost_);
   switchHost_ = std::make_unique<SwitchHost>(*this);
@@ -151,13 +156,13 @@ bool frmMain::StepHistory(int key) {
   if (target <= 0) return false;
   const std::wstring path = visits_->Histories.Entry(pane, target).path;
   visits_->InHistoryJump = true;
-  nav_.tabs.historyMoving = true;
+  nav_.tabs.historyMoving = nav_.selectMRUOnBrowse = true;  // the child come from is selected
   visits_->Histories.PaneHistoryIndex[pane] = target;
   Navigating([&] {
     bool s = false, o = false, bg = false;
     if (nav_.tabs.CheckTabLock(path, false, s, o, bg)) nav_.DB(path, !LocationExists(path));
   });
-  nav_.tabs.historyMoving = false;
+  nav_.tabs.historyMoving = nav_.selectMRUOnBrowse = false;
   visits_->InHistoryJump = false;
   visits_->UpdateHistoryButtons();
   return true;
@@ -211,11 +216,7 @@ void frmMain::TabClickAction(int pane, int button, int eventIndex, int tab) {
       else RunTabCommand(kCmdCloseTab);
       break;
     case 6: RunTabCommand(kCmdGoHome); break;
-    case 7: {
-      const std::wstring up = ParentLocation(PaneLocation[pane]);
-      if (!up.empty() && !IsSamePath(up, PaneLocation[pane])) Navigating([&] { return nav_.doGoPath(up); });
-      break;
-    }
+    case 7: GoUp(pane); break;
     case 8: RunTabCommand(kCmdIconize); break;
     case 9: bar.ActivatePreviousTab(); break;
     default: break;
@@ -310,10 +311,7 @@ void frmMain::CrumbNavButton(int pane, int id) {
   if (pane != ActivePane) SetActivePane(pane);
   if (id == 0) StepHistory(kKeyBack);
   else if (id == 1) StepHistory(kKeyForward);
-  else if (id == 2) {
-    const std::wstring up = ParentLocation(PaneLocation[pane]);
-    if (!up.empty() && !IsSamePath(up, PaneLocation[pane])) Navigating([&] { return nav_.doGoPath(up); });
-  }
+  else if (id == 2) GoUp(pane);
 }
 
 }  // namespace nv

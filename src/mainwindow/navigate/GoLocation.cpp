@@ -8,6 +8,8 @@
 #include "mainwindow/navigate/NetworkGate.h"
 #include "mainwindow/navigate/PaperFolders.h"
 #include "mainwindow/navigate/Navigation.h"
+#include "mainwindow/navigate/CommandPrompt.h"
+#include "util/text/Templates.h"
 #include "app/ErrorReport.h"
 #include "app/diag/Logs.h"
 #include "app/startup/WinVersion.h"
@@ -97,6 +99,8 @@ void SplitItem(std::wstring& location, std::wstring& itemName) {
   location = HeadThruLast(location, L"\\");
 }
 
+}  // namespace
+
 // Creates every missing level; the top folder created ("" when none).
 std::wstring MakePathOnDisk(const std::wstring& path) {
   std::wstring top;
@@ -110,7 +114,6 @@ std::wstring MakePathOnDisk(const std::wstring& path) {
   }
   return top;
 }
-}  // namespace
 
 struct Navigation::GoCall {
   int32_t flags = 0;
@@ -169,8 +172,34 @@ bool Navigation::doGoLocation(const std::wstring& location, int32_t flags, std::
   resolved = call.text;
   resolvedRelative = call.resolvedRelative;
   locationReplaced = call.locationReplaced;
-  if (!otherLocation.empty() && goToOtherPane) goToOtherPane(otherLocation, flags);
+  if (!otherLocation.empty()) {
+    if (goToOtherPane) goToOtherPane(otherLocation, flags);
+    else GoToOtherPane(otherLocation, flags);
+  }
   return result;
+}
+
+bool Navigation::ShiftAlone() const {
+  const int held = tabs.modifiers ? tabs.modifiers() : 0;
+  return (held & ~tabs.modifiersUsedByCommand) == kShift;
+}
+
+void Navigation::StatusMessage(const std::wstring& text, int kind) {
+  if (statusMessage) statusMessage(text, kind);
+  else if (statusText) statusText(text);
+}
+
+// What a jump found, in the status bar.
+void Navigation::JumpStatus(const std::wstring& text, const JumpResult& r) {
+  if (r.line == -1) {
+    StatusMessage(Translate(L"jump: no matching item names found"), 1);
+  } else if (r.line == 0) {
+    if (text.rfind(L">>>", 0) == 0) StatusMessage(FormatCounts(L"<#> <item;~s> selected", r.selected), 0);
+    else StatusMessage(Translate(r.spotOn ? L"spot on" : L"spot off"), r.spotOn ? 0 : 2);
+  } else {
+    const std::wstring tmpl = r.onlyMatch ? L"jump: match in line <#> (no other matches)" : L"jump: match in line <#>";
+    StatusMessage(FormatCounts(tmpl, r.line), 0);
+  }
 }
 
 bool Navigation::GoSteps(GoCall& c) {
@@ -183,6 +212,12 @@ bool Navigation::GoSteps(GoCall& c) {
     c.text = listLocation + L"|";  // blanks only: the current location without filter
   } else if (c.flags & kGoSpecialFolderForm) {
     if (IsSpecialFolderPath(listLocation)) c.text = UnmapSpecialRootPath(c.text);
+  } else if (c.text.rfind(L"raf:", 0) == 0) {
+    // An entry for the added folders: the editor takes it, the folder is gone to.
+    c.text.erase(0, 4);
+    if (editRapidAccess) editRapidAccess(c.text, 5);
+    if (const size_t gt = c.text.find(L'>'); gt != std::wstring::npos) c.text.erase(0, gt + 1);
+    c.text = UnmapSpecialRootPath(c.text);
   }
 
   // Aliases.
@@ -204,15 +239,19 @@ bool Navigation::GoSteps(GoCall& c) {
 
   // Jump to items of the list.
   if (c.text[0] == L'>') {
-    if (jumpToItems) jumpToItems(ExpandLocation(c.text).substr(1));
+    const std::wstring text = ExpandLocation(c.text);
+    if (jumpToItems) JumpStatus(text, jumpToItems(text.substr(1), ShiftAlone()));
     return true;
   }
-  // Command lines.
+  // Command lines; Shift alone asks for an administrator's prompt.
   if (c.text[0] == L'!') {
     const bool closeAfter = c.text.size() > 1 && c.text[1] == L'!';
-    const std::wstring command = ExpandLocation((closeAfter ? L"/c " : L"/k ") + c.text.substr(closeAfter ? 2 : 1));
-    if (commandPrompt) commandPrompt(MapSpecialRootPath(listLocation), command);
-    return commandPrompt != nullptr;
+    const std::wstring command =
+        ExpandLocation(CommandSwitch(closeAfter ? L"/c " : L"/k ") + c.text.substr(closeAfter ? 2 : 1));
+    const std::wstring folder = MapSpecialRootPath(listLocation);
+    if (commandPrompt) commandPrompt(folder, command, ShiftAlone());
+    else OpenCommandPrompt(nullptr, folder, command, ShiftAlone());
+    return true;
   }
   // Shell names and quotes.
   c.text = ResolveShellName(c.text);

@@ -16,10 +16,13 @@ enum TabField : int {
   kTabSort = 3,
   kTabSelectFirst = 4,  // "+" name: item to select on first activation
   kTabVisualFilter = 5,
+  kTabLocationList = 6, // the locations a search tab searched
+  kTabViewMode = 8,
   kTabSelectList = 9,   // "1>|" name "|"
   kTabFilterText = 10,
   kTabSearchFrom = 11,
   kTabListStyle = 13,
+  kTabPatternText = 15, // the live filter, kept when the flag word has kTabHasPattern
   kTabTreeScroll = 17,  // the tree's scroll value + 1 when the tab was left
   kTabHome = 21,
   kTabFieldCount = 22,
@@ -27,6 +30,8 @@ enum TabField : int {
 
 // Tab flag bits: the tab keeps its location; the tab keeps to its home zone.
 inline constexpr int kTabLocked = 1, kTabHomeZoneLocked = 2;
+// The tab keeps a live filter text (field 15); its find settings are not yet written.
+inline constexpr int kTabHasPattern = 8, kTabFindUnsaved = 16;
 
 class NavTabs {
 public:
@@ -42,6 +47,13 @@ public:
   // Inserts a tab with the source tab's data at `position` (-1: at the end);
   // returns its index.
   virtual int Insert(const std::wstring& location, bool activate, int sourceTab, int position) = 0;
+  // The tab's icon: an image of the system image list, -1 a location that
+  // does not answer, -5 the icon named by its key, -8 search results.
+  virtual std::int32_t IconIndex(int /*index*/) const { return 0; }
+  virtual void SetIconIndex(int /*index*/, std::int32_t /*icon*/) {}
+  virtual void SetIconKey(int /*index*/, const std::wstring& /*key*/) {}
+  // The caption the user gave the tab ("name|icon key"), empty when none.
+  virtual std::wstring Caption(int /*index*/) const { return {}; }
 };
 
 // Tab flag word of a tab, 0 when empty or not a number.
@@ -55,7 +67,8 @@ bool IsSearchResultsTab(const NavTabs& tabs, int index);
 class TabListModel : public NavTabs {
 public:
   struct Tab {
-    std::wstring location;
+    std::wstring location, caption, iconKey;
+    std::int32_t icon = 0;
     std::vector<std::wstring> fields = std::vector<std::wstring>(kTabFieldCount);
     std::int32_t id = 0;
   };
@@ -71,6 +84,14 @@ public:
   std::int32_t TabID(int index) const override;
   void Activate(int index) override;
   int Insert(const std::wstring& location, bool activate, int sourceTab, int position) override;
+  std::int32_t IconIndex(int index) const override { return At(index) ? At(index)->icon : 0; }
+  void SetIconIndex(int index, std::int32_t icon) override {
+    if (Tab* t = At(index)) t->icon = icon;
+  }
+  void SetIconKey(int index, const std::wstring& key) override {
+    if (Tab* t = At(index)) t->iconKey = key;
+  }
+  std::wstring Caption(int index) const override { return At(index) ? At(index)->caption : std::wstring(); }
 
 private:
   Tab* At(int index);

@@ -1,5 +1,6 @@
 #include "mainwindow/navigate/Navigation.h"
 #include "mainwindow/navigate/HiddenLocation.h"
+#include "mainwindow/navigate/TabState.h"
 #include "app/diag/Logs.h"
 #include "app/access/AccessChecks.h"
 #include "app/ErrorReport.h"
@@ -14,6 +15,7 @@
 #include "util/text/TextEnv.h"
 #include "util/vars/ExpandLocation.h"
 #include "settings/keys/SettingVars.h"
+#include "settings/GeneralMoreVars.h"
 #include "util/locations/Junctions.h"
 #include "util/locations/NetworkChecks.h"
 #include "util/locations/PathStrings.h"
@@ -46,32 +48,6 @@ bool StartsWithDriveRoot(const std::wstring& s) {
 }
 
 }  // namespace
-
-void Navigation::DB(const std::wstring& display, bool notFound) {
-  const int pane = ActivePane();
-  const std::wstring real = IsViPath(display) ? display : FixTrailingBackslash(display, false);
-  const std::wstring shown = listPath ? listPath(pane) : std::wstring();
-  if (notFound && !IsSamePath(shown, real) && tabs.TabLockForbids(real)) {
-    bool s = false, o = false, bg = false;
-    tabs.CheckTabLock(real, true, s, o, bg);
-  }
-  NavTabs& bar = tabs.Active();
-  bar.SetLocation(bar.ActiveTab(), real);
-
-  if (!IsLocationAllowed(real)) {
-    if (showMissing) showMissing(pane, display, Translate(L"Location not allowed by Access Control."));
-    if (locationShown) locationShown(pane, real);
-    return;
-  }
-  ApplyFilterRules(pane, real);
-  bool filled = false;
-  if (!notFound) {
-    LogTiming(L"List " + std::to_wstring(pane + 1) + L" Browse: " + real);
-    filled = fillList ? fillList(pane, real, display) : true;
-  }
-  if (!filled && showMissing) showMissing(pane, display, L"");
-  if (locationShown) locationShown(pane, real);
-}
 
 std::wstring MapShownSpecialFolderPath(const std::wstring& path, bool enabled) {
   if (!enabled) return path;
@@ -122,7 +98,7 @@ void Navigation::ApplyFilterRules(int pane, const std::wstring& real) {
   }
   st.FilterFromFolderView = false;
   if (!busy && !st.FilterFromLocation && !same && tabs.startupComplete && (!liveFilterPersist || st.TabRedirected))
-    st.PatternText.clear();
+    SetPanePatternText(tabs, pane, L"");
 }
 
 bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTree, bool noJunctionResolve) {
@@ -207,8 +183,16 @@ bool Navigation::doGoPath(std::wstring folder, bool knownToExist, bool bypassTre
         if (!tabs.CheckTabLock(folder, true, s, o, bg)) return false;
       }
       if (lockedTreeLocation) lockedTreeLocation(true, folder);
-      const std::wstring shown = listPath ? listPath(ActivePane()) : std::wstring();
-      if (notFound || !IsSamePath(shown, folder) || tabs.paneState[ActivePane()].TabRedirected) DB(folder, notFound);
+      const int pane = ActivePane();
+      const std::wstring shown = listPath ? listPath(pane) : std::wstring();
+      // A branch view stays on across folders: it runs again on the new one.
+      const bool keepBranch = general::FlatPersistAcrossFolders == 1 && !tabs.searchRunning && !tabs.tabSwitching &&
+                              ListTypeOf(pane) == 1 && listIsBranchView && listIsBranchView(pane) &&
+                              !IsSamePath(folder, shown) && rerunBranchView;
+      if (keepBranch) rerunBranchView(folder);
+      else if (notFound || !IsSamePath(shown, folder) || tabs.paneState[pane].TabRedirected || tabs.searchRunning ||
+               tabs.tabSwitching || ListTypeOf(pane) == 1)  // search results give way to the folder
+        DB(folder, notFound);
       auto& st = tabs.paneState[ActivePane()];
       st.TabRedirected = st.TabReused = st.DefaultTabUsed = false;
       return true;

@@ -2,7 +2,9 @@
 // Going places in the active pane: a typed location (aliases, variables,
 // relative paths), a path (existence, locked or free tree, tab rules) and the
 // browse of the list itself.
+#include "mainwindow/navigate/SyncBrowse.h"
 #include "mainwindow/navigate/TabNavigation.h"
+#include <array>
 #include <functional>
 #include <string>
 
@@ -31,8 +33,57 @@ std::wstring MapShownSpecialFolderPath(const std::wstring& path, bool enabled);
 // device's own name 8, a location inside one 6, anything else 0.
 int32_t BrowseListType(const std::wstring& real, const std::wstring& display);
 
+// Creates every missing level of a folder path; the top folder created,
+// empty when nothing could be created.
+std::wstring MakePathOnDisk(const std::wstring& path);
+
 // What the address bar passes.
 inline constexpr int32_t kGoTyped = kGoRelativeToPane | kGoAnswerMissing;
+
+// What a browse hands to the list fill.
+struct ListFill {
+  int32_t listType = 0;      // as BrowseListType answers
+  std::wstring real, display;
+  uint32_t flags = 0;        // kFillNoAutosize
+  std::wstring sortText;     // a folder view's sort order; empty: keep the list's
+};
+inline constexpr uint32_t kFillNoAutosize = 0x40000;
+
+// A pane's last location and the one before it (the previous-location commands).
+struct PaneLocationRecord {
+  int pane = -1;
+  int32_t listType = 0;
+  int32_t tabId = 0;
+  std::wstring location, item;
+};
+
+// A sort order the history commands leave for the next browse.
+struct RememberedSort {
+  bool set = false;
+  int32_t listType = 0;
+  std::wstring text;
+};
+
+// The folder views a browse looks up and applies. The folder view settings
+// implement it; without them (null) no folder view is ever in force.
+class FolderViewServices {
+public:
+  virtual ~FolderViewServices() = default;
+  virtual int Count() = 0;                                        // entries of the table
+  virtual int Find(const std::wstring& path, int32_t listType) = 0;  // -1: none
+  virtual int DefaultFor(int32_t listType) = 0;                   // -1: none
+  virtual std::wstring SortTextOf(int index) = 0;                 // empty: the entry keeps no sort order
+  // Applies entry `index` (-1: the record of folders without a view of their
+  // own) to the active list; clearFilter: its visual filter even when empty.
+  virtual void Apply(int index, bool clearFilter) = 0;
+  // The list's state becomes the record of folders without a view.
+  virtual void StoreListStateAsDefault() = 0;
+  // The tab's own list settings come back.
+  virtual void RestoreTabListSettings(int tab) = 0;
+  virtual void UpdateFolderViewButton() {}
+  // The folder being left takes the list's state when it asks for that.
+  virtual void UpdateAutoFolderView() {}
+};
 
 struct Navigation {
   TabNavigator tabs;  // tab bars of both panes and the tab rules
@@ -40,7 +91,7 @@ struct Navigation {
 
   // What navigation needs of the panes and the tree; each has a plain default.
   // Fills the pane's list from a folder; false when the folder could not be read.
-  std::function<bool(int pane, const std::wstring& real, const std::wstring& display)> fillList;
+  std::function<bool(int pane, const ListFill& fill)> fillList;
   // Shows the pane's list without items: the location is missing (message
   // empty) or refused (the message says why).
   std::function<void(int pane, const std::wstring& display, const std::wstring& message)> showMissing;
@@ -68,11 +119,27 @@ struct Navigation {
   std::function<void(const std::wstring& item)> openItem;
   // Opens a class-id folder in Explorer; false when it could not start.
   std::function<bool(const std::wstring& location)> openInExplorer;
-  // Runs a command line ("!" keeps the prompt open, "!!" closes it).
-  std::function<void(const std::wstring& folder, const std::wstring& commandLine)> commandPrompt;
-  // Jumps to matching items of the active list (">text").
-  std::function<void(const std::wstring& text)> jumpToItems;
-  // Sends a location to the other pane (the second half of "A||B").
+  // Runs a command line ("!" keeps the prompt open, "!!" closes it);
+  // elevated: as administrator. Unset: the command prompt itself.
+  std::function<void(const std::wstring& folder, const std::wstring& commandLine, bool elevated)> commandPrompt;
+  // Jumps to matching items of the active list (">text"; backwards with
+  // Shift): the line found (-1 none, 0 a selection or the spot mode
+  // switched), whether spot mode is on and whether the match was the only one.
+  struct JumpResult {
+    int32_t line = -1;
+    bool spotOn = false, onlyMatch = false;
+    int32_t selected = 0;  // items selected by a ">>>" jump
+  };
+  std::function<JumpResult(const std::wstring& text, bool backwards)> jumpToItems;
+  // A status message: kind 0 plain, 1 warning, 2 highlight (default: statusText).
+  std::function<void(const std::wstring& text, int kind)> statusMessage;
+  // "raf:" entries for the added-folders editor (mode 5).
+  std::function<void(const std::wstring& entry, int mode)> editRapidAccess;
+  // The list shows a branch view, and runs it again on another folder.
+  std::function<bool(int pane)> listIsBranchView;
+  std::function<void(const std::wstring& folder)> rerunBranchView;
+  // Sends a location to the other pane (the second half of "A||B");
+  // unset: GoToOtherPane.
   std::function<void(const std::wstring& location, int32_t flags)> goToOtherPane;
   // A status-bar text.
   std::function<void(const std::wstring& text)> statusText;
@@ -112,7 +179,75 @@ struct Navigation {
   // Logs on to a network location; true when it can be used now.
   std::function<bool(const std::wstring& location)> connectNetworkLocation;
 
+  // --- what the browse itself uses (DB) ---
+  // The pane's list type now (0 when unset) and the switch to another one.
+  std::function<int32_t(int pane)> listType;
+  std::function<void(int pane, int32_t type)> changeListMode;
+  // The items the pane's list shows as a virtual folder (one path a line);
+  // empty: the list shows what its location holds.
+  std::function<void(int pane, const std::wstring& items)> setVirtualFolder;
+  // The pane's list shows a notice in place of items.
+  std::function<bool(int pane)> listNoticeShown;
+  // The location the pane's list shows to the user (its display path).
+  std::function<std::wstring(int pane)> listDisplayPath;
+  // Network location held back at start-up: the list takes the location
+  // without reading it and offers it for browsing.
+  std::function<void(int pane, const std::wstring& real, const std::wstring& display)> showNetworkNotice;
+  // Runs the custom event action of an event number (the event trigger);
+  // unset: the program runs none.
+  std::function<void(int event)> fireCustomEvent;
+  std::function<void()> paintActiveList, pumpMessages;
+  // The tree marks a location it does not select, or keeps it as missing.
+  std::function<void(const std::wstring& location)> markTreeLocation;
+  std::function<void(const std::wstring& location)> treeMissingLocation;
+  // Status bar sections 0 and 1 show "..." while the folder is read.
+  std::function<void(int pane)> statusReading;
+  // Selected items of the list and the focus on its first item.
+  std::function<int32_t(int pane)> selectedCount;
+  std::function<void(int pane)> focusFirstItem;
+  // Selects the child of the location the user last went deeper through.
+  std::function<void(int pane, const std::wstring& location)> selectMRUSubfolder;
+  // Sort order and path column of the pane's list.
+  std::function<void(int pane, const std::wstring& sortText)> setSortText;
+  std::function<void(int pane, bool visible)> setPathColumn;
+  // The paper folder the list shows is saved before it is left.
+  std::function<void(int pane)> savePaperFolder;
+  // A search tab restored at start-up: its find settings and search again.
+  std::function<void(int pane, int tab)> restoreTabSearch;
+  // Switches to the other pane for the sync browse and back (default:
+  // the active pane index only).
+  std::function<void()> switchToOtherPane;
+  // Folder views; null: the program has none.
+  FolderViewServices* folderViews = nullptr;
+
+  // Program-wide state the browse reads.
+  bool paneSetupBusy = false;     // work on a pane the user is not looking at
+  bool startPathPending = false;  // a start location was given for this run
+  bool tabCommandRunning = false, selectMRUOnBrowse = false, keepSelectionOnBrowse = false;
+  std::wstring pendingNetworkLocation;  // held back by "NoNetworkOnStartup"
+  std::array<int32_t, 2> startupTabMarker{};
+  std::array<int, 2> activeFolderView{-1, -1};
+  RememberedSort rememberedSort;
+  SyncBrowseState sync;
+  std::array<PaneLocationRecord, 2> lastLocation, previousLocation;
+
   int ActivePane() const { return tabs.activePane; }
+  // Sync browse is on and both panes still show the tabs it was bound to.
+  bool IsSyncBrowseActive() const;
+  // Switches sync browse on (binding it to the two current tabs and their
+  // locations) or off.
+  void SwitchSyncBrowse(bool on);
+  // Goes to a location in the other pane (the second half of "A||B"): that
+  // pane is active for the one go-to, then the first again.
+  bool GoToOtherPane(const std::wstring& location, int32_t flags);
+  // Fires the browse event due for a browse step (allow: the caller's own
+  // permission); nothing before the start has finished, for the same place
+  // (unless a tab is switched) or while another browse event runs.
+  void RaiseBrowseEvents(bool allow, bool afterBrowse, bool painted, const std::wstring& location,
+                         const std::wstring& real, const std::wstring& display, bool paintFirst = false,
+                         bool pumpFirst = false);
+  // A folder view may be applied to the active pane's folder now.
+  bool FolderViewMayApply(const std::wstring& location) const;
 
   // Browses the active pane's list to a location; notFound: the caller could
   // not confirm it, the list shows the location as missing.
@@ -140,8 +275,18 @@ struct Navigation {
   static std::wstring TypedToPath(const std::wstring& typed, const std::wstring& base);
 
 private:
+  bool raisingBrowseEvent_ = false;
+  struct BrowseCall;
+  void StartupRules(BrowseCall& b);
+  void FolderViewRules(BrowseCall& b);
+  void SyncBrowseTarget(BrowseCall& b);
+  void RememberPaneLocation(const std::wstring& location);
+  int32_t ListTypeOf(int pane) const { return listType ? listType(pane) : 0; }
   struct GoCall;
   bool GoSteps(GoCall& call);
+  bool ShiftAlone() const;
+  void StatusMessage(const std::wstring& text, int kind);
+  void JumpStatus(const std::wstring& text, const JumpResult& r);
   bool OfferToCreate(const std::wstring& location);
 };
 

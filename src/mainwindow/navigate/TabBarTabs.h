@@ -20,6 +20,11 @@ public:
     return bar_.InsertTab(location, bar_.NewTabID(), activate, false, sourceTab, position, false, -1);
   }
 
+  std::int32_t IconIndex(int index) const override { return bar_.GetTabIconIndex(index); }
+  void SetIconIndex(int index, std::int32_t icon) override { bar_.SetTabIconIndex(index, true, icon); }
+  void SetIconKey(int index, const std::wstring& key) override { bar_.SetTabIcon(index, false, true, key); }
+  std::wstring Caption(int index) const override { return bar_.GetTabCaptionTemplate(index); }
+
 private:
   CTabLite& bar_;
 };

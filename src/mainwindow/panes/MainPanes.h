@@ -26,6 +26,10 @@ public:
   std::function<void(int pane)> onPaneFocused;
   // A list's items or selection changed (for the status bar).
   std::function<void(int pane)> onListChanged;
+  // A list's progress text for a status bar section, with an image-pool icon key.
+  std::function<void(int pane, int section, const std::wstring& text, const std::wstring& second,
+                     const std::wstring& iconKey)>
+      onProgressMessage;
 
   void CreateListPanes(HWND parent);
   void CreateTreeAndCatalog(HWND parent);
@@ -42,12 +46,27 @@ private:
                       std::int32_t) override {
       if (owner_.onItemActivate && !path.empty()) owner_.onItemActivate(pane_, path, kind);
     }
+    // An entry chosen in a folder's contents pop-up opens like an item of the list.
+    void PopupEntryChosen(std::int32_t&, const std::wstring& path, std::int32_t&, std::int16_t&,
+                          std::int16_t&) override {
+      if (!owner_.onItemActivate || path.empty()) return;
+      const DWORD attributes = ::GetFileAttributesW(path.c_str());
+      const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+      owner_.onItemActivate(pane_, path, folder ? kItemFolder : kItemFile);
+    }
     void PaneGotFocus() override {
       if (owner_.onPaneFocused) owner_.onPaneFocused(pane_);
     }
     void SelectionChanged(const std::wstring&, std::int32_t&) override { Changed(); }
     void CountsChanged(std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&) override {
       Changed();
+    }
+    void ShowProgressMessage(std::int32_t section, const std::wstring& text, const std::wstring& second) override {
+      ShowProgressMessageIcon(section, text, second, L"");
+    }
+    void ShowProgressMessageIcon(std::int32_t section, const std::wstring& text, const std::wstring& second,
+                                 const std::wstring& iconKey) override {
+      if (owner_.onProgressMessage) owner_.onProgressMessage(pane_, section, text, second, iconKey);
     }
     void Changed() {
       if (owner_.onListChanged) owner_.onListChanged(pane_);

@@ -199,14 +199,14 @@ void frmMain::ShowActiveTab(int pane) {
   if (bars_.Tabs(pane).TabCount() == 0) return;
   const int was = nav_.tabs.activePane;
   nav_.tabs.activePane = pane;
-  tabSwitching_ = true;
+  tabSwitching_ = nav_.tabs.tabSwitching = true;  // the browse knows a tab is being shown
   visits_->InTabSwitch = true;
   TabSwitch host(*this, pane);
   PaneFlags flags = paneFlags_;
   flags.ForcedPaneSwitch = pane != ActivePane;
   ApplyActiveTab(host, flags, true, true);
   visits_->InTabSwitch = false;
-  tabSwitching_ = false;
+  tabSwitching_ = nav_.tabs.tabSwitching = false;
   nav_.tabs.activePane = was;
 }
 

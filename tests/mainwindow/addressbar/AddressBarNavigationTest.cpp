@@ -25,7 +25,8 @@ TEST(AddressBarNavigation, RelativeAndMissingLocations) {
   nav.tabs.panes = {&pane1, &pane2};
   nav.tabs.modifiers = [] { return 0; };
   std::wstring shown = root;
-  nav.fillList = [&](int, const std::wstring& real, const std::wstring&) {
+  nav.fillList = [&](int, const ListFill& fill) {
+      const std::wstring& real = fill.real;
     shown = real;
     return true;
   };

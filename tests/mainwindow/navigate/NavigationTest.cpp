@@ -6,6 +6,7 @@
 #include "util/paths/PathText.h"
 #include "util/paths/LocationTables.h"
 #include "settings/keys/SettingVars.h"
+#include "settings/GeneralMoreVars.h"
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -38,7 +39,8 @@ struct NavFixture : ::testing::Test {
     pane2.Insert(L"C:\\", true, -1, -1);
     nav.tabs.panes = {&pane1, &pane2};
     nav.tabs.modifiers = [] { return 0; };
-    nav.fillList = [this](int, const std::wstring& real, const std::wstring&) {
+    nav.fillList = [this](int, const ListFill& fill) {
+      const std::wstring& real = fill.real;
       filled.push_back(real);
       shown = real;
       return true;
@@ -290,4 +292,23 @@ TEST(BrowseListTypes, BySpecialRootServerOrFolder) {
     if (!c.real.empty()) {
       EXPECT_EQ(BrowseListType(c.real, c.real), c.type) << c.real;
     }
+}
+
+// With the locked tree a branch view stays on across folders: the branch
+// view runs again on the new folder instead of a plain browse.
+TEST_F(NavFixture, BranchViewRunsAgainInTheNextFolder) {
+  nav.lockTree = true;
+  std::vector<std::wstring> reruns;
+  nav.listType = [](int) { return 1; };
+  nav.listIsBranchView = [](int) { return true; };
+  nav.rerunBranchView = [&](const std::wstring& folder) { reruns.push_back(folder); };
+  general::FlatPersistAcrossFolders = 1;
+  EXPECT_TRUE(nav.doGoPath(dirs.sub));
+  EXPECT_TRUE(filled.empty());
+  ASSERT_EQ(reruns.size(), 1u);
+  EXPECT_TRUE(IsSamePath(reruns[0], dirs.sub));
+  general::FlatPersistAcrossFolders = 0;
+  EXPECT_TRUE(nav.doGoPath(dirs.root + L"\\"));
+  EXPECT_EQ(reruns.size(), 1u);
+  EXPECT_EQ(filled.size(), 1u);
 }

@@ -1,6 +1,9 @@
 // Typed locations: each form of text the address bar accepts, what it
 // resolves to and which service it reaches.
 #include "mainwindow/navigate/Aliases.h"
+#include "mainwindow/navigate/CommandPrompt.h"
+#include "settings/EnvironmentSettings.h"
+#include "settings/keys/SettingVars.h"
 #include "mainwindow/navigate/Navigation.h"
 #include "mainwindow/navigate/PaperFolders.h"
 #include "app/startup/AppGlobals.h"
@@ -22,6 +25,8 @@ struct TypedFixture : ::testing::Test {
   std::vector<std::wstring> events;
   std::wstring shown;
   int answer = IDOK;
+  int held = 0;                  // modifier keys held
+  Navigation::JumpResult jump;   // what the list's jump answers
   PaneTabState atFill;
 
   void SetUp() override {
@@ -34,7 +39,8 @@ struct TypedFixture : ::testing::Test {
     nav.tabs.panes = {&pane1, &pane2};
     nav.tabs.modifiers = [] { return 0; };
     auto log = [this](const std::wstring& e) { events.push_back(e); };
-    nav.fillList = [this, log](int, const std::wstring& real, const std::wstring&) {
+    nav.fillList = [this, log](int, const ListFill& fill) {
+      const std::wstring& real = fill.real;
       log(L"fill:" + real);
       shown = real;
       atFill = nav.tabs.paneState[0];
@@ -57,8 +63,15 @@ struct TypedFixture : ::testing::Test {
       log(L"script:" + s);
       return true;
     };
-    nav.commandPrompt = [log](const std::wstring&, const std::wstring& c) { log(L"prompt:" + c); };
-    nav.jumpToItems = [log](const std::wstring& t) { log(L"jump:" + t); };
+    nav.commandPrompt = [log](const std::wstring&, const std::wstring& c, bool admin) {
+      log(L"prompt:" + c + (admin ? L" admin" : L""));
+    };
+    nav.jumpToItems = [this, log](const std::wstring& t, bool back) {
+      log(L"jump:" + t + (back ? L" back" : L""));
+      return jump;
+    };
+    nav.editRapidAccess = [log](const std::wstring& e, int) { log(L"raf:" + e); };
+    nav.tabs.modifiers = [this] { return held; };
     nav.goToOtherPane = [log](const std::wstring& l, int32_t) { log(L"other:" + l); };
     nav.statusText = [log](const std::wstring& t) { log(L"status:" + t); };
     shown = root;
@@ -82,6 +95,8 @@ struct Case {
   int32_t flags;
   bool result;
   std::vector<std::wstring> events;  // "<r>" stands for the test's root folder
+  int held = 0;
+  Navigation::JumpResult jump{};
 };
 
 // In order: each case starts where the previous one left the pane.
@@ -96,9 +111,17 @@ TEST_F(TypedFixture, EachFormReachesItsService) {
       {L"@bad name=x", kGoTyped, false, {L"box:Spaces and slashes are not allowed in alias names."}},
       {L"<r>\\Sub?*.txt", kGoTyped, true, {L"find:<r>\\Sub?*.txt"}},
       {L"|*.txt", kGoTyped, true, {L"filter:*.txt"}},
-      {L">fi", kGoTyped, true, {L"jump:fi"}},
+      {L">fi", kGoTyped, true, {L"jump:fi", L"status:jump: no matching item names found"}},
+      {L">fi", kGoTyped, true, {L"jump:fi back", L"status:jump: match in line 3 (no other matches)"}, kShift,
+       {3, false, true}},
+      {L">fi", kGoTyped, true, {L"jump:fi", L"status:jump: match in line 4"}, kShift | kCtrl, {4}},
+      {L">>>x", kGoTyped, true, {L"jump:>>x", L"status:2 items selected"}, 0, {0, false, false, 2}},
+      {L">*", kGoTyped, true, {L"jump:*", L"status:spot on"}, 0, {0, true}},
       {L"!!dir", kGoTyped, true, {L"prompt:/c dir"}},
       {L"!cmd", kGoTyped, true, {L"prompt:/k cmd"}},
+      {L"!cmd", kGoTyped, true, {L"prompt:/k cmd admin"}, kShift},
+      {L"raf:Work><r>\\Sub", kGoTyped, true, {L"raf:Work><r>\\Sub", L"fill:<r>\\Sub"}},
+      {L"RAF:x", kGoTyped, false, {L"box:Not Found:"}},
       {L"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}", kGoTyped, true,
        {L"explorer:::{20D04FE0-3AEA-1069-A2D8-08002B30309D}"}},
       {L"::goto \"C:\\\"", kGoTyped, true, {L"script:::goto \"C:\\\""}},
@@ -111,6 +134,8 @@ TEST_F(TypedFixture, EachFormReachesItsService) {
   };
   for (const Case& c : cases) {
     events.clear();
+    held = c.held;
+    jump = c.jump;
     const std::wstring typed = ReplaceAll(c.typed, L"<r>", root);
     std::wstring resolved;
     bool relative = false, replaced = false;
@@ -253,3 +278,43 @@ TEST_F(TypedFixture, AMissingPaperFolderIsOfferedForCreation) {
 }
 
 }  // namespace
+
+// Without a prompt of its own the program starts the command interpreter in
+// the pane's folder; Shift alone asks for it as administrator.
+TEST_F(TypedFixture, CommandLinesStartThePromptElevatedOnShift) {
+  std::vector<std::wstring> started;
+  SetShellExecuteCall([&](SHELLEXECUTEINFOW& i) {
+    started.push_back(std::wstring(i.lpVerb) + L"|" + (i.lpParameters ? i.lpParameters : L"") + L"|" +
+                      (i.lpDirectory ? i.lpDirectory : L""));
+    return true;
+  });
+  nav.commandPrompt = nullptr;
+  held = kShift;
+  EXPECT_TRUE(nav.doGoLocation(L"!!dir"));
+  held = 0;
+  EXPECT_TRUE(nav.doGoLocation(L"!dir"));
+  SetShellExecuteCall({});
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_TRUE(EqualsText(started[0], L"runas|/c dir|" + root)) << started[0];
+  EXPECT_TRUE(EqualsText(started[1], L"open|/k dir|" + root)) << started[1];
+
+  // A custom command-line program gets the command without the switch.
+  struct Case {
+    int16_t useCustom;
+    const wchar_t *program, *args, *result;
+  } cases[] = {
+      {0, L"", L"", L"/c "},
+      {1, L"C:\\Tools\\CMD.EXE", L"", L"/c "},
+      {1, L"C:\\Tools\\tcc.exe", L"", L""},
+      {1, L"C:\\Tools\\cmd.exe", L"/x", L""},
+  };
+  for (const Case& c : cases) {
+    settings::UseCustomCLI = c.useCustom;
+    InitCommandInterpreter(c.program);
+    InitCommandInterpreterArgs(c.args);
+    EXPECT_EQ(CommandSwitch(L"/c "), c.result) << c.program;
+  }
+  settings::UseCustomCLI = 0;
+  InitCommandInterpreter(L"");
+  InitCommandInterpreterArgs(L"");
+}
