@@ -148,6 +148,11 @@ void ListPainter::PaintThumbIcon(HDC dc, const ListItemRecord& rec, const RECT& 
   in.tileImageSize = Layout.tileImageSize;
   in.iconsSameSize = ThumbsIconsSameSize;
   const ThumbIconChoice choice = ChooseThumbIcon(in);
+  if (SmallIcons && (choice.kind == kIconsExtraLarge || choice.kind == kIconsJumbo)) {
+    // Icons come from the system's lists: its 48 and 256 pixel lists share their indexes.
+    if (!ExtraLargeIcons) ExtraLargeIcons = SystemImageList(kIconsExtraLarge);
+    if (!JumboIcons) JumboIcons = SystemImageList(kIconsJumbo);
+  }
   HIMAGELIST wanted = choice.kind == kIconsSmall        ? SmallIcons
                       : choice.kind == kIconsExtraLarge ? ExtraLargeIcons
                       : choice.kind == kIconsJumbo      ? JumboIcons

@@ -178,6 +178,20 @@ TEST(ThumbSource, ADecodeThatHangsIsGivenUpAndTheNextPictureIsMade) {
   EXPECT_NE(inner.thread, firstWorker);
 }
 
+TEST(ThumbIcon, SystemImageListsBySize) {
+  struct Case { int kind, side; };
+  for (const Case& c : {Case{kIconsSmall, ::GetSystemMetrics(SM_CXSMICON)}, Case{kIconsLarge, ::GetSystemMetrics(SM_CXICON)},
+                        Case{kIconsExtraLarge, 48}, Case{kIconsJumbo, 256}}) {
+    HIMAGELIST list = SystemImageList(c.kind);
+    ASSERT_NE(list, nullptr) << c.kind;
+    int w = 0, h = 0;
+    ASSERT_TRUE(::ImageList_GetIconSize(list, &w, &h));
+    EXPECT_EQ(w, c.side) << c.kind;
+    EXPECT_EQ(SystemImageList(c.kind), list);  // asked once, kept
+  }
+  EXPECT_EQ(SystemImageList(3), nullptr);
+}
+
 TEST(ThumbIcon, SizeByImageBox) {
   struct Case { int box; bool same; int kind, size; };
   const Case cases[] = {
