@@ -17,6 +17,7 @@
 #include "util/props/SystemText.h"
 #include "util/text/Templates.h"
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace nv {
@@ -283,9 +284,15 @@ bool ListPainter::pThb(HDC dc, int pos, int y, bool createMissing, bool recreate
                                         ThumbsShowFailure, Layout.RowsTop(), failed);
         if (drewThumb && ShowIconOverThumbs && std::min(Layout.imageWidth, Layout.imageHeight) >= 32 &&
             rec.IsFile() && Layout.view != kViewDetailsThumbs && SmallIcons && rec.IconIndex >= 0) {
-          // The file type's small icon at the picture's bottom left.
-          ::ImageList_Draw(SmallIcons, rec.IconIndex, dc, box.left, box.bottom - Layout.iconWidth + 2,
-                           ILD_TRANSPARENT);
+          // The file type's small icon: in Thumbnails at the cell's left, resting on
+          // the caption; on tiles near the picture's top right.
+          int small = 16, ignored = 0;
+          ::ImageList_GetIconSize(SmallIcons, &small, &ignored);
+          const bool thumbView = Layout.view == kViewThumbs1;
+          const int x = thumbView ? ItemCell(pos).left
+                                  : static_cast<int>(std::nearbyint(box.left + Layout.imageWidth - small / 1.2));
+          const int iy = thumbView ? box.bottom + 4 - small : box.top + 1;
+          ::ImageList_Draw(SmallIcons, rec.IconIndex, dc, x, iy, ILD_TRANSPARENT);
         }
       }
     }

@@ -516,6 +516,36 @@ TEST_F(ThumbViewTest, TheFourthTileLineIsSetApart) {
   EXPECT_EQ(tops[4] - tops[3], h);
 }
 
+TEST_F(ThumbViewTest, TheFileTypeIconSitsOverTheThumbnailsCorner) {
+  // A small list whose one icon is a 16-pixel square of one colour.
+  UniqueImageList small(::ImageList_Create(16, 16, ILC_COLOR32, 1, 1));
+  void* bits = nullptr;
+  UniqueBitmap square = MakeDibSection(16, 16, &bits);
+  for (int i = 0; i < 16 * 16; ++i) static_cast<std::uint32_t*>(bits)[i] = 0xFFF0F000;  // yellow
+  ASSERT_EQ(::ImageList_Add(small.get(), square.get(), nullptr), 0);
+  painter->SmallIcons = small.get();
+  painter->ShowIconOverThumbs = true;
+  const COLORREF yellow = RGB(0xF0, 0xF0, 0x00);
+  struct Case { int view; bool tiles; };
+  for (const Case& c : {Case{kViewThumbs1, false}, Case{kViewLargeTiles, true}}) {
+    for (ListItemRecord& r : model.Store.Items) r.ThumbState = 0;
+    ShowView(c.view, 64, c.tiles);
+    ASSERT_TRUE(nvtest::PumpUntil([&] { return State(1) > 0; }));
+    painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+    const RECT box = painter->ImageBoxOf(1);
+    if (c.view == kViewThumbs1) {
+      // Thumbnails: at the cell's left, resting on the caption (4 below the box).
+      const RECT cell{box.left - (painter->Layout.itemWidth - (box.right - box.left)) / 2, 0, 0, 0};
+      EXPECT_TRUE(Near(Pixel(cell.left + 8, box.bottom + 4 - 8), yellow)) << c.view;
+    } else {
+      // Tiles: at the picture's top right.
+      EXPECT_TRUE(Near(Pixel(box.left + 64 - 13 + 8, box.top + 1 + 8), yellow)) << c.view;
+    }
+    EXPECT_TRUE(Near(Pixel((box.left + box.right) / 2, (box.top + box.bottom) / 2), kPictures[1].colour)) << c.view;
+  }
+  painter->SmallIcons = nullptr;
+}
+
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
   struct FullDisk : ThumbnailSource {
     bool Make(const std::wstring&, int, int, int, ThumbPicture&, DWORD& error) override {
