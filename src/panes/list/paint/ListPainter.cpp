@@ -1083,6 +1083,24 @@ void ListPainter::PaintIconItem(int pos) {
     }
   }
   PaintItemGraphic(dc, item, cell.left, cell.top, true);
+  if (rec.CutMark) {
+    // Items on the clipboard: a bar at the cell's left in Thumbnails and Large
+    // Icons, just left of the tile on tiles (the caption gets none here).
+    cs.cutMark = 0;
+    if (settings::ClipboardMarkersOptions[1] == 1) {
+      const COLORREF colour =
+          ClipMarkerColor != CLR_INVALID ? ClipMarkerColor : rec.CutMark == 1 ? Colors.markFull : Colors.markFill;
+      const RECT bar = tile ? RECT{cell.left - 3, cell.top, cell.left, cell.bottom}
+                            : RECT{cell.left, cell.top, cell.left + 3, cell.bottom};
+      UniqueBrush brush(::CreateSolidBrush(colour));
+      ::FillRect(dc, &bar, brush.get());
+      if (view == kViewThumbs1 && rec.Selected) {
+        const RECT line{bar.right, bar.top, bar.right + 1, bar.bottom};
+        UniqueBrush white(::CreateSolidBrush(DarkMode() ? RGB(0x20, 0x20, 0x20) : RGB(0xFF, 0xFF, 0xFF)));
+        ::FillRect(dc, &line, white.get());
+      }
+    }
+  }
   RECT text = tile ? RECT{box.right + 6, cell.top + 6, cell.right - 4, cell.top + 6 + Layout.textHeight}
                    : RECT{cell.left + 2, box.bottom + 4, cell.right - 2, box.bottom + 4 + Layout.textHeight};
   if (!tile) {

@@ -166,6 +166,7 @@ class ListPainter {
   int RowNumberMinDigits = 2;
   int AgeGraphics = 0;             // 1: a dot tells the age of the modified date (AgeRanges())
   bool CheckBoxes = false;         // list option "Checkbox Selection": a box before each name
+  COLORREF ClipMarkerColor = CLR_INVALID;  // the pane's clipboard marker colour (cut or copied)
   int CheckBoxSize = 13;
   HIMAGELIST LargeIcons = nullptr; // icons of the icon, thumbnail and tile views
   // Draws an image of the program's image pool (size mode 0 normal, 1 large).

@@ -546,6 +546,33 @@ TEST_F(ThumbViewTest, TheFileTypeIconSitsOverTheThumbnailsCorner) {
   painter->SmallIcons = nullptr;
 }
 
+TEST_F(ThumbViewTest, ItemsOnTheClipboardGetABarBesideTheirCell) {
+  model.Store.Items[model.Store.ItemAt(3)].CutMark = 1;  // empty.jpg: no picture over the bar
+  model.Store.Items[model.Store.ItemAt(4)].CutMark = 1;
+  model.Store.Items[model.Store.ItemAt(4)].Selected = 1;
+  painter->ClipMarkerColor = RGB(0xFE, 0xA3, 0x11);
+  const std::int16_t saved = settings::ClipboardMarkersOptions[1];
+  struct Case { int view; bool on; };
+  for (const Case& c : {Case{kViewThumbs1, true}, Case{kViewThumbs1, false}, Case{kViewLargeTiles, true}}) {
+    settings::ClipboardMarkersOptions[1] = c.on ? 1 : 0;
+    ShowView(c.view, 64, true);
+    Settle();
+    const RECT box3 = painter->ImageBoxOf(3), box4 = painter->ImageBoxOf(4);
+    const int left3 = c.view == kViewThumbs1 ? box3.left - (painter->Layout.itemWidth - (box3.right - box3.left)) / 2
+                                             : box3.left - 6;  // the cell's left
+    const int x = c.view == kViewThumbs1 ? left3 + 1 : left3 - 2;
+    const int y = (box3.top + box3.bottom) / 2;
+    EXPECT_EQ(Pixel(x, y) == painter->ClipMarkerColor, c.on) << c.view << " " << c.on;
+    if (c.view == kViewThumbs1 && c.on) {
+      // The selected one: a white line right of its bar.
+      const int left4 = box4.left - (painter->Layout.itemWidth - (box4.right - box4.left)) / 2;
+      EXPECT_EQ(Pixel(left4 + 1, (box4.top + box4.bottom) / 2), painter->ClipMarkerColor);
+      EXPECT_EQ(Pixel(left4 + 3, (box4.top + box4.bottom) / 2), RGB(0xFF, 0xFF, 0xFF));
+    }
+  }
+  settings::ClipboardMarkersOptions[1] = saved;
+}
+
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
   struct FullDisk : ThumbnailSource {
     bool Make(const std::wstring&, int, int, int, ThumbPicture&, DWORD& error) override {
