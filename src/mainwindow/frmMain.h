@@ -117,6 +117,10 @@ private:
   void TabCloseClick(int pane, int tab, bool& cancel) override;
   void TabRemoved(int pane, std::int32_t id, std::int32_t mode) override;
   void TabsReordered(int pane) override;
+  void TabDragMove(int pane) override;
+  void TabDragEnd(int pane, int tab, unsigned shift) override;
+  // The other pane's tab bar when both panes are shown and point lies in it.
+  CTabLite* OtherTabBarAt(int pane, POINT& point);
   void CrumbNavigate(int pane, const std::wstring& path, int flags) override;
   void CrumbNavButton(int pane, int id) override;
   void TabClickAction(int pane, int button, int eventIndex, int tab);

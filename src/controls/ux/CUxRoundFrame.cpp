@@ -88,7 +88,7 @@ void CUx::DrawRoundFrame(HDC dc, int x, int y, int width, int height, Color back
   gp::GdipDeletePen(p);
 }
 
-void CUx::DrawSmoothStroke(HDC dc, int x1, int y1, int x2, int y2, Color c, float penWidth, int alpha) {
+void CUx::DrawSmoothStroke(HDC dc, int x1, int y1, int x2, int y2, Color c, float penWidth, int alpha, int caps) {
   Graphics gr(dc);
   Gdiplus::GpPen* p = nullptr;
   if (!gr.g || gp::GdipCreatePen1(Argb(c, alpha), penWidth, Gdiplus::UnitPixel, &p) != Gdiplus::Ok) {
@@ -98,6 +98,10 @@ void CUx::DrawSmoothStroke(HDC dc, int x1, int y1, int x2, int y2, Color c, floa
     ::MoveToEx(dc, x1, y1, nullptr);
     ::LineTo(dc, x2, y2);
     return;
+  }
+  if (caps != 0) {
+    gp::GdipSetPenStartCap(p, static_cast<Gdiplus::GpLineCap>(caps));
+    gp::GdipSetPenEndCap(p, static_cast<Gdiplus::GpLineCap>(caps));
   }
   gp::GdipDrawLineI(gr.g, p, x1, y1, x2, y2);
   gp::GdipDeletePen(p);

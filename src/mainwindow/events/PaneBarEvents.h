@@ -3,11 +3,17 @@
 // pane they came from to the one owner that handles both panes' bars.
 #include "mainwindow/crumb/CrumbTypes.h"
 #include "mainwindow/tabbar/TabLiteEvents.h"
+#include "platform/Win.h"
+#include <functional>
 #include <string>
 
 namespace nv {
 
 class CCrumb;
+
+// The mouse position in screen pixels while a tab is dragged (GetCursorPos;
+// tests replace it, since synthetic input does not move the cursor).
+std::function<bool(POINT&)>& TabDragCursorPos();
 
 // Pane indices are 0 and 1; tab indices 0-based, -1 none.
 class PaneBarOwner {
@@ -22,6 +28,10 @@ public:
   virtual void TabCloseClick(int pane, int tab, bool& cancel) = 0;
   virtual void TabRemoved(int pane, std::int32_t id, std::int32_t mode) = 0;
   virtual void TabsReordered(int pane) = 0;
+  // A tab of the pane's bar is being dragged / was released (tab: its index
+  // now; shift: the keys held at the release).
+  virtual void TabDragMove(int pane) = 0;
+  virtual void TabDragEnd(int pane, int tab, unsigned shift) = 0;
   // A breadcrumb location chosen; flags: 4 new tab, 8 other pane.
   virtual void CrumbNavigate(int pane, const std::wstring& path, int flags) = 0;
   virtual void CrumbNavButton(int pane, int id) = 0;
@@ -48,7 +58,10 @@ public:
   void TabCloseClick(std::int32_t& tab, bool& cancel) override { owner_.TabCloseClick(pane_, tab, cancel); }
   void TabRemoved(std::int32_t& id, std::int32_t& mode) override { owner_.TabRemoved(pane_, id, mode); }
   void TabsReordered() override { owner_.TabsReordered(pane_); }
-  void TabDragEnd(std::int32_t&, std::int16_t&) override { owner_.TabsReordered(pane_); }
+  void TabDragMove(std::int32_t&, std::int16_t&) override { owner_.TabDragMove(pane_); }
+  void TabDragEnd(std::int32_t& tab, std::int16_t& shift) override {
+    owner_.TabDragEnd(pane_, tab, static_cast<unsigned>(shift));
+  }
 
 private:
   PaneBarOwner& owner_;

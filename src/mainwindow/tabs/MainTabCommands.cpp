@@ -8,6 +8,8 @@
 #include "mainwindow/tabs/ApplyActiveTab.h"
 #include "mainwindow/tabs/TabClosing.h"
 #include "mainwindow/tabs/TabCommand.h"
+#include "mainwindow/tabs/TabPrompts.h"
+#include "util/paths/PathPatterns.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
 #include "settings/tracking/SettingsChanges.h"
@@ -95,9 +97,30 @@ public:
       bar_.SetTabValue(kTabHome, pos, value);
     }
   }
-  std::optional<std::wstring> PromptTabName(const std::wstring&) override { return std::nullopt; }
-  std::optional<std::wstring> PromptTabColor(int, bool) override { return std::nullopt; }
-  std::optional<std::wstring> PromptRelocate(int) override { return std::nullopt; }
+  std::optional<std::wstring> PromptTabName(const std::wstring& current) override {
+    return AskTabName(frame_.hwnd(), current);
+  }
+  std::optional<std::wstring> PromptTabColor(int pos, bool back) override {
+    auto entry = AskTabColor(frame_.hwnd(), bar_.GetTabColorHex(pos, back), back);
+    if (!entry) return entry;
+    bar_.SetTabColorHex(pos, back, *entry);  // as typed; empty = the default colour
+    bar_.RefreshTabBar(false);
+    return entry;
+  }
+  std::optional<std::wstring> PromptRelocate(int pos) override {
+    auto entry = AskTabLocation(frame_.hwnd(), bar_.GetTabLocation(pos));
+    if (!entry) return entry;
+    std::wstring pattern;
+    bool question = false, bars = false;
+    std::wstring folder = SplitPathPattern(*entry, pattern, question, bars);
+    if (folder.empty()) folder = *entry;
+    const bool active = pos == bar_.ActiveTabIndex();
+    if (active && !pattern.empty()) bar_.SetTabValue(kTabFilterText, pos, pattern);
+    bar_.SetTabLocation(pos, folder);
+    if (active) frame_.Navigating([&] { return frame_.nav_.doGoPath(ExpandLocation(folder)); });
+    else bar_.RefreshTabBar(true);
+    return entry;
+  }
   void RefreshTabIcon(int) override {}
   void CopyTabLocation(int pos) override { CopyToClipboard(bar_.GetTabLocation(pos)); }
   void ShowTabHistory(int) override {}
