@@ -9,6 +9,7 @@
 #include "mainwindow/paneaccess/PaneSwitch.h"
 #include "mainwindow/panes/MainPanes.h"
 #include "mainwindow/panes/PaneBars.h"
+#include "mainwindow/tabs/TabDropRules.h"
 #include "mainwindow/title/TitleBar.h"
 #include "mainwindow/watch/PaneWatchers.h"
 #include "platform/Unique.h"
@@ -119,6 +120,9 @@ private:
   void TabsReordered(int pane) override;
   void TabDragMove(int pane) override;
   void TabDragEnd(int pane, int tab, unsigned shift) override;
+  void TabBarDragOver(int pane, int tab, IDataObject* data, std::int32_t& effect, std::int32_t allowed, int button,
+                      unsigned shift, int state) override;
+  void TabBarDragDrop(int pane, int dropTab, int targetTab, IDataObject* data, std::int32_t& effect) override;
   // The other pane's tab bar when both panes are shown and point lies in it.
   CTabLite* OtherTabBarAt(int pane, POINT& point);
   void CrumbNavigate(int pane, const std::wstring& path, int flags) override;
@@ -154,6 +158,7 @@ private:
   std::array<std::unique_ptr<CrumbSink>, 2> crumbSinks_;
   std::unique_ptr<layout::LayoutHost> layoutHost_;
   layout::LayoutState layout_;
+  TabDropSession tabDrop_;  // data dragged over a tab bar
   std::unique_ptr<VisitHostImpl> visitHost_;
   std::unique_ptr<VisitRecorder> visits_;
   std::unique_ptr<WatchHostImpl> watchHost_;

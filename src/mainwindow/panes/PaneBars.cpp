@@ -39,6 +39,8 @@ void PaneBars::InitTabBar(int pane, HFONT font) {
   bar.SetCaptionFormat(settings::TabCapCustom);
   bar.SetNewTabButtonVisible(true);
   bar.SetHotTrackingEnabled(true);
+  bar.SetDragHoverEnabled(true);
+  bar.SetAcceptDrops(true);
 }
 
 void PaneBars::InitCrumbBar(int pane, HFONT font) {

@@ -26,6 +26,7 @@ CTabLite::~CTabLite() {
   for (const TabEntry& t : Tabs)
     if (t.IconHandle) icons.insert(t.IconHandle);
   for (HICON icon : icons) ::DestroyIcon(icon);
+  if (dropTarget_ && hWnd()) ::RevokeDragDrop(hWnd());
   if (host_) host_->events() = {};
 }
 

@@ -13,6 +13,7 @@
 #include "mainwindow/tabbar/BarToolTip.h"
 #include "mainwindow/tabbar/TabEntry.h"
 #include "mainwindow/tabbar/TabLiteEvents.h"
+#include "platform/ComPtr.h"
 #include "platform/Unique.h"
 #include <cstdint>
 #include <functional>
@@ -120,6 +121,7 @@ public:
   void SetHotTrackingEnabled(bool v) { HotTrackingEnabled = v; }
   bool GetHotTrackingEnabled() const { return HotTrackingEnabled; }
   void SetDragHoverEnabled(bool value);
+  // Data dragged from elsewhere is taken (an OLE drop target on the host).
   void SetAcceptDrops(bool value);
   void SetBarShown(bool value);
   bool GetBarShown() const { return BarShown; }
@@ -302,6 +304,7 @@ private:
   TabLiteEvents& Ev() { return events_ ? *events_ : noEvents_; }
   HostWindow* host_ = nullptr;
   HWND dropMarker_ = nullptr;
+  ComPtr<IDropTarget> dropTarget_;  // registered on the host while drops are accepted
   BarToolTip toolTip_;
   UniqueFont font_, boldFont_;
   UniqueDC measureDC_;

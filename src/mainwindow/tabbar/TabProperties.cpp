@@ -226,10 +226,6 @@ void CTabLite::SetDragHoverEnabled(bool value) {
   DragHoverEnabled = value;
 }
 
-void CTabLite::SetAcceptDrops(bool value) {
-  if (HWND h = hWnd()) ::DragAcceptFiles(h, value ? TRUE : FALSE);
-}
-
 void CTabLite::SetBarShown(bool value) {
   if (value == BarShown) return;
   BarShown = value;

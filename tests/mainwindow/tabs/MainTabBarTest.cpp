@@ -19,6 +19,7 @@
 #include "settings/PaneFiles.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
+#include "util/shell/DragData.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -52,6 +53,7 @@ protected:
     StartupTiming->Start();
     frame = std::make_unique<frmMain>(::GetModuleHandleW(nullptr));
     ASSERT_TRUE(frame->Create());
+    frame->SetActivePane(0);  // a test before may have left pane 2 active
     Closing().saveSettings = [] { return std::vector<std::wstring>{}; };
     CTabLite& bar = Bar();
     bar.RemoveTab(0, 1, false);
@@ -266,6 +268,55 @@ TEST_F(MainTabBar, ATabDroppedOnTheOtherPanesBarMovesThereOrIsCopiedWithCtrl) {
   first.OnHostMouseUp(1, 0, Mid(0, 0), 60);
   EXPECT_EQ(Order(0), L"ac");
   EXPECT_EQ(other.TabCount(), before + 2);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainTabBar, FilesDroppedOnWhiteSpaceOpenATabAndOnATabGoToItsHandler) {
+  const std::wstring dropped = Folder(L"tabs" + std::to_wstring(runs) + L"\\dropped");
+  ComPtr<IDataObject> data = FileListDataObject({dropped, root + L"\\a"});
+  CTabLite& bar = Bar();
+  settings::TabBarOptions[5] = 1;  // a drop on white space opens a new tab
+  bar.SetTabWidthMax(120);  // white space right of the tabs and the new-tab button
+  bar.RefreshTabBar(true);
+  const int white = static_cast<int>(std::max(bar.Tab(2).TabRect.right, bar.NewTabButton.TabRect.right)) + 10;
+  ASSERT_LT(white, bar.BarWidth());
+  std::int32_t effect = 7;
+  bar.OnHostOLEDragOver(data.get(), effect, 1, 0, white, 10, 0);
+  effect = 7;
+  bar.OnHostOLEDragOver(data.get(), effect, 1, 0, white, 10, 2);
+  EXPECT_EQ(effect, 3) << "white space takes the bar's proposal (a new tab)";
+  bar.OnHostOLEDragDrop(data.get(), effect, 1, 0, white, 10);
+  nvtest::PumpUntilIdle();
+  ASSERT_EQ(bar.TabCount(), 4);
+  EXPECT_EQ(bar.GetTabLocation(-1), dropped) << "the first dropped location, in a new active tab";
+  EXPECT_EQ(frame->Panes().List(ActivePane)->Path, dropped);
+
+  // On a tab, with nothing installed to carry the drop out, it is refused.
+  int b = 0;
+  while (b < bar.TabCount() && bar.GetTabLocation(b) != root + L"\\b") ++b;
+  ASSERT_LT(b, bar.TabCount());
+  effect = 7;
+  bar.OnHostOLEDragOver(data.get(), effect, 1, 0, Mid(b), 10, 0);
+  effect = 7;
+  bar.OnHostOLEDragOver(data.get(), effect, 1, 0, Mid(b), 10, 2);
+  EXPECT_EQ(effect, 0);
+  // With a handler it gets the tab's folder, the items and the cursor's effect.
+  std::wstring target;
+  std::vector<std::wstring> items;
+  TabItemsDrop() = [&](int, const std::wstring& t, const std::vector<std::wstring>& i, std::int32_t, int) {
+    target = t;
+    items = i;
+    return true;
+  };
+  effect = 7;
+  bar.OnHostOLEDragOver(data.get(), effect, 1, 2, Mid(b), 10, 2);
+  EXPECT_EQ(effect, 3) << "Ctrl copies";
+  bar.OnHostOLEDragDrop(data.get(), effect, 1, 2, Mid(b), 10);
+  TabItemsDrop() = nullptr;
+  settings::TabBarOptions[5] = 0;
+  EXPECT_EQ(target, root + L"\\b");
+  EXPECT_EQ(items.size(), 2u);
+  EXPECT_EQ(bar.DragOverTab, -1);
   EXPECT_TRUE(messages.empty());
 }
 
