@@ -123,6 +123,10 @@ private:
   void TabBarDragOver(int pane, int tab, IDataObject* data, std::int32_t& effect, std::int32_t allowed, int button,
                       unsigned shift, int state) override;
   void TabBarDragDrop(int pane, int dropTab, int targetTab, IDataObject* data, std::int32_t& effect) override;
+  void TabBarMouseLeave(int pane, bool hoverEnd) override;
+  // A right click on a tab's icon: the location menu of the tab's location;
+  // false when the tab's kind leaves the click to the tab menu.
+  bool TabIconMenu(int pane, int tab);
   // The other pane's tab bar when both panes are shown and point lies in it.
   CTabLite* OtherTabBarAt(int pane, POINT& point);
   void CrumbNavigate(int pane, const std::wstring& path, int flags) override;

@@ -224,7 +224,6 @@ void frmMain::TabClickAction(int pane, int button, int eventIndex, int tab) {
 }
 
 void frmMain::TabMouseUp(int pane, int button, unsigned shift, int tab, bool onIcon, bool onPlusButton) {
-  (void)onIcon;
   const CTarnList* list = panes_.List(pane);
   if (list && (list->FillBusy || list->RefreshBusyFlag)) return;
   if (button == 1) {
@@ -233,6 +232,7 @@ void frmMain::TabMouseUp(int pane, int button, unsigned shift, int tab, bool onI
       RunTabCommand(kCmdNewTab);
     }
   } else if (button == 2) {
+    if (onIcon && TabIconMenu(pane, tab)) return;
     ShowTabMenu(pane, shift);
   } else if (button == 4) {
     TabClickAction(pane, button, kEvTabMiddleClick, tab);

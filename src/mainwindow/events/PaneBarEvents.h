@@ -45,6 +45,8 @@ public:
   virtual void TabBarDragOver(int pane, int tab, IDataObject* data, std::int32_t& effect, std::int32_t allowed,
                               int button, unsigned shift, int state) = 0;
   virtual void TabBarDragDrop(int pane, int dropTab, int targetTab, IDataObject* data, std::int32_t& effect) = 0;
+  // The mouse left the bar (hoverEnd: it left the tabs for the white space).
+  virtual void TabBarMouseLeave(int pane, bool hoverEnd) = 0;
   // A breadcrumb location chosen; flags: 4 new tab, 8 other pane.
   virtual void CrumbNavigate(int pane, const std::wstring& path, int flags) = 0;
   virtual void CrumbNavButton(int pane, int id) = 0;
@@ -72,6 +74,8 @@ public:
   void TabRemoved(std::int32_t& id, std::int32_t& mode) override { owner_.TabRemoved(pane_, id, mode); }
   void TabsReordered() override { owner_.TabsReordered(pane_); }
   void TabDragMove(std::int32_t&, std::int16_t&) override { owner_.TabDragMove(pane_); }
+  void TabBarMouseLeave() override { owner_.TabBarMouseLeave(pane_, false); }
+  void TabHoverEnd() override { owner_.TabBarMouseLeave(pane_, true); }
   void TabDragOver(std::int32_t& tab, void* data, std::int32_t& effect, std::int32_t& allowed, std::int16_t& button,
                    std::int16_t& shift, std::int16_t& state) override {
     owner_.TabBarDragOver(pane_, tab, static_cast<IDataObject*>(data), effect, allowed, button,

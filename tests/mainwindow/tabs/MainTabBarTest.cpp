@@ -15,6 +15,7 @@
 #include "mainwindow/panes/PaneTabStore.h"
 #include "mainwindow/tabbar/BarColors.h"
 #include "mainwindow/tabs/TabPrompts.h"
+#include "panes/tree/LocationMenu.h"
 #include "settings/GeneralVars.h"
 #include "settings/PaneFiles.h"
 #include "settings/keys/SettingVars.h"
@@ -317,6 +318,34 @@ TEST_F(MainTabBar, FilesDroppedOnWhiteSpaceOpenATabAndOnATabGoToItsHandler) {
   EXPECT_EQ(target, root + L"\\b");
   EXPECT_EQ(items.size(), 2u);
   EXPECT_EQ(bar.DragOverTab, -1);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainTabBar, RightClickOnATabIconOffersItsLocationMenu) {
+  CTabLite& bar = Bar();
+  settings::TabBarOptions[0] = 1;  // tabs show their icons
+  bar.RefreshTabBar(true);
+  ASSERT_TRUE(bar.IsOverTabIcon(1, bar.Tab(1).TabRect.left + 4));
+  std::vector<std::wstring> offered;
+  int pick = 2;  // "Open in New Tab"
+  SetLocationMenuChooser([&](std::vector<PopupItem>& items) {
+    for (const PopupItem& i : items) offered.push_back(i.sCaption);
+    return pick;
+  });
+  settings::CEAActions[36] = 1;
+  PopupHooks().beforeTrack = [](HMENU) { ADD_FAILURE() << "no tab menu over the icon"; };
+  Mouse(WM_RBUTTONDOWN, MK_RBUTTON, bar.Tab(1).TabRect.left + 4, 10);
+  Mouse(WM_RBUTTONUP, 0, bar.Tab(1).TabRect.left + 4, 10);
+  nvtest::PumpUntilIdle();
+  EXPECT_FALSE(offered.empty());
+  ASSERT_EQ(bar.TabCount(), 4);
+  EXPECT_EQ(bar.GetTabLocation(-1), root + L"\\b") << "tab b's folder opened in a new tab";
+  pick = 0;  // closed without a choice: nothing else happens
+  Mouse(WM_RBUTTONDOWN, MK_RBUTTON, bar.Tab(0).TabRect.left + 4, 10);
+  Mouse(WM_RBUTTONUP, 0, bar.Tab(0).TabRect.left + 4, 10);
+  EXPECT_EQ(bar.TabCount(), 4);
+  SetLocationMenuChooser(nullptr);
+  settings::TabBarOptions[0] = 0;
   EXPECT_TRUE(messages.empty());
 }
 
