@@ -74,6 +74,8 @@ public:
   bool PreTranslate(const MSG& m);
   // Back (kKeyBack) or forward (kKeyForward) in the active pane's history.
   bool StepHistory(int key);
+  // Goes to an entry of the active pane's history (1-based index).
+  void GoToHistoryEntry(std::int32_t index);
   // Goes to a typed location in the active pane.
   bool GoLocation(const std::wstring& typed);
   // The pane's list, counts and free space into the status bar.

@@ -146,9 +146,15 @@ bool frmMain::RunKey(MainKey key) {
 
 bool frmMain::StepHistory(int key) {
   if (!visits_) return false;
-  const int pane = ActivePane;
   const std::int32_t target = visits_->StepTarget(key);
   if (target <= 0) return false;
+  GoToHistoryEntry(target);
+  return true;
+}
+
+void frmMain::GoToHistoryEntry(std::int32_t target) {
+  const int pane = ActivePane;
+  if (!visits_ || target < 1 || target > visits_->Histories.Count(pane)) return;
   const std::wstring path = visits_->Histories.Entry(pane, target).path;
   visits_->InHistoryJump = true;
   nav_.tabs.historyMoving = true;
@@ -160,7 +166,6 @@ bool frmMain::StepHistory(int key) {
   nav_.tabs.historyMoving = false;
   visits_->InHistoryJump = false;
   visits_->UpdateHistoryButtons();
-  return true;
 }
 
 // --- tab bar and breadcrumb events ---

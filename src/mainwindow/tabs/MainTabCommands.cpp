@@ -8,6 +8,7 @@
 #include "mainwindow/tabs/ApplyActiveTab.h"
 #include "mainwindow/tabs/TabClosing.h"
 #include "mainwindow/tabs/TabCommand.h"
+#include "mainwindow/tabs/TabHistoryMenu.h"
 #include "mainwindow/tabs/TabPrompts.h"
 #include "util/paths/PathPatterns.h"
 #include "settings/keys/SettingVars.h"
@@ -123,7 +124,12 @@ public:
   }
   void RefreshTabIcon(int) override {}
   void CopyTabLocation(int pos) override { CopyToClipboard(bar_.GetTabLocation(pos)); }
-  void ShowTabHistory(int) override {}
+  void ShowTabHistory(int id) override {
+    if (!frame_.visits_ || frame_.visits_->Histories.Count(pane_) == 0) return;
+    std::vector<PopupItem> items = HistoryMenuItems(frame_.visits_->Histories, pane_, id);
+    const int chosen = ShowPopupMenu(frame_.hwnd(), items);
+    if (chosen > 0) frame_.GoToHistoryEntry(chosen);
+  }
   void GoHome() override {
     const std::wstring home = bar_.GetTabValue(kTabHome, -1);
     if (!home.empty()) frame_.Navigating([&] { return frame_.nav_.doGoPath(home); });
