@@ -122,7 +122,19 @@ public:
     else bar_.RefreshTabBar(true);
     return entry;
   }
-  void RefreshTabIcon(int) override {}
+  // A name may carry an icon after "|": "Work|shell32.dll /4" or an image key.
+  void RefreshTabIcon(int pos) override {
+    const std::wstring name = bar_.GetTabCaptionTemplate(pos);
+    const size_t bar = name.find(L'|');
+    const size_t end = bar == std::wstring::npos ? bar : name.find(L'|', bar + 1);
+    const std::wstring spec = bar == std::wstring::npos ? L"" : name.substr(bar + 1, end == std::wstring::npos ? end : end - bar - 1);
+    if (!spec.empty()) {
+      bar_.SetTabIcon(pos, true, true, spec);
+    } else if (bar_.GetTabIconIndex(pos) == -5) {
+      bar_.SetTabIcon(pos, false, false, L"");
+      bar_.SetTabIconIndex(pos, true, 0);
+    }
+  }
   void CopyTabLocation(int pos) override { CopyToClipboard(bar_.GetTabLocation(pos)); }
   void ShowTabHistory(int id) override {
     if (!frame_.visits_ || frame_.visits_->Histories.Count(pane_) == 0) return;

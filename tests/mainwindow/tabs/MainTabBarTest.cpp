@@ -198,6 +198,17 @@ TEST_F(MainTabBar, NameColoursAndLocationComeFromTheAnsweredPrompts) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(MainTabBar, ANameCarriesAnIconAfterTheBar) {
+  Answer({L"Sys|shell32.dll /3", L"Plain"});
+  MenuOnTab(1, 1, 'R');
+  EXPECT_EQ(Bar().GetTabIconSpec(1), L"shell32.dll /3");
+  EXPECT_EQ(Bar().GetTabIconIndex(1), -5);
+  EXPECT_NE(Bar().Tab(1).IconHandle, nullptr) << "the icon was loaded";
+  MenuOnTab(1, 1, 'R');
+  EXPECT_EQ(Bar().GetTabIconSpec(1), L"");
+  EXPECT_EQ(Bar().GetTabIconIndex(1), 0) << "a plain name takes the own icon away";
+}
+
 TEST_F(MainTabBar, ColouredTabAfterAReorderLooksRight) {
   Answer({L"FFFFFF", L"2060C0"});
   MenuOnTab(2, 1, 'T');
