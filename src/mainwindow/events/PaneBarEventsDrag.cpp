@@ -49,7 +49,7 @@ void frmMain::TabDragEnd(int pane, int tab, unsigned shift) {
   const int otherPane = pane == 0 ? 1 : 0;
   if (!other) {
     bars_.Tabs(otherPane).HideDropMarker();
-    SettingsChanges().NoteSettingsChange(kCompTabs, true, true);  // the order is saved
+    if (bar.DragMovedTab) SettingsChanges().NoteSettingsChange(kCompTabs, true, true);  // the order is saved
     return;
   }
   int position = -1;

@@ -217,6 +217,7 @@ public:
   int MouseDownX = 0, MouseDownY = 0;
   int DropPos = -1;
   int DropMarkerX = -1;  // where the marker points (host pixels), -1 hidden
+  bool DragMovedTab = false;  // the last tab drag changed the order
   int ActiveTab = 0;
   std::int32_t PreviousTabID = -1;
   int ContextTab = -1, DragOverTab = -1, HotTab = -1, PressedTab = -1, LastClickTab = -1;

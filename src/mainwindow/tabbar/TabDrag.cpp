@@ -62,10 +62,12 @@ void CTabLite::EndDrag(unsigned shift) {
   Dragging = false;
   SetScreenPointer(false, kPointerMove);
   HideDropMarker();
+  DragMovedTab = false;
   if (DropPos != -1 && DropPos != ActiveTab) {
     // The dragged tab's own place disappears before a later insertion point.
     const int target = DropPos > ActiveTab ? DropPos - 1 : DropPos;
-    MoveTab(ActiveTab, target, false, true, true, true);
+    const int from = ActiveTab;
+    DragMovedTab = MoveTab(from, target, false, true, true, true) != from;
   }
   DropPos = -1;
   if (HighlightedTab != -1 && HighlightedTab != HotTab) {

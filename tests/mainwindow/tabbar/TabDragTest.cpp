@@ -101,6 +101,7 @@ TEST_F(TabDrag, ReleasePointDecidesTheNewPlace) {
     EXPECT_EQ(log.ends, ends + 1) << c.where;
     EXPECT_EQ(bar->GetTabID(-1), id) << c.where << ": the dragged tab stays active";
     EXPECT_EQ(log.endTab, bar->ActiveTabIndex()) << c.where;
+    EXPECT_EQ(bar->DragMovedTab, std::wstring(c.order) != L"ABCD") << c.where;
   }
 }
 
