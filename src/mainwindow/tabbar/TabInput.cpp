@@ -112,6 +112,11 @@ void CTabLite::OnHostMouseDown(int button, unsigned shift, int x, int y) {
 
 void CTabLite::OnHostMouseMove(int button, unsigned shift, int x, int y) {
   Quietly([&] {
+    if (Dragging && !(button & 1)) {
+      // The release went elsewhere (capture taken away): the drag is over.
+      CancelDrag();
+      ButtonDown = false;
+    }
     if (button & 1 || ButtonDown) {
       LastClickTab = -1;
       if (NewTabButtonHot) {

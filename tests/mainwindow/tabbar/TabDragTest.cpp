@@ -120,6 +120,17 @@ TEST_F(TabDrag, ADragStartsBeyondEightPixelsOrOutOfTheBar) {
     Send(WM_LBUTTONUP, 0, x0 + c.dx, c.y);
     EXPECT_EQ(Order(), L"ABCD") << "dx " << c.dx << " y " << c.y;
   }
+  // A drag whose release went elsewhere ends at the next move without the button.
+  const int x0 = Mid(0);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, x0, 10);
+  Send(WM_MOUSEMOVE, MK_LBUTTON, x0 + 20, 10);
+  Send(WM_MOUSEMOVE, MK_LBUTTON, Mid(3) + 5, 10);
+  ASSERT_TRUE(bar->IsDragging());
+  Send(WM_MOUSEMOVE, 0, Mid(3) + 5, 10);
+  EXPECT_FALSE(bar->IsDragging());
+  EXPECT_FALSE(::IsWindowVisible(marker.get()));
+  Send(WM_LBUTTONUP, 0, Mid(3) + 5, 10);
+  EXPECT_EQ(Order(), L"ABCD");
   // The middle button never drags.
   Send(WM_MBUTTONDOWN, MK_MBUTTON, Mid(1), 10);
   Send(WM_MOUSEMOVE, MK_MBUTTON, Mid(3), 10);
