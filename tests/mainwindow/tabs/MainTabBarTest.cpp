@@ -259,6 +259,7 @@ TEST_F(MainTabBar, ATabDroppedOnTheOtherPanesBarMovesThereOrIsCopiedWithCtrl) {
   EXPECT_EQ(ActivePane, 1) << "the other pane takes over on the new tab";
   EXPECT_EQ(other.ActiveTabIndex(), before);
   EXPECT_FALSE(other.IsDropMarkerShown());
+  EXPECT_FALSE(nvtest::SaveScreenshot(frame->hwnd(), L"tabs-moved-to-the-other-pane").empty());
 
   // With Ctrl held at the release the tab stays on its bar too.
   CTabLite& first = Bar(0);
