@@ -8,6 +8,7 @@
 #include "util/locations/ResolveLocation.h"
 #include "util/paths/ExistTests.h"
 #include "util/paths/LocationTables.h"
+#include "util/paths/PathText.h"
 #include "util/shell/DragData.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/tracking/SettingsChanges.h"
@@ -84,8 +85,9 @@ void frmMain::TabBarDragOver(int pane, int tab, IDataObject* data, std::int32_t&
     const std::vector<std::wstring> first = DroppedFiles(data, true);
     if (!first.empty()) {
       d.items = first.front();
+      d.fromDevice = IsDeviceIdPath(d.items);  // paper folders do not take device items
       d.canOpen = settings::TabBarOptions[5] == 1 && LocationExists(d.items);
-      d.itemsParent = ParentLocation(d.items);
+      d.itemsParent = ParentLocation(MapSpecialRootPath(d.items));
     }
     d.cursor = kDragCursorNoDrop;
   } else if (state == 1) {
