@@ -70,8 +70,6 @@ void CTabLite::SetAcceptDrops(bool value) {
     ::RevokeDragDrop(h);
     dropTarget_.reset();
   }
-  // Without OLE (no apartment), files dropped from the shell still arrive.
-  ::DragAcceptFiles(h, value && !dropTarget_ ? TRUE : FALSE);
 }
 
 }  // namespace nv
