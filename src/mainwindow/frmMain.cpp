@@ -6,6 +6,7 @@
 #include "app/startup/AppGlobals.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/LoadPhase.h"
+#include "app/startup/LoadPhaseHost.h"
 #include "mainwindow/load/Closing.h"
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/layout/ScreenUpdateLock.h"
@@ -42,6 +43,7 @@ frmMain::~frmMain() {
     SnapshotPane = nullptr;
     SettingsChanges().Services() = {};
   }
+  PhaseHost() = {};
   // The bars' events go nowhere once the window is going.
   for (CTabLite& bar : bars_.TabBar) bar.SetEvents(nullptr);
   for (CCrumb& crumb : bars_.Crumb) crumb.SetEvents(nullptr);
@@ -134,6 +136,9 @@ bool frmMain::MainLoad() {
       }
     }
     statement = 16;
+    PhaseHost().mainWindow = hwnd_.get();
+    PhaseHost().updateTitleBar = [this] { if (title_) title_->UpdateTitleBar(); };
+    PhaseHost().paintStatusBar = [this] { if (bars_.StatusBar.HostWindowHandle()) bars_.StatusBar.PaintStatusBar(true); };
     bool phaseOk = false;
     IB(1, phaseOk);
     if (!phaseOk) return false;

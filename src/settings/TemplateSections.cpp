@@ -1,4 +1,5 @@
 #include "settings/TemplateSections.h"
+#include "settings/FindKeys.h"
 #include "settings/GeneralVars.h"
 #include "settings/IniVersion.h"
 #include "settings/keys/SettingVars.h"
@@ -180,6 +181,7 @@ void ExchangeTemplateSections(CProfile& profile, bool loading) {
   if (loading && IsOlderIniVersion(L"23.60.0015", false) && general::LockTree == 1) TreeStyle |= 0x2000;
   ExchangeSettingRows(profile, kListTypeRows);
   if (FindSettingsExchange) FindSettingsExchange(profile, loading);
+  else ExchangeFindSection(profile, loading);
   ExchangeSettingRows(profile, kFindTemplateRows);
   ExchangeCustomColumns(profile, loading);
 }

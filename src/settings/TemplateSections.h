@@ -56,8 +56,8 @@ inline CustomColumnDef CustomColumnDefs[64];
 inline std::int16_t CustomColumnSwitches[2] = {0, 0};  // 0 "Skip", 1 "RefreshCellByClick"
 inline std::int32_t CustomColumnsVersion = 0;
 
-// The main window's find settings in [Find] of the same file; the find
-// panel installs it. Empty: the section is left out.
+// The main window's find settings in [Find] of the same file. Empty: the
+// values of settings/FindKeys.h (ExchangeFindSection).
 inline std::function<void(CProfile&, bool loading)> FindSettingsExchange;
 
 // The rows of the sections above (for look-up by key).

@@ -1,4 +1,5 @@
 #include "settings/ConfigFile.h"
+#include "settings/FindKeys.h"
 #include "settings/FolderPath.h"
 #include "settings/FontKeys.h"
 #include "settings/GeneralMoreVars.h"
@@ -387,6 +388,8 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   FillRows(nv::UndoRows(), 4300);
   FillRows(nv::TemplateRows(), 4500);
   FillRows(nv::ListTypeColorRows(), 4600);
+  FillRows(nv::FindRows(), 4700);
+  nv::findpanel::Version = 3;  // a save writes the current format
   nv::CustomColumnDefs[63] = {1, 2, 3, 4, L"Cap", L"line\r\nline", L" filter "};
   FillRows(nv::ReportRows(), 4400);
   nv::report::ClassicDumpTableWidth = 200;
@@ -415,6 +418,7 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   const auto undo = Values(nv::UndoRows());
   const auto templ = Values(nv::TemplateRows());
   const auto listTypes = Values(nv::ListTypeColorRows());
+  const auto find = Values(nv::FindRows());
   const auto report = Values(nv::ReportRows());
   const auto saved = lists;
   const auto hilite = nv::HiliteFolderList;
@@ -435,13 +439,15 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   EXPECT_EQ((std::vector<std::wstring>(sections.begin() + 6, sections.begin() + 11)),
             (std::vector<std::wstring>{L"Undo", L"FileView", L"Report", L"Font", L"NewTemplates"}));
   const auto afterFont = std::find(sections.begin(), sections.end(), L"Font");
-  EXPECT_EQ((std::vector<std::wstring>(afterFont, afterFont + 19)),
+  EXPECT_EQ((std::vector<std::wstring>(afterFont, afterFont + 23)),
             (std::vector<std::wstring>{L"Font", L"NewTemplates", L"ListDateFormats", L"ListTimeFormats",
                                        L"FilenameToID3", L"ID3toFilename", L"ColumnLayouts", L"Styles",
                                        L"ListBrowse", L"ListFind", L"ListDrives", L"ListNetwork", L"ListRecycler",
                                        L"ListRapidAccess", L"ListBrowsePD", L"ListFindPD", L"ListDrivesPD",
-                                       L"FindTemplates", L"CustomColumns"}));
-  EXPECT_EQ(*(afterFont + 19), L"CustomButtons");
+                                       L"Find", L"ExcludeFolders2", L"Named", L"LookIn", L"FindTemplates",
+                                       L"CustomColumns"}));
+  EXPECT_EQ(*(afterFont + 23), L"CustomButtons");
+  EXPECT_EQ(KeysOf(text, L"Find").size(), 62u);
   EXPECT_EQ(KeysOf(text, L"CustomColumns").size(), 4u + 7 * 64);
   EXPECT_EQ(KeysOf(text, L"Report"),
             (std::vector<std::wstring>{L"CopyRecurse", L"CopyOnlySel", L"InclDate", L"IncludeHeaders",
@@ -460,6 +466,7 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   FillRows(nv::UndoRows(), 7300);
   FillRows(nv::TemplateRows(), 7500);
   FillRows(nv::ListTypeColorRows(), 7600);
+  FillRows(nv::FindRows(), 7700);
   nv::CustomColumnDefs[63] = {};
   FillRows(nv::ReportRows(), 7400);
   nv::report::ReportChecks[15].value = 0;
@@ -476,6 +483,7 @@ TEST_F(ConfigFileTest, EveryFurtherSectionRoundTripsInFileOrder) {
   EXPECT_EQ(Values(nv::UndoRows()), undo);
   EXPECT_EQ(Values(nv::TemplateRows()), templ);
   EXPECT_EQ(Values(nv::ListTypeColorRows()), listTypes);
+  EXPECT_EQ(Values(nv::FindRows()), find);
   EXPECT_EQ(nv::CustomColumnDefs[63], (nv::CustomColumnDef{1, 2, 3, 4, L"Cap", L"line\r\nline", L" filter "}));
   EXPECT_EQ(Values(nv::ReportRows()), report);
   EXPECT_EQ(nv::report::ReportChecks[15].value, 2) << "a grayed check box stays grayed";

@@ -177,4 +177,16 @@ void ShowAccessDenied(const std::wstring& title, const std::wstring& text) {
   Show({Tr(kAccessControl), title, text, false, AccessNoticeStyle});
 }
 
+bool IsMaxiTreeDisallowed(bool show) {
+  if (AllowedDirsOn != 1) return false;
+  if (show) ShowAccessDenied(Tr(L"Maxi Tree not allowed."), Tr(L"You have to use the Mini Tree."));
+  return true;
+}
+
+std::wstring AllowedLocationsJoined(const std::wstring& separator) {
+  std::wstring joined;
+  for (size_t i = 0; i < AllowedDirsList.size(); ++i) joined += (i ? separator : L"") + AllowedDirsList[i];
+  return joined;
+}
+
 }  // namespace nv

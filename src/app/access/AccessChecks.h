@@ -49,6 +49,12 @@ struct AccessNotice {
 using AccessNoticeSink = void (*)(const AccessNotice& notice);
 void SetAccessNoticeSink(AccessNoticeSink sink);
 
+// True when Access Control allows only the Mini Tree (allowed locations are
+// in force); with show, the user is told so.
+bool IsMaxiTreeDisallowed(bool show = false);
+// The allowed locations joined by `separator`.
+std::wstring AllowedLocationsJoined(const std::wstring& separator);
+
 // True when location `base` covers `path` (path-prefix test on whole parts).
 bool LocationCovers(const std::wstring& base, const std::wstring& path);
 

@@ -1,16 +1,26 @@
 #include "app/config/FactoryDefaults.h"
+#include "app/config/InternalSwitches.h"
 #include "app/access/AccessChecks.h"
 #include "app/config/SettingAccess.h"
 #include "app/config/SettingOps.h"
 #include "app/config/SettingsLoad.h"
 #include "app/startup/AdminFile.h"
 #include "app/startup/AppGlobals.h"
+#include "app/startup/LoadPhase.h"
 #include "app/startup/WinVersion.h"
 #include "platform/Win.h"
 #include "lang/Translate.h"
 #include "settings/GeneralMoreVars.h"
 #include "settings/GeneralVars.h"
+#include "settings/CustomColumnDefaults.h"
+#include "settings/DragOps.h"
+#include "settings/FilterPresets.h"
+#include "settings/IniVersion.h"
 #include "settings/ListSections.h"
+#include "settings/ListViewSettings.h"
+#include "settings/PaneFiles.h"
+#include "settings/WheelStep.h"
+#include "settings/keys/SettingVars.h"
 #include "settings/TemplateSections.h"
 #include "util/paths/EnvVars.h"
 #include "util/paths/LocationTables.h"
@@ -37,7 +47,7 @@ void ApplyLayoutDefaults(const ScreenFacts& sc) {
   constexpr const wchar_t* L = L"Layout";
   SetSetting(L, L"ListPosition", 0);
   True(L, {L"TreeCatalogStacked"});
-  SetSetting(L, L"CatalogHeight", 11 * 17 + 4);
+  SetSetting(L, L"CatalogHeight", 11 * (17 + Round(ScaledLineSpacing)) + 4);
   long nav = sc.largeScreen ? std::min(440L, Round(280 * sc.scale)) : Round(205 * sc.scale);
   SetSetting(L, L"NavWidthLeft", nav);
   SetSetting(L, L"CatalogWidth", sc.largeScreen ? Round(200 * sc.scale) : Round(150 * sc.scale));
@@ -107,8 +117,25 @@ void ApplyColourDefaults() {
   Values({{S, L"ClrHilite", 0x80FFFF}, {S, L"ClrBoxed", 0xF7F7F7}, {G, L"clrSelectionBox", 0xC68F58}});
   InitListTypeColourDefaults();
   for (int i = 0; i < 9; ++i) ListTypeTable[i] = ListTypeDefaultColors[i];
+  ResetPaneViewSettings();
 }
 }  // namespace
+
+void ResetInternalSwitches() {
+  InternalSwitches& w = Switches;
+  w.splitStartCommandLine = true;
+  w.historyBackForward = 0;
+  w.tagDbUpdate = 1;
+  w.iconOverlays[0] = w.iconOverlays[1] = 1;
+  w.dragAndDrop = 1;
+  w.visualFilterTabs[0] = 1;
+  w.visualFilterTabs[1] = 0;
+  w.fileOpConfirmation = 3;
+  w.specialFolderBrowse = 1;
+  w.thumbnails = 1;
+  w.findResultsCache = 1;
+  w.backgroundFileOps = 39;
+}
 
 ScreenFacts CurrentScreenFacts() {
   ScreenFacts f;
@@ -123,7 +150,13 @@ ScreenFacts CurrentScreenFacts() {
   RECT work{0, 0, f.width, f.height};
   ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   f.workLeft = work.left; f.workTop = work.top; f.workRight = work.right; f.workBottom = work.bottom;
-  f.largeScreen = Store().largeScreen;
+  // A large screen holds a window of 1200 x 800 (or at least 1200 x 728) scaled.
+  const long workW = f.workRight - f.workLeft, workH = f.workBottom - f.workTop;
+  f.largeScreen = Store().largeScreen || (workW >= Round(1200 * f.scale) && workH >= Round(728 * f.scale));
+  if (f.largeScreen) {
+    f.largeWidth = Round(1200 * f.scale);
+    f.largeHeight = Round((workH >= Round(800 * f.scale) ? 800 : 728) * f.scale);
+  }
   return f;
 }
 
@@ -139,7 +172,9 @@ void CorrectLoadedSettings() {
   IfZero(S, L"MDBULoupeSpeed", 100);
   if (std::wstring* t = SettingText(G, L"LowAsciiReplacementChar"))
     if (t->size() != 1) *t = L"\u2219";
+  ConfigPageOrder = L"_1,1,2,3,4,30,29,5,6,_2,7,28,8,9,12,13,_3,10,11,19,16,_4,15,23,_5,14,27,_6,17,18,20,26,_7,22,21,_8,24,25";
   InitListTypeColourDefaults();
+  TabsFormatVersion = 3;
   EmptyText(S, L"TabCapCustom", L"<drive>: <folder>");
   if (SettingNumber(TH, L"Width", 1) == 0 || SettingNumber(TH, L"Height", 1) == 0)
     Values({{TH, L"Width", 64}, {TH, L"Height", 64}});
@@ -157,6 +192,8 @@ void CorrectLoadedSettings() {
   EmptyText(S, L"ZipExtWinRAR", L".7z.ace.arj.bz2.cab.gz.iso.jar.lzh.rar.tar.uue.xz.z.");
   Clamp(TH, L"TilesSmallSize", 32, 512);
   Clamp(TH, L"TilesLargeSize", 32, 512);
+  LoadWheelScrollLines(true);
+  ResetInternalSwitches();
   IfZero(G, L"ToolbarKeepOff", 400);
   Clamp(G, L"ToolbarCaptionLines", 1, 4);
   IfZero(S, L"BackgroundedFileOps", 39);
@@ -174,6 +211,9 @@ void CorrectLoadedSettings() {
   Clamp(S, L"FsiSimilarity", 0, 3);
   if (std::wstring* t = SettingText(S, L"FsiSimilarityTolerance"))
     if (std::count(t->begin(), t->end(), L';') != 2) *t = L"1;7;14";
+  FillPowerFilters(Lists().mruVisualFilterPower, IniFromOlderVersion, false);
+  FillPowerFilters(Lists().mruGlobalVisualFilterPower, IniFromOlderVersion, true);
+  DeriveDragOps();
   LowerText(S, L"ShowIconOverlayFilter");
   LowerText(S, L"CBFIBlackList");
 }
@@ -396,7 +436,12 @@ void ApplyFactoryDefaults(const ScreenFacts& sc) {
   // Window geometry.
   long w = std::min(Round(1100 * s), sc.width - Round(14 * s));
   long h = std::min(Round(600 * s), sc.height - Round(96 * s));
+  if (sc.largeScreen) {
+    w = sc.largeWidth;
+    h = sc.largeHeight;
+  }
   SetSetting(G, L"ToolbarLarge", 1);
+  settings::ToolbarZoomFactors[0] = s >= 1.5 ? s * 0.9 : 1.0;
   if (s > 1.25) {
     w = std::min(Round(w * s), sc.width - Round(14 * s));
     h = std::min(Round(h * s), sc.height - Round(96 * s));
@@ -404,12 +449,14 @@ void ApplyFactoryDefaults(const ScreenFacts& sc) {
   general::WinW = w;
   general::WinH = h;
   True(L"Layout", {L"DPHorizontal"});
+  PaneLocation[0] = SpecialNs(kSfDesktop);
   general::WinX = std::max(0L, (sc.workRight - sc.workLeft - w) / 2);
   general::WinY = std::max(0L, (sc.workBottom - sc.workTop - h) / 2);
   general::WinState = 0;
   ApplyLayoutDefaults(sc);
-  ApplyColourDefaults();
   ApplyListDefaults();
+  ApplyColourDefaults();
+  ResetCustomColumns();
 }
 
 }  // namespace nv

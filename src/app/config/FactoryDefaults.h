@@ -1,6 +1,8 @@
 #pragma once
 // The values settings have when no configuration was read, and the repair
 // of loaded values that are missing or out of range.
+#include <string>
+
 namespace nv {
 
 // The screen facts the defaults depend on.
@@ -9,8 +11,13 @@ struct ScreenFacts {
   long width = 1024, height = 768;
   long workLeft = 0, workTop = 0, workRight = 1024, workBottom = 768;
   bool largeScreen = false;
+  long largeWidth = 0, largeHeight = 0;  // the window size on a large screen
 };
 ScreenFacts CurrentScreenFacts();
+
+// The page tree of the configuration dialog (not stored): "_n" opens
+// category n, the numbers after it are its pages in display order.
+inline std::wstring ConfigPageOrder;
 
 // Every start, after the start-up defaults: fills empty or zero settings,
 // clamps numbers.

@@ -137,6 +137,7 @@ const std::vector<Row>& Rows() {
                        })}},
       {L"20.60.0403", {Set(FIT, L"ShowHoverBoxForTree", 1), Set(FIT, L"ShowHoverBoxForList", 1),
                        Set(FIT, L"ShowHoverBoxForTilesAndThumbs", 1)}},
+      {L"20.70.0006", {Set(L"Find", L"DupeImageTolerance", 7)}},
       {L"20.70.0018", {Set(S, L"RefreshListOnly", 1)}},
       {L"20.80.0106", {Set(S, L"AddToRecentDocs", 1)}},
       {L"20.90.0914", {Set(G, L"PreviewFallback", 1)}},

@@ -1,4 +1,5 @@
 #include "app/config/SettingAccess.h"
+#include "settings/FindKeys.h"
 #include "settings/FontKeys.h"
 #include "settings/GeneralKeys.h"
 #include "settings/SectionKeys.h"
@@ -6,6 +7,7 @@
 #include "settings/UndoViewReportKeys.h"
 #include "settings/keys/SettingsKeys.h"
 #include "platform/Win.h"
+#include <algorithm>
 #include <unordered_map>
 
 namespace nv {
@@ -33,7 +35,7 @@ const std::unordered_map<std::wstring, const SettingRow*>& SettingIndex() {
     for (auto rows : {SettingsKeyRows(), GeneralVersionRow(), GeneralWindowRows(), GeneralMoreRows(),
                       LayoutRows(), FontRows(), CustomCopyRows(), FileInfoTipsRows(), ThumbsRows(),
                       UndoRows(), FileViewRows(), ReportRows(), TemplateRows(), ListTypeColorRows(),
-                      FindTemplateRows()})
+                      FindTemplateRows(), FindRows()})
       for (const SettingRow& r : rows)
         if (r.gate != &SaveOnly) m.emplace(IndexKey(r.section ? r.section : L"Settings", r.key), &r);
     return m;
@@ -48,6 +50,39 @@ const SettingRow* FindSetting(std::wstring_view section, std::wstring_view key) 
   return it == index.end() ? nullptr : it->second;
 }
 
+namespace {
+bool IsComboBox(HWND hwnd) {
+  wchar_t cls[32] = {};
+  ::GetClassNameW(hwnd, cls, 32);
+  return ::lstrcmpiW(cls, L"ComboBox") == 0;
+}
+
+// A control's setting: what a live control shows, else the kept value.
+long ControlValue(const SettingRef& ref) {
+  const SettingControl& c = ref.control();
+  if (!c.hwnd || !::IsWindow(c.hwnd)) return c.value;
+  if (ref.kind() == SettingKind::CheckBox) return static_cast<long>(::SendMessageW(c.hwnd, BM_GETCHECK, 0, 0));
+  return static_cast<long>(::SendMessageW(c.hwnd, IsComboBox(c.hwnd) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
+}
+
+// A control's setting: the value is kept, and a live control shows it (a
+// list index limited to the list's entries).
+void SetControlValue(const SettingRef& ref, long v) {
+  SettingControl& c = ref.control();
+  c.value = static_cast<std::int16_t>(v);
+  if (!c.hwnd || !::IsWindow(c.hwnd)) return;
+  if (ref.kind() == SettingKind::CheckBox) {
+    ::SendMessageW(c.hwnd, BM_SETCHECK, static_cast<WPARAM>(v), 0);
+    return;
+  }
+  const bool combo = IsComboBox(c.hwnd);
+  const LRESULT count = ::SendMessageW(c.hwnd, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+  const long index = count > 0 ? std::clamp(v, 0L, static_cast<long>(count - 1)) : -1;
+  ::SendMessageW(c.hwnd, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  c.value = static_cast<std::int16_t>(index);
+}
+}  // namespace
+
 long GetSettingNumber(const SettingRef& ref) {
   switch (ref.kind()) {
     case SettingKind::Integer: return ref.integer();
@@ -55,7 +90,7 @@ long GetSettingNumber(const SettingRef& ref) {
     case SettingKind::Double: return static_cast<long>(ref.real());
     case SettingKind::Boolean: return ref.boolean() ? 1 : 0;
     case SettingKind::CheckBox:
-    case SettingKind::ListIndex: return ref.control().value;
+    case SettingKind::ListIndex: return ControlValue(ref);
     default: return 0;
   }
 }
@@ -67,7 +102,7 @@ void SetSettingNumber(const SettingRef& ref, long v) {
     case SettingKind::Double: ref.real() = v; break;
     case SettingKind::Boolean: ref.boolean() = v != 0; break;
     case SettingKind::CheckBox:
-    case SettingKind::ListIndex: ref.control().value = static_cast<std::int16_t>(v); break;
+    case SettingKind::ListIndex: SetControlValue(ref, v); break;
     default: break;
   }
 }

@@ -1,4 +1,5 @@
 #include "app/config/SettingsLoad.h"
+#include "settings/EnvironmentSettings.h"
 #include "app/config/Migration.h"
 #include "app/config/FactoryDefaults.h"
 #include "app/config/StartupDefaults.h"
@@ -98,6 +99,8 @@ bool LoSe() {
       RealSystem32 = 1;
       if (!(StartMode & kStartFresh)) KeepUnreadConfiguration(path);  // too small to be read
     }
+    statement = 6;
+    InitSystemFolderPaths();
     statement = 7;
     Find64BitHelpers(false);
     statement = 8;

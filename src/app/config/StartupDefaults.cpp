@@ -12,6 +12,15 @@
 #include "app/startup/WinVersion.h"
 #include "app/util/StrSearch.h"
 #include "settings/keys/SettingVars.h"
+#include "settings/GeneralMoreVars.h"
+#include "settings/ServerCache.h"
+#include "settings/TemplateSections.h"
+#include "app/startup/LoadPhase.h"
+#include "util/look/DarkLook.h"
+#include "controls/ux/Colors.h"
+#include "util/locations/TypedLocations.h"
+#include "util/paths/PathResolve.h"
+#include "util/text/TextEnv.h"
 #include <cmath>
 
 namespace nv {
@@ -34,8 +43,8 @@ std::wstring Trim(const std::wstring& s) {
 std::wstring WorkingFolder(const std::wstring& adminPath, const wchar_t* settingKey, const wchar_t* sub) {
   if (!adminPath.empty()) return AddBackslash(adminPath);
   if (std::wstring* p = SettingText(S, settingKey); p && !p->empty()) {
-    for (wchar_t& c : *p) if (c == L'/') c = L'\\';
-    return AddBackslash(ResolveStartupPath(deEnv(*p), AppPath));
+    *p = NormalizePath(*p);
+    return AddBackslash(ResolvePath(deEnv(*p), AppPath));
   }
   return DataPath + sub + L"\\";
 }
@@ -130,6 +139,9 @@ std::wstring FilterMiniTreePaths(const std::wstring& paths) {
 }
 
 void CorrectColours() {
+  CorrectedColours& c = ColoursFromSettings;
+  c.tabBarAccent = 0x3CC8FF;
+  for (std::int16_t& on : c.addressBarAndPreview) on = 1;
   long t = SettingNumber(G, L"TSBTransparency", 70);
   SetSetting(G, L"TSBTransparency", t == 0 ? 70 : std::clamp(t, 1L, 255L));
   if (SettingNumber(G, L"clrSelFocusBack", 0) == SettingNumber(G, L"clrSelFocusText", 1)) {
@@ -140,11 +152,73 @@ void CorrectColours() {
     SetSetting(G, L"clrSelNoFocusBack", 0xE6DBD0);
     SetSetting(G, L"clrSelNoFocusText", 0);
   }
-  if (SettingNumber(S, L"clrRecentLocationPins", 0) == -1) SetSetting(S, L"clrRecentLocationPins", 0xB656E9);
-  if (SettingNumber(S, L"clrTreePathTracking", 0) == -1) SetSetting(S, L"clrTreePathTracking", 0x56E9B6);
+  // Colours the configuration did not hold (read as -1).
+  const Color window = static_cast<Color>(::GetSysColor(COLOR_WINDOW));
+  const struct { const wchar_t* section; const wchar_t* key; long colour; } unset[] = {
+      {G, L"clrRecentLocationPins", 0xB656E9},
+      {G, L"clrTreePathTracking", 0x56E9B6},
+      {G, L"clrTreeLocked", ShadeColor(window, 97.0)},
+      {S, L"ClrInactivePane", ShadeColor(window, 97.5)},
+  };
+  for (const auto& u : unset)
+    if (SettingNumber(u.section, u.key, 0) == -1) SetSetting(u.section, u.key, u.colour);
   IfZero(L"FileInfoTips", L"InfoTipVisibleTime", 10000);
   EmptyText(S, L"FPColorLightGray", L"777777,CCCCCC");
+  // Line numbers: two shades of the button face unless the user chose two colours.
+  const Color face = static_cast<Color>(::GetSysColor(COLOR_BTNFACE));
+  if (SettingNumber(G, L"clrLineNumText", 0) == SettingNumber(G, L"clrLineNumBack", 1)) {
+    SetSetting(G, L"clrLineNumText", ShadeColor(face, 64.0));
+    SetSetting(G, L"clrLineNumBack", ShadeColor(face, 170.0));
+  }
+  c.lineNumSeparator = ShadeColor(static_cast<Color>(SettingNumber(G, L"clrLineNumBack", 0)), 95.0);
   if (SettingNumber(G, L"clrSelNoFocusBack", 0) == -1) SetSetting(G, L"clrSelNoFocusBack", 0xE6DBD0);
+  c.thumbsBase = 0xF9F9F9;
+  c.selNoFocusShade = ShadeColor(static_cast<Color>(SettingNumber(G, L"clrSelNoFocusBack", 0)), 90.0);
+}
+
+bool OsAppsUseDarkTheme() {
+  DWORD value = 1, size = sizeof value;
+  const LSTATUS rc = ::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                                    L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
+  return rc == ERROR_SUCCESS && value == 0;
+}
+
+void LoadServerCache() {
+  if (settings::CacheServers != 1) return;
+  std::vector<std::wstring> list(1);
+  if (!WriteServerCache(DataPath + ServersFileName, list, true)) return;
+  for (size_t i = 1; i < list.size(); ++i)
+    while (list[i].size() > 2 && list[i].back() == L'\\') list[i].pop_back();
+  ServerList = std::move(list);
+}
+
+void ApplyTerms() {
+  SearchResultsTerm = general::TermSearchResults;
+  if (SearchResultsTerm.empty()) SearchResultsTerm = InterfaceString(75);
+  if (SearchResultsTerm.empty()) SearchResultsTerm = Translate(std::wstring_view(L"Search Results"));
+  GetTextEnv().bytesUnitWord = !general::UnitBytes.empty() ? general::UnitBytes : InterfaceString(64);
+}
+
+void InitThemedColours() {
+  ClrWindow = ::GetSysColor(COLOR_WINDOW);
+  ClrWindowText = ::GetSysColor(COLOR_WINDOWTEXT);
+  ClrBtnText = ::GetSysColor(COLOR_BTNTEXT);
+  settings::ClrBtnface = static_cast<std::int32_t>(::GetSysColor(COLOR_BTNFACE));
+  const LookServices& look = Look();
+  ThemedWindowBack = look.themeColor(ClrWindow, false);
+  ThemedWindowText = look.themeColor(ClrWindowText, true);
+  ThemedButtonFace = look.themeColor(static_cast<COLORREF>(settings::ClrBtnface), false);
+  ThemedButtonText = look.themeColor(ClrBtnText, true);
+  ThemedAccentColors[0] = look.themeColor(0xCD6F10, true);
+  ThemedAccentColors[1] = look.themeColor(0x1100CC, true);
+}
+
+void FollowButtonFace(COLORREF currentFace) {
+  const std::int32_t stored = settings::ClrBtnfacePrev;
+  if (static_cast<std::int32_t>(currentFace) == stored) return;
+  if (settings::ClrTabCurrentBack == stored)
+    settings::ClrTabCurrentBack = static_cast<std::int32_t>(::GetSysColor(COLOR_WINDOW));
+  if (settings::ClrTabOtherBack == stored) settings::ClrTabOtherBack = static_cast<std::int32_t>(currentFace);
 }
 
 const std::array<std::wstring, 6>& FactoryColumnLayouts() {
@@ -193,6 +267,11 @@ void Hard1(bool configRead) {
     EnsureFolder(IconsFolder, mayCreate);
     statement = 4;
     PaperFolder = WorkingFolder(PaperPath, L"PaperPath", L"Paper");
+    statement = 5;
+    if (IsMaxiTreeDisallowed()) {
+      settings::MiniTree = 1;
+      if (settings::MiniTreePaths.empty()) settings::MiniTreePaths = AllowedLocationsJoined(L"|");
+    }
     statement = 6;
     if (!FileTagDatPath.empty()) {
       if (TagFlags & 1) SetSetting(S, L"TagsAutoRefresh", 1);
@@ -201,10 +280,15 @@ void Hard1(bool configRead) {
     statement = 7;
     if (!TagsList.empty()) SetSettingText(S, L"TagsList", TagsList);
     statement = 8;
-    if (FixedMiniTree & 1) settings::MiniTree = 1;
+    if (FixedMiniTree & 1) {
+      settings::MiniTree = 1;
+      if (!((AccessControlMask & 1) && (FixedMiniTree & 2))) TreeStyle |= 0x800 | 0x2000;
+    }
     statement = 9;
     if (FixedMiniTree & 2)
       if (std::wstring* p = SettingText(S, L"MiniTreePaths")) *p = FilterMiniTreePaths(*p);
+    statement = 10;
+    if (!(StartMode & kStartFresh)) LoadServerCache();
     statement = 11;
     CorrectColours();
     statement = 12;
@@ -215,6 +299,12 @@ void Hard1(bool configRead) {
     FontSizes[0] = static_cast<float>(SettingNumber(F, L"MilliSize", 9000) / 1000.0);
     statement = 13;
     if (SettingNumber(S, L"CrumbFontMilliSize", 1) <= 0) SetSetting(S, L"CrumbFontMilliSize", std::lround(FontSizes[0] * 1000));
+    FontSizes[5] = static_cast<float>(SettingNumber(S, L"CrumbFontMilliSize", 0) / 1000.0);
+    statement = 14;
+    if (StatusBarBaseFontSize <= 0) StatusBarBaseFontSize = FontSizes[0];
+    FontSizes[1] = StatusBarBaseFontSize;
+    if (StatusBarFontMilliSize <= 0) StatusBarFontMilliSize = std::lround(StatusBarBaseFontSize * 1000);
+    FontSizes[7] = static_cast<float>(StatusBarFontMilliSize / 1000.0);
     statement = 15;
     EmptyText(F, L"MonospaceFont", L"Courier New");
     FontSize(L"MonospaceFontMilliSize", 9.75);
@@ -225,6 +315,8 @@ void Hard1(bool configRead) {
     if (std::wstring* t = SettingText(F, L"ToolbarFontBtn"); t && t->empty()) *t = DefaultFontName2;
     FontSize(L"ToolbarFontMilliSize", 8.25);
     FontSize(L"ToolbarFontBtnMilliSize", 8.25);
+    FontSizes[2] = static_cast<float>(SettingNumber(F, L"ToolbarFontMilliSize", 8250) / 1000.0);
+    FontSizes[6] = static_cast<float>(SettingNumber(F, L"ToolbarFontBtnMilliSize", 8250) / 1000.0);
     if (std::wstring* t = SettingText(F, L"InterfaceFont"); t && t->empty()) *t = DefaultFontName2;
     statement = 17;
     for (const wchar_t* key : {L"ThumbsFontPercent", L"LineNumFontPercent"}) {
@@ -253,8 +345,13 @@ void Hard1(bool configRead) {
       Clamp(G, L"DarkContrast", 0, 30);
       Clamp(G, L"DarkTint", 0, 360);
     }
+    // Follow the system's choice of dark or light applications.
+    if ((general::DarkModeOptions[0] == 1 || !configRead) && Look().isWin10OrLater())
+      Darkmode = AppsUseDarkTheme() ? 1 : 0;
     statement = 21;
     Clamp(S, L"ClipboardMarkersIndent", 0, 16);
+    statement = 22;
+    InitThemedColours();
     statement = 23;
     for (const wchar_t* key : {L"clrMarkedText", L"clrMarkedTextWindow"})
       if (SettingNumber(G, key, 0) == -1) SetSetting(G, key, 0xCD6F10);
@@ -267,6 +364,10 @@ void Hard1(bool configRead) {
     statement = 26;
     EmptyText(S, L"BackupLog", L"<zqdata>\\Log\\Backup_<date yyyy-mm-dd_hh-nn-ss>.txt");
     EmptyText(L"CustomCopy1", L"Log", L"<zqdata>\\Log\\CustomCopy_<date yyyy-mm-dd_hh-nn-ss>.txt");
+    if (SyncFoldersLogTemplate.empty())
+      SyncFoldersLogTemplate = L"<zqdata>\\Log\\SyncFolders_<date yyyy-mm-dd_hh-nn-ss>.txt";
+    statement = 27;
+    InternalSeparator = std::wstring(1, L'\0') + L'\x0004';
     statement = 28;
     InitNewItemTemplates();
     InitDateTimeFormatLists();
@@ -278,6 +379,8 @@ void Hard1(bool configRead) {
     EmptyText(G, L"WordBreakers", L".:,; _-~(){}[]<>|/\\^\u00B0*?\"!\u00A7$%&=+#");
     statement = 32;
     Clamp(S, L"TooltipZoom", 100, 400);
+    statement = 33;
+    ApplyTerms();
     statement = 34;
     EmptyText(G, L"DateTimeSeparator", L" ");
     EmptyText(G, L"RegExpRenameSep", L" > ");
@@ -294,11 +397,21 @@ void Hard1(bool configRead) {
     if (std::wstring* w = SettingText(S, L"SortLeadingWordsToIgnore")) LeadingWordsToIgnore = PrepareLeadingWords(*w);
     statement = 37;
     IfZero(S, L"SortPCSOmax", 5000);
+    statement = 38;
+    InternalMarker = L"\x0008\x0007";
+    InternalMark = L"\x0192";
     statement = 40;
     if (SettingNumber(L"FileInfoTips", L"HoverBoxImageSize", 1) <= 0) {
       ScreenFacts sc = CurrentScreenFacts();
       long v = std::lround((sc.workBottom - sc.workTop) / 1.25) / 10 * 10;
       SetSetting(L"FileInfoTips", L"HoverBoxImageSize", std::min(std::lround(512 * sc.scale), v));
+    }
+    statement = 41;
+    FollowButtonFace(::GetSysColor(COLOR_BTNFACE));
+    statement = 42;
+    {
+      constexpr std::int16_t kStart[16] = {-1, -1, 0, 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 0, 0, 0};
+      std::copy(std::begin(kStart), std::end(kStart), SyncFoldersOptions);
     }
     statement = 43;
     if (std::wstring* sep = SettingText(S, L"RepCSVSepOther"); sep && sep->empty()) {

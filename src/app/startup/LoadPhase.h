@@ -8,6 +8,11 @@ namespace nv {
 inline std::wstring ShortcutsFileName, UserCommandsFileName, PermanentVarsFileName, ServersFileName,
     FolderViewsFileName, LocalTagsFileName, ActionLogFileName, FolderSizeCacheFileName;
 inline bool AppOnRemovableDrive = false;
+// "ListsLineSpacing" times the display scale, as the load phase last computed it.
+inline double ScaledLineSpacing = 0;
+
+// The caption of a list type (0..8) in the interface language; "" outside.
+std::wstring GetListTypeCaption(int listType);
 
 // One load phase (0, 1 or 2); ok is true when the phase ran through.
 void IB(int phase, bool& ok);

@@ -13,9 +13,9 @@
 #include "platform/ComPtr.h"
 #include "platform/Scoped.h"
 #include "util/paths/Extensions.h"
+#include "util/props/GdiplusSession.h"
 #include <algorithm>
 #include <cmath>
-#include <gdiplus.h>
 #include <propkey.h>
 
 namespace nv {
@@ -49,28 +49,6 @@ std::wstring FormatDate(const FILETIME& local) {
   return std::wstring(d) + L" " + t;
 }
 
-// Keeps GDI+ running for the duration of one thumbnail.
-class GdiplusSession {
-public:
-  GdiplusSession() {
-    Gdiplus::GdiplusStartupInput in;
-    ok_ = Gdiplus::GdiplusStartup(&token_, &in, nullptr) == Gdiplus::Ok;
-  }
-  ~GdiplusSession() {
-    if (ok_) Gdiplus::GdiplusShutdown(token_);
-  }
-  bool ok() const { return ok_; }
-private:
-  ULONG_PTR token_ = 0;
-  bool ok_ = false;
-};
-
-struct GpImageOwner {
-  Gdiplus::GpImage* p = nullptr;
-  ~GpImageOwner() {
-    if (p) Gdiplus::DllExports::GdipDisposeImage(p);
-  }
-};
 }  // namespace
 
 SIZE FitSize(int w, int h, int boxW, int boxH) {
@@ -90,21 +68,20 @@ std::wstring FormatDuration(long long seconds) {
 
 bool LoadPictureThumbnail(const std::wstring& path, int& w, int& h, UniqueBitmap& out) {
   using namespace Gdiplus::DllExports;
-  GdiplusSession gdip;
-  if (!gdip.ok()) return false;
+  if (!props::EnsureGdiplus()) return false;
   std::wstring p = path.size() >= MAX_PATH && path.rfind(L"\\\\?\\", 0) != 0 ? L"\\\\?\\" + path : path;
-  GpImageOwner image;
-  if (GdipLoadImageFromFile(p.c_str(), &image.p) != Gdiplus::Ok) return false;
+  props::GdipImage image;
+  if (GdipLoadImageFromFile(p.c_str(), image.put()) != Gdiplus::Ok) return false;
   Gdiplus::REAL iw = 0, ih = 0;
-  if (GdipGetImageDimension(image.p, &iw, &ih) != Gdiplus::Ok) return false;
+  if (GdipGetImageDimension(image.get(), &iw, &ih) != Gdiplus::Ok) return false;
   SIZE fit = FitSize(static_cast<int>(std::lround(iw)), static_cast<int>(std::lround(ih)), w, h);
   if (fit.cx == 0) return false;
   w = fit.cx;
   h = fit.cy;
-  GpImageOwner thumb;
-  if (GdipGetImageThumbnail(image.p, w, h, &thumb.p, nullptr, nullptr) != Gdiplus::Ok) return false;
+  props::GdipImage thumb;
+  if (GdipGetImageThumbnail(image.get(), w, h, thumb.put(), nullptr, nullptr) != Gdiplus::Ok) return false;
   HBITMAP bmp = nullptr;
-  GdipCreateHBITMAPFromBitmap(reinterpret_cast<Gdiplus::GpBitmap*>(thumb.p), &bmp, 0xFFFFFF);
+  GdipCreateHBITMAPFromBitmap(reinterpret_cast<Gdiplus::GpBitmap*>(thumb.get()), &bmp, 0xFFFFFF);
   out.reset(bmp);
   return static_cast<bool>(out);
 }
@@ -128,11 +105,10 @@ std::wstring frmInfoBox::GetMediaInfo(const std::wstring& path) {
       std::wstring_view(kImageExtensions).find(ext + L".") != std::wstring_view::npos)
     perceived = PERCEIVED_TYPE_IMAGE;
   if (perceived == PERCEIVED_TYPE_IMAGE) {
-    GdiplusSession gdip;
-    GpImageOwner image;
+    props::GdipImage image;
     Gdiplus::REAL w = 0, h = 0;
-    if (gdip.ok() && Gdiplus::DllExports::GdipLoadImageFromFile(path.c_str(), &image.p) == Gdiplus::Ok &&
-        Gdiplus::DllExports::GdipGetImageDimension(image.p, &w, &h) == Gdiplus::Ok)
+    if (props::EnsureGdiplus() && Gdiplus::DllExports::GdipLoadImageFromFile(path.c_str(), image.put()) == Gdiplus::Ok &&
+        Gdiplus::DllExports::GdipGetImageDimension(image.get(), &w, &h) == Gdiplus::Ok)
       info = std::to_wstring(std::lround(w)) + L" x " + std::to_wstring(std::lround(h));
   } else if (perceived == PERCEIVED_TYPE_AUDIO || perceived == PERCEIVED_TYPE_VIDEO) {
     ComPtr<IPropertyStore> store;

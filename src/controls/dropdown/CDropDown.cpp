@@ -11,6 +11,13 @@
 #include "util/text/Split.h"
 #include "controls/forms/Scale.h"
 #include "settings/keys/SettingVars.h"
+#include "toolbar/smooth/SmoothDraw.h"
+#include "util/locations/ResolveLocation.h"
+#include "util/paths/ExistTests.h"
+#include "util/paths/LocationIconKey.h"
+#include "util/paths/LocationKinds.h"
+#include "util/paths/PathPatterns.h"
+#include "util/paths/PathText.h"
 #include <versionhelpers.h>
 #include <vssym32.h>
 #include <algorithm>
@@ -165,36 +172,69 @@ void CDropDown::PaintField(HDC dc) {
 
 void CDropDown::SetShowIcon(bool on) {
   showIcon_ = on;
-  if (on && !systemImageList_) {
+  if (on && !customIcons_ && !systemImageList_) {
     SHFILEINFOW fi{};
     systemImageList_ = reinterpret_cast<HIMAGELIST>(::SHGetFileInfoW(
         L"", FILE_ATTRIBUTE_NORMAL, &fi, sizeof fi, SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
   }
+  if (!owner_) return;
   Layout();
   RefreshIcon();
 }
 
-// The icon of the location the text names: an existing file or folder gives
-// its own icon, anything that looks like a file name its type's icon.
+void CDropDown::SetIconOptions(bool listIconA, bool listIconB, bool customIcons, bool iconOptionC, bool iconOptionD,
+                               bool showIcon) {
+  listIconA_ = listIconA;
+  listIconB_ = listIconB;
+  customIcons_ = customIcons;
+  iconOptionC_ = iconOptionC;
+  iconOptionD_ = iconOptionD;
+  SetShowIcon(showIcon);
+}
+
+namespace {
+// A location in the shell's namespace ("::{clsid}...").
+bool IsNamespaceLocation(const std::wstring& text) { return text.rfind(L"::", 0) == 0 || IsClsidPath(text); }
+// A location with a wildcard, a "?" search or a "|" filter part.
+bool IsFilterLocation(const std::wstring& text) {
+  return text.find(L'*') != std::wstring::npos || IsPatternLocation(text);
+}
+}  // namespace
+
+// The icon of the location the text names, through the program's location
+// parser, and the marks over it: a "|" filter location (with ListIconB) and
+// an existing file (with IconOptionC while "ABOpenFiles" is on).
 void CDropDown::RefreshIcon() {
   if (!iconSpec_.empty() || customIcons_) ::InvalidateRect(owner_, nullptr, FALSE);  // the key follows the text
   if (!showIcon_) return;
-  std::wstring text = Trim(Text());
-  if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"') text = text.substr(1, text.size() - 2);
-  long index = -5;
-  if (!text.empty() && text.find(L"<get ") == std::wstring::npos) {
-    SHFILEINFOW fi{};
-    UINT flags = SHGFI_SYSICONINDEX | SHGFI_SMALLICON;
-    DWORD attrs = ::GetFileAttributesW(text.c_str());
-    if (attrs == INVALID_FILE_ATTRIBUTES) {
-      flags |= SHGFI_USEFILEATTRIBUTES;
-      attrs = (text.back() == L'\\' || text.find(L'.') == std::wstring::npos) ? FILE_ATTRIBUTE_DIRECTORY
-                                                                           : FILE_ATTRIBUTE_NORMAL;
+  std::wstring text = Text();
+  text = trimText_ ? Trim(text) : text.substr(std::min(text.size(), text.find_first_not_of(L' ')));
+  text = Unquote(text);
+  long index = -1, marks = 0;
+  std::wstring key;
+  if (!text.empty()) {
+    // A run-time variable is never evaluated to paint an icon.
+    const bool variable = text.find(L"<get ") != std::wstring::npos;
+    bool search = false, filter = false;
+    if (IsViPath(text)) {
+      index = GetLocationIcon(text, L"", 0, search, filter, key);
+    } else if (!variable || IsNamespaceLocation(text) || IsFilterLocation(text)) {
+      const long flags = parseFlags_ | (IsDriveRoot(text) ? 1 : 0) | kLocIconTrim;
+      index = GetLocationIcon(text, iconContext_, flags, search, filter, key);
     }
-    if (::SHGetFileInfoW(text.c_str(), attrs, &fi, sizeof fi, flags)) index = fi.iIcon;
+    if (listIconB_ && filter) marks |= 1;
+    if (settings::ABOpenFiles == 1 && iconOptionC_ && !search && !variable && !IsNamespaceLocation(text)) {
+      ResolveOptions options;
+      options.mapSpecialRoots = true;
+      const std::wstring path = ResolveLocation(text, options);
+      if (!IsDriveRoot(path) && FileExists(path)) marks |= 2;
+    }
   }
-  if (index == iconIndex_) return;
+  if (index == -1) index = -5;  // nothing found: no icon
+  if (index == iconIndex_ && key == parsedIconKey_ && marks == iconMarks_) return;
   iconIndex_ = index;
+  parsedIconKey_ = key;
+  iconMarks_ = marks;
   ::InvalidateRect(owner_, nullptr, FALSE);
 }
 
@@ -221,23 +261,31 @@ void CDropDown::PaintIcon(HDC dc, long x, long y) {
     if (events.DrawIcon) events.DrawIcon(index, tag, dc, x, y);
     return;
   }
-  if (const std::wstring key = CurrentIconKey(); !key.empty()) {
+  std::wstring key = CurrentIconKey();
+  if (key.empty() && showIcon_) key = parsedIconKey_;
+  if (!key.empty()) {
     // Pool images: placed and scaled by the program's icon size and zoom.
     const DropDownIconMetrics metrics = EffectiveDropDownIcons();
     RECT owner{};
     ::GetClientRect(owner_, &owner);
     const PoolIconPlace place = PlacePoolIcon(iconIsImage_, iconScale_, metrics, owner.bottom, 0, x, y);
-    if (DrawPoolImage && DrawPoolImage(dc, key, place.x, place.y, metrics.iconSize, place.scale)) return;
-    // Stand-in: a small rounded frame where the picture goes.
-    HPEN pen = ::CreatePen(PS_SOLID, 1, ToRgb(ThemeColor(static_cast<Color>(0x80000000u | COLOR_WINDOWTEXT), ColorRole::Text)));
-    UniquePen owned(pen);
-    SelectGuard penSel(dc, pen);
-    SelectGuard brushSel(dc, static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH)));
-    ::RoundRect(dc, x + 1, y + 1, x + size - 1, y + size - 1, 5, 5);
-    return;
-  }
-  if (showIcon_ && iconIndex_ >= 0 && systemImageList_)
+    if (!(DrawPoolImage && DrawPoolImage(dc, key, place.x, place.y, metrics.iconSize, place.scale))) {
+      // Stand-in: a small rounded frame where the picture goes.
+      HPEN pen = ::CreatePen(PS_SOLID, 1, ToRgb(ThemeColor(static_cast<Color>(0x80000000u | COLOR_WINDOWTEXT), ColorRole::Text)));
+      UniquePen owned(pen);
+      SelectGuard penSel(dc, pen);
+      SelectGuard brushSel(dc, static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH)));
+      ::RoundRect(dc, x + 1, y + 1, x + size - 1, y + size - 1, 5, 5);
+    }
+  } else if (showIcon_ && iconIndex_ >= 0 && systemImageList_) {
     ::ImageList_Draw(systemImageList_, iconIndex_, dc, x, y, ILD_TRANSPARENT);
+  }
+  if (showIcon_) DrawIconMarks(dc, x, y, size);
+}
+
+void CDropDown::DrawIconMarks(HDC dc, long x, long y, long size) {
+  if (iconMarks_ & 1) DrawSmoothPolygon(dc, x, y, size, false, false, false);
+  if (iconMarks_ & 2) DrawSmoothPolygon(dc, x, y, size, false, true, false);
 }
 
 void CDropDown::SetToolTipText(long line, const std::wstring& text) {
@@ -530,6 +578,9 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
   list.SetFont(font);
   list.SetRowHeight(std::max<long>(list.TextLineHeight() + 4, 18));
   list.SetMargins(4, 0, 3, 0, 0);
+  // Row icons: shortcuts marked over their icons with ListIconB.
+  const bool rowIcons = showIcon_ && !customIcons_ && systemImageList_;
+  if (rowIcons) list.SetIcons(true, IconSize(), systemImageList_, listIconA_, listIconB_);
   long count = static_cast<long>(entries.size());
   long rows = std::clamp(separatorIndex_ > -1 ? count - 1 : count, 1L, maxRows_);
   RECT field{};
@@ -549,6 +600,7 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
   list.SetRedraw(true, false);
   for (long i = 0; i < count; ++i) {
     list.AddItem(entries[i], -1, false, false, false);
+    if (rowIcons) list.ResolveIconLater(i);
     if (i == separatorIndex_) list.SetItemSeparator(i, true);
   }
   list.SetSeparatorColor(static_cast<Color>(::GetSysColor(COLOR_3DSHADOW)));

@@ -52,6 +52,23 @@ public:
   // A location icon for the text at the left of the field (system image list).
   void SetShowIcon(bool on);
   long IconIndex() const { return iconIndex_; }
+  // listIconA and listIconB go to the list's icon set-up (B: marks over the
+  // icons of shortcuts); B also marks a field whose location carries a "|"
+  // filter, C an existing file while "ABOpenFiles" is on.
+  void SetIconOptions(bool listIconA, bool listIconB, bool customIcons, bool iconOptionC, bool iconOptionD,
+                      bool showIcon);
+  bool ListIconB() const { return listIconB_; }
+  bool IconOptionC() const { return iconOptionC_; }
+  // The location parser's flags and the folder relative texts start from.
+  void SetParseFlags(long flags) { parseFlags_ = flags; }
+  long ParseFlags() const { return parseFlags_; }
+  void SetIconContext(const std::wstring& folder) { iconContext_ = folder; }
+  const std::wstring& IconContext() const { return iconContext_; }
+  // The marks over the icon now: bit 0 the filter mark, bit 1 the file mark.
+  long IconMarks() const { return iconMarks_; }
+  // Resolves the icon and its marks for the current text again (after a
+  // setting they depend on changed).
+  void RefreshIcon();
 
   // Look: the drop button's edge, the frame and the font.
   void SetButtonOnLeft(bool v);
@@ -180,8 +197,13 @@ private:
   bool settingText_ = false;
   bool showIcon_ = false;
   long iconIndex_ = -5;  // -5: no icon
+  std::wstring parsedIconKey_;  // the parser's own-image key for the text
+  long iconMarks_ = 0;
+  bool listIconA_ = false, listIconB_ = false, iconOptionC_ = false, iconOptionD_ = false;
+  long parseFlags_ = 6;
+  std::wstring iconContext_;
+  void DrawIconMarks(HDC dc, long x, long y, long size);
   HIMAGELIST systemImageList_ = nullptr;
-  void RefreshIcon();
   long IconSize() const { return ::GetSystemMetrics(SM_CXSMICON); }
   long buttonWidth_ = 0;
   long marginLeft_ = 0, marginTop_ = 0, marginRight_ = 0, marginBottom_ = 0;

@@ -204,6 +204,10 @@ public:
   // An image-pool key drawn small at the lower right of the item's icon.
   void SetItemBadgeKey(long index, const std::wstring& v) { if (IsValidIndex(index)) items_[index].BadgeKey = v; }
   std::wstring ItemBadgeKey(long index) const { return IsValidIndex(index) ? items_[index].BadgeKey : std::wstring(); }
+  // Bit 0: the marker polygon over the item's icon (drawn with MarkerPolygons).
+  void SetItemMarkerFlags(long index, long v) { if (IsValidIndex(index)) items_[index].MarkerFlags = v; }
+  long ItemMarkerFlags(long index) const { return IsValidIndex(index) ? items_[index].MarkerFlags : 0; }
+  void ClearAllMarkerFlags() { for (ListExItem& it : items_) it.MarkerFlags = 0; }
   Color ItemForeColor(long index) const { return items_[index].ItemForeColor; }
   void SetItemForeColor(long index, Color c) { if (IsValidIndex(index)) items_[index].ItemForeColor = c; }
   void SetItemBackColor(long index, bool fullRow, long frame, long fixedColors, Color c);

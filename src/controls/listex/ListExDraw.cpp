@@ -2,7 +2,7 @@
 #include "controls/listex/ListExUtil.h"
 #include "settings/FontKeys.h"
 #include "settings/keys/SettingVars.h"
-#include "toolbar/imgpool/ImgPoolGdip.h"
+#include "toolbar/smooth/SmoothDraw.h"
 #include "controls/ux/CUx.h"
 #include <algorithm>
 #include <cmath>
@@ -57,8 +57,8 @@ int SelectionRadius(const RECT& rc) {
 }
 
 namespace {
-void RoundedBox(HDC dc, const RECT& rc, uint32_t fill, uint32_t border) {
-  DrawSmoothRoundRectRc(dc, rc, fill, border, 255, 1.0f, static_cast<float>(SelectionRadius(rc)));
+void RoundedBox(HDC dc, const RECT& rc, COLORREF fill, COLORREF border) {
+  DrawSmoothRoundRectRc(dc, rc, fill, border, 255, 1.0f, RoundRadius(SelectionRadius(rc)));
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "controls/ux/CUx.h"
 #include "controls/listex/ListExUtil.h"
 #include "platform/Scoped.h"
+#include "toolbar/smooth/SmoothDraw.h"
 #include <vssym32.h>
 #include <algorithm>
 #include "controls/forms/Placement.h"
@@ -388,8 +389,13 @@ void CListEx::DrawRows(HDC dc, long hScroll, RECT TR, RECT SR, RECT GR, long row
       iconY_ = (itemHeight_ - programIconSize_) / 2;
       DrawAppIcon(dc, iconX + iconY_, rowTop + iconY_, programIconSize_);
     }
-    // A badge at the icon's lower right (the marker polygons take its place).
-    if (!markerPolygons_ && !it.BadgeKey.empty()) DrawListBadge(dc, it.BadgeKey, iconSize_, iconX, iconY);
+    // The marker polygon over the icon square, or else a badge image at the
+    // icon's lower right.
+    if (markerPolygons_) {
+      if (it.MarkerFlags & 1) DrawSmoothPolygon(dc, iconX, iconY, iconSize_, false, false, false);
+    } else if (!it.BadgeKey.empty()) {
+      DrawListBadge(dc, it.BadgeKey, iconSize_, iconX, iconY);
+    }
     DrawItemText(dc, item, TR);
     if (item == caretIndex_ && hasFocus_ && item != hotItemPlus1_ - 1) DrawFocusFrame(dc, selLook7_ ? RECT{SR.left, rowTop, SR.right, rowBottom} : extent);
     if (lineNumberWidth_ > 0 && (item >= firstLineNumber_ || lineNumbersEveryRow_)) {

@@ -61,8 +61,8 @@ public:
   void DrawRoundFrame(HDC dc, int x, int y, int width, int height, Color back, Color cross, bool withBack,
                       int alpha, int radius);
   // An anti-aliased filled rectangle: radius in the low 16 bits, the corners
-  // to round in the high 16 bits (1 top left, 2 top right, 4 bottom right,
-  // 8 bottom left; none given rounds all four); border kNoColor draws none.
+  // to round in the high 16 bits (1 top left, 2 top right, 4 bottom left,
+  // 8 bottom right; none given rounds all four); border kNoColor draws none.
   // Plain GDI when GDI+ is not available.
   // An anti-aliased straight line of penWidth pixels (plain GDI without GDI+).
   // caps: the GDI+ line cap of both ends (0 flat, 1 square, 2 round).

@@ -85,7 +85,9 @@ AddressBar::AddressBar(CDropDown& field, AddressBarServices services) : services
   if (!services_.openFile) services_.openFile = [](const std::wstring& path) { return ShellOpen(path, L"open"); };
   // Until the program's own Open With menu exists: the system's chooser.
   if (!services_.openWithMenu) services_.openWithMenu = [](const std::wstring& path) { ShellOpen(path, L"openas"); };
-  field_.SetShowIcon(true);  // the location's icon at the left end
+  // The location's icon at the left end, marked for a filter location and,
+  // while files open from the bar, for an existing file.
+  field_.SetIconOptions(false, true, false, true, false, settings::NoIconsInDropDowns == 0);
   if (!services_.contextMenu) {
     // Until the address bar's own menu exists: the shared location menu.
     services_.contextMenu = [this](const std::wstring& location) {
@@ -252,7 +254,7 @@ int AddressBar::IconMenu(const std::wstring& location) {
       break;
     case kAbOpenFilesToggle:
       ToggleSetting(settings::ABOpenFiles);
-      if (field_.hWnd()) ::InvalidateRect(field_.hWnd(), nullptr, FALSE);
+      if (field_.hWnd()) field_.RefreshIcon();  // the mark of an existing file follows the setting
       break;
     default: break;
   }

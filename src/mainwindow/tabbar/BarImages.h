@@ -23,8 +23,4 @@ bool DrawBarImage(const std::wstring& key, HDC dc, int x, int y, int size);
 bool DrawBarImageIndex(int index, HDC dc, int x, int y, int size);
 int BarImageIndex(const std::wstring& key);
 
-// The round badge over the lower right of an icon: green (a tab to return
-// to) or the blue filter mark.
-void DrawBadge(HDC dc, int x, int y, int iconSize, bool green);
-
 }  // namespace nv

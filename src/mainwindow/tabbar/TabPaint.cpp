@@ -11,6 +11,7 @@
 #include "mainwindow/tabbar/CTabLite.h"
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
+#include "toolbar/smooth/SmoothDraw.h"
 #include "util/paths/PathText.h"
 #include "util/text/TextCore.h"
 #include "controls/dialogs/CaptionText.h"
@@ -427,8 +428,8 @@ void CTabLite::PaintTabs(HDC dc, int index, int closeState, int neighbourMode) {
     else if (!t.IconSpec.empty() && t.IconIndex == -5) DrawBarImage(t.IconSpec, dc, x, y, IconSize);
     else if (t.IconIndex > 0 && ImageList)
       ::ImageList_DrawEx(ImageList, t.IconIndex, dc, x, y, IconSize, IconSize, CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
-    if (PendingTabID == t.ID) DrawBadge(dc, x, y, IconSize, true);
-    if (!t.FilterPattern.empty() || t.FilterBadge) DrawBadge(dc, x, y, IconSize, false);
+    if (PendingTabID == t.ID) DrawSmoothPolygon(dc, x, y, IconSize, true, false, false);
+    if (!t.FilterPattern.empty() || t.FilterBadge) DrawSmoothPolygon(dc, x, y, IconSize, false, false, false);
     iconWidth = IconSize;
   }
   RECT cap{tr.left + CaptionPadLeft + iconWidth + IconLeftMargin + IconGap, tr.top + CaptionTop - raise,

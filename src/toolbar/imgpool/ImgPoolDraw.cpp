@@ -2,6 +2,7 @@
 // the large art or the pre-scaled copy, plus the frame and the barber pole.
 #include "toolbar/imgpool/CImgPool.h"
 
+#include "toolbar/smooth/SmoothDraw.h"
 #include "util/text/NumberFormat.h"
 #include "util/text/TextCore.h"
 
@@ -223,7 +224,7 @@ void CImgPool::DrawBarberPole(int32_t index, HDC dc, int32_t x, int32_t y, int32
   const int32_t n = key[4] - L'0';
   const double s = ImgPoolDisplaySettings().screenScale;
   const RECT bar{x, Round(y + 3 * s), x + w, Round(y + h - 2 * s)};
-  DrawSmoothRoundRectRc(dc, bar, RGB(255, 255, 255), kBarberColour, 255, 1, static_cast<float>(3 * s));
+  DrawSmoothRoundRectRc(dc, bar, RGB(255, 255, 255), kBarberColour, 255, 1, RoundRadius(Round(3 * s)));
   const float d = static_cast<float>(Round(w / 6.0));
   if (d <= 0) return;
   const int32_t x1 = Round(bar.left + n * d / 3), x2 = Round(x1 + (bar.bottom - bar.top) / 1.5);

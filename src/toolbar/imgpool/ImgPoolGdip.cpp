@@ -1,6 +1,8 @@
 #include "toolbar/imgpool/ImgPoolGdip.h"
 
 #include "platform/Scoped.h"
+#include "toolbar/smooth/GdipOwners.h"
+#include "toolbar/smooth/SmoothDraw.h"
 
 #include <cmath>
 #include <cstring>
@@ -10,23 +12,10 @@ namespace nv {
 namespace G = Gdiplus::DllExports;
 namespace {
 
-// Owners of the GDI+ objects made per call.
-struct GraphicsFree { void operator()(Gdiplus::GpGraphics* g) const { G::GdipDeleteGraphics(g); } };
-struct PenFree { void operator()(Gdiplus::GpPen* p) const { G::GdipDeletePen(p); } };
-struct BrushFree { void operator()(Gdiplus::GpBrush* b) const { G::GdipDeleteBrush(b); } };
-struct PathFree { void operator()(Gdiplus::GpPath* p) const { G::GdipDeletePath(p); } };
-struct AttrFree { void operator()(Gdiplus::GpImageAttributes* a) const { G::GdipDisposeImageAttributes(a); } };
-using Graphics = std::unique_ptr<Gdiplus::GpGraphics, GraphicsFree>;
-using Pen = std::unique_ptr<Gdiplus::GpPen, PenFree>;
-using Brush = std::unique_ptr<Gdiplus::GpBrush, BrushFree>;
-using Path = std::unique_ptr<Gdiplus::GpPath, PathFree>;
-using Attributes = std::unique_ptr<Gdiplus::GpImageAttributes, AttrFree>;
-
-Graphics GraphicsOn(HDC dc) {
-  Gdiplus::GpGraphics* g = nullptr;
-  if (!props::EnsureGdiplus() || G::GdipCreateFromHDC(dc, &g) != Gdiplus::Ok) return Graphics();
-  return Graphics(g);
-}
+using gdip::Attributes;
+using gdip::Graphics;
+using gdip::GraphicsOn;
+using gdip::Pen;
 
 // Draws with the settings every scaled picture uses; alpha below 255 through
 // a colour matrix.
@@ -173,11 +162,6 @@ BOOL AlphaBlendScaled(HDC target, HDC source, int32_t x, int32_t y, int32_t widt
                          static_cast<int>(std::nearbyint(height * scale)), source, srcX, srcY, width, height, blend);
 }
 
-uint32_t ColorToArgb(COLORREF colour, int32_t alpha) {
-  return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | (GetRValue(colour) << 16) |
-         (GetGValue(colour) << 8) | GetBValue(colour);
-}
-
 void DrawClippedLine(HDC dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const RECT& clip, COLORREF colour,
                      int32_t alpha, float width, int32_t cap, bool antiAlias) {
   Graphics g = GraphicsOn(dc);
@@ -186,48 +170,12 @@ void DrawClippedLine(HDC dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, con
   G::GdipSetClipRectI(g.get(), clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top,
                       Gdiplus::CombineModeReplace);
   Gdiplus::GpPen* p = nullptr;
-  if (G::GdipCreatePen1(ColorToArgb(colour, alpha), width, Gdiplus::UnitPixel, &p) != Gdiplus::Ok) return;
+  if (G::GdipCreatePen1(ColorToARGB(colour, alpha), width, Gdiplus::UnitPixel, &p) != Gdiplus::Ok) return;
   Pen pen(p);
   G::GdipSetPenStartCap(p, static_cast<Gdiplus::LineCap>(cap));
   G::GdipSetPenEndCap(p, static_cast<Gdiplus::LineCap>(cap));
   G::GdipDrawLineI(g.get(), p, x1, y1, x2, y2);
   G::GdipResetClip(g.get());
-}
-
-void DrawSmoothRoundRectRc(HDC dc, const RECT& rc, uint32_t fill, uint32_t border, int32_t alpha, float penWidth,
-                           float radius) {
-  Graphics g = GraphicsOn(dc);
-  if (!g) return;
-  G::GdipSetSmoothingMode(g.get(), Gdiplus::SmoothingModeAntiAlias);
-  Gdiplus::GpPath* raw = nullptr;
-  if (G::GdipCreatePath(Gdiplus::FillModeAlternate, &raw) != Gdiplus::Ok) return;
-  Path path(raw);
-  const float l = static_cast<float>(rc.left), t = static_cast<float>(rc.top);
-  const float w = static_cast<float>(rc.right - rc.left - 1), h = static_cast<float>(rc.bottom - rc.top - 1);
-  const float d = std::min({2 * radius, w, h});
-  if (d <= 0) {
-    G::GdipAddPathRectangle(raw, l, t, w, h);
-  } else {
-    G::GdipAddPathArc(raw, l, t, d, d, 180, 90);
-    G::GdipAddPathArc(raw, l + w - d, t, d, d, 270, 90);
-    G::GdipAddPathArc(raw, l + w - d, t + h - d, d, d, 0, 90);
-    G::GdipAddPathArc(raw, l, t + h - d, d, d, 90, 90);
-    G::GdipClosePathFigure(raw);
-  }
-  if (fill != kNoColour) {
-    Gdiplus::GpSolidFill* b = nullptr;
-    if (G::GdipCreateSolidFill(ColorToArgb(fill, alpha), &b) == Gdiplus::Ok) {
-      Brush brush(b);
-      G::GdipFillPath(g.get(), b, raw);
-    }
-  }
-  if (border != kNoColour && penWidth > 0) {
-    Gdiplus::GpPen* p = nullptr;
-    if (G::GdipCreatePen1(ColorToArgb(border, alpha), penWidth, Gdiplus::UnitPixel, &p) == Gdiplus::Ok) {
-      Pen pen(p);
-      G::GdipDrawPath(g.get(), p, raw);
-    }
-  }
 }
 
 void GreyscaleBitmap(HBITMAP bitmap) {

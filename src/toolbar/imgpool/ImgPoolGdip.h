@@ -1,7 +1,8 @@
 #pragma once
 // The drawing services under the image pool: a 32-bit top-down DIB in a
 // memory DC, GDI+ images made from bytes, scaled image drawing, per-pixel
-// alpha blending and clipped anti-aliased lines.
+// alpha blending and clipped anti-aliased lines. Smooth shapes (rounded
+// rectangles, badges, chevrons) are in toolbar/smooth/SmoothDraw.h.
 #include "platform/Win.h"
 #include "platform/Unique.h"
 #include "util/props/GdiplusSession.h"
@@ -59,17 +60,9 @@ bool DrawImageToSurface(DibSurface& surface, Gdiplus::GpImage* image, int32_t x,
 BOOL AlphaBlendScaled(HDC target, HDC source, int32_t x, int32_t y, int32_t width, int32_t height, double scale,
                       int32_t srcX, int32_t srcY, int32_t alpha);
 
-// A GDI+ colour from a Windows colour (0x00BBGGRR) and an alpha.
-uint32_t ColorToArgb(COLORREF colour, int32_t alpha);
-
 // One GDI+ line clipped to `clip`; cap: 0 flat, 1 square, 2 round, 3 triangle.
 void DrawClippedLine(HDC dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const RECT& clip, COLORREF colour,
                      int32_t alpha, float width, int32_t cap, bool antiAlias);
-// An anti-aliased rounded rectangle; kNoColour for no fill or no border.
-constexpr uint32_t kNoColour = 0x80000000u;
-void DrawSmoothRoundRectRc(HDC dc, const RECT& rc, uint32_t fill, uint32_t border, int32_t alpha, float penWidth,
-                           float radius);
-
 // Greys a premultiplied 32-bit DIB in place (brightness kept, alpha kept).
 void GreyscaleBitmap(HBITMAP bitmap);
 

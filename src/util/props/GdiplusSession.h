@@ -14,8 +14,13 @@ using std::min;
 
 namespace nv::props {
 
-// True when GDI+ is running (starting it when needed).
+// True when GDI+ is running (starting it when needed, unless EndGdiplus
+// ended it).
 bool EnsureGdiplus();
+// Starts GDI+ unless it runs; the GDI+ status (0 = running).
+int StartGdiplus();
+// Ends GDI+ when it runs; nothing draws until StartGdiplus.
+void EndGdiplus();
 // Adopts a token from GdiplusStartup done elsewhere.
 void UseGdiplusToken(ULONG_PTR token);
 

@@ -4,6 +4,7 @@
 // program in its own folder, so no other test's instance is ever seen.
 #include "mainwindow/frmMain.h"
 #include "testing/Harness.h"
+#include "util/text/Like.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -139,7 +140,9 @@ TEST(NorvantaStart, EmptyFolderGetsItsDataFolders) {
   Instance a(dir, L"");
   HWND main = a.WaitMain();
   ASSERT_NE(main, nullptr);
-  EXPECT_EQ(Title(main), L"Norvanta (NvSolo)");
+  // A fresh start opens the Desktop and the title follows the location; it still names the
+  // executable the way another instance looks for it.
+  EXPECT_TRUE(nv::Like(L" " + Title(main) + L" ", L"*[ :(]NvSolo[),.: ]*")) << Title(main);
   for (const wchar_t* sub : {L"Data\\NewItems\\New.txt", L"Data\\NewItems\\New", L"Data\\FindTemplates", L"Data\\Panes",
                              L"Data\\Catalogs", L"Data\\Temp"})
     EXPECT_TRUE(Exists(dir + sub)) << sub;

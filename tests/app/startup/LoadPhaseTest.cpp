@@ -3,6 +3,16 @@
 #include "app/startup/AppGlobals.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/LoadPhase.h"
+#include "app/startup/LoadPhaseHost.h"
+#include "util/paths/LocationTables.h"
+#include <utility>
+#include "app/access/AccessChecks.h"
+#include "settings/GeneralMoreVars.h"
+#include "settings/GeneralVars.h"
+#include "settings/ListSections.h"
+#include "settings/TemplateSections.h"
+#include "settings/UndoViewReportKeys.h"
+#include "settings/keys/SettingVars.h"
 #include "Fixture.h"
 #include <gtest/gtest.h>
 
@@ -28,6 +38,10 @@ TEST(LoadPhase, NewDataFolderGetsTheAdministratorsDefaultProfile) {
             std::wstring::npos);
   EXPECT_EQ(IniName, L"Norvanta");
   EXPECT_EQ(ShortcutsFileName, L"ks.dat");
+  EXPECT_EQ(SpecialNs(kSfQuickRoot), L"Vodav Ezadiz");
+  EXPECT_EQ(SpecialFolders()[kSfQuickRoot].imageKey, L"rapid");
+  for (auto [type, caption] : {std::pair{0, L"Browse"}, {5, L"Vodav Ezadiz"}, {8, L"Drives (Portable Device)"}, {9, L""}})
+    EXPECT_EQ(GetListTypeCaption(type), caption) << type;
 
   // The copy is made only into a data folder that has no configuration.
   apptest::WriteFile(profile + L"ks.dat", "changed");
@@ -47,4 +61,143 @@ TEST(LoadPhase, CancelledDataFolderQuestionEndsThePhase) {
   IB(0, ok);
   EXPECT_FALSE(ok);
   EXPECT_TRUE(apptest::FilesIn(AppPath, L"Norvanta.ini").empty());
+}
+
+namespace {
+// Records what the phases ask of the main window, in order, with the timing
+// steps interleaved where they were logged.
+struct PhaseRecorder {
+  std::vector<std::wstring> calls;
+  void Note(const std::wstring& what) {
+    // Timing steps logged since the last call come first.
+    while (seen < StartupStepNames.size()) calls.push_back(L"step:" + StartupStepNames[seen++]);
+    calls.push_back(what);
+  }
+  size_t seen = 0;
+};
+}  // namespace
+
+TEST(LoadPhase, PhasesOneAndTwoRunTheirStepsInOrder) {
+  StartupTiming = std::make_unique<CTiming>();
+  StartupStepNames.clear();
+  StartupStepTimes.clear();
+  StartupFinished = false;
+  settings::ScriptRetainPVs = 1;
+  general::ModulesOff = 0;
+  UpdateModulesOffNow();
+  DataPath = L"C:\\Data\\";
+  PermanentVarsFileName = L"pv.dat";
+  TagsList = L"a;b";
+  general::LastTags = L"a;x";
+  TreeStyle = 512 | 2;
+  general::StripAccelerators = 1;
+  undo::WatchClipboard = 1;
+  Lists().mruTabset1 = {L""};
+  Lists().mruTabset2 = {L"", L"set"};
+  Lists().ColorFilterInstant = {L""};
+
+  PhaseRecorder rec;
+  LoadPhaseHost& host = PhaseHost();
+  host = {};
+  host.ensurePaneTabs = [&](int pane) { rec.Note(L"tabs " + std::to_wstring(pane)); };
+  host.loadPermanentVars = [&](const std::wstring& file) { rec.Note(L"vars " + file); };
+  host.initMenuCaptions = [&] { rec.Note(L"captions"); };
+  host.initUserButtons = [&] { rec.Note(L"user buttons"); };
+  host.applyFeatureMenus = [&] { rec.Note(L"feature menus"); };
+  host.validateTagList = [&](const std::wstring& tags, const std::wstring& allowed) {
+    rec.Note(L"tags " + tags + L" in " + allowed);
+    return std::wstring(L"a");
+  };
+  host.initMruMenus = [&] { rec.Note(L"mru menus"); };
+  host.buildFavoritesMenu = [&](bool files) { rec.Note(files ? L"fav files" : L"fav folders"); };
+  host.recordCurrentTabset = [&](int pane) { rec.Note(L"tabset " + std::to_wstring(pane)); };
+  std::vector<int> checked;
+  host.checkTreeStyleMenu = [&](int entry, bool on) { if (on) checked.push_back(entry); };
+  host.setToolbarPressed = [&](const wchar_t* key, bool on) { rec.Note(std::wstring(L"pressed ") + key + (on ? L" on" : L" off")); };
+  host.stripMenuAccelerators = [&] { rec.Note(L"strip"); };
+  host.initCopyHandler = [&] { rec.Note(L"copy handler"); };
+  host.setToolbarEnabled = [&](const wchar_t* key, bool on) { rec.Note(std::wstring(L"enabled ") + key + (on ? L" on" : L" off")); };
+  host.setStatusIcon = [&](const wchar_t* key, const wchar_t* image, const std::wstring& tip) {
+    rec.Note(std::wstring(L"icon ") + key + L" " + image + L" " + tip);
+  };
+  std::vector<std::wstring> attributes;
+  host.setAttributeEntry = [&](int, const std::wstring& text) { attributes.push_back(text); };
+  host.storeClipboard = [&] { rec.Note(L"clipboard"); };
+
+  bool ok = false;
+  IB(1, ok);
+  EXPECT_TRUE(ok);
+  IB(2, ok);
+  EXPECT_TRUE(ok);
+  rec.Note(L"end");
+  const std::vector<std::wstring> expected = {
+      L"tabs 0", L"tabs 1", L"vars C:\\Data\\pv.dat", L"captions", L"step:Init Custom Toolbar Buttons",
+      L"user buttons", L"feature menus", L"tags a;x in a;b", L"step:Init Menus", L"mru menus",
+      L"step:Fav Menus", L"fav folders", L"fav files", L"step:Tabsets", L"tabset 0", L"pressed tpt on", L"strip",
+      L"step:ZQcopy Init", L"copy handler", L"enabled bfop off", L"enabled queue off",
+      L"icon bj warn Background Processing Is Not Possible...", L"clipboard", L"end"};
+  EXPECT_EQ(rec.calls, expected);
+  EXPECT_EQ(general::LastTags, L"a");
+  EXPECT_EQ(checked, (std::vector<int>{1, 9}));
+  ASSERT_EQ(attributes.size(), 19u);
+  EXPECT_EQ(attributes[4], L"0x00000020 (32)");
+  EXPECT_EQ(attributes[18], L"0x00040000 (262144)");
+  EXPECT_TRUE(UndoStartFlag);
+  EXPECT_EQ(Lists().ColorFilterInstant.size(), 21u) << "the instant colour filters start with their presets";
+
+  // Scripting switched off: no permanent variables; a copy handler: background buttons stay.
+  rec = {};
+  rec.seen = StartupStepNames.size();
+  general::ModulesOff = kFeatScripting;
+  UpdateModulesOffNow();
+  host.isCopyHandlerAvailable = [] { return true; };
+  IB(1, ok);
+  IB(2, ok);
+  for (const std::wstring& call : rec.calls) {
+    EXPECT_EQ(call.find(L"vars "), std::wstring::npos);
+    EXPECT_EQ(call.find(L"enabled "), std::wstring::npos);
+  }
+  general::ModulesOff = 0;
+  UpdateModulesOffNow();
+  host = {};
+  StartupTiming.reset();
+  TagsList.clear();
+}
+
+TEST(LoadPhase, StartLocationOpensInANewTabAnExistingTabOrTheCurrentOne) {
+  std::vector<std::wstring> calls;
+  LoadPhaseHost& host = PhaseHost();
+  host = {};
+  std::wstring active = L"C:\\Work";
+  host.activeTabLocation = [&] { return active; };
+  host.openLocationInTab = [&](const std::wstring& l, bool second) { calls.push_back(L"new tab " + l + (second ? L" 2" : L"")); };
+  host.goLocation = [&](const std::wstring& l, int options) { calls.push_back(L"go " + l + L" " + std::to_wstring(options)); };
+  host.findTabWithLocation = [&](const std::wstring& l) { return l == L"D:\\Open" ? 3 : -1; };
+  host.activateTab = [&](int tab) { calls.push_back(L"activate " + std::to_wstring(tab)); };
+  host.treeGoAndExpand = [&](const std::wstring& l) { calls.push_back(L"tree " + l); };
+  StartupCommandLine = {};
+  StartupCommandLine.Location = L"D:\\Given";
+  settings::SaveMRULists = 1;
+  settings::SavedMRULists = 2;
+  struct Case {
+    std::int16_t newTab; const wchar_t* active; const wchar_t* location; bool expand, second;
+    std::vector<std::wstring> calls;
+  } cases[] = {
+      {1, L"C:\\Work", L"D:\\Given", false, false, {L"new tab D:\\Given"}},
+      {1, L"C:\\Work", L"D:\\Given", false, true, {L"new tab D:\\Given 2", L"go D:\\Given 96"}},
+      {1, L"D:\\Given", L"D:\\Given", false, false, {}},  // already there: no second tab
+      {0, L"C:\\Work", L"D:\\Open", true, false, {L"activate 3"}},
+      {0, L"C:\\Work", L"D:\\Else", true, false, {L"go D:\\Else 96", L"tree D:\\Else"}},
+      {0, L"", L"D:\\Else", true, false, {}},  // no active location: nothing
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    settings::OpenStartPathInNewTab = c.newTab;
+    active = c.active;
+    OpenStartLocation(c.location, c.expand, c.second);
+    EXPECT_EQ(calls, c.calls) << c.newTab << " " << std::wstring(c.location).size();
+  }
+  host = {};
+  StartupCommandLine = {};
+  settings::OpenStartPathInNewTab = 0;
 }

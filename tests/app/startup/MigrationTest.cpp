@@ -1,6 +1,10 @@
 #include "app/config/Migration.h"
+#include "app/config/SettingAccess.h"
 #include "app/config/SettingsLoad.h"
+#include "settings/FindKeys.h"
 #include "settings/GeneralVars.h"
+#include "platform/Win.h"
+#include <string>
 #include "settings/ListSections.h"
 #include "settings/ListViewSettings.h"
 #include "settings/TemplateSections.h"
@@ -86,4 +90,29 @@ TEST(Migration, ListRowsAndRapidAccessColours) {
   Migrate(L"25.90.0124");
   EXPECT_EQ(Lists().mruSetExtension, (std::vector<std::wstring>{L"", L"a"})) << "nothing to carry over";
   EXPECT_EQ(ListTypeTable[5].colors[2], 7) << "not older than the row";
+}
+
+TEST(Migration, DuplicateImageToleranceSelectorMovesToSeven) {
+  struct Case { const wchar_t* lastVer; std::int16_t before, after; } cases[] = {
+      {L"20.70.0005", 0, 7}, {L"", 3, 7}, {L"20.70.0006", 0, 0}, {L"21.00.0000", 4, 4},
+  };
+  for (const Case& c : cases) {
+    findpanel::DupeImageToleranceList = {};
+    findpanel::DupeImageToleranceList.value = c.before;
+    Migrate(c.lastVer);
+    EXPECT_EQ(findpanel::DupeImageToleranceList.value, c.after) << c.lastVer;
+  }
+  // With the find panel's list on show, the entry is selected there too.
+  HWND combo = ::CreateWindowExW(0, L"ComboBox", L"", CBS_DROPDOWNLIST | WS_POPUP, 0, 0, 100, 200, nullptr,
+                                 nullptr, nullptr, nullptr);
+  ASSERT_TRUE(combo);
+  for (int i = 0; i <= 16; ++i) ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(i).c_str()));
+  findpanel::DupeImageToleranceList = {combo, 0};
+  ::SendMessageW(combo, CB_SETCURSEL, 3, 0);
+  EXPECT_EQ(SettingNumber(L"Find", L"DupeImageTolerance"), 3) << "a live list is read, not the kept value";
+  Migrate(L"20.60.0000");
+  EXPECT_EQ(::SendMessageW(combo, CB_GETCURSEL, 0, 0), 7);
+  EXPECT_EQ(findpanel::DupeImageToleranceList.value, 7);
+  ::DestroyWindow(combo);
+  findpanel::DupeImageToleranceList = {};
 }

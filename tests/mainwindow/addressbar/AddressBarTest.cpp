@@ -215,11 +215,15 @@ TEST_F(AddressBarTest, IconMenuOfAFolderHasNoRealPathEntryAndCopiesThePath) {
   EXPECT_EQ(Shows(L"Shell Context Menu (64-bit)..."), IsWindows64Bit());
   EXPECT_TRUE(shown.front().second & MFS_DEFAULT) << "Go To is the default while files are browsed to";
 
-  // The mode entry toggles opening files from the bar.
+  // The mode entry toggles opening files from the bar; a file in the bar
+  // gets its mark at once.
+  dd_.SetText(file_);
+  EXPECT_EQ(dd_.IconMarks(), 0);
   NextMenu({VK_UP, VK_UP, VK_RETURN});
   if (!IsWindows64Bit()) NextMenu({VK_UP, VK_UP, VK_RETURN});
   EXPECT_EQ(bar_->IconMenu(folder_), kAbOpenFilesToggle);
   EXPECT_EQ(settings::ABOpenFiles, 1);
+  EXPECT_EQ(dd_.IconMarks(), 2);
 }
 
 TEST_F(AddressBarTest, RightClicksOnIconAndButton) {

@@ -10,6 +10,7 @@
 #include "platform/Scoped.h"
 #include "platform/WindowClass.h"
 #include "settings/keys/SettingVars.h"
+#include "settings/WheelStep.h"
 #include "util/paths/IconIndexes.h"  // IsNetworkLocation
 #include "util/text/TextEnv.h"
 #include <algorithm>
@@ -157,8 +158,10 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       if (bandPending_ && reinterpret_cast<HWND>(lp) != hwnd) BandEnd();
       return 0;
     case WM_MOUSEWHEEL: {
+      // WheelScrollStep[0] rows per notch; -1 scrolls a page per notch.
       const int delta = static_cast<short>(HIWORD(wp));
-      SetScrollValue(TopPos() - delta / WHEEL_DELTA * 3);
+      const int step = WheelScrollStep[0] == -1 ? std::max(1, RowsPerPage()) : WheelScrollStep[0];
+      SetScrollValue(TopPos() - delta * step / WHEEL_DELTA);
       return 0;
     }
     case WM_TIMER:
