@@ -5,6 +5,7 @@
 #include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
 #include "mainwindow/crumb/CCrumb.h"
+#include "toolbar/smooth/SmoothDraw.h"
 #include "mainwindow/tabbar/BarColors.h"
 #include "mainwindow/tabbar/BarImages.h"
 #include "platform/Scoped.h"
@@ -349,19 +350,10 @@ constexpr int kFlatCaps = 0, kSquareCaps = 1;
 
 void Stroke(HDC dc, int x1, int y1, int x2, int y2, Color c) { Ux().FillRectXY(dc, x1, y1, x2, y2, c, false, 1); }
 
-// An anti-aliased chevron of size s at (px, py): two strokes through three
-// points; direction 0 right, 1 down, 2 left, 3 up.
+// An anti-aliased chevron of size s at (px, py) with square caps; direction
+// 0 right, 1 down, 2 left, 3 up.
 void SmoothChevron(HDC dc, int px, int py, int s, int direction, Color c, int alpha, float pen) {
-  int k = s / 2, d = s % 2;
-  POINT p[3];
-  switch (direction) {
-    case 1: p[0] = {px, py}; p[1] = {px + k, py + k}; p[2] = {px + s - d, py}; break;
-    case 2: p[0] = {px + k, py}; p[1] = {px, py + k}; p[2] = {px + k, py + s - d}; break;
-    case 3: p[0] = {px, py + k}; p[1] = {px + k, py}; p[2] = {px + s - d, py + k}; break;
-    default: p[0] = {px, py}; p[1] = {px + k, py + k}; p[2] = {px, py + s - d}; break;
-  }
-  Ux().DrawSmoothStroke(dc, p[0].x, p[0].y, p[1].x, p[1].y, c, pen, alpha, kSquareCaps);
-  Ux().DrawSmoothStroke(dc, p[1].x, p[1].y, p[2].x, p[2].y, c, pen, alpha, kSquareCaps);
+  DrawSmoothLine(dc, px, py, s, direction, ToRgb(c), alpha, pen, kSquareCaps, true);
 }
 
 }  // namespace
