@@ -264,6 +264,7 @@ void frmMain::TabBarDblClick(int pane, int tab) {
 }
 
 void frmMain::TabBarMouseDown(int pane, bool& cancel) {
+  bars_.Tabs(ActivePane).ShowBarTooltip(L"");  // a press ends the tip
   const CTarnList* list = panes_.List(pane);
   if (StartupFinished && list && list->FillBusy) cancel = true;
 }
