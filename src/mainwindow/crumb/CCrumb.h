@@ -112,6 +112,8 @@ public:
 
 private:
   bool clearFirst_ = false;  // a lone repaint clears the element's area first
+  int pressedSegment_ = -1, pressedButton_ = -1;  // drawn pressed since the last left press
+  void ReleasePressedElement();
   void SplitPathSegments();
   void LayoutNavButtons();
   void CalcSegmentMetrics();

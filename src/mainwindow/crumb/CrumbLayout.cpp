@@ -72,13 +72,27 @@ void CCrumb::AttachCrumbBar(HostWindow* host, int size) {
   if (host_) {
     host_->SetBackColor(ToRgb(InterfaceColors().defaultBack));
     host_->events().paint = [this](HDC dc, const RECT&) { Paint(dc); };
+    // A pressed label or button is drawn pressed until the button is up again.
+    host_->events().mouseDown = [this](int button, unsigned, int x, int y) {
+      if (button != 1) return;
+      int segment = -1, navButton = -1;
+      HitElement(x, y, segment, navButton);
+      if (segment != -1 && segments[static_cast<size_t>(segment)].isArrow) segment = -1;
+      pressedSegment_ = segment;
+      pressedButton_ = navButton;
+      if (segment != -1 || navButton != -1) RepaintElement(segment, navButton, true);
+    };
     host_->events().mouseMove = [this](unsigned buttons, unsigned, int x, int y) {
+      if (buttons == 0) ReleasePressedElement();
       if (!hoverTracking || buttons != 0) return;
       int segment = -1, button = -1;
       HitElement(x, y, segment, button);
       SetHotElement(segment, button);
     };
-    host_->events().mouseLeave = [this] { SetHotElement(-1, -1); };
+    host_->events().mouseLeave = [this] {
+      ReleasePressedElement();
+      SetHotElement(-1, -1);
+    };
     if (host_->hwnd()) toolTip_.Create(host_->hwnd(), 500, 0);
   }
   LayoutNavButtons();
@@ -539,6 +553,13 @@ void CCrumb::PaintSegment(HDC dc, int segmentIndex, int buttonIndex, bool update
     return;
   }
   if (update && host_ && host_->hwnd()) ::InvalidateRect(host_->hwnd(), nullptr, FALSE);
+}
+
+void CCrumb::ReleasePressedElement() {
+  if (pressedSegment_ == -1 && pressedButton_ == -1) return;
+  const int segment = pressedSegment_, navButton = pressedButton_;
+  pressedSegment_ = pressedButton_ = -1;
+  if (segment < segmentCount) RepaintElement(segment, navButton, false);
 }
 
 void CCrumb::HitElement(int x, int y, int& segment, int& button) const {

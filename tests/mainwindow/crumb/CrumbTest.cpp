@@ -295,3 +295,30 @@ TEST(CrumbStrokes, SquareCapsReachBeyondTheEndFlatOnesDoNot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press draws the label pressed (moved one pixel), alone; the next move
+// without the button draws it as before.
+TEST_F(CrumbOnHost, APressedLabelIsDrawnPressedUntilTheButtonIsUp) {
+  bar.SetHoverTracking(false);
+  bar.SetLocation(L"C:\\Windows\\System32", L"C:\\Windows\\System32", false);
+  nvtest::PumpUntilIdle();
+  RECT all{};
+  ::GetClientRect(host->hwnd(), &all);
+  const std::vector<COLORREF> plain = Pixels(host->bufferDC(), all);
+  int at = bar.segmentCount - 1;  // the last label ("System32")
+  while (at > 0 && bar.segments[static_cast<size_t>(at)].isArrow) --at;
+  const nv::CrumbSegment& label = bar.segments[static_cast<size_t>(at)];
+  ASSERT_FALSE(label.isArrow);
+  const int x = (label.left + label.right) / 2, y = all.bottom / 2;
+  ::SendMessageW(host->hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  EXPECT_EQ(bar.SingleElementPaintCount, 1);
+  EXPECT_FALSE(Pixels(host->bufferDC(), all) == plain) << "drawn pressed";
+  ::SendMessageW(host->hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  ::SendMessageW(host->hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  EXPECT_EQ(bar.SingleElementPaintCount, 2);
+  EXPECT_TRUE(Pixels(host->bufferDC(), all) == plain) << "drawn as before";
+}
+
+}  // namespace
