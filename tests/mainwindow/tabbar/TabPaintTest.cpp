@@ -158,3 +158,29 @@ TEST_F(TabPaint, HoverRepaintsSingleTabsAndLeavesTheBarAsAWholePaintDrawsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The close button under the mouse is drawn hot (red back, white cross) and
+// pressed (purple back) by repainting its tab alone.
+TEST_F(TabPaint, CloseButtonShowsHotAndPressedStates) {
+  bar->SetHotTrackingEnabled(true);
+  bar->IsCursorOverHost = [] { return true; };
+  bar->IsAppForeground = [] { return true; };
+  bar->IsLButtonDown = [] { return true; };
+  nv::settings::TabXClose = 2;
+  Paint(2);
+  nvtest::PumpUntilIdle();
+  const RECT h = bar->Tab(0).HitRect;
+  const int x = h.right - bar->CloseButtonSize / 2 - 4, y = 6 + bar->CloseButtonSize / 2;
+  ASSERT_TRUE(bar->IsOverCloseButton(0, x, y));
+  // A point of the button's back away from the cross.
+  const int bx = h.right - bar->CloseButtonSize - 3 + 1, by = h.top + 3 + 1;
+  bar->OnHostMouseMove(0, 0, x, y);
+  EXPECT_EQ(::GetPixel(host->bufferDC(), bx, by), RGB(0xE0, 0x43, 0x43)) << "hot";
+  bar->OnHostMouseDown(1, 0, x, y);
+  EXPECT_EQ(::GetPixel(host->bufferDC(), bx, by), RGB(0xC0, 0x00, 0x80)) << "pressed";
+  nv::settings::TabXClose = 0;
+}
+
+}  // namespace
