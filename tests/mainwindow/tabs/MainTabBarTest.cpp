@@ -333,6 +333,34 @@ TEST_F(MainTabBar, FilesDroppedOnWhiteSpaceOpenATabAndOnATabGoToItsHandler) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(MainTabBar, ADragRestingOnATabSelectsItWhenAsked) {
+  ComPtr<IDataObject> data = FileListDataObject({root + L"\\a"});
+  CTabLite& bar = Bar();
+  struct Case {
+    int autoSelect, delay;
+    bool selects;
+  };
+  const Case cases[] = {{0, 0, false}, {1, 60000, false}, {1, 0, true}};
+  for (const Case& c : cases) {
+    bar.ActivateTab(0);
+    nvtest::PumpUntilIdle();
+    settings::TabAutoSelectOptions[0] = static_cast<std::int16_t>(c.autoSelect);
+    settings::DelaySelectHoveredTab = c.delay;
+    std::int32_t effect = 7;
+    bar.OnHostOLEDragOver(data.get(), effect, 1, 0, Mid(2), 10, 0);
+    for (int i = 0; i < 2; ++i) {
+      effect = 7;
+      bar.OnHostOLEDragOver(data.get(), effect, 1, 0, Mid(2), 10, 2);
+    }
+    effect = 0;
+    bar.OnHostOLEDragOver(data.get(), effect, 1, 0, Mid(2), 10, 1);
+    nvtest::PumpUntilIdle();
+    EXPECT_EQ(bar.ActiveTabIndex() == 2, c.selects) << c.autoSelect << " " << c.delay;
+  }
+  settings::TabAutoSelectOptions[0] = 0;
+  settings::DelaySelectHoveredTab = 0;
+}
+
 TEST_F(MainTabBar, RightClickOnATabIconOffersItsLocationMenu) {
   CTabLite& bar = Bar();
   settings::TabBarOptions[0] = 1;  // tabs show their icons
