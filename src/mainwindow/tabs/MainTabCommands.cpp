@@ -125,9 +125,11 @@ public:
   // A name may carry an icon after "|": "Work|shell32.dll /4" or an image key.
   void RefreshTabIcon(int pos) override {
     const std::wstring name = bar_.GetTabCaptionTemplate(pos);
-    const size_t bar = name.find(L'|');
-    const size_t end = bar == std::wstring::npos ? bar : name.find(L'|', bar + 1);
-    const std::wstring spec = bar == std::wstring::npos ? L"" : name.substr(bar + 1, end == std::wstring::npos ? end : end - bar - 1);
+    std::wstring spec;
+    if (const size_t bar = name.find(L'|'); bar != std::wstring::npos) {
+      spec = name.substr(bar + 1);
+      spec = spec.substr(0, spec.find(L'|'));
+    }
     if (!spec.empty()) {
       bar_.SetTabIcon(pos, true, true, spec);
     } else if (bar_.GetTabIconIndex(pos) == -5) {
