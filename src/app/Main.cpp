@@ -12,6 +12,7 @@
 #include "app/startup/WinVersion.h"
 #include "app/util/MsgBox.h"
 #include "mainwindow/frmMain.h"
+#include "toolbar/smooth/SmoothDraw.h"
 #include "platform/Scoped.h"
 #include "util/paths/LocationKinds.h"
 #include "util/paths/PathPatterns.h"
@@ -86,6 +87,11 @@ int Main(HINSTANCE instance, std::wstring_view /*commandLine*/) {
     if (!MainLoad()) return 0;
     // The panes register as drop targets and hand out data objects.
     OleApartment ole;
+    // Smooth drawing runs for the whole life of the window and ends after it.
+    struct GdiplusRun {
+      GdiplusRun() { InitGdiplus(false); }
+      ~GdiplusRun() { InitGdiplus(true); }
+    } gdiplus;
     frmMain main(instance);
     if (!main.Create()) return 1;
     SetMainWindowHandle(main.hwnd());

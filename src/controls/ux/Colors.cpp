@@ -26,7 +26,12 @@ Color AdjustLightness(Color c, int points) {
 
 Color ShadeColor(Color c, double percent) {
   COLORREF v = ToRgb(c);
-  auto ch = [&](int x) { return std::clamp(static_cast<int>(std::lround(x * percent / 100.0)), 0, 255); };
+  // Above 100 a channel moves toward white by the excess per cent; at or
+  // below 100 it is scaled, so 104 lightens a light colour too.
+  auto ch = [&](int x) {
+    double v = percent > 100.0 ? x + (255 - x) * (percent - 100.0) / 100.0 : x * percent / 100.0;
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+  };
   return static_cast<Color>(RGB(ch(GetRValue(v)), ch(GetGValue(v)), ch(GetBValue(v))));
 }
 

@@ -22,7 +22,8 @@ int Luminance(Color c);
 // Lightness moved by `points` on a 0..100 scale (HSL), clamped.
 Color AdjustLightness(Color c, int points);
 
-// Each channel scaled by percent/100, clamped to 0..255.
+// Above 100 each channel moves toward 255 by (percent - 100) %; otherwise
+// each channel is scaled by percent/100. Clamped to 0..255.
 Color ShadeColor(Color c, double percent);
 
 // Adapts a colour to the interface mode (IsDarkModeOn of controls/forms/

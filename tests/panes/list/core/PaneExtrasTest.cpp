@@ -128,7 +128,7 @@ TEST_F(PaneExtrasTest, ColoursPassThroughTheThemeAndShadeByMode) {
   EXPECT_EQ(pane->ForeColorShade, RGB(44, 44, 44));  // 80 in dark mode
   dark = false;
   pane->SetForeColor(RGB(100, 100, 100), false);
-  EXPECT_EQ(pane->ForeColorShade, RGB(142, 142, 142));  // 142 in light mode
+  EXPECT_EQ(pane->ForeColorShade, RGB(165, 165, 165));  // 142 in light mode: 42 % of the way to white
 
   dark = true;
   pane->SetBackColor(RGB(250, 250, 250), true);
