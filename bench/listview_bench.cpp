@@ -189,6 +189,25 @@ struct ThumbBench : nv::PaintHost {
     painter->Thumbs().ResetCache();
     for (auto& r : model.Store.Items) r.ThumbState = 0;
   }
+  // Forgets the pictures held; the next page is read back from the cache
+  // files (written once, on first use).
+  void ColdFromCacheFiles() {
+    if (cacheFolder.empty()) {
+      wchar_t temp[MAX_PATH];
+      ::GetTempPathW(MAX_PATH, temp);
+      cacheFolder = std::wstring(temp) + L"nv-thumb-bench-cache\\";
+      painter->Thumbs().SetCacheLocation(cacheFolder);
+      Cold();
+      painter->Thumbs().OpenFolder(model.Path);
+      painter->Layout.topPos = 0;
+      PaintPage(nv::kPaintRelayout);
+      painter->ThumbCacheDirty = true;
+      painter->WriteThumbCache();
+    }
+    for (auto& r : model.Store.Items) r.ThumbState = 0;
+    painter->Thumbs().OpenFolder(model.Path);
+  }
+  std::wstring cacheFolder;
   // Paints the page and runs the visible pass until it is complete.
   void PaintPage(std::uint32_t flags) {
     painter->pList(flags, 0, 50);
@@ -267,6 +286,13 @@ struct Register {
       t.painter->Layout.topPos = 0;
       t.PaintPage(nv::kPaintRelayout);
       g_sink = static_cast<size_t>(t.painter->Thumbs().MadeCount());
+    }});
+    nvbench::Add({"thumbnail page from the cache files: paint + visible pass (Thumbnails, 96 px, 100,000 items)", 5,
+                  [] { Thumbs().ColdFromCacheFiles(); }, [] {
+      auto& t = Thumbs();
+      t.painter->Layout.topPos = 0;
+      t.PaintPage(nv::kPaintRelayout);
+      g_sink = static_cast<size_t>(t.painter->Thumbs().ReadFromDiskCount());
     }});
     nvbench::Add({"thumbnail page paint x100 after a one-row scroll (held thumbnails, 100,000 items)", 5,
                   [] { Thumbs().PaintPage(nv::kPaintRelayout); }, [] {

@@ -8,6 +8,7 @@
 #include "app/startup/LoadPhase.h"
 #include "app/startup/LoadPhaseHost.h"
 #include "mainwindow/load/Closing.h"
+#include "mainwindow/layout/FrameParts.h"
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/layout/ScreenUpdateLock.h"
 #include "mainwindow/load/SaveAll.h"
@@ -102,6 +103,7 @@ bool frmMain::MainLoad() {
     panes_.CreateListPanes(hwnd_.get());
     WireNavigation();
     WireWatching();
+    if (frame_) frame_->FollowActiveList(panes_, layout_.settings);
     SetActivePane(ActivePane);
     statement = 4;
     LogTiming(L"Init Color Filters");
@@ -492,6 +494,14 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       layout_.minPaneHeight = 0;  // fonts or metrics changed: measured again
       if (layoutHost_) LayoutWindow(true);
       break;
+    case WM_THEMECHANGED:
+    case WM_SYSCOLORCHANGE:
+      // New colours: the preview box draws its frame again.
+      if (frame_) frame_->Preview().FramePreviewBox();
+      break;
+    case WM_INITMENUPOPUP:
+      if (frame_ && !HIWORD(lp)) frame_->MenuOpening(reinterpret_cast<HMENU>(wp));
+      return 0;
     case WM_XBUTTONUP:
       if (settings::XButtonSupport == 1)
         StepHistory(HIWORD(wp) & XBUTTON1 ? kKeyBack : kKeyForward);
@@ -519,6 +529,7 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       AppClosing = true;
       addressBar_.reset();
       addressField_.reset();
+      if (frame_) frame_->Release();
       InstallImgPool(nullptr);
       RemoveTrayIcon();
       if (delayHost_) delayHost_->timer.StopDelayTimer();

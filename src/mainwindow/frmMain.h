@@ -21,6 +21,8 @@
 
 namespace nv {
 
+class FrameParts;
+
 // The main window. Its class name is the one other instances and helper
 // programs search for.
 inline constexpr wchar_t kMainWindowClass[] = L"ThunderRT6FormDC";
@@ -64,6 +66,8 @@ public:
   CTabLite& TabBar(int pane) { return bars_.Tabs(pane); }
   layout::LayoutState& Layout() { return layout_; }
   VisitRecorder& Visits() { return *visits_; }
+  // Menu bar, preview box, info panel and its raw view page.
+  FrameParts* Frame() { return frame_.get(); }
   PaneWatchers& Watchers() { return *watchers_; }
 
   // Lays the window out again (after a size, scale or bar change).
@@ -186,6 +190,7 @@ private:
   // The field before the bar that handles its events: the bar goes first.
   std::unique_ptr<CDropDown> addressField_;
   std::unique_ptr<AddressBar> addressBar_;
+  std::unique_ptr<FrameParts> frame_;
 };
 
 // The main window's title: the product name, and the executable's name when

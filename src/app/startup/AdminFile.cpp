@@ -15,6 +15,10 @@ std::wstring Md5Hex(const std::wstring& text) {
   int n = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   std::string bytes(static_cast<size_t>(n), '\0');
   ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), n, nullptr, nullptr);
+  return Md5HexOfBytes(bytes);
+}
+
+std::wstring Md5HexOfBytes(std::string_view bytes) {
   HCRYPTPROV prov = 0;
   if (!::CryptAcquireContextW(&prov, nullptr, nullptr, PROV_RSA_AES, CRYPT_VERIFYCONTEXT)) return {};
   std::wstring out;

@@ -2,6 +2,7 @@
 // The administrator file "Admin.ini" beside the program: redirections,
 // fixed paths, tag settings, location mappings and access control.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nv {
@@ -34,5 +35,7 @@ std::vector<std::wstring> SplitAccessList(const std::wstring& value);
 // Lower-case hexadecimal MD5 digest of the text's UTF-8 bytes; "" when the
 // system cannot hash.
 std::wstring Md5Hex(const std::wstring& text);
+// The same of raw bytes.
+std::wstring Md5HexOfBytes(std::string_view bytes);
 
 }  // namespace nv

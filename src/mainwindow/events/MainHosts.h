@@ -3,6 +3,7 @@
 // folder watching and the pane switch. Included by the window's own sources
 // only (they are nested classes of frmMain).
 #include "mainwindow/frmMain.h"
+#include "mainwindow/layout/FrameParts.h"
 #include "app/startup/AppGlobals.h"
 #include "mainwindow/load/Closing.h"
 #include "mainwindow/title/TitleBar.h"
@@ -30,6 +31,10 @@ public:
     return list && !list->FillBusy && !list->RefreshBusyFlag;
   }
   void ListRefresh(int pane) override { frame_.RefreshPane(pane - 1); }
+  bool RawViewBusy() override { return TheRawView().State().Busy; }
+  void ShowRawView() override {
+    if (frame_.frame_) frame_.frame_->ReplayRawView();
+  }
 
 private:
   frmMain& frame_;

@@ -4,6 +4,7 @@
 #include "controls/forms/HostWindow.h"
 #include "mainwindow/events/MainHosts.h"
 #include "mainwindow/events/MainKeys.h"
+#include "mainwindow/layout/FrameParts.h"
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/panes/PaneTabStore.h"
 #include "mainwindow/tabbar/BarPathText.h"
@@ -46,7 +47,11 @@ void frmMain::CreateBars() {
   }
   layout_.settings = layout::LayoutSettingsFromStore();
   BarPanes().dualPane = layout_.settings.DP;
-  layoutHost_ = std::make_unique<layout::MainLayoutHost>(hwnd_.get(), panes_, bars_, layout_.settings);
+  frame_ = std::make_unique<FrameParts>(hwnd_.get(), layout_.settings);
+  frame_->LayoutRawViewPage(false);
+  frame_->startRawViewDelay = [this](int ms) { delayHost_->timer.StartDelayTimer(kDelayRawView, ms, false, false); };
+  frame_->stopDelayTimer = [this] { delayHost_->timer.StopDelayTimer(); };
+  layoutHost_ = std::make_unique<layout::MainLayoutHost>(hwnd_.get(), panes_, bars_, layout_.settings, frame_.get());
   visitHost_ = std::make_unique<VisitHostImpl>(*this);
   visits_ = std::make_unique<VisitRecorder>(*visitHost_);
   switchHost_ = std::make_unique<SwitchHost>(*this);

@@ -1,18 +1,15 @@
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "controls/forms/Scale.h"
 #include "mainwindow/layout/BarsLayout.h"
+#include "mainwindow/layout/FrameParts.h"
 #include "settings/LayoutKeys.h"
 
 namespace nv::layout {
 
-namespace {
-
-}  // namespace
-
 LayoutSettings LayoutSettingsFromStore() {
   LayoutSettings s = LayoutKeys;
   // Elements this window does not have stay out of the layout.
-  s.ShowMainMenu = s.ShowToolbar = s.ShowCatalog = s.ShowPreviewPane = s.ShowInfoPanel = false;
+  s.ShowToolbar = s.ShowCatalog = false;
   s.ShowFilter = s.ShowStatusbarButtons = false;
   return s;
 }
@@ -37,6 +34,8 @@ HWND MainLayoutHost::ElementWindow(Element e) const {
     case kFolderTree: return panes_.TreePane ? panes_.TreePane->hWnd() : nullptr;
     case kStatusBar: return bars_.statusHost.hwnd();
     case kAddressBar: return panes_.AddressBar;
+    case kPreviewBox: return frame_ ? frame_->Preview().Box() : nullptr;
+    case kInfoPanel: return frame_ ? frame_->InfoPanel().Panel() : nullptr;
     default: return nullptr;
   }
 }
@@ -62,6 +61,7 @@ int MainLayoutHost::ArrangeBars() {
   ::GetClientRect(window_, &rc);
   BarsInput in;
   in.clientWidth = rc.right;
+  in.infoBarHeight = frame_ ? frame_->ArrangeReadOnlyBar(rc.right) : 0;
   in.addressInnerHeight = Scaled(22);
   const BarsResult r = ArrangeBarsLayout(settings_, in);
   if (settings_.ShowAddressBar && panes_.AddressBar) {
@@ -73,12 +73,23 @@ int MainLayoutHost::ArrangeBars() {
 }
 
 bool MainLayoutHost::IsShown(Element e) {
+  if (e == kMainMenu) return frame_ && frame_->MenuBar().MenuVisible(kMenuFile);
   // Read the style bit: a window under a redraw lock reports itself hidden.
   HWND h = ElementWindow(e);
   return h && (::GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void MainLayoutHost::Show(Element e, bool shown) {
+  if (frame_) {
+    switch (e) {
+      case kMainMenu: frame_->MenuBar().ShowMainMenuBar(shown ? 1 : 2, false); return;
+      case kPreviewBox:
+        frame_->Preview().ShowPreviewBox(shown);
+        if (shown) frame_->Preview().FramePreviewBox();
+        return;
+      default: break;
+    }
+  }
   if (HWND h = ElementWindow(e)) ::ShowWindow(h, shown ? SW_SHOWNA : SW_HIDE);
   if (e == kTabBar1 || e == kTabBar2) bars_.TabBar[e == kTabBar2].SetBarShown(shown);
 }
@@ -129,6 +140,18 @@ bool MainLayoutHost::Place(Element e, const Rect& r, bool forced) {
       ::SetWindowPos(ElementWindow(e), nullptr, r.left, r.top, r.width(), r.height(), SWP_NOZORDER | SWP_NOACTIVATE);
       return true;
   }
+}
+
+void MainLayoutHost::PreviewAreaResized() {
+  if (frame_) frame_->Preview().FramePreviewBox();
+}
+
+void MainLayoutHost::InfoPanelResized() {
+  if (frame_) frame_->LayoutRawViewPage(true);
+}
+
+void MainLayoutHost::InfoPanelShown(bool shown, bool) {
+  if (frame_) frame_->InfoPanelShown(shown);
 }
 
 void MainLayoutHost::ResetCrumbs() {

@@ -1,11 +1,14 @@
 #pragma once
-// The main window as the layout driver sees it: the pane controls and bars
-// that exist, placed and shown by LW. Elements the window does not have
-// (toolbar, menu row, catalog, preview box, info panel, filter box) are
-// neither shown nor placed.
+// The main window as the layout driver sees it: the pane controls, bars and
+// frame parts that exist, placed and shown by LW. Elements the window does
+// not have (toolbar, catalog, filter box) are neither shown nor placed.
 #include "mainwindow/layout/LayoutDriver.h"
 #include "mainwindow/panes/MainPanes.h"
 #include "mainwindow/panes/PaneBars.h"
+
+namespace nv {
+class FrameParts;
+}
 
 namespace nv::layout {
 
@@ -17,8 +20,9 @@ void StoreLayoutSizes(const LayoutSettings& s);
 
 class MainLayoutHost : public LayoutHost {
 public:
-  MainLayoutHost(HWND window, MainPanes& panes, PaneBars& bars, const LayoutSettings& settings)
-      : window_(window), panes_(panes), bars_(bars), settings_(settings) {}
+  MainLayoutHost(HWND window, MainPanes& panes, PaneBars& bars, const LayoutSettings& settings,
+                 FrameParts* frame = nullptr)
+      : window_(window), panes_(panes), bars_(bars), settings_(settings), frame_(frame) {}
 
   HWND Window() override { return window_; }
   LayoutMetrics Measure() override;
@@ -30,6 +34,9 @@ public:
   bool Place(Element e, const Rect& r, bool forced) override;
   Rect Bounds(Element e) override;
   void ResetCrumbs() override;
+  void PreviewAreaResized() override;
+  void InfoPanelResized() override;
+  void InfoPanelShown(bool shown, bool itemWasInView) override;
 
   // The window of an element; null when the window has none.
   HWND ElementWindow(Element e) const;
@@ -39,6 +46,7 @@ private:
   MainPanes& panes_;
   PaneBars& bars_;
   const LayoutSettings& settings_;
+  FrameParts* frame_;   // menu bar, preview box, info panel; null: the window has none
 };
 
 }  // namespace nv::layout

@@ -42,6 +42,14 @@ private:
                       std::int32_t) override {
       if (owner_.onItemActivate && !path.empty()) owner_.onItemActivate(pane_, path, kind);
     }
+    // An entry chosen in a folder's contents pop-up opens like an item of the list.
+    void PopupEntryChosen(std::int32_t&, const std::wstring& path, std::int32_t&, std::int16_t&,
+                          std::int16_t&) override {
+      if (!owner_.onItemActivate || path.empty()) return;
+      const DWORD attributes = ::GetFileAttributesW(path.c_str());
+      const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+      owner_.onItemActivate(pane_, path, folder ? kItemFolder : kItemFile);
+    }
     void PaneGotFocus() override {
       if (owner_.onPaneFocused) owner_.onPaneFocused(pane_);
     }

@@ -5,6 +5,9 @@
 #include "controls/dialogs/DialogHelpers.h"
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
+#include "settings/FontKeys.h"
+#include "settings/UndoViewReportKeys.h"
+#include "app/access/AccessChecks.h"
 #include "util/paths/ExistTests.h"
 #include "util/paths/PathText.h"
 #include "util/shell/ControlText.h"
@@ -14,7 +17,6 @@
 namespace nv {
 
 namespace {
-constexpr int kHexBytesPerLine = 16;
 
 struct FontChoice {
   const wchar_t* face;
@@ -76,43 +78,6 @@ std::wstring TempTextFile() {
 }
 }  // namespace
 
-int RawViewState::LineCount() const {
-  switch (kind) {
-    case RawViewKind::Text: return static_cast<int>(textLines.size());
-    case RawViewKind::Ascii: return static_cast<int>(runs.size());
-    case RawViewKind::Hex: return static_cast<int>((fileSize + kHexBytesPerLine - 1) / kHexBytesPerLine);
-  }
-  return 0;
-}
-
-bool RawViewState::IsSelected(int line) const {
-  if (multiSelect) return line >= 0 && static_cast<size_t>(line) < selected.size() && selected[static_cast<size_t>(line)];
-  return line == current;
-}
-
-std::wstring HexLine(const std::vector<std::uint8_t>& bytes, std::int64_t offset) {
-  wchar_t buf[16];
-  swprintf(buf, 16, L"%08llX", static_cast<unsigned long long>(offset));
-  std::wstring line = buf;
-  line += L"  ";
-  std::wstring chars;
-  for (int i = 0; i < kHexBytesPerLine; ++i) {
-    if (static_cast<size_t>(i) < bytes.size()) {
-      swprintf(buf, 16, L"%02X ", bytes[static_cast<size_t>(i)]);
-      line += buf;
-      const std::uint8_t b = bytes[static_cast<size_t>(i)];
-      chars += (b >= 0x20 && b < 0x7F) ? static_cast<wchar_t>(b) : L'.';
-    } else {
-      line += L"   ";
-    }
-  }
-  return line + L" " + chars;
-}
-
-RawViewSettings& RawViewOptions() {
-  static RawViewSettings s;
-  return s;
-}
 
 RawViewPagePlacement PlaceRawViewPage(int pageWidth, int pageHeight, bool showInfos, int tabStripState) {
   RawViewPagePlacement p;
@@ -125,8 +90,8 @@ RawViewPagePlacement PlaceRawViewPage(int pageWidth, int pageHeight, bool showIn
   return p;
 }
 
-void RawViewPage::LayoutRawViewPage(HWND page, HWND canvas, HWND infoBox, HWND info2, double scale,
-                                    int tabStripState, bool relayout) {
+void RawViewPage::LayoutRawViewPage(HWND page, HWND canvas, HWND infoBox, double scale, int tabStripState,
+                                    bool relayout) {
   RECT rc{};
   if (page) ::GetClientRect(page, &rc);
   const auto unscale = [scale](LONG v) { return static_cast<int>(std::lround(v / (scale > 0 ? scale : 1.0))); };
@@ -141,34 +106,31 @@ void RawViewPage::LayoutRawViewPage(HWND page, HWND canvas, HWND infoBox, HWND i
                    TRUE);
     ::ShowWindow(infoBox, p.showInfoBox ? SW_SHOWNA : SW_HIDE);
   }
-  AttachRawView(canvas, infoBox, info2, false);
-  RawViewCommand(20 + RawViewOptions().font);
-  if (relayout && host_.layoutRawView) host_.layoutRawView();
+  HWND hbar = canvas == engine_.Canvas() ? engine_.HBar() : nullptr;
+  HWND vbar = canvas == engine_.Canvas() ? engine_.VBar() : nullptr;
+  AttachRawView(canvas, hbar, vbar, false);
+  RawViewCommand(20 + fileview::Font);
+  if (relayout) {
+    if (host_.layoutRawView) host_.layoutRawView();
+    else engine_.LayoutRawView(true, false, true);
+  }
 }
 
-void RawViewPage::AttachRawView(HWND canvas, HWND info1, HWND info2, bool reset) {
-  if (reset) {
-    state_.textLines.clear();
-    state_.runs.clear();
-    state_.fileSize = 0;
-    state_.selected.clear();
-    state_.current = -1;
-  }
-  state_.canvas = canvas;
-  state_.info1 = info1;
-  state_.info2 = info2;
+void RawViewPage::AttachRawView(HWND canvas, HWND hbar, HWND vbar, bool reset) {
+  if (reset) engine_.ClearRawView(false);
+  engine_.Attach(canvas, hbar, vbar);
   if (!canvas) return;
-  if (host_.themed && host_.themed()) {
-    state_.themedFrame = true;
-    state_.frameStyle = RawViewOptions().darkMode ? 1 : 2;
+  const bool themed = host_.themed ? host_.themed() : ::IsAppThemed() != FALSE;
+  if (themed) {
+    engine_.SetThemedFrame(true, Darkmode == 1);
     const LONG_PTR ex = ::GetWindowLongPtrW(canvas, GWL_EXSTYLE);
     ::SetWindowLongPtrW(canvas, GWL_EXSTYLE, ex & ~static_cast<LONG_PTR>(WS_EX_CLIENTEDGE));
     ::SetWindowLongPtrW(canvas, GWL_STYLE, ::GetWindowLongPtrW(canvas, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_BORDER));
+  } else {
+    engine_.SetThemedFrame(false, false);
   }
-  // The engine shows the canvas once it has something to draw.
-  ::ShowWindow(canvas, SW_HIDE);
-  state_.filler1 = std::wstring(50, L' ') + L"; " + std::wstring(16, L' ');
-  state_.filler2 = state_.filler1;
+  // An empty view shows nothing; the canvas appears with the first file.
+  ::ShowWindow(canvas, engine_.State().Mode == RawViewMode::None ? SW_HIDE : SW_SHOWNA);
 }
 
 void RawViewPage::RawViewCommand(int n) {
@@ -184,7 +146,7 @@ void RawViewPage::RawViewCommand(int n) {
     std::wstring folder;
     if (s == 1) {
       const std::wstring item = host_.currentItemPath ? host_.currentItemPath() : std::wstring();
-      const std::wstring name = LastPart(item) + L"_" + state_.kindCaption + L".txt";
+      const std::wstring name = LastPart(item) + L"_" + engine_.State().SavedModeCaption + L".txt";
       const auto chosen = host_.saveDialog ? host_.saveDialog(name) : std::nullopt;
       if (!chosen || chosen->empty()) return;
       path = *chosen;
@@ -198,11 +160,14 @@ void RawViewPage::RawViewCommand(int n) {
   } else if (n < 20) {
     RawViewSelect(n - 10);
   } else if (n < 30) {
-    auto& o = RawViewOptions();
-    o.font = static_cast<std::int16_t>(std::clamp(n - 20, 0, 3));
-    if (o.font == 3) SetRawViewFont(o.editorFont, o.editorFontSize);
-    else SetRawViewFont(kFonts[o.font].face, kFonts[o.font].size);
+    fileview::Font = static_cast<std::int16_t>(std::clamp(n - 20, 0, 3));
+    if (fileview::Font == 3)  // the editor font, or the first font while none is set
+      SetRawViewFont(EditorFontName.empty() ? kFonts[0].face : EditorFontName,
+                     EditorFontSize > 0 ? EditorFontSize : kFonts[0].size);
+    else
+      SetRawViewFont(kFonts[fileview::Font].face, kFonts[fileview::Font].size);
     if (host_.layoutRawView) host_.layoutRawView();
+    else engine_.LayoutRawView(true, false, true);
   } else if (n == 30) {
     ToggleSetting(settings::RawViewResolveLinks);
     if (host_.refreshActivePane) host_.refreshActivePane();
@@ -219,28 +184,31 @@ void RawViewPage::RawViewCommand(int n) {
 }
 
 bool RawViewPage::RawViewSelect(int mode) {
+  RawViewState& st = engine_.State();
+  // Files up to 2 GB mark any lines; larger ones one line.
   if (mode == 2) {
-    if (state_.multiSelect) return std::any_of(state_.selected.begin(), state_.selected.end(), [](bool b) { return b; });
-    return state_.current != -1;
+    if (st.SmallFile) return std::any_of(st.Marks.begin(), st.Marks.end(), [](bool b) { return b; });
+    return st.SingleMark != -1;
   }
-  if (state_.multiSelect) state_.selected.assign(static_cast<size_t>(state_.LineCount()), mode == 0);
-  else state_.current = mode == 0 ? 0 : -1;
+  if (st.SmallFile) st.Marks.assign(static_cast<size_t>(st.LineCount), mode == 0);
+  else st.SingleMark = mode == 0 ? 0 : -1;
   if (host_.layoutRawView) host_.layoutRawView();
+  else engine_.LayoutRawView(false, false, false);
   return false;
 }
 
 void RawViewPage::SetRawViewFont(const std::wstring& face, float size) {
-  HWND canvas = state_.canvas;
+  HWND canvas = engine_.Canvas();
   WindowDC dc(canvas);
-  if (state_.savedCharset == 0) {
+  if (savedCharset_ == 0) {
     LOGFONTW lf{};
     HFONT current = canvas ? reinterpret_cast<HFONT>(::SendMessageW(canvas, WM_GETFONT, 0, 0)) : nullptr;
     if (!current) current = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    if (::GetObjectW(current, sizeof lf, &lf)) state_.savedCharset = lf.lfCharSet;
+    if (::GetObjectW(current, sizeof lf, &lf)) savedCharset_ = lf.lfCharSet;
   }
   const int dpi = ::GetDeviceCaps(dc.get(), LOGPIXELSY);
   UniqueFont font(::CreateFontW(-static_cast<int>(std::lround(size * dpi / 72.0)), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                                FALSE, state_.savedCharset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                FALSE, savedCharset_, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 FIXED_PITCH | FF_MODERN, face.c_str()));
   if (!font) return;
   {
@@ -249,38 +217,33 @@ void RawViewPage::SetRawViewFont(const std::wstring& face, float size) {
     ::GetTextExtentPoint32W(dc.get(), L"0", 1, &zero);
     TEXTMETRICW tm{};
     ::GetTextMetricsW(dc.get(), &tm);
-    state_.charWidth = zero.cx;
-    state_.lineHeight = tm.tmHeight;
-    state_.offsetWidth = 10 * state_.charWidth;
+    engine_.State().CharWidth = zero.cx;
+    engine_.State().LineHeight = tm.tmHeight;
+    offsetWidth_ = 10 * zero.cx;
   }
-  if (canvas) ::SendMessageW(canvas, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+  if (canvas) {
+    ::SendMessageW(canvas, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    engine_.SurfaceDC();  // the drawing surface takes the new font, so the old one is free to go
+  }
   font_ = std::move(font);
 }
 
-std::wstring RawViewPage::LineText(int line, HANDLE file) const {
-  switch (state_.kind) {
-    case RawViewKind::Text: return state_.textLines[static_cast<size_t>(line)];
-    case RawViewKind::Hex: {
-      const std::int64_t offset = static_cast<std::int64_t>(line) * kHexBytesPerLine;
-      const std::string bytes = ReadAt(file, offset, kHexBytesPerLine);
-      return HexLine(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), offset);
-    }
-    case RawViewKind::Ascii: {
-      const auto& run = state_.runs[static_cast<size_t>(line)];
-      const std::string bytes = ReadAt(file, run.offset, run.length);
-      std::wstring text;
-      for (unsigned char c : bytes) text += static_cast<wchar_t>(c);
-      return text;
-    }
+std::wstring RawViewPage::LineText(int line) {
+  RawViewState& st = engine_.State();
+  switch (st.Mode) {
+    case RawViewMode::Text: return st.Lines[static_cast<size_t>(line)];
+    case RawViewMode::Hex: return engine_.FormatHexLine(line + 1, false);
+    case RawViewMode::BinaryText: return engine_.RunText(st.Runs[static_cast<size_t>(line)]);
+    default: return {};
   }
-  return {};
 }
 
 void RawViewPage::SaveRawViewLines(int target, const std::wstring& path) {
-  const int count = state_.LineCount();
+  RawViewState& st = engine_.State();
+  const int count = st.LineCount;
   if (count == 0) return;
   BusyCursor busy;
-  state_.abort = false;
+  st.ExportAbort = false;
   const bool toFile = target == 1;
   const std::wstring output = toFile ? path + L".nvpart" : TempTextFile();
   UniqueFile out(::CreateFileW(output.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -288,18 +251,14 @@ void RawViewPage::SaveRawViewLines(int target, const std::wstring& path) {
     MsgBoxApp(GetErrorText(::GetLastError()) + L"\n" + output, MB_ICONSTOP);
     return;
   }
-  UniqueFile source;
-  if (state_.kind != RawViewKind::Text)
-    source.reset(::CreateFileW(state_.file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, 0, nullptr));
   bool failed = false;
   for (int i = 0; i < count && !failed; ++i) {
-    if (!state_.IsSelected(i)) continue;
-    if (!WriteAll(out.get(), ToUtf8(LineText(i, source ? source.get() : INVALID_HANDLE_VALUE) + L"\r\n"))) failed = true;
+    if (!engine_.IsRawLineMarked(i)) continue;
+    if (!WriteAll(out.get(), ToUtf8(LineText(i) + L"\r\n"))) failed = true;
     if (::GetInputState()) {
       DispatchPending();
     }
-    if (state_.abort) break;
+    if (st.ExportAbort) break;
   }
   const DWORD writeError = failed ? ::GetLastError() : 0;
   out.reset();
@@ -320,6 +279,7 @@ void RawViewPage::SaveRawViewLines(int target, const std::wstring& path) {
     ::DeleteFileW(output.c_str());
   }
   if (host_.layoutRawView) host_.layoutRawView();
+  else engine_.LayoutRawView(false, false, false);
 }
 
 bool PutFileTo(const std::wstring& path) {

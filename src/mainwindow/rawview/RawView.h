@@ -5,6 +5,7 @@
 // selection, the font, and exporting the selected lines to a file or the
 // clipboard.
 #include "platform/Unique.h"
+#include "preview/infopanel/rawview/RawViewEngine.h"
 #include "platform/Win.h"
 #include <cstdint>
 #include <functional>
@@ -13,49 +14,6 @@
 #include <vector>
 
 namespace nv {
-
-enum class RawViewKind { Text = 1, Hex = 2, Ascii = 3 };
-
-// What the page shows and which lines are selected.
-struct RawViewState {
-  RawViewKind kind = RawViewKind::Text;
-  std::wstring file;                     // the shown file
-  std::wstring kindCaption = L"Text";    // the caption of the kind as the page shows it
-  std::vector<std::wstring> textLines;   // Text view
-  struct Run {
-    std::int64_t offset = 0;             // zero-based
-    int length = 0;
-  };
-  std::vector<Run> runs;                 // Ascii view: one text run per line
-  std::int64_t fileSize = 0;             // Hex view: 16 bytes a line
-  bool multiSelect = false;
-  std::vector<bool> selected;            // with multi-selection
-  int current = -1;                      // without it (-1: none)
-  bool abort = false;                    // Esc during an export
-  // Font metrics.
-  int charWidth = 0, lineHeight = 0, offsetWidth = 0;
-  BYTE savedCharset = 0;
-  // Attached controls.
-  HWND canvas = nullptr, info1 = nullptr, info2 = nullptr;
-  bool themedFrame = false;
-  int frameStyle = 0;
-  std::wstring filler1, filler2;
-
-  int LineCount() const;
-  bool IsSelected(int line) const;
-};
-
-// One hex line: 8-digit offset, two blanks, 16 bytes, two blanks, the bytes as characters.
-std::wstring HexLine(const std::vector<std::uint8_t>& bytes, std::int64_t offset);
-
-// Settings the page uses.
-struct RawViewSettings {
-  std::int16_t font = 1;                 // [FileView] Font, 0..3
-  std::wstring editorFont = L"Courier New";
-  float editorFontSize = 10.0f;
-  bool darkMode = false;
-};
-RawViewSettings& RawViewOptions();
 
 // The main window's side the commands need.
 struct RawViewHost {
@@ -81,22 +39,27 @@ RawViewPagePlacement PlaceRawViewPage(int pageWidth, int pageHeight, bool showIn
 
 class RawViewPage {
 public:
-  RawViewPage(RawViewState& state, RawViewHost host) : state_(state), host_(std::move(host)) {}
+  RawViewPage(RawViewEngine& engine, RawViewHost host) : engine_(engine), host_(std::move(host)) {}
 
   // Places the canvas and info box in the page (sizes of the page in pixels),
-  // attaches them and applies the chosen font.
-  void LayoutRawViewPage(HWND page, HWND canvas, HWND infoBox, HWND info2, double scale, int tabStripState,
-                         bool relayout);
-  void AttachRawView(HWND canvas, HWND info1, HWND info2, bool reset);
+  // attaches the canvas and its scroll bars and applies the chosen font.
+  void LayoutRawViewPage(HWND page, HWND canvas, HWND infoBox, double scale, int tabStripState, bool relayout);
+  void AttachRawView(HWND canvas, HWND hbar, HWND vbar, bool reset);
   void RawViewCommand(int number);
   bool RawViewSelect(int mode);
   void SetRawViewFont(const std::wstring& face, float size);
   // target 1: the file `path`; anything else: the clipboard.
   void SaveRawViewLines(int target, const std::wstring& path);
 
+  // The width of the offset column ("Offset    ").
+  int OffsetWidth() const { return offsetWidth_; }
+  RawViewEngine& Engine() { return engine_; }
+
 private:
-  std::wstring LineText(int line, HANDLE file) const;
-  RawViewState& state_;
+  std::wstring LineText(int line);
+  RawViewEngine& engine_;
+  BYTE savedCharset_ = 0;
+  int offsetWidth_ = 0;
   RawViewHost host_;
   UniqueFont font_;
 };

@@ -1,6 +1,16 @@
 #include "panes/list/core/CTarnList.h"
 #include "app/ErrorReport.h"
 #include "panes/list/core/FolderReader.h"
+#include "panes/list/model/ItemPaths.h"
+#include "panes/list/read/FillFlags.h"
+#include "panes/list/read/FolderSizeStart.h"
+#include "panes/list/read/VolumeFacts.h"
+#include "app/startup/WinVersion.h"
+#include "util/locations/Junctions.h"
+#include "util/paths/Extensions.h"
+#include "util/paths/FileQueries.h"
+#include "util/paths/LocationTables.h"
+#include "util/shell/MessagePump.h"
 #include "panes/list/paint/AutoFit.h"
 #include "lang/Translate.h"
 #include "util/listing/LocationItems.h"
@@ -25,22 +35,6 @@ const wchar_t* PaneClassName() {
   return name.c_str();
 }
 
-// The allocation unit of the volume that holds `path`, remembered per root;
-// 512 when the system reports nothing.
-std::uint32_t VolumeClusterSize(const std::wstring& path) {
-  static std::vector<std::pair<std::wstring, std::uint32_t>> known;
-  wchar_t root[MAX_PATH * 2] = {};
-  if (!::GetVolumePathNameW(path.c_str(), root, MAX_PATH * 2)) return 512;
-  for (const auto& [r, size] : known)
-    if (r == root) return size;
-  DWORD sectors = 0, bytes = 0, freeClusters = 0, clusters = 0;
-  std::uint32_t size = 512;
-  if (::GetDiskFreeSpaceW(root, &sectors, &bytes, &freeClusters, &clusters) && sectors * bytes > 0)
-    size = sectors * bytes;
-  known.emplace_back(root, size);
-  return size;
-}
-
 // A 32-bit program on 64-bit Windows sees SysWOW64 where it asks for System32.
 bool RunsRedirected() {
   BOOL wow = FALSE;
@@ -52,6 +46,21 @@ bool SameNoCase(std::wstring_view a, std::wstring_view b) {
          ::CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
              CSTR_EQUAL;
 }
+
+// Nested junctions are resolved on the system drive only ("C:\...").
+bool IsOnDriveC(const std::wstring& path) {
+  return path.size() >= 3 && (path[0] == L'C' || path[0] == L'c') && path[1] == L':' && path[2] == L'\\';
+}
+
+// Windows versions whose profile folders hold junctions to older names.
+bool NestedJunctionsPossible() { return OsIsVistaOrLater; }
+
+// Two locations on the same drive or share (a network connect is only
+// announced when the root changes).
+bool SameLocationRoot(const std::wstring& a, const std::wstring& b) {
+  return !a.empty() && !b.empty() && SameNoCase(GetPathRoot(a), GetPathRoot(b));
+}
+
 
 }  // namespace
 
@@ -68,6 +77,8 @@ CTarnList::CTarnList(ListPaneEvents* events)
 
 CTarnList::~CTarnList() {
   if (wnd_ && timerRunning_) ::KillTimer(wnd_.get(), kRenameTimer);
+  FolderSizeTimer(-1, PaneIndex, 0);
+  FolderSizePass(PaneIndex) = nullptr;
   if (wnd_) ::SetWindowLongPtrW(wnd_.get(), GWLP_USERDATA, 0);
 }
 
@@ -137,6 +148,17 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       if (OnKeyDown(static_cast<UINT>(wp), ShiftState())) return 0;
       break;
     case WM_CHAR: OnChar(static_cast<wchar_t>(wp)); return 0;
+    case WM_KEYUP: OnKeyUp(static_cast<UINT>(wp), ShiftState()); return 0;
+    // F10 arrives as a system key; with Shift it asks for the context menu.
+    case WM_SYSKEYDOWN:
+      if (wp == VK_F10 && (ShiftState() & 1)) return 0;
+      break;
+    case WM_SYSKEYUP:
+      if (wp == VK_F10 && (ShiftState() & 1)) {
+        OnKeyUp(VK_F10, ShiftState());
+        return 0;
+      }
+      break;
     case WM_LBUTTONDOWN: OnButtonDown(1, ShiftState(), x, y, false); return 0;
     case WM_RBUTTONDOWN: OnButtonDown(2, ShiftState(), x, y, false); return 0;
     case WM_MBUTTONDOWN: OnButtonDown(4, ShiftState(), x, y, false); return 0;
@@ -146,15 +168,53 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MBUTTONUP: OnButtonUp(4, ShiftState(), x, y); return 0;
     case WM_VSCROLL: OnVScroll(LOWORD(wp)); return 0;
     case WM_MOUSEMOVE:
-      if (bandPending_) BandMove(x, y);
-      if (dragCandidate_ && (wp & (MK_LBUTTON | MK_RBUTTON)) &&
-          (std::abs(x - downPt_.x) > ::GetSystemMetrics(SM_CXDRAG) ||
-           std::abs(y - downPt_.y) > ::GetSystemMetrics(SM_CYDRAG))) {
+      NoteMouseOverHost(x, y, (wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0);
+      if (!(wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
+        TrackPointer(x, y, ShiftState());
+        return 0;
+      }
+      if (bandPending_) {
+        BandMove(x, y);
+        if (bandActive_ && HotItem) EndHover(false, false, true);
+      }
+      if (PreviewShown && Preview) {
+        DownX = static_cast<float>(x);
+        DownY = static_cast<float>(y);
+        Preview->MoveTo(x, y);
+        return 0;
+      }
+      if (dragCandidate_ && MouseDownSeen && (wp & (MK_LBUTTON | MK_RBUTTON)) && PastDragThreshold(x, y)) {
         selectOnUp_ = renameArmed_ = false;
+        EndHover(true, false, true);
+        LastHit.DragDone = true;
+        // A drag takes the pressed item with the selection.
+        if (IsValidPos(LastHit.HitPos) && !IsSelectedAt(LastHit.HitPos)) MoveFocusTo(LastHit.HitPos);
+        PaneDragActive() = true;
         StartDrag((wp & MK_RBUTTON) ? 2 : 1);
+        PaneDragActive() = false;
+        MouseDownSeen = false;  // the drag took the release
+      }
+      return 0;
+    case WM_MOUSELEAVE:
+      leaveTracked_ = false;
+      if (MouseInList && !hoverCaptured_) {
+        POINT pt;
+        ::GetCursorPos(&pt);
+        ::ScreenToClient(hwnd, &pt);
+        LeaveList(pt.x, pt.y);
       }
       return 0;
     case WM_CAPTURECHANGED:
+      if (hoverCaptured_ && reinterpret_cast<HWND>(lp) != hwnd) {
+        // Another window took the pointer: the hover ends as on leaving.
+        hoverCaptured_ = false;
+        if (MouseInList) {
+          POINT pt;
+          ::GetCursorPos(&pt);
+          ::ScreenToClient(hwnd, &pt);
+          LeaveList(pt.x, pt.y);
+        }
+      }
       if (bandPending_ && reinterpret_cast<HWND>(lp) != hwnd) BandEnd();
       return 0;
     case WM_MOUSEWHEEL: {
@@ -187,6 +247,7 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_DESTROY:
+      EndHover(true, true, false);
       if (dropRegistered_) ::RevokeDragDrop(hwnd);
       dropRegistered_ = false;
       if (timerRunning_) ::KillTimer(hwnd, kRenameTimer);
@@ -234,6 +295,9 @@ std::wstring CTarnList::NameAt(std::int32_t pos) const {
 std::wstring CTarnList::GetItemPath(std::int32_t pos) const {
   if (pos == -1) pos = focusPos_;
   if (!IsValidPos(pos)) return {};
+  // Drives, the network, the Recycle Bin and quick locations name their
+  // items in their own ways.
+  if (ListType != kListBrowse && ListType != kListFind) return nv::GetItemPath(Model, pos);
   const int item = Model.Store.ItemAt(pos);
   std::wstring folder(Model.Store.Folder(item));
   if (folder.empty()) folder = Path;
@@ -271,10 +335,13 @@ void CTarnList::cLi(bool cv, bool cs, bool su, bool km) {
   CloseRenameBox();  // its item goes with the records
   Model.Store.Clear();
   Model.Store.Cells.Resize(Model.Cols.ColumnCount(), 0);
+  ItemIdLists.clear();
   focusPos_ = 0;
   focusItem_ = -1;
   lastClickPos_ = -1;
   renameArmed_ = false;
+  HotItem = 0;  // the hovered row went with the items
+  FolderPopupPos = -1;
   NoticeText.clear();
   if (!su) {
     Painter.Layout.topPos = 0;
@@ -308,24 +375,33 @@ void CTarnList::aBu(std::int32_t last) {
 
 void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displayPath, std::uint32_t fillFlags,
                     std::wstring& topNames, bool refilterOnly, bool& succeeded) {
-  (void)refilterOnly;
   // Another pane's fill lets messages through: this one waits its turn
   // rather than read on top of items it could not empty.
   if (path.empty() || FillBusy || ThumbnailsBusy || ListFillInProgress()) return;
   FillBusy = true;
   int statement = 1;
   std::uint32_t error = 0;
-  bool found = false;
+  bool found = false, readFailed = false;
+  std::unique_ptr<BusyCursor> wait;
   try {
     const bool silent = (fillFlags & 0x100) != 0;
+    // A notice in place of the rows goes first (a re-filter empties nothing).
+    if (!NoticeText.empty()) {
+      NoticeText.clear();
+      if (wnd_) pList(kPaintRelayout);
+    }
     TypeAheadFindItem(0, {}, false, true);
     std::wstring previous = Path;
     std::int32_t scroll = TopPos();
     statement = 5;
     ev_.BeforeFill(previous, path, displayPath, scroll, focusPos_);
     FillDone = false;
+    // A calculation running in this pane stops; a pending start is dropped.
+    FolderSizeStopRequested() = FolderSizesRunning;
+    FolderSizeTimer(-1, PaneIndex, 0);
     ListType = listType;
-    Model.IsSearchList = listType == kListFind || listType == 7;
+    Model.IsSearchList = listType == kListFind || listType == kListFindPD;
+    if (!Model.IsSearchList) ClearSearch();
     InfoBarText.clear();
     statement = 8;
     // Paper and virtual folders; a paper location that is a real folder is
@@ -341,134 +417,205 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
     VirtualItemsInOneFolder = false;
     if (!Model.IsPaperFolder) Model.IsVirtualFolder = IsViPath(path) || !ExplicitItems.empty();
     if (!Model.IsPaperFolder && !Model.IsVirtualFolder) ExplicitItems.clear();
-    Path = path;
-    DisplayPath = displayPath;
-    statement = 13;
-    cLi(false, false, silent, false);
-    CountHidden = CountGhosted = CountFiltered = 0;
-    ListFillInProgress() = true;
+    // Items of searches, paper and virtual folders carry their own folders.
+    Model.FolderCells = Model.IsSearchList || Model.IsPaperFolder || Model.IsVirtualFolder;
+    statement = 9;
+    bool network = false;
     IsFileSystemList = listType == kListBrowse || listType == kListFind;
     if (IsFileSystemList) {
-      const bool network = IsNetworkLocation(path);
+      network = IsNetworkLocation(path);
       ClusterSize = network || Model.IsPaperFolder || Model.IsVirtualFolder ? 4096 : VolumeClusterSize(path);
-      if (listType == kListBrowse && IsSystem32Redirected()) {
+      if (settings::ResolveNestedJunctions == 1 && NestedJunctionsPossible()) {
+        // Compared by text: the resolver's own flag only tells of its last pass.
+        bool changed = false;
+        if (IsOnDriveC(path)) {
+          const std::wstring real = ResolveJunctions(path, true, true, changed, false);
+          if (!real.empty() && real != path) path = real;
+        }
+        if (Model.IsSearchList) {
+          for (std::wstring& location : Search.SearchLocations)
+            if (IsOnDriveC(location)) location = ResolveJunctions(location, true, true, changed, false);
+          if (IsOnDriveC(Search.SearchBasePath))
+            Search.SearchBasePath = ResolveJunctions(Search.SearchBasePath, true, true, changed, false);
+        }
+      }
+      if (IsSystem32Redirected()) {
         const std::wstring system32 = System32Folder();
-        if (!system32.empty() && FindNoCase(path, system32) != std::wstring::npos) {
+        bool due = false;
+        if (!system32.empty() && listType == kListBrowse) due = FindNoCase(path, system32) != std::wstring::npos;
+        if (!system32.empty() && Model.IsSearchList)
+          for (const std::wstring& location : Search.SearchLocations)
+            due = due || FindNoCase(location, system32) != std::wstring::npos ||
+                  (Search.SearchIncludeSubfolders && IsPathUnder(location, system32));
+        if (due) {
           InfoBarKind = 1;
           InfoBarText = Translate(L"System32 has been redirected by Windows to SysWOW64.");
           InfoBarTextColor = 0x0EA3F0;
           InfoBarBackColor = 0x333333;
         }
       }
+    } else if (listType == kListNetwork) {
+      network = true;
+    } else if (listType == kListRecycler) {
+      const std::vector<SpecialFolderEntry>& table = SpecialFolders();
+      const std::wstring desktop =
+          table.size() > static_cast<std::size_t>(kSfDesktop) ? table[kSfDesktop].fsPath : std::wstring();
+      ClusterSize = desktop.empty() ? 4096 : VolumeClusterSize(desktop);
     }
-    statement = 14;
-    if (listType == kListBrowse && (Model.IsPaperFolder || Model.IsVirtualFolder)) {
-      FolderReadCounters counters;
-      FolderReadOptions options = FolderReadOptionsFromSettings();
-      options.visualFilter = VisualFilter;
-      std::vector<std::wstring> lines;
-      if (!ExplicitItems.empty()) SplitEx(ExplicitItems, L"\r\n", lines);
-      else if (Model.IsPaperFolder) lines = LocationListSeams().paperFolderItems(path);
-      else SplitEx(LocationListSeams().virtualFolderContent(path), L"\r\n", lines);
-      std::erase_if(lines, [](const std::wstring& l) { return l.empty(); });
-      ReadExplicitItems(lines, Model.Store, counters, options);
-      found = Count() > 0;
-      CountHidden = counters.hidden;
-      CountGhosted = counters.ghosted;
-      CountFiltered = counters.filtered;
-      if (Model.IsPaperFolder && settings::PFExplicitSaveOnly == 1 && !SkipPaperCapture) {
-        ExplicitItems.clear();
-        for (int pos = 0; pos < Count(); ++pos) ExplicitItems += GetItemPath(pos) + L"\r\n";
+    if (listType == kListBrowsePD || listType == kListFindPD) wait = std::make_unique<BusyCursor>();
+    SearchMultiLocation = Model.IsSearchList && Search.SearchLocations.size() > 1;
+    statement = 11;
+    if (Model.IsSearchList && !Search.SearchLocationText.empty()) {
+      Path = MapSpecialRootPath(Search.SearchLocationText);
+      DisplayPath = Search.SearchLocationText;
+    } else {
+      Path = path;
+      DisplayPath = displayPath;
+    }
+    StopFolderReading() = false;
+    SearchStopRequested() = false;
+    statement = 12;
+    // Live filtering re-filters the items in memory where the list allows it.
+    const bool refiltered = refilterOnly && RefilterFromBackup();
+    if (!refiltered) {
+      DecideItemBackup();
+      statement = 13;
+      if (Model.IsSearchList && !silent) {
+        cLi(true, true, false, false);
+      } else if (listType == kListBrowsePD || listType == kListRecycler) {
+        cLi(true, true, false, false);
+      } else {
+        cLi(false, false, silent, false);
       }
+      CountHidden = CountGhosted = CountFiltered = 0;
+      ListFillInProgress() = true;
+      NetworkFill() = network;
+      if (!silent && network && !SameLocationRoot(path, previous)) {
+        ev_.ShowProgressMessage(9, path, Translate(L"connecting..."));
+        if (!wait) wait = std::make_unique<BusyCursor>();
+      }
+      statement = 14;
+      if (listType == kListFind && !silent) SetupDupesColumns();
+      std::wstring errorText;
+      found = ReadListItems(listType, path, displayPath, network, error, errorText, readFailed);
+      statement = 15;
       if (Model.IsVirtualFolder && Count() > 0) {
         std::vector<std::wstring> paths;
         paths.reserve(static_cast<std::size_t>(Count()));
         for (int pos = 0; pos < Count(); ++pos) paths.push_back(GetItemPath(pos));
         VirtualCommonPath = CommonItemFolder(paths, VirtualItemsInOneFolder);
       }
-    } else if (listType == kListBrowse) {
-      FolderReadCounters counters;
-      FolderReadOptions options = FolderReadOptionsFromSettings();
-      options.visualFilter = VisualFilter;
-      found = ReadFolderItems(path, Model.Store, counters, error, options);
-      CountHidden = counters.hidden;
-      CountGhosted = counters.ghosted;
-      CountFiltered = counters.filtered;
-    } else {
-      error = ERROR_NOT_SUPPORTED;  // other readers are not built into this pane yet
-    }
-    if (error != 0) {
-      std::wstring location = displayPath;
-      if (!SameNoCase(displayPath, path)) location += L"   (" + path + L")";
-      NoticeText = location + L"\r\n" + GetErrorText(error);
-    }
-    statement = 15;
-    aBu(Count() - 1);
-    FillDone = true;
-    statement = 16;
-    if (!topNames.empty()) {
-      OrderHeld = true;
-      std::int32_t next = 0;
-      std::wstring_view rest = topNames;
-      while (!rest.empty()) {
-        const std::size_t bar = rest.find(L'|');
-        const std::wstring_view name = rest.substr(0, bar);
-        const int pos = FindName(name);
-        if (pos >= next) {
-          std::rotate(Model.Store.ItemOrder.begin() + next, Model.Store.ItemOrder.begin() + pos,
-                      Model.Store.ItemOrder.begin() + pos + 1);
-          ++next;
+      if (error != 0 || !errorText.empty()) {
+        if (errorText.empty()) errorText = GetErrorText(error);
+        const bool show = network || !IsDriveRoot(displayPath) || !FolderExists(displayPath);
+        if (show) {
+          std::wstring location;
+          if (Model.IsSearchList) {
+            location = Search.SearchTitle;
+          } else if (IsJunction(displayPath, false, false, false)) {
+            location = GetJunctionTarget(displayPath, true);
+          } else {
+            location = displayPath;
+            if (!SameNoCase(displayPath, path)) location += L"   (" + path + L")";
+          }
+          NoticeText = location + L"\r\n" + errorText;
         }
-        rest = bar == std::wstring_view::npos ? std::wstring_view{} : rest.substr(bar + 1);
-      }
-    } else if (SortAfterFill) {
-      OrderHeld = false;
-      if (Model.Sort.SortColumn == kUnsorted) {
-        Model.Sort.SortColumn3 = kUnsorted;
-      } else {
-        if (!silent && Count() > 6000) ev_.ShowProgressMessage(0, Translate(L"sorting..."), L"");
-        Sorter.SortList(false, false);
-      }
-      fillFlags |= 0x1;
-    }
-    std::wstring shownPath = path, shownDisplay = displayPath;
-    ev_.LocationShown(previous, shownPath, shownDisplay, false);
-    statement = 165;
-    if (!(fillFlags & 0x40000) && wnd_) {
-      const bool ready = true;  // the pane is created, its text metrics are known
-      if (PaneOptions & kPaneFitColumns) {
-        if (!silent && Count() > 6000) ev_.ShowProgressMessage(0, Translate(L"autosizing columns..."), L"");
-        if (ViewMode <= 1 && ready) FitColumnWidths(-2);
-        else if (ViewMode == 2 || ViewMode == 3) FitColumnWidths(kColName);
-      } else if (settings::AutoSizeSizeColumn == 1 && ViewMode <= 1 && ready && !AllowAutoFolderSizes) {
-        FitColumnWidths(kColSize);
       }
     }
-    if (!silent) {
-      focusPos_ = 0;
-      focusItem_ = Count() > 0 ? Model.Store.ItemAt(0) : -1;
-      if (wnd_) {
-        pList(kPaintRelayout | kPaintRefresh);
-        AutoMaxNameColumn();
-        UpdateScrollBars();
+    if (!readFailed) {
+      if (!refiltered) aBu(Count() - 1);
+      FillDone = true;
+      statement = 16;
+      if (!topNames.empty()) {
+        OrderHeld = true;
+        std::int32_t next = 0;
+        std::wstring_view rest = topNames;
+        while (!rest.empty()) {
+          const std::size_t bar = rest.find(L'|');
+          const std::wstring_view name = rest.substr(0, bar);
+          const int pos = FindName(name);
+          if (pos >= next) {
+            std::rotate(Model.Store.ItemOrder.begin() + next, Model.Store.ItemOrder.begin() + pos,
+                        Model.Store.ItemOrder.begin() + pos + 1);
+            ++next;
+          }
+          rest = bar == std::wstring_view::npos ? std::wstring_view{} : rest.substr(bar + 1);
+        }
+      } else if (SortAfterFill) {
+        OrderHeld = false;
+        if (Model.Sort.SortColumn == kUnsorted) {
+          Model.Sort.SortColumn3 = kUnsorted;
+        } else {
+          if (!silent && Count() > 6000) {
+            std::int32_t count = Count(), scanned = CountScannedFiles;
+            ev_.CountsChanged(count, CountHidden, CountGhosted, CountFiltered, scanned);
+            ev_.ShowProgressMessage(0, Translate(L"sorting..."), L"");
+          }
+          Sorter.SortList(false, false);
+        }
+        fillFlags |= 0x1;
+      }
+      std::wstring shownPath = path, shownDisplay = displayPath;
+      ev_.LocationShown(previous, shownPath, shownDisplay, false);
+      statement = 164;
+      if (Count() > 0) setCut(true, false, false, 0);
+      statement = 165;
+      if (!(fillFlags & 0x40000) && wnd_) {
+        const bool ready = true;  // the pane is created, its text metrics are known
+        if (PaneOptions & kPaneFitColumns) {
+          if (!silent && Count() > 6000) ev_.ShowProgressMessage(0, Translate(L"autosizing columns..."), L"");
+          if (ViewMode <= 1 && ready) FitColumnWidths(-2);
+          else if (ViewMode == 2 || ViewMode == 3) FitColumnWidths(kColName);
+        } else if (settings::AutoSizeSizeColumn == 1 && ViewMode <= 1 && ready && !AllowAutoFolderSizes()) {
+          FitColumnWidths(kColSize);
+        }
+      }
+      if (!silent) {
+        focusPos_ = 0;
+        focusItem_ = Count() > 0 ? Model.Store.ItemAt(0) : -1;
+        if (wnd_) {
+          pList(kPaintRelayout | kPaintRefresh);
+          AutoMaxNameColumn();
+          UpdateScrollBars();
+        }
       }
     }
+    statement = 17;
     UpdateDropMode();
+    wait.reset();
     std::int32_t count = Count();
-    std::int32_t scanned = 0;
+    std::int32_t scanned = CountScannedFiles;
     ev_.CountsChanged(count, CountHidden, CountGhosted, CountFiltered, scanned);
+    StartFolderSizes(silent);
     if (!PendingFindText.empty()) {
       TypeAheadFindItem(0, PendingFindText, true, false);
       PendingFindText.clear();
     }
-    succeeded = true;
+    if (Model.IsSearchList) {
+      const SearchSummary summary = MakeSearchSummary(Search, true, SearchCacheState, !NoticeText.empty(),
+                                                      SearchStopRequested(), lastSearchCounts_);
+      ev_.ShowProgressMessageIcon(summary.section, summary.text, summary.second, summary.iconKey);
+    }
+    succeeded = !readFailed;
   } catch (const std::exception&) {
+    wait.reset();
     ReportError(L"bBM@", statement,
                 L": " + path + L", lError=" + std::to_wstring(error) + L", fItemsFound=" + (found ? L"1" : L"0"));
     succeeded = false;
   }
   ListFillInProgress() = false;
+  NetworkFill() = false;
   FillBusy = false;
+}
+
+void CTarnList::StartFolderSizes(bool silent) {
+  if (!AllowAutoFolderSizes()) return;
+  if (FolderSizesRunning || settings::ShowFolderSizeDelayMsecs > 0) {
+    ev_.FolderSizesWanted();
+    return;
+  }
+  FolderSizePass(PaneIndex) = [this] { ev_.FolderSizesWanted(); };
+  FolderSizeTimer(0, PaneIndex, settings::CacheFolderSizes == 1 && !silent ? 10 : 100);
 }
 
 std::wstring CTarnList::RestoreKey(std::int32_t pos, bool fullPath) const {

@@ -6,11 +6,13 @@
 // model/, sort/ and paint/ code; the pane owns the window around them.
 // The owner receives every notification through ListPaneEvents.
 #include "panes/list/core/ListDropRules.h"
+#include "panes/list/core/ListMouseServices.h"
 #include "panes/list/core/ListPaneEvents.h"
 #include "panes/list/core/RenameRules.h"
 #include "panes/list/core/TypeAhead.h"
 #include "panes/list/model/ListModel.h"
 #include "panes/list/paint/ListPainter.h"
+#include "panes/list/read/SearchResults.h"
 #include "panes/list/sort/ListSorter.h"
 #include "platform/ComPtr.h"
 #include "platform/Unique.h"
@@ -48,7 +50,14 @@ struct HitInfo {
   std::int32_t HitColumn = -1;
   std::int32_t HitColumnKind = 0;
   bool OnItemArea = false, OnName = false, OnPathCell = false, OnIcon = false, OnRowNumber = false;
+  bool OnThumbnail = false;
+  bool RowNumberToggles = false;  // the gutter action of the pressed button toggles the row
+  bool OnCellButton = false;      // on the button a cell shows while its value is not computed
   bool WasSelected = false;
+  // Set during the click: keeping the focus in view scrolled (no folder
+  // pop-up then), a drag started, the button was held without a preview,
+  // the release opens the folder pop-up.
+  bool NoFolderPopup = false, DragDone = false, HoldWithoutPreview = false, FolderPopupArmed = false;
   RECT HitRect{};
   std::wstring Text;  // full path of the item at PointPos
 };
@@ -61,6 +70,10 @@ inline bool& ListFillInProgress() {
   static bool flag = false;
   return flag;
 }
+
+// The clipboard's file list and whether the files were cut, as the cut
+// marks read it; the default reads the clipboard.
+std::function<bool(std::vector<std::wstring>& files, bool& cut)>& ClipboardFilesSource();
 
 // The answer to a rename that meets another item (the collision dialog).
 enum class RenameCollisionAnswer { Cancel, Suffix, Overwrite, Merge };
@@ -107,7 +120,6 @@ class CTarnList : public PaintHost, public SortHost {
   // (or captured from a paper folder), and where a virtual list's items lie.
   std::wstring ExplicitItems, VirtualCommonPath;
   bool VirtualItemsInOneFolder = false, SkipPaperCapture = false;
-  bool AllowAutoFolderSizes = false;
   // The information bar's notice (kind 1: the System32 redirection warning).
   std::int32_t InfoBarKind = 0;
   std::wstring InfoBarText;
@@ -123,6 +135,45 @@ class CTarnList : public PaintHost, public SortHost {
   std::wstring NoticeText;  // the read error shown in place of the rows
   // The visual filter of the pane; empty: none.
   std::function<bool(const std::wstring& folder, const WIN32_FIND_DATAW& entry)> VisualFilter;
+  // Search lists (types 1 and 7): the search the owner gives before the
+  // fill; stored results to show instead of searching (read once); the
+  // mode read from them (0 none); the search's counts.
+  SearchRecord Search;
+  std::wstring SearchSpecText;
+  std::int32_t SearchCacheState = 0;
+  bool SearchMultiLocation = false;
+  std::int32_t CountScannedFiles = 0, CountScannedFolders = 0, CountFailed = 0;
+  // Drive lists: the sizes of the listed drives added up.
+  double DrivesTotalBytes = 0, DrivesFreeBytes = 0;
+  // Resets the search record (every fill of another list type does).
+  void ClearSearch();
+  // A duplicate search shows the Dupes column first and sorts by it.
+  void SetupDupesColumns();
+  // The items as a cache text (modes 1, 2) or a path list (3).
+  std::wstring GetListAsText(std::int32_t mode, std::wstring_view separator) const;
+  bool IsSortColumnNone() const { return Model.Sort.SortColumn == kUnsorted; }
+  // Folder sizes after a fill: the pane's folder-size mode and whether it
+  // applies to the location shown; a running calculation of this pane.
+  bool FolderSizesOn = false, FolderSizesEverywhere = false, FolderSizesRunning = false;
+  bool AllowAutoFolderSizes() const;
+  // Clipboard marks: from the clipboard's file list (markValue ignored) or
+  // the selection (markValue on the selected items, 0 elsewhere).
+  void setCut(bool fromClipboard, bool clearFirst, bool repaint, std::int32_t markValue);
+  COLORREF CutMarkColor = 0;
+  // Shell id lists of the items that have one (Recycle Bin items), by item
+  // index; emptied with the list.
+  std::vector<std::shared_ptr<UniquePidl>> ItemIdLists;
+  LPCITEMIDLIST GetItemIDList(std::int32_t pos) const;  // null: none
+  // Live filter: its pattern, the test of one item (key text, name, record,
+  // folders pass), and the display order of the last full fill kept for
+  // re-filtering without reading again.
+  std::wstring LiveFilter;
+  std::function<bool(const std::wstring& key, const std::wstring& name, const ListItemRecord& item,
+                     bool foldersPass)>
+      LiveFilterTest;
+  bool KeepItemBackup = false;
+  std::vector<std::int32_t> ItemBackupOrder;
+  std::int32_t ItemBackupCount = 0;
 
   // Fills the pane (list type 0: a file-system folder). Silent refusals
   // when busy or the path is empty.
@@ -281,6 +332,9 @@ class CTarnList : public PaintHost, public SortHost {
   // modifier bits of ItemActivate (0x1 Ctrl, 0x2 plain, 0x4 Shift, 0x8 Alt).
   void RequestOpen(std::wstring path, bool ctrl, bool plain, bool shift, bool alt);
   bool OnKeyDown(UINT vk, std::int16_t shift);
+  // A key release: ends the hover look, closes the blow-up preview on Esc,
+  // Ctrl or Shift, and tells the owner of keys it did not take.
+  void OnKeyUp(UINT vk, std::int16_t shift);
   void OnChar(wchar_t c);
   // Type-ahead: a typed character, or a text to find (select: focus it).
   std::int32_t TypeAheadFindItem(wchar_t keyChar, std::wstring_view findText, bool select, bool reset);
@@ -353,6 +407,56 @@ class CTarnList : public PaintHost, public SortHost {
   // The OLE drag loop; tests put their own here.
   std::function<HRESULT(IDataObject*, IDropSource*, DWORD, DWORD*)> RunDragLoop;
 
+  // --- mouse: hover, held buttons, the folder pop-up, cell buttons
+  // Hover: the hot row follows the pointer while "HighlightHoveredItems" is
+  // on; leaving the item area ends it and raises MouseLeave.
+  bool MouseInList = false;
+  std::int32_t HotItem = 0;  // hot display position + 1; 0 none
+  std::wstring HoverText;    // the tip text of the hovered item (the hover box fills it)
+  void UpdateHotItem();
+  // Ends the hover look (repaintRow), the pointer capture of the hover
+  // (releaseCapture) and, unless keepText, the tip text.
+  void EndHover(bool releaseCapture, bool keepText, bool repaintRow);
+  // own: this pane tracks the pointer; else whether any list pane does.
+  bool TrackingFlag(bool own) const;
+  // Set while a drag from a list pane runs (no hover meanwhile).
+  static bool& PaneDragActive();
+  // The last pointer move found the pointer over the pane (tested while the
+  // program is in front or a button is down); a press without it comes from
+  // another window ("EatAlienMouseDown").
+  bool MouseOverHost = false;
+  // Set by the main window when a click reached the program through it;
+  // cleared by every pointer move over a pane.
+  static bool& PaneClickFlag();
+  // Pointer state of the current click.
+  bool MouseDownSeen = false, DoubleClickSeen = false, InDoubleClick = false;
+  bool HoldWaiting = false, PreviewStarting = false, PreviewShown = false, RightClickDone = false;
+  float DownX = 0, DownY = 0;
+  std::uint32_t DoubleClickTime = 0;
+  std::int32_t ContextColumn = -1, ContextHitKind = 0;
+  // The owner's services (none: a held button is a click, no pop-up).
+  BlowUpPreview* Preview = nullptr;
+  FolderPopupService* FolderPopup = nullptr;
+  // Waits of the click handling; letInput: pending messages are handled
+  // meanwhile. Tests put their own here.
+  std::function<void(std::uint32_t ms, bool letInput)> Wait;
+  std::function<bool()> MouseButtonsDown;  // any mouse button is down
+  // Folder contents pop-up.
+  bool FolderPopupBusy = false, FolderPopupReclick = false, FolderPopupPending = false;
+  std::int32_t FolderPopupPos = -1;
+  std::vector<std::wstring> FolderPopupPaths;
+  void DoMUSD(std::int32_t x, std::int32_t y);
+  // The pop-up service's notifications while it is open for this pane.
+  void PopupItemChosen(std::int32_t index, std::int32_t flag, std::int16_t value1, std::int16_t value2);
+  void PopupItemRightClick(std::int32_t index, std::int16_t button);
+  void PopupClosed();
+  void PopupFocusBack();
+  // The rectangle of a cell's button (display position, column index);
+  // empty when the cell shows none.
+  RECT CellButtonAt(std::int32_t pos, std::int32_t column) const;
+  // Pressed/released look of a cell button, drawn at once.
+  void DrawCellButton(const RECT& box, bool pressed);
+
   // --- model and painting
   ListModel Model;
   ListPainter Painter;
@@ -361,7 +465,7 @@ class CTarnList : public PaintHost, public SortHost {
 
   // PaintHost
   HWND Surface() const override { return wnd_.get(); }
-  int HoverPos() const override { return -1; }
+  int HoverPos() const override { return HotItem - 1; }
   bool HasFocus() const override;
   void PaintColumnHeaders(HDC dc, const RECT& band, std::uint32_t flags) override;
   // SortHost
@@ -377,6 +481,30 @@ class CTarnList : public PaintHost, public SortHost {
   bool HandleBorder(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
   void OnButtonDown(std::int16_t button, std::int16_t shift, int x, int y, bool doubleClick);
   void OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y);
+  void OnDoubleClick(std::int16_t shift, int x, int y);
+  // Hover tracking of a pointer move without a button; the leave test.
+  void TrackPointer(int x, int y, std::int16_t shift);
+  bool IsOutsideRows(int x, int y) const;
+  void SetHotFromPoint(int x, int y);
+  void NoteMouseOverHost(int x, int y, bool buttonDown);
+  bool PastDragThreshold(int x, int y) const;
+  void LeaveList(int x, int y);
+  // The held-button steps of a press on an item; true when they took the press.
+  bool HoldPress(std::int16_t button, std::int16_t shift, float x, float y, bool previewWasShown);
+  void ArmFolderPopup(std::int16_t button);
+  // A release on the row-number gutter whose action toggles the row.
+  void RowNumberMouseUp(std::int16_t button, std::int16_t shift, int x, int y);
+  // A release on an item (false: the release ends here).
+  bool ItemRelease(std::int16_t button, std::int16_t shift, int x, int y, const HitInfo& hit, bool& cancelled);
+  // The gutter's own click (not the toggle) or a middle click on empty space:
+  // the gutter's actions decide; true when the release ends here.
+  bool GutterClick(std::int16_t button, std::int16_t shift, int x, int y, bool onGutter, bool& cancelled);
+  bool RaiseWhiteClick(std::int16_t button, std::int16_t shift, int x, int y, bool onGutter);  // true: cancelled
+  void WaitFor(std::uint32_t ms, bool letInput);
+  bool AnyButtonDown() const;
+  std::int32_t GridPosAt(int x, int y) const;  // the item under a point in the List and grid views, -1
+  // Hit test of the List, icon, thumbnail and tile views (h: the record so far).
+  HitInfo GridHitTest(std::int32_t x, std::int32_t y, HitInfo h) const;
   // The cell click of a release on a Details row; true when the owner cancelled it.
   bool RaiseCellClick(std::int16_t button, std::int16_t shift, int x, const HitInfo& hit, bool& stop);
   void OnVScroll(int code);
@@ -396,7 +524,19 @@ class CTarnList : public PaintHost, public SortHost {
   bool DefaultShellRename(UINT operation, const std::wstring& from, const std::wstring& to, std::wstring& error);
   void Message(const std::wstring& title, const std::wstring& text);
   void PaintHint(HDC dc);
+  // Filling: folder sizes after a fill, the item backup of live filtering,
+  // and reading the items of a list type into the store (bBM's reading step).
+  void StartFolderSizes(bool silent);
+  void DecideItemBackup();
+  bool RefilterFromBackup();  // false: the fast path does not apply
+  std::int32_t CountSelectedShown() const;
+  bool ReadListItems(std::int32_t listType, const std::wstring& path, const std::wstring& displayPath,
+                     bool network, std::uint32_t& error, std::wstring& errorText, bool& failed);
+  SearchCounters lastSearchCounts_;          // of the last search fill, for its summary
+  double detailsTotal_ = 0, detailsFree_ = 0;  // totals a shell-namespace folder read gives
 
+  bool hoverCaptured_ = false, leaveTracked_ = false;
+  POINT lastMove_{-1, -1};
   bool dragCandidate_ = false;
   bool activatingClick_ = false;  // the press brought the focus to the pane
   DWORD dragOffered_ = 0;  // the effects the drag source allows  // a press on an item that a move may turn into a drag

@@ -1,4 +1,5 @@
 #include "panes/list/core/FolderReader.h"
+#include "panes/list/read/FillFlags.h"
 #include "settings/keys/SettingVars.h"
 #include "util/filters/GlobalFilter.h"
 #include "util/shell/MessagePump.h"
@@ -14,6 +15,7 @@ FolderReadOptions FolderReadOptionsFromSettings() {
   if (settings::ShowJunctions != 1) o.attributeMask &= ~FILE_ATTRIBUTE_REPARSE_POINT;
   o.hideProtected = settings::HideProtectedOperatingSystemFiles == 1;
   o.useGlobalFilter = GlobalFilter().patternCount > 0;
+  o.stopRequested = [] { return StopFolderReading(); };
   return o;
 }
 

@@ -44,6 +44,17 @@ class ListPaneEvents {
                          std::int32_t& /*columnId*/, std::int32_t& /*column*/, bool& /*onName*/,
                          std::int16_t& /*button*/, std::int16_t& /*shift*/, std::int32_t& /*kind*/,
                          bool& /*cancel*/, bool& /*stop*/) {}
+  // An entry of the folder contents pop-up was chosen (index -1: none;
+  // path "" then).
+  virtual void PopupEntryChosen(std::int32_t& /*index*/, const std::wstring& /*path*/, std::int32_t& /*flag*/,
+                                std::int16_t& /*value1*/, std::int16_t& /*value2*/) {}
+  // The pointer left the item area while the pane tracked it.
+  virtual void MouseLeave(std::int16_t& /*button*/, std::int16_t& /*shift*/, float& /*x*/, float& /*y*/) {}
+  // Ctrl + right release on an item in the thumbnail views (no context menu
+  // follows). text: the item's name.
+  virtual void ThumbCtrlRightClick(const std::wstring& /*path*/, std::int32_t& /*item*/, std::int32_t& /*pos*/,
+                                   std::int32_t& /*zero*/, std::wstring& /*text*/, std::int16_t& /*button*/,
+                                   std::int16_t& /*shift*/, std::int32_t& /*kind*/) {}
   virtual void PaneMouseDown(std::int16_t& /*button*/, std::int16_t& /*shift*/, float& /*x*/, float& /*y*/) {}
   virtual void WhiteClick(std::int16_t& /*button*/, std::int16_t& /*shift*/, float& /*x*/, float& /*y*/,
                           bool /*gutter*/, bool& /*cancel*/) {}
@@ -63,10 +74,17 @@ class ListPaneEvents {
   virtual void CountsChanged(std::int32_t& /*count*/, std::int32_t& /*hidden*/, std::int32_t& /*ghosted*/,
                              std::int32_t& /*filtered*/, std::int32_t& /*scanned*/) {}
   virtual void PaneGotFocus() {}
+  virtual void PaneKeyUp(std::int32_t& /*keyCode*/, std::int16_t& /*shift*/) {}
   virtual void PaneKeyDown(std::int32_t& /*keyCode*/, bool& /*shiftState*/, bool& /*handled*/) {}
   // Status texts the pane asks the main window to show (section, text).
   virtual void ShowProgressMessage(std::int32_t /*section*/, const std::wstring& /*text*/,
                                    const std::wstring& /*second*/) {}
+  // The same with an image-pool icon ("progress", "csr", "stop"); the
+  // default shows the texts alone.
+  virtual void ShowProgressMessageIcon(std::int32_t section, const std::wstring& text, const std::wstring& second,
+                                       const std::wstring& /*iconKey*/) {
+    ShowProgressMessage(section, text, second);
+  }
 };
 
 }  // namespace nv

@@ -99,6 +99,7 @@ bool CTarnList::LLE(std::int32_t pos) {
     cell.top -= 1;
     cell.bottom += 1;
   }
+  EndHover(true, true, true);  // the box takes its own clicks (no hover capture)
   const DWORD style = centred ? ES_MULTILINE | ES_CENTER | ES_AUTOVSCROLL : ES_AUTOHSCROLL;
   renameBox_ = ::CreateWindowExW(0, L"EDIT", renameOriginal_.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | style,
                                  cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, wnd_.get(),

@@ -318,6 +318,7 @@ void CTarnList::SetScrollValue(std::int32_t top) {
     pList(0);
     UpdateScrollBars();
   }
+  if (MouseInList) UpdateHotItem();  // another row lies under the pointer now
   std::int32_t t = top, h = Painter.Layout.hScroll;
   ev_.ScrollPositionChanged(t, h, false);
 }

@@ -32,6 +32,9 @@ void ListLayout::ApplyViewMetrics(const ViewMetrics& vm) {
   imageWidth = vm.imageWidth;
   imageHeight = vm.imageHeight;
   imageBorder = vm.imageFrame;
+  thumbsOnTiles = vm.thumbsOnTiles;
+  tileImageSize = vm.tileImageSize;
+  tileTextLines = vm.tileTextLines;
   cellMargin = vm.textPaddingLeft > vm.textPaddingRight ? vm.textPaddingLeft : vm.textPaddingRight;
   itemWidth = vm.cellWidth;
 }

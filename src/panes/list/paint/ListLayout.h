@@ -40,6 +40,9 @@ struct ListLayout {
   int cellSpacing = 0;
   int gridLeftInset = 0;
   int imageWidth = 0, imageHeight = 0, imageBorder = 0;
+  bool thumbsOnTiles = false;  // tiles show thumbnails
+  int tileImageSize = 48;      // the icon of a tile without a thumbnail
+  int tileTextLines = 0;       // text lines of a tile (3, 4 or 8)
   int textHeight = 16;        // one line of text in the list font
   int captionLines = 1;       // lines an item caption may take (icon and thumbnail views)
   int iconHeight = 16;        // icon size of the view

@@ -3,6 +3,12 @@
 #include "controls/dialogs/CaptionText.h"
 #include "controls/ux/CUx.h"
 #include "panes/list/columns/TileInfo.h"
+#include "panes/list/paint/AvailabilityMark.h"
+#include "panes/list/paint/CapacityBar.h"
+#include "toolbar/imgpool/CImgPool.h"
+#include "util/locations/Primitives.h"
+#include "util/paths/LocationTables.h"
+#include "settings/SectionVars.h"
 #include "panes/list/paint/AgeDot.h"
 #include "panes/list/paint/CaptionPainter.h"
 #include "panes/list/paint/FilterMarks.h"
@@ -64,6 +70,11 @@ std::uint64_t NowFileTime() {
 
 ListPainter::ListPainter(ListModel& model, PaintHost& host) : m_(model), host_(host) {
   Format.model = &model;
+  ThumbCacheFolder = Places().thumbsPath;
+  CreateAllThumbnails = thumbs::CreateAllAtOnce == 1;
+  DrawPoolImage = [](const std::wstring& key, HDC dc, int x, int y, int sizeMode) {
+    if (CImgPool* pool = ImgPool()) pool->DrawImage(key, dc, x, y, sizeMode, 1.0, 0, false);
+  };
   Colors.InitColors(false);
 }
 
@@ -215,7 +226,7 @@ void ListPainter::PaintBody(std::uint32_t flags, int rowFirst, int timeBudget) {
 
   rowsPainted_ = 0;
   missingThumbs_ = 0;
-  if (ShowsThumbnails(Layout.view, false)) SyncThumbnailSize();
+  if (ShowsThumbnails(Layout.view, Layout.thumbsOnTiles)) SyncThumbnailSize();
   bool scrolled = false, thumbsScheduled = false;
   int rowLast = 0;
   if (count > 0) {
@@ -227,7 +238,7 @@ void ListPainter::PaintBody(std::uint32_t flags, int rowFirst, int timeBudget) {
     } else {
       Layout.rowsPerPage = std::max(1, Layout.GetRowsPerPage());
       rowLast = Layout.GetPageLineCount();
-      if (!(flags & kPaintFromTop) && rowFirst == 0 && !ShowsThumbnails(Layout.view, false))
+      if (!(flags & kPaintFromTop) && rowFirst == 0 && !ShowsThumbnails(Layout.view, Layout.thumbsOnTiles))
         scrolled = ScrollRowsByBlit(rowFirst, rowLast);
       if (!scrolled && paintedTop_ != Layout.topPos) rowFirst = 0;
     }
@@ -237,7 +248,7 @@ void ListPainter::PaintBody(std::uint32_t flags, int rowFirst, int timeBudget) {
       paintedTop_ = Layout.topPos;
       paintedHScroll_ = Layout.hScroll;
     }
-    if (missingThumbs_ > 0) {
+    if (missingThumbs_ > 0 && !CreatingThumbs && !StopThumbs) {
       if (ThumbsDeferred) {
         ThumbsPending = true;
       } else {
@@ -750,6 +761,15 @@ void ListPainter::pRowDet(int row, int pos) {
       continue;
     }
     if (col.ColumnId == kColLabel && PaintLabelCell(dc, cur, cell, row)) continue;
+    if (col.ColumnId == kColStatus) {
+      // The storage provider's state as its image, instead of the number.
+      const AvailabilityMark mark = PlanAvailabilityMark(m_.Store.RawCell(c, item), ::GetSystemMetrics(SM_CXSMICON),
+                                                         Layout.rowHeight, cell.top);
+      if (!mark.key.empty()) {
+        DrawPoolImage(mark.key, dc, cell.left, mark.y, mark.size == 24 ? 1 : 0);
+        continue;
+      }
+    }
     if (c == modifiedCol && ageWidth > 0 && settings::AgeGraphicsAtDate == 1) {
       // The age of the date after its text.
       cell.right -= ageWidth;
@@ -1019,7 +1039,7 @@ void ListPainter::PaintIconItem(int pos) {
 
   // The image box: a thumbnail frame in the thumbnail views, the icon
   // centred in it; tiles put it at the left.
-  const bool thumbs = view == kViewThumbs1;
+  const bool thumbs = view == kViewThumbs1 || (tile && Layout.thumbsOnTiles);
   const int boxW = thumbs ? Layout.imageWidth + 2 * Layout.imageBorder : Layout.iconWidth;
   const int boxH = thumbs ? Layout.imageHeight + 2 * Layout.imageBorder : Layout.iconHeight;
   RECT box;
@@ -1028,13 +1048,20 @@ void ListPainter::PaintIconItem(int pos) {
   else box = RECT{cell.left + (Layout.itemWidth - boxW) / 2, cell.top + 4, 0, 0};
   box.right = box.left + boxW;
   box.bottom = box.top + boxH;
+  if ((view == kViewThumbs1 || tile) && (rec.Selected || rec.DropTargetMark)) {
+    // Thumbnails and tiles: the selection is the whole cell, in the theme's
+    // list item look (hot and selected for the focused one of several),
+    // else plain or rounded; the caption then draws no second one.
+    RECT whole = cell;
+    if (tile && rec.CutMark) whole.right -= 3;  // room for the clipboard bar
+    CaptionState sel = cs;
+    sel.focused = false;
+    sel.cutMark = 0;
+    PaintCaption(dc, Colors, whole, std::wstring(), sel, 0, 0);
+    cs.selected = cs.dropTarget = false;
+    if (SelCount <= 1) cs.focused = false;  // a lone selection needs no focus mark
+  }
   if (thumbs) {
-    if (rec.Selected || rec.DropTargetMark) {
-      // A selected thumbnail sits on the selection colour.
-      RECT back = box;
-      ::InflateRect(&back, 3, 3);
-      ::FillRect(dc, &back, host_.HasFocus() ? Colors.selectionFocusBrush.get() : Colors.selectionNoFocusBrush.get());
-    }
     bool created = false, deferred = false, cacheResult = false, failed = false;
     pThb(dc, pos, cell.top, false, false, created, deferred, cacheResult, failed);
   } else {
@@ -1063,17 +1090,29 @@ void ListPainter::PaintIconItem(int pos) {
   RECT drawn = text;
   pPtTx(dc, nameCol, pos, item, drawn, !tile, tile ? name : std::wstring());
   if (tile) {
+    int barShift = 0;
+    const bool drive = m_.ListType == kListDrivesPD || (m_.ListType == kListDrives && (rec.ItemKind & kItemDrive));
+    if (drive) {
+      // How full the drive is, under its name.
+      const RECT bar{text.left + Layout.cellMargin, text.top + Layout.textHeight + 2, text.right - Layout.cellMargin,
+                     text.top + 2 * Layout.textHeight + 1};
+      const int fullCol = m_.Cols.ColIndexById(kColFullPercent);
+      const double f = fullCol >= 0 ? GetFullFraction(Cache.Get(Format, fullCol, item), DecimalSeparator()) : 0;
+      DrawSmoothShapes(dc, PlanCapacityBar(bar, f, rec.Selected != 0, SelectionStyle == 2, Layout.textHeight, Colors));
+      barShift = Layout.textHeight + 2;
+    }
     // The information lines under the name, dimmed.
     ::SetTextColor(dc, Colors.dimmedText);
-    const std::wstring info = BuildTileInfo(Format, item, view == kViewLargeTiles,
-                                            [this](int c, int i) { return Cache.Get(Format, c, i); });
-    const int maxLines = view == kViewLargeTiles ? 4 : 3;
+    const std::wstring info =
+        BuildTileInfo(Format, item, view == kViewLargeTiles, [this](int c, int i) { return Cache.Get(Format, c, i); },
+                      thumbs::TilesLargeExtraPhotoData == 1, pos);
+    const int maxLines = view == kViewLargeTiles ? std::max(4, Layout.tileTextLines) : 3;
     int lines = 1;
     for (std::size_t p = 0; p < info.size() && lines < maxLines; ++lines) {
       std::size_t q = info.find(L"\r\n", p);
       if (q == std::wstring::npos) q = info.size();
-      RECT line{text.left + Layout.cellMargin, text.top + lines * Layout.textHeight, text.right - Layout.cellMargin,
-                text.top + (lines + 1) * Layout.textHeight};
+      RECT line{text.left + Layout.cellMargin, text.top + barShift + lines * Layout.textHeight,
+                text.right - Layout.cellMargin, text.top + barShift + (lines + 1) * Layout.textHeight};
       ::DrawTextW(dc, info.c_str() + p, static_cast<int>(q - p), &line,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
       p = q + 2;

@@ -68,6 +68,12 @@ class PaintHost {
 // of 16, 8, 4, 2, 1 that is set; variant picks among three for bit 1).
 COLORREF DupeGroupColour(int criteria, int variant);
 
+// " (Crisp)": the name of a thumbnail quality 0..3 for result messages.
+std::wstring GetThumbQualityText(int quality);
+
+// Kinds of the thumbnail passes' status lines.
+enum ThumbStatusKind { kThumbProgress = 10, kThumbResult = 5 };
+
 // The badge of a cell whose value is computed on request: a circle with a
 // triangle pointing right (w and h rounded down to even numbers).
 void DrawRunBadge(HDC dc, int x, int y, int w, int h, COLORREF circle, COLORREF triangle);
@@ -156,6 +162,10 @@ class ListPainter {
   bool CheckBoxes = false;         // list option "Checkbox Selection": a box before each name
   int CheckBoxSize = 13;
   HIMAGELIST LargeIcons = nullptr; // icons of the icon, thumbnail and tile views
+  // Draws an image of the program's image pool (size mode 0 normal, 1 large).
+  std::function<void(const std::wstring& key, HDC dc, int x, int y, int sizeMode)> DrawPoolImage;
+  // The system's 48 and 256 pixel lists, for icons in large thumbnail and tile boxes.
+  HIMAGELIST ExtraLargeIcons = nullptr, JumboIcons = nullptr;
   // Colours of each item (colour filters, labels); none: the list's colours.
   ItemColorSource GetItemColors;
   bool ColorFiltering = false;     // colour filters are on for this list
@@ -192,13 +202,35 @@ class ListPainter {
   // comes back from its timer for the rest.
   int MakeVisibleThumbnails();
   bool ThumbTimerArmed() const { return thumbTimer_ != 0; }
+  // Makes the thumbnails of the whole list in display order, repainting at
+  // most every 250 ms; stops on StopThumbs, ends quietly when the list
+  // changes. probeLimit > 0: ends when the first probeLimit items gave
+  // nothing new. Returns how many were made.
+  int CreateThumbnails(bool repaintAfter, int createdBefore, int probeLimit);
+  // The visible pass hands over to CreateThumbnails ("CreateAllAtOnce");
+  // search lists only with BulkThumbsInSearches.
+  bool CreateAllThumbnails = false, BulkThumbsInSearches = false;
+  bool ThumbsRunning = false;        // a pass of this pane runs
+  static bool CreatingThumbs;        // a pass of any pane runs: paints start none
+  // Progress (kThumbProgress) and result lines (kThumbResult; stopIcon for
+  // "creating thumbs stopped") of the passes, for the status bar.
+  std::function<void(int kind, const std::wstring& text, bool stopIcon)> ThumbStatus;
+  // Lets waiting messages run inside the passes (PeekMessage by default).
+  std::function<void()> PumpMessages;
+  // The image box of the item at a display position (frame included).
+  RECT ImageBoxOf(int pos) const { return ImageBox(pos, -1); }
   bool FolderThumbs = false;        // folders get thumbnails too
   bool ShowIconOverThumbs = true;   // the small file-type icon over a thumbnail
   bool ThumbOverlayCaptions = false;
   bool ThumbsShowFailure = true;
   bool ThumbsIconsSameSize = false;
   bool StopThumbs = false;          // no more thumbnails until a pass clears it
-  bool ThumbCacheDirty = false;
+  bool ThumbCacheDirty = false;     // thumbnails were made that the cache files do not hold yet
+  // The folder of the thumbnail cache files (set before the first
+  // thumbnail view); empty keeps thumbnails in memory only.
+  std::wstring ThumbCacheFolder;
+  // Writes the thumbnails made to the cache files when there are new ones.
+  void WriteThumbCache();
   // Tells the user that thumbnails cannot be made (the message box by default).
   std::function<void(const std::wstring& errorText, const std::wstring& cacheFolder)> ThumbErrorNotice;
   // Details views: the dupes groups of a duplicate search (criteria bits 1,
@@ -233,6 +265,9 @@ class ListPainter {
   bool PosInView(int pos) const;
   void PaintThumbIcon(HDC dc, const ListItemRecord& rec, const RECT& box);
   void ArmThumbTimer(int delayMs);
+  void ForgetThumbTimer();
+  bool WantsBulkThumbnails() const;
+  void PumpThumbMessages();
   static void CALLBACK ThumbTimerProc(HWND, UINT, UINT_PTR id, DWORD);
   void PaintSizeGraphic(HDC dc, const ListColumnRecord& col, const ListItemRecord& rec, int item, RECT& cell);
   void PaintDupesCell(HDC dc, int dupesCol, int item, int row, const RunPlace& run);
@@ -249,6 +284,7 @@ class ListPainter {
   int lastCount_ = -1;
   int missingThumbs_ = 0;
   std::unique_ptr<ThumbCache> thumbs_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed
   UINT_PTR thumbTimer_ = 0;
   // Completion pass.
   bool passGuard_ = false, continuationPending_ = false;

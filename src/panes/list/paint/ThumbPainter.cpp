@@ -12,6 +12,7 @@
 #include "platform/Scoped.h"
 #include "util/props/ItemFacts.h"
 #include "util/props/SystemText.h"
+#include "util/text/Templates.h"
 #include <algorithm>
 #include <unordered_map>
 
@@ -34,28 +35,50 @@ void ShowThumbError(const std::wstring& text, const std::wstring& cacheFolder) {
 }  // namespace
 
 ListPainter::~ListPainter() {
-  if (thumbTimer_) {
-    ::KillTimer(nullptr, thumbTimer_);
-    ThumbTimers().erase(thumbTimer_);
-  }
+  *alive_ = false;
+  ForgetThumbTimer();
+  WriteThumbCache();
+}
+
+void ListPainter::ForgetThumbTimer() {
+  if (!thumbTimer_) return;
+  ::KillTimer(nullptr, thumbTimer_);
+  ThumbTimers().erase(thumbTimer_);
+  thumbTimer_ = 0;
 }
 
 ThumbCache& ListPainter::Thumbs() {
-  if (!thumbs_) thumbs_ = std::make_unique<ThumbCache>();
+  if (!thumbs_) {
+    thumbs_ = std::make_unique<ThumbCache>();
+    thumbs_->SetCacheLocation(ThumbCacheFolder);
+  }
   return *thumbs_;
+}
+
+void ListPainter::WriteThumbCache() {
+  if (!thumbs_ || !ThumbCacheDirty) return;
+  ThumbCacheDirty = false;
+  if (const DWORD e = thumbs_->CacheWrite())
+    ReportError(L"CacheWrite", 0, L"Size: " + std::to_wstring(thumbs_->ThumbCount()) + L", Error: " +
+                                      props::SystemErrorText(e) + L", Path: " + thumbs_->CachePath());
 }
 
 void ListPainter::SyncThumbnailSize() {
   if (Layout.imageWidth <= 0 || Layout.imageHeight <= 0) return;
   ThumbCache& cache = Thumbs();
+  const std::wstring folder = m_.BranchView && !m_.Path.empty() ? m_.Path + L"*" : m_.Path;
+  cache.BackColor = Colors.back;
   if (cache.Width == Layout.imageWidth && cache.Height == Layout.imageHeight &&
-      cache.FrameWidth == Layout.imageBorder)
+      cache.FrameWidth == Layout.imageBorder && cache.Folder() == folder)
     return;
-  // Another thumbnail size: the pictures held are of no use any more.
+  // Another listing or thumbnail size: what is held is written to its
+  // cache, and the pictures of the new one come from its own cache.
+  WriteThumbCache();
+  if (cache.Folder() != folder) StopThumbs = false;  // a new listing may try again
   cache.Width = Layout.imageWidth;
   cache.Height = Layout.imageHeight;
   cache.FrameWidth = Layout.imageBorder;
-  cache.ResetCache();
+  cache.OpenFolder(folder);
   for (ListItemRecord& rec : m_.Store.Items)
     if (rec.ThumbState > 0 || rec.ThumbState == -2) rec.ThumbState = 0;
 }
@@ -89,6 +112,11 @@ RECT ListPainter::ImageBox(int pos, int rowTop) const {
     const RECT cell = Layout.CellRect(m_.Cols, nameCol, row);
     const int top = rowTop >= 0 ? rowTop : cell.top;
     box = RECT{cell.left + 2, top + (Layout.rowHeight - boxH) / 2, 0, 0};
+  } else if (Layout.view == kViewSmallTiles || Layout.view == kViewLargeTiles) {
+    // Tiles: the picture at the left, centred in the tile's height.
+    const RECT cell = ItemCell(pos);
+    const int top = rowTop >= 0 ? rowTop : cell.top;
+    box = RECT{cell.left + 6, top + (Layout.rowHeight - boxH) / 2, 0, 0};
   } else {
     const RECT cell = ItemCell(pos);
     box = RECT{cell.left + (Layout.itemWidth - boxW) / 2, cell.top + 4, 0, 0};
@@ -104,24 +132,38 @@ bool ListPainter::PosInView(int pos) const {
   return pos >= first && pos < first + (Layout.GetPageLineCount() + 1) * perRow;
 }
 
-// The icon that stands in for a thumbnail, centred in the image box.
+// The icon that stands in for a thumbnail, centred in the image box, at the
+// size the box calls for: from the image list of that size (drawn at its
+// true size, jumbo icons scaled to the chosen side), else from the largest
+// list there is, at most at that list's own size.
 void ListPainter::PaintThumbIcon(HDC dc, const ListItemRecord& rec, const RECT& box) {
   ThumbIconInputs in;
   in.imageWidth = Layout.imageWidth;
   in.imageHeight = Layout.imageHeight;
   in.systemIconWidth = ::GetSystemMetrics(SM_CXICON);
+  in.tileImageSize = Layout.tileImageSize;
   in.iconsSameSize = ThumbsIconsSameSize;
   const ThumbIconChoice choice = ChooseThumbIcon(in);
-  HIMAGELIST icons = choice.kind == kIconsSmall || !LargeIcons ? SmallIcons : LargeIcons;
+  HIMAGELIST wanted = choice.kind == kIconsSmall        ? SmallIcons
+                      : choice.kind == kIconsExtraLarge ? ExtraLargeIcons
+                      : choice.kind == kIconsJumbo      ? JumboIcons
+                                                        : LargeIcons;
+  HIMAGELIST icons = wanted;
+  for (HIMAGELIST fallback : {JumboIcons, ExtraLargeIcons, LargeIcons, SmallIcons})
+    if (!icons) icons = fallback;
   if (!icons || rec.IconIndex < 0) return;
   int iw = 0, ih = 0;
   ::ImageList_GetIconSize(icons, &iw, &ih);
-  // The lists hold one size each: drawn at the chosen size when it has it,
-  // else at its own size.
-  const int size = std::min(choice.size, iw);
+  const int size = icons == wanted ? choice.size : std::min(choice.size, iw);
   const int x = box.left + (box.right - box.left - size) / 2;
   const int y = std::max<int>(box.top + (box.bottom - box.top - size) / 2, Layout.RowsTop());
-  ::ImageList_DrawEx(icons, rec.IconIndex, dc, x, y, size, size, CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
+  if (size == iw) {
+    ::ImageList_DrawEx(icons, rec.IconIndex, dc, x, y, size, size, CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
+    return;
+  }
+  // Another side than the list's own: the icon scaled (a 256 jumbo icon drawn 128).
+  UniqueIcon icon(::ImageList_GetIcon(icons, rec.IconIndex, ILD_TRANSPARENT));
+  if (icon) ::DrawIconEx(dc, x, y, icon.get(), size, size, 0, nullptr, DI_NORMAL);
 }
 
 bool ListPainter::CreateOneThumbnail(int item, int pos, bool recreate, bool& wanted, bool& created,
@@ -152,7 +194,9 @@ bool ListPainter::CreateOneThumbnail(int item, int pos, bool recreate, bool& wan
     if (!r.errorText.empty() || r.error == ERROR_DISK_FULL) {
       const std::wstring text = r.errorText.empty() ? props::SystemErrorText(r.error) : r.errorText;
       StopThumbs = true;
-      (ThumbErrorNotice ? ThumbErrorNotice : ShowThumbError)(text, L"(memory)");
+      const std::wstring bits = Thumbs().CachePath();
+      const std::wstring cacheFolder = bits.empty() ? L"(memory)" : bits.substr(0, bits.rfind(L'\\') + 1);
+      (ThumbErrorNotice ? ThumbErrorNotice : ShowThumbError)(text, cacheFolder);
       return false;
     }
     bool ok = false;
@@ -244,8 +288,8 @@ bool ListPainter::pThb(HDC dc, int pos, int y, bool createMissing, bool recreate
 }
 
 int ListPainter::MakeVisibleThumbnails() {
-  if (m_.Store.Count == 0 || !ShowsThumbnails(Layout.view, false) || buffer_.dc() == nullptr) return 0;
-  StopThumbs = false;
+  if (m_.Store.Count == 0 || !ShowsThumbnails(Layout.view, Layout.thumbsOnTiles) || buffer_.dc() == nullptr) return 0;
+  if (StopThumbs || CreatingThumbs) return 0;
   HDC dc = buffer_.dc();
   SelectGuard font(dc, Font ? static_cast<HGDIOBJ>(Font) : ::GetStockObject(DEFAULT_GUI_FONT));
   const int perRow = Layout.view == kViewDetailsThumbs ? 1 : std::max(1, Layout.itemsPerRow);
@@ -266,15 +310,20 @@ int ListPainter::MakeVisibleThumbnails() {
     if (created) ++made;
   }
   if (made > 0) InvalidateList(false);
-  if (more) ArmThumbTimer(10);
+  if (more) {
+    ArmThumbTimer(10);
+  } else if (!StopThumbs && WantsBulkThumbnails()) {
+    made += CreateThumbnails(false, made, 0);
+  } else if (made > 0 && ThumbStatus) {
+    ThumbStatus(kThumbResult,
+                FormatCounts(L"<#> <thumb;~s> created or updated", made) + GetThumbQualityText(Thumbs().Quality),
+                false);
+  }
   return made;
 }
 
 void ListPainter::ArmThumbTimer(int delayMs) {
-  if (thumbTimer_) {
-    ::KillTimer(nullptr, thumbTimer_);
-    ThumbTimers().erase(thumbTimer_);
-  }
+  ForgetThumbTimer();
   thumbTimer_ = ::SetTimer(nullptr, 0, static_cast<UINT>(delayMs), &ListPainter::ThumbTimerProc);
   if (thumbTimer_) ThumbTimers()[thumbTimer_] = this;
 }

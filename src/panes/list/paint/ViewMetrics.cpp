@@ -42,7 +42,6 @@ ViewMetrics LayoutList(int view, const ViewInputs& in) {
                         in.listType == 7;
 
   int listCell = in.listCellWidth > 0 ? in.listCellWidth : in.hasColumns ? in.nameColumnWidth : 120;
-  const int tileWidth = in.nameColumnWidth + v.imageWidth - 2;
   if (view == kViewLargeIcons) {
     v.imageWidth = v.imageHeight = in.largeIcon;
     v.imageFrame = 0;
@@ -53,11 +52,14 @@ ViewMetrics LayoutList(int view, const ViewInputs& in) {
       if (v.tileImageSize < 72) v.tileImageSize = 48;
       v.imageWidth = v.imageHeight = size;
       v.imageFrame = view == kViewSmallTiles ? 3 : 2;
+      v.thumbsOnTiles = true;
     } else {
       v.tileImageSize = Round(48 * in.iconScale);
       v.imageWidth = v.imageHeight = v.tileImageSize;
     }
   }
+  // A tile is the Name column beside the tile's image.
+  const int tileWidth = in.nameColumnWidth + v.imageWidth - 2;
 
   // Icons of the view.
   bool bigRowIcons = false;

@@ -54,6 +54,7 @@ struct ViewMetrics {
   int itemsPerRow = 1;
   int tileImageSize = 48, tileLineHeight = 0, tileTextLines = 0, tileTextTop = 0;
   int iconListKind = 1;  // system image list: 0 large, 1 small, 2 extra large, 4 jumbo
+  bool thumbsOnTiles = false;  // tiles show thumbnails (the setting, in a list that has pictures)
 };
 
 // The font measures a layout needs: text line height, width of " " and the

@@ -28,11 +28,15 @@ ThumbCache::AddResult ThumbCache::addIFF(const std::wstring& path, bool isFolder
   const std::uint64_t writeTime =
       (static_cast<std::uint64_t>(fa.ftLastWriteTime.dwHighDateTime) << 32) | fa.ftLastWriteTime.dwLowDateTime;
   const std::uint64_t size = (static_cast<std::uint64_t>(fa.nFileSizeHigh) << 32) | fa.nFileSizeLow;
+  const SYSTEMTIME mod = ThumbModTime(fa.ftLastWriteTime);
   const std::wstring key = PathKey(path);
   auto found = byKey_.find(key);
   if (found != byKey_.end() && !recreate) {
     Entry& e = entries_[found->second];
-    if (e.held && e.writeTime == writeTime && e.size == size) {
+    const bool current = e.writeTime != 0 ? e.writeTime == writeTime && e.size == size : SameThumbModTime(e.mod, mod);
+    if (current && (e.held || (e.disk >= 0 && LoadFromDisk(found->second)))) {
+      e.writeTime = writeTime;
+      e.size = size;
       r.id = found->second;
       r.existed = true;
       Touch(r.id);
@@ -53,25 +57,40 @@ ThumbCache::AddResult ThumbCache::addIFF(const std::wstring& path, bool isFolder
     id = found->second;
     Drop(id);
   } else {
-    id = static_cast<int>(entries_.size());
-    entries_.emplace_back();
-    entries_.back().lru = lru_.end();
-    byKey_.emplace(key, id);
+    id = NewEntry(key);
   }
   Entry& e = entries_[id];
-  e.key = key;
   e.writeTime = writeTime;
   e.size = size;
+  e.mod = mod;
+  e.path = path;
+  e.disk = -1;  // the stored picture is out of date now
+  e.widthO = picture.width;
+  e.heightO = picture.height;
+  Hold(id, std::move(picture));
+  ++made_;
+  r.id = entries_[id].held ? id : -1;
+  return r;
+}
+
+int ThumbCache::NewEntry(const std::wstring& key) {
+  const int id = static_cast<int>(entries_.size());
+  entries_.emplace_back();
+  entries_.back().lru = lru_.end();
+  entries_.back().key = key;
+  byKey_.emplace(key, id);
+  return id;
+}
+
+void ThumbCache::Hold(int id, ThumbPicture picture) {
+  Entry& e = entries_[id];
   e.picture = std::move(picture);
   e.held = true;
   ++held_;
-  ++made_;
   bytes_ += static_cast<std::size_t>(e.picture.width) * e.picture.height * 4;
   lru_.push_front(id);
   e.lru = lru_.begin();
   Trim();
-  r.id = e.held ? id : -1;
-  return r;
 }
 
 bool ThumbCache::IsHeld(int id) const {
@@ -161,11 +180,13 @@ bool ThumbCache::MoveThumb(const std::wstring& from, const std::wstring& to) {
   const std::wstring key = PathKey(to);
   if (auto old = byKey_.find(key); old != byKey_.end()) Drop(old->second), byKey_.erase(old);
   entries_[id].key = key;
+  entries_[id].path = to;
   byKey_.emplace(key, id);
   return true;
 }
 
 void ThumbCache::ResetCache() {
+  disk_.records.clear();
   entries_.clear();
   byKey_.clear();
   lru_.clear();

@@ -3,6 +3,9 @@
 // (through a ThumbnailSource), keeps it in memory under an id and draws it.
 // Pictures are held up to a memory budget; the least recently drawn ones
 // are dropped first and made again when their item is painted next.
+// With a cache folder the thumbnails of a listing are also kept on disk
+// (ThumbCacheFile.h) and read back instead of being made again.
+#include "panes/list/thumbs/ThumbCacheFile.h"
 #include "panes/list/thumbs/ThumbSource.h"
 #include "platform/Unique.h"
 #include "platform/Win.h"
@@ -59,6 +62,30 @@ class ThumbCache {
   // Drops every thumbnail (ids start again from 0).
   void ResetCache();
 
+  // --- the cache on disk ---------------------------------------------
+  // The folder of the cache files; empty keeps thumbnails in memory only.
+  void SetCacheLocation(const std::wstring& cacheFolder);
+  const std::wstring& CacheLocation() const { return cacheFolder_; }
+  // The listing the thumbnails belong to (a folder; "*" at the end: a
+  // branch). Drops what is held and reads the listing's cache when there
+  // is a sound one; false otherwise (LastCacheProblem tells why a cache
+  // that exists was refused).
+  bool OpenFolder(const std::wstring& folderPath);
+  const std::wstring& Folder() const { return folderPath_; }
+  // Writes the thumbnails of the listing (those held and those still on
+  // disk) to the cache files. Returns 0 or the Windows error code.
+  DWORD CacheWrite();
+  // The bits file of the listing's cache ("" without a cache folder).
+  std::wstring CachePath() const;
+  std::wstring LastCacheProblem;
+  // Stored thumbnails are 24-bit: transparent parts are laid on this colour.
+  COLORREF BackColor = RGB(0xFF, 0xFF, 0xFF);
+  bool ZoomToFill = false;
+  // Bytes a bits file may take; thumbnails beyond it are not stored.
+  std::size_t MaxBitsFileBytes = 96u << 20;
+  // Pictures read back from the cache files.
+  int ReadFromDiskCount() const { return fromDisk_; }
+
   // The source of pictures; DefaultThumbnails() unless a test sets another.
   void SetSource(ThumbnailSource* source) { source_ = source ? source : &DefaultThumbnails(); }
   // Pictures made since the cache was created or reset.
@@ -71,7 +98,15 @@ class ThumbCache {
     ThumbPicture picture;
     std::list<int>::iterator lru;
     bool held = false;
+    int disk = -1;      // its record in the cache files, -1 none
+    SYSTEMTIME mod{};   // the source's modified time the picture was made from
+    std::wstring path;
+    int widthO = 0, heightO = 0;
   };
+  int NewEntry(const std::wstring& key);
+  void Hold(int id, ThumbPicture picture);
+  bool LoadFromDisk(int id);
+  std::wstring IdFor(const std::wstring& folder) const;
   void Touch(int id);
   void Drop(int id);
   void Trim();
@@ -85,7 +120,9 @@ class ThumbCache {
   UniqueDC memDc_;
   UniqueBrush frameBrush_;
   COLORREF frameBrushColour_ = CLR_INVALID;
-  int held_ = 0, made_ = 0;
+  int held_ = 0, made_ = 0, fromDisk_ = 0;
+  std::wstring cacheFolder_, folderPath_, bitsPath_;
+  ThumbCacheInfo disk_;
 };
 
 }  // namespace nv

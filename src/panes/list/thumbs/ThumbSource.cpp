@@ -1,8 +1,13 @@
 #include "panes/list/thumbs/ThumbSource.h"
 #include "platform/ComPtr.h"
+#include "platform/Scoped.h"
 #include "util/props/GdiplusSession.h"
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace nv {
 namespace {
@@ -54,6 +59,17 @@ class GdiplusSource final : public ThumbnailSource {
             DWORD& error) override {
     error = 0;
     if (!props::EnsureGdiplus()) return false;
+    // A decoder never sees what cannot be a picture: damaged and empty
+    // files can make it hang or crash.
+    {
+      UniqueFile f(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (!f) return false;
+      char head[64];
+      DWORD got = 0;
+      if (!::ReadFile(f.get(), head, sizeof head, &got, nullptr) || !HasImageSignature(std::string_view(head, got)))
+        return false;
+    }
     props::GdipImage image;
     if (GdipLoadImageFromFile(path.c_str(), image.put()) != Gdiplus::Ok || !image.get()) return false;
     UINT w = 0, h = 0;
@@ -102,6 +118,106 @@ class ChainedSource final : public ThumbnailSource {
 
 }  // namespace
 
+// One decoding thread and the job it works on; shared with the thread, so a
+// worker left behind keeps what it uses.
+struct TimeLimitedSource::Worker {
+  std::mutex mu;
+  std::condition_variable cv;
+  bool hasJob = false, done = false, quit = false;
+  std::wstring path;
+  int width = 0, height = 0, quality = 0;
+  ThumbPicture picture;
+  DWORD error = 0;
+  bool ok = false;
+  ThumbnailSource* inner = nullptr;
+
+  static void Run(std::shared_ptr<Worker> self) {
+    ComApartment com;  // the shell's thumbnail providers need one
+    std::unique_lock lock(self->mu);
+    for (;;) {
+      self->cv.wait(lock, [&] { return self->hasJob || self->quit; });
+      if (self->quit) return;
+      const std::wstring path = self->path;
+      const int w = self->width, h = self->height, q = self->quality;
+      lock.unlock();
+      ThumbPicture picture;
+      DWORD error = 0;
+      bool ok = false;
+      try {
+        ok = self->inner->Make(path, w, h, q, picture, error);
+      } catch (...) {
+        ok = false;
+      }
+      lock.lock();
+      self->picture = std::move(picture);
+      self->error = error;
+      self->ok = ok;
+      self->hasJob = false;
+      self->done = true;
+      self->cv.notify_all();
+    }
+  }
+};
+
+TimeLimitedSource::TimeLimitedSource(ThumbnailSource& inner, unsigned limitMs) : LimitMs(limitMs), inner_(inner) {}
+
+TimeLimitedSource::~TimeLimitedSource() {
+  if (!worker_) return;
+  std::lock_guard lock(worker_->mu);
+  worker_->quit = true;
+  worker_->cv.notify_all();
+}
+
+bool TimeLimitedSource::Make(const std::wstring& path, int width, int height, int quality, ThumbPicture& out,
+                             DWORD& error) {
+  error = 0;
+  props::EnsureGdiplus();  // started here, on the caller's thread, once
+  if (!worker_) {
+    worker_ = std::make_shared<Worker>();
+    worker_->inner = &inner_;
+    try {
+      std::thread(&Worker::Run, worker_).detach();
+    } catch (const std::system_error&) {
+      worker_.reset();
+      return inner_.Make(path, width, height, quality, out, error);
+    }
+  }
+  std::shared_ptr<Worker> w = worker_;
+  std::unique_lock lock(w->mu);
+  w->path = path;
+  w->width = width;
+  w->height = height;
+  w->quality = quality;
+  w->done = false;
+  w->hasJob = true;
+  w->cv.notify_all();
+  if (!w->cv.wait_for(lock, std::chrono::milliseconds(LimitMs), [&] { return w->done; })) {
+    // Overran: that thread ends when (if ever) its decode returns.
+    w->quit = true;
+    worker_.reset();
+    ++abandoned_;
+    return false;
+  }
+  error = w->error;
+  if (!w->ok) return false;
+  out = std::move(w->picture);
+  return true;
+}
+
+bool HasImageSignature(std::string_view head) {
+  if (head.size() < 16) return false;
+  auto starts = [&](std::string_view sig) { return head.substr(0, sig.size()) == sig; };
+  using namespace std::string_view_literals;
+  static constexpr std::string_view kSignatures[] = {
+      "BM"sv, "GIF87a"sv, "GIF89a"sv, "\xFF\xD8\xFF"sv, "\x89PNG\r\n\x1A\n"sv, "II*\0"sv, "MM\0*"sv,
+      "\0\0\1\0"sv, "\0\0\2\0"sv, "\xD7\xCD\xC6\x9A"sv, "\1\0\x09\0"sv, "\2\0\x09\0"sv,
+  };
+  for (std::string_view sig : kSignatures)
+    if (starts(sig)) return true;
+  // EMF: record type 1, then " EMF" at offset 40.
+  return head.size() >= 44 && starts("\1\0\0\0"sv) && head.substr(40, 4) == " EMF"sv;
+}
+
 ThumbnailSource& ShellThumbnails() {
   static ShellSource s;
   return s;
@@ -111,7 +227,8 @@ ThumbnailSource& GdiplusThumbnails() {
   return s;
 }
 ThumbnailSource& DefaultThumbnails() {
-  static ChainedSource s;
+  static ChainedSource chained;
+  static TimeLimitedSource s(chained, 3000);
   return s;
 }
 

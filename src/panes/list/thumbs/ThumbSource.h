@@ -4,7 +4,9 @@
 // cannot picture, an image file GDI+ can read is decoded and scaled here.
 #include "platform/Unique.h"
 #include "platform/Win.h"
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace nv {
 
@@ -25,11 +27,37 @@ class ThumbnailSource {
                     DWORD& error) = 0;
 };
 
+// Runs another source on a worker thread and waits for it at most
+// limitMs. A decoder that hangs on a damaged file (GDI+ under Wine can, on a
+// one-byte ".jpg") is left behind on its thread: the item gets no picture,
+// the window goes on, and the next picture is made on a fresh worker.
+class TimeLimitedSource final : public ThumbnailSource {
+ public:
+  TimeLimitedSource(ThumbnailSource& inner, unsigned limitMs);
+  ~TimeLimitedSource() override;
+  bool Make(const std::wstring& path, int width, int height, int quality, ThumbPicture& out,
+            DWORD& error) override;
+  unsigned LimitMs;
+  // Workers given up on because their decode overran the limit.
+  int AbandonedWorkers() const { return abandoned_; }
+
+ private:
+  struct Worker;
+  ThumbnailSource& inner_;
+  std::shared_ptr<Worker> worker_;
+  int abandoned_ = 0;
+};
+
+// True when the first bytes of a file are those of an image format GDI+
+// reads (BMP, GIF, JPEG, PNG, TIFF, icon, WMF, EMF). Files too short to be
+// any picture are refused before a decoder sees them.
+bool HasImageSignature(std::string_view head);
+
 // The shell's thumbnail of an item (IShellItemImageFactory).
 ThumbnailSource& ShellThumbnails();
 // An image file decoded with GDI+.
 ThumbnailSource& GdiplusThumbnails();
-// The shell first, then GDI+.
+// The shell first, then GDI+, on a worker with a time limit.
 ThumbnailSource& DefaultThumbnails();
 
 // The size a w x h picture takes inside a box, aspect ratio kept, never

@@ -1,5 +1,7 @@
 #include "panes/list/columns/TileInfo.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
 
 namespace nv {
 namespace {
@@ -57,6 +59,52 @@ TEST(TileInfo, DrivesAndServersByListType) {
   const int server = net.Add(kItemFolder, L"\\\\server");
   net.m.Store.Cells.Set(kColComments, server, L"Build machine");
   EXPECT_EQ(BuildTileInfo(net.ctx, server, true), L"Build machine");
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+TEST(TileInfo, PictureLinesOfAPhoto) {
+  using Values = std::map<std::wstring, std::wstring>;
+  struct Case { Values values; const wchar_t* lines; };
+  const Case cases[] = {
+      {{{L"cameramodel", L"NV-1"}, {L"focallength", L"35 mm"}, {L"fstop", L"f/2.8"}, {L"exposuretime", L"1/250 s"},
+        {L"isospeed", L"ISO 200"}, {L"exposureprog", L"Manual"}, {L"exposurebias", L"+0.3 EV"},
+        {L"datetaken", L"2024:05:06 07:08:09"}},
+       L"NV-1\r\n35 mm  f/2.8  1/250 s  ISO 200\r\nManual  +0.3 EV\r\n\u00A9 2024-05-06 07:08:09"},
+      // No exposure program: the third line starts with the bias.
+      {{{L"cameramodel", L"NV-1"}, {L"fstop", L"f/8"}, {L"exposurebias", L"0 EV"}}, L"NV-1\r\nf/8\r\n0 EV"},
+      {{}, L""},  // a picture that cannot be read
+      {{{L"datetaken", L"not a date"}, {L"cameramodel", L"  "}}, L""},
+  };
+  for (const Case& c : cases) {
+    const PhotoValueSource source = [&](const std::wstring& member) {
+      auto it = c.values.find(member);
+      return it == c.values.end() ? std::wstring() : it->second;
+    };
+    EXPECT_EQ(GetPictureDate(source, true, DateOptions{}), c.lines);
+  }
+  struct Ext { const wchar_t* name; bool photo; };
+  for (const Ext& e : {Ext{L"a.JPG", true}, Ext{L"b.nef", true}, Ext{L"c.png", false}, Ext{L"d.tif", true},
+                       Ext{L"e", false}, Ext{L"f.jp", false}, Ext{L"g.psd", true}})
+    EXPECT_EQ(IsPhotoFile(e.name), e.photo) << e.name;
+}
+
+TEST(TileInfo, PhotoLinesOnlyForPhotosInLargeTilesWhenAsked) {
+  TileFixture f(kListBrowse);
+  f.m.Path = L"C:\\nowhere\\";
+  const int png = f.Add(kItemFile, L"a.png");
+  const int nef = f.Add(kItemFile, L"b.nef");
+  auto lines = [&](int item, bool more, bool photo) {
+    const std::wstring t = BuildTileInfo(f.ctx, item, more, {}, photo);
+    return 1 + std::count(t.begin(), t.end(), L'\n');
+  };
+  EXPECT_EQ(lines(png, true, true), 2);
+  EXPECT_EQ(lines(nef, true, true), 2);   // unreadable: its empty lines are left out
+  EXPECT_EQ(lines(nef, false, true), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/Scoped.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
+#include "settings/AtomicFile.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 
@@ -71,11 +72,13 @@ class ThumbViewTest : public ::testing::Test {
     r.ItemSize = size;
     model.Store.Add(r, name);
   }
-  void ShowView(int view) {
+  void ShowView(int view, int image = 64, bool thumbsOnTiles = false) {
     ViewInputs in;
     in.nameColumnWidth = 120;
-    in.imageWidth = in.imageHeight = 64;
+    in.imageWidth = in.imageHeight = image;
     in.imageFrame = 1;
+    in.thumbsOnTiles = thumbsOnTiles;
+    in.tilesSmallSize = in.tilesLargeSize = image;
     painter->Layout.ApplyViewMetrics(LayoutList(view, in));
     painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
   }
@@ -145,6 +148,241 @@ TEST_F(ThumbViewTest, DetailsWithThumbnailsShowsThePictureBesideTheName) {
   const int cy = (name.top + name.bottom) / 2;
   EXPECT_TRUE(Near(Pixel(cx, cy), kPictures[1].colour)) << std::hex << Pixel(cx, cy);
   nvtest::SaveScreenshot(window_.get(), L"view_details_thumbnails");
+}
+
+TEST_F(ThumbViewTest, DamagedPicturesGetTheirIconWhileTheOthersArePictured) {
+  using testing_images::WritePicture;
+  ASSERT_TRUE(WritePicture(folder_ + L"\\photo.jpg", L"image/jpeg", 160, 100, RGB(240, 200, 0), RGB(0, 120, 200)));
+  ASSERT_TRUE(WritePicture(folder_ + L"\\photo.png", L"image/png", 90, 120, RGB(150, 30, 150), RGB(150, 30, 150)));
+  std::string jpeg;
+  ASSERT_EQ(ReadWholeFile(folder_ + L"\\photo.jpg", jpeg), 0u);
+  ASSERT_EQ(WriteFileAtomic(folder_ + L"\\one.jpg", "\xFF", 1), 0u);
+  ASSERT_EQ(WriteFileAtomic(folder_ + L"\\cut.jpg", jpeg.data(), std::min<std::size_t>(jpeg.size(), 40)), 0u);
+  model.Store.Clear();
+  Add(L"one.jpg", kItemFile, 1);
+  Add(L"photo.jpg", kItemFile, jpeg.size());
+  Add(L"cut.jpg", kItemFile, 40);
+  Add(L"photo.png", kItemFile, 100);
+  ShowView(kViewThumbs1);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) != 0 && State(1) != 0 && State(2) != 0 && State(3) != 0; }));
+  EXPECT_EQ(State(0), -1);
+  EXPECT_GT(State(1), 0);
+  EXPECT_EQ(State(2), -1);
+  EXPECT_GT(State(3), 0);
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  nvtest::SaveScreenshot(window_.get(), L"view_thumbnails_damaged");
+  const RECT box = painter->ImageBoxOf(1);
+  // The JPEG's two halves, left yellow and right blue.
+  EXPECT_TRUE(Near(Pixel(box.left + 12, (box.top + box.bottom) / 2), RGB(240, 200, 0)));
+  EXPECT_TRUE(Near(Pixel(box.right - 12, (box.top + box.bottom) / 2), RGB(0, 120, 200)));
+}
+
+TEST_F(ThumbViewTest, ThumbnailsMadeOnceComeBackFromTheCacheFilesInTheNextPane) {
+  struct Counting : ThumbnailSource {
+    int calls = 0;
+    bool Make(const std::wstring& path, int w, int h, int q, ThumbPicture& out, DWORD& error) override {
+      ++calls;
+      return GdiplusThumbnails().Make(path, w, h, q, out, error);
+    }
+  } first, second;
+  const std::wstring cacheDir = nvtest::ScratchDir() + L"\\thumbcache";
+  painter->ThumbCacheFolder = cacheDir;
+  painter->Thumbs().SetSource(&first);
+  ShowView(kViewThumbs1);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) > 0 && State(1) > 0 && State(2) > 0; }));
+  EXPECT_EQ(first.calls, 3);
+  EXPECT_TRUE(painter->ThumbCacheDirty);
+  g_thumbPainter = nullptr;
+  painter.reset();  // a closing pane writes its cache
+
+  for (ListItemRecord& r : model.Store.Items) r.ThumbState = 0;
+  painter = std::make_unique<ListPainter>(model, host);
+  g_thumbPainter = painter.get();
+  painter->ThumbCacheFolder = cacheDir;
+  painter->Thumbs().SetSource(&second);
+  ShowView(kViewThumbs1);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) > 0 && State(1) > 0 && State(2) > 0; }));
+  EXPECT_EQ(second.calls, 0);  // nothing is decoded again
+  EXPECT_EQ(painter->Thumbs().ReadFromDiskCount(), 3);
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  const RECT box = painter->ImageBoxOf(2);
+  EXPECT_TRUE(Near(Pixel((box.left + box.right) / 2, (box.top + box.bottom) / 2), kPictures[2].colour));
+}
+
+TEST_F(ThumbViewTest, BulkCreationMakesTheWholeListAheadOfPaintingAndStopsOnRequest) {
+  // Eight more pictures: most of the list lies below the window.
+  for (int i = 0; i < 8; ++i) {
+    const std::wstring name = L"more" + std::to_wstring(i) + L".bmp";
+    ASSERT_TRUE(testing_images::WriteSolidBmp(folder_ + L"\\" + name, 40, 30, RGB(20 * i, 100, 100)));
+    Add(name, kItemFile, 40 * 30 * 3 + 54);
+  }
+  ::SetWindowPos(window_.get(), nullptr, 0, 0, 260, 200, SWP_NOMOVE | SWP_NOZORDER);
+  struct Line { int kind; std::wstring text; bool stop; };
+  std::vector<Line> lines;
+  painter->ThumbStatus = [&](int kind, const std::wstring& text, bool stop) { lines.push_back({kind, text, stop}); };
+  painter->CreateAllThumbnails = true;
+  painter->Thumbs().Quality = 2;
+  ShowView(kViewThumbs1);
+  const int count = model.Store.Count, last = count - 1;
+  ASSERT_FALSE(painter->ImageBoxOf(last).top < painter->Layout.height);  // not shown
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(last) > 0; }));
+  nvtest::PumpUntilIdle();
+  for (int pos = 0; pos < count; ++pos) EXPECT_NE(State(pos), 0) << pos;
+  EXPECT_EQ(painter->Thumbs().MadeCount(), 11);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().kind, kThumbResult);
+  EXPECT_EQ(lines.back().text, L"11 thumbs created or updated (Crisp)");
+  EXPECT_FALSE(ListPainter::CreatingThumbs);
+
+  // Everything cached: a probe of two items ends quietly.
+  lines.clear();
+  EXPECT_EQ(painter->CreateThumbnails(false, 0, 2), 0);
+  EXPECT_TRUE(lines.empty());
+
+  // A stop request during a run: the made ones are told, no later pass starts.
+  struct Stopping : ThumbnailSource {
+    ListPainter* p = nullptr;
+    int calls = 0;
+    bool Make(const std::wstring& path, int w, int h, int q, ThumbPicture& out, DWORD& error) override {
+      if (++calls == 3) p->StopThumbs = true;  // as Escape does
+      return GdiplusThumbnails().Make(path, w, h, q, out, error);
+    }
+  } stopping;
+  stopping.p = painter.get();
+  painter->Thumbs().SetSource(&stopping);
+  for (ListItemRecord& r : model.Store.Items) r.ThumbState = 0;
+  painter->Thumbs().ResetCache();
+  EXPECT_EQ(painter->CreateThumbnails(false, 0, 0), 3);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().text, L"creating thumbs stopped");
+  EXPECT_TRUE(lines.back().stop);
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  EXPECT_FALSE(painter->ThumbTimerArmed());
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(stopping.calls, 3);
+}
+
+TEST_F(ThumbViewTest, TilesShowThumbnailsBesideTheirLines) {
+  model.Cols.Columns[kColSize].Visible = true;
+  model.Cols.Columns[kColModified].Visible = true;
+  ShowView(kViewLargeTiles, 72, true);
+  EXPECT_TRUE(painter->Layout.thumbsOnTiles);
+  EXPECT_EQ(painter->Layout.imageBorder, 2);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) > 0 && State(1) > 0 && State(2) > 0; }));
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  for (int pos = 0; pos < 3; ++pos) {
+    const RECT box = painter->ImageBoxOf(pos);
+    EXPECT_EQ(box.right - box.left, 72 + 4);
+    const COLORREF c = Pixel((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    EXPECT_TRUE(Near(c, kPictures[pos].colour)) << pos << " " << std::hex << c;
+  }
+  nvtest::SaveScreenshot(window_.get(), L"view_tiles_thumbnails");
+  // Without the setting tiles keep their icons and make no thumbnails.
+  for (ListItemRecord& r : model.Store.Items) r.ThumbState = 0;
+  ShowView(kViewLargeTiles, 72, false);
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(State(0), 0);
+  EXPECT_FALSE(painter->ThumbTimerArmed());
+}
+
+TEST_F(ThumbViewTest, AnIconInALargeBoxIsDrawnAtItsTrueSize) {
+  // A jumbo list whose one icon is a 256-pixel square of one colour.
+  UniqueImageList jumbo(::ImageList_Create(256, 256, ILC_COLOR32, 1, 1));
+  void* bits = nullptr;
+  UniqueBitmap square = MakeDibSection(256, 256, &bits);
+  for (int i = 0; i < 256 * 256; ++i) static_cast<std::uint32_t*>(bits)[i] = 0xFF1060D0;
+  ASSERT_EQ(::ImageList_Add(jumbo.get(), square.get(), nullptr), 0);
+  painter->JumboIcons = jumbo.get();
+  model.Store.Clear();
+  Add(L"missing.jpg", kItemFile, 10);  // no picture: its icon
+  ShowView(kViewThumbs1, 200);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) == -1; }));
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  nvtest::SaveScreenshot(window_.get(), L"view_thumbnails_jumbo_icon");
+  const RECT box = painter->ImageBoxOf(0);
+  const int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+  // min(256 / 2, 200 / 1.5) = 128 pixels, centred.
+  const COLORREF blue = RGB(0x10, 0x60, 0xD0);
+  EXPECT_TRUE(Near(Pixel(cx, cy), blue)) << std::hex << Pixel(cx, cy);
+  EXPECT_TRUE(Near(Pixel(cx - 60, cy - 60), blue));
+  EXPECT_TRUE(Near(Pixel(cx + 60, cy + 60), blue));
+  EXPECT_FALSE(Near(Pixel(cx + 70, cy), blue));
+  EXPECT_FALSE(Near(Pixel(cx, cy - 70), blue));
+  painter->JumboIcons = nullptr;
+}
+
+TEST_F(ThumbViewTest, DriveTilesShowHowFullEachDriveIs) {
+  model.Store.Clear();
+  model.ListType = kListDrives;
+  const int full = model.Cols.ColIndexById(kColFullPercent);
+  ASSERT_GE(full, 0);
+  const wchar_t* levels[] = {L"45.0 %", L"95.0 %"};
+  for (const wchar_t* level : levels) {
+    Add(std::wstring(1, static_cast<wchar_t>(L'C' + model.Store.Count)) + L":", kItemDrive, 0);
+    model.Store.Cells.Set(full, model.Store.Count - 1, level);
+  }
+  ShowView(kViewLargeTiles, 48);
+  nvtest::SaveScreenshot(window_.get(), L"view_tiles_drives");
+  // Each tile: a bar whose used part is in the fill colour, the rest the track.
+  for (int pos = 0; pos < 2; ++pos) {
+    const RECT box = painter->ImageBoxOf(pos);
+    const COLORREF fill = pos == 0 ? painter->Colors.markFill : painter->Colors.markFull;
+    int best = 0, bestTrack = 0;
+    for (int y = box.top; y < box.bottom + 20; ++y) {
+      int used = 0, track = 0;
+      for (int x = box.right; x < box.right + painter->Layout.itemWidth; ++x) {
+        const COLORREF c = Pixel(x, y);
+        used += Near(c, fill);
+        track += Near(c, painter->Colors.markTrack);
+      }
+      if (used > best) best = used, bestTrack = track;
+    }
+    ASSERT_GT(best, 10) << pos;
+    const double shown = static_cast<double>(best) / (best + bestTrack);
+    EXPECT_NEAR(shown, pos == 0 ? 0.45 : 0.95, 0.05) << pos;
+  }
+}
+
+TEST_F(ThumbViewTest, ASelectedThumbnailSitsInASelectedCell) {
+  ShowView(kViewThumbs1);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(0) > 0 && State(1) > 0; }));
+  model.Store.Items[model.Store.ItemAt(1)].Selected = 1;
+  painter->SelCount = 1;
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  nvtest::SaveScreenshot(window_.get(), L"view_thumbnails_selected");
+  const RECT box = painter->ImageBoxOf(1), other = painter->ImageBoxOf(0);
+  const int cy = (box.top + box.bottom) / 2;
+  // Above the picture, inside the cell: the selection (theme or plain fill);
+  // the unselected cell keeps the back colour there.
+  const COLORREF beside = Pixel((box.left + box.right) / 2, box.top - 2);
+  const COLORREF besideOther = Pixel((other.left + other.right) / 2, other.top - 2);
+  EXPECT_NE(beside, painter->Colors.back) << std::hex << beside;
+  EXPECT_EQ(besideOther, painter->Colors.back) << std::hex << besideOther;
+  EXPECT_TRUE(Near(Pixel((box.left + box.right) / 2, cy), kPictures[1].colour));  // the picture over it
+}
+
+TEST_F(ThumbViewTest, StatusCellsShowTheStorageProvidersStateAsAMark) {
+  // No cloud provider runs here: the states are put into the cells as the
+  // column refresh would.
+  const int status = model.Cols.ColIndexById(kColStatus);
+  model.Cols.Columns[status].Visible = true;
+  model.Store.Cells.Set(status, 0, L"1");
+  model.Store.Cells.Set(status, 1, L"11");  // no such state
+  model.Store.Cells.Set(status, 2, L"7");
+  struct Drawn { std::wstring key; int x, y, mode; };
+  std::vector<Drawn> drawn;
+  painter->DrawPoolImage = [&](const std::wstring& key, HDC, int x, int y, int mode) {
+    drawn.push_back({key, x, y, mode});
+  };
+  ShowView(kViewDetails);
+  ASSERT_EQ(drawn.size(), 2u);
+  const std::wstring small = ::GetSystemMetrics(SM_CXSMICON) < 20 && painter->Layout.rowHeight < 27 ? L"12" : L"";
+  EXPECT_EQ(drawn[0].key, L"as_cloud" + small);
+  EXPECT_EQ(drawn[1].key, L"as_error" + small);
+  const RECT cell = painter->Layout.CellRect(model.Cols, status, 2);
+  EXPECT_EQ(drawn[1].x, cell.left);
+  EXPECT_GE(drawn[1].y, cell.top);
+  EXPECT_LT(drawn[1].y, cell.bottom);
 }
 
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {

@@ -115,6 +115,57 @@ TEST(ThumbSource, GdiplusScalesImagesKeepingTheirShape) {
   }
 }
 
+TEST(ThumbSource, WhatCannotBeAPictureNeverReachesTheDecoder) {
+  using namespace std::string_view_literals;
+  struct Case { std::string_view head; bool image; };
+  const std::string pad(48, '\x20');
+  const Case cases[] = {
+      {"\xFF", false},                                    // the one-byte ".jpg"
+      {"\xFF\xD8\xFF\xE0"sv, false},                      // too short for any picture
+      {std::string_view("\xFF\xD8\xFF\xE0\0\x10JFIF\0\1\1\0\0\1", 18), true},
+      {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0"sv, true}, {"GIF89a..........."sv, true},
+      {"BM6\0\0\0\0\0\0\0""6\0\0\0(\0"sv, true},        {"II*\0\x08\0\0\0............"sv, true},
+      {"<html><body>hello</body></html>"sv, false},       {"\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"sv, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HasImageSignature(c.head), c.image) << c.head.size();
+  // A one-byte and a truncated ".jpg" give no picture and no error (GDI+
+  // under Wine can hang on them; it is never asked).
+  ThumbPicture pic;
+  DWORD error = 1;
+  EXPECT_FALSE(GdiplusThumbnails().Make(MakeFile(L"one.jpg", "\xFF"), 96, 96, 3, pic, error));
+  EXPECT_EQ(error, 0u);
+  EXPECT_FALSE(DefaultThumbnails().Make(MakeFile(L"cut.jpg", "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00"), 96,
+                                        96, 3, pic, error));
+}
+
+TEST(ThumbSource, ADecodeThatHangsIsGivenUpAndTheNextPictureIsMade) {
+  // Hangs on "stuck" files until released, pictures the others.
+  struct StuckSource : FakeSource {
+    UniqueHandle release{::CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    DWORD thread = 0;
+    bool Make(const std::wstring& path, int w, int h, int q, ThumbPicture& out, DWORD& error) override {
+      thread = ::GetCurrentThreadId();
+      if (path.find(L"stuck") != std::wstring::npos) ::WaitForSingleObject(release.get(), INFINITE);
+      return FakeSource::Make(path, w, h, q, out, error);
+    }
+  } inner;
+  TimeLimitedSource timed(inner, 200);
+  ThumbPicture pic;
+  DWORD error = 0;
+  ASSERT_TRUE(timed.Make(L"first.png", 8, 8, 3, pic, error));
+  EXPECT_EQ(pic.width, 8);
+  EXPECT_NE(inner.thread, ::GetCurrentThreadId());  // decoded on the worker
+  const DWORD firstWorker = inner.thread;
+  EXPECT_FALSE(timed.Make(L"stuck.jpg", 8, 8, 3, pic, error));
+  EXPECT_EQ(timed.AbandonedWorkers(), 1);
+  ThumbPicture next;
+  ASSERT_TRUE(timed.Make(L"next.png", 4, 4, 3, next, error));
+  EXPECT_EQ(next.width, 4);
+  EXPECT_NE(inner.thread, firstWorker);  // a fresh worker
+  ::SetEvent(inner.release.get());       // the stuck one may finish now
+  ::Sleep(50);
+}
+
 TEST(ThumbIcon, SizeByImageBox) {
   struct Case { int box; bool same; int kind, size; };
   const Case cases[] = {
