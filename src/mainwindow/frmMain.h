@@ -9,6 +9,7 @@
 #include "mainwindow/paneaccess/PaneSwitch.h"
 #include "mainwindow/panes/MainPanes.h"
 #include "mainwindow/panes/PaneBars.h"
+#include "mainwindow/tabs/TabDropRules.h"
 #include "mainwindow/title/TitleBar.h"
 #include "mainwindow/watch/PaneWatchers.h"
 #include "platform/Unique.h"
@@ -77,6 +78,8 @@ public:
   bool PreTranslate(const MSG& m);
   // Back (kKeyBack) or forward (kKeyForward) in the active pane's history.
   bool StepHistory(int key);
+  // Goes to an entry of the active pane's history (1-based index).
+  void GoToHistoryEntry(std::int32_t index);
   // Goes to a typed location in the active pane.
   bool GoLocation(const std::wstring& typed);
   // The pane's list, counts and free space into the status bar.
@@ -127,6 +130,17 @@ private:
   void TabCloseClick(int pane, int tab, bool& cancel) override;
   void TabRemoved(int pane, std::int32_t id, std::int32_t mode) override;
   void TabsReordered(int pane) override;
+  void TabDragMove(int pane) override;
+  void TabDragEnd(int pane, int tab, unsigned shift) override;
+  void TabBarDragOver(int pane, int tab, IDataObject* data, std::int32_t& effect, std::int32_t allowed, int button,
+                      unsigned shift, int state) override;
+  void TabBarDragDrop(int pane, int dropTab, int targetTab, IDataObject* data, std::int32_t& effect) override;
+  void TabBarMouseLeave(int pane, bool hoverEnd) override;
+  // A right click on a tab's icon: the location menu of the tab's location;
+  // false when the tab's kind leaves the click to the tab menu.
+  bool TabIconMenu(int pane, int tab);
+  // The other pane's tab bar when both panes are shown and point lies in it.
+  CTabLite* OtherTabBarAt(int pane, POINT& point);
   void CrumbNavigate(int pane, const std::wstring& path, int flags) override;
   void CrumbNavButton(int pane, int id) override;
   void TabClickAction(int pane, int button, int eventIndex, int tab);
@@ -161,6 +175,7 @@ private:
   std::array<std::unique_ptr<CrumbSink>, 2> crumbSinks_;
   std::unique_ptr<layout::LayoutHost> layoutHost_;
   layout::LayoutState layout_;
+  TabDropSession tabDrop_;  // data dragged over a tab bar
   std::unique_ptr<VisitHostImpl> visitHost_;
   std::unique_ptr<VisitRecorder> visits_;
   std::unique_ptr<WatchHostImpl> watchHost_;

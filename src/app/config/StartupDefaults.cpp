@@ -16,6 +16,7 @@
 #include "settings/ServerCache.h"
 #include "settings/TemplateSections.h"
 #include "app/startup/LoadPhase.h"
+#include "util/look/ColorTokens.h"
 #include "util/look/DarkLook.h"
 #include "controls/ux/Colors.h"
 #include "util/locations/TypedLocations.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr const wchar_t* S = L"Settings";
 constexpr const wchar_t* G = L"General";
 constexpr const wchar_t* F = L"Font";
+// Pane 1: white on blue, grey when inactive; pane 2: white on brown, grey.
+constexpr const wchar_t* kFactoryCrumbColours = L"FFFFFF,588FC6,FFFFFF,B1B6BC,FFFFFF,A97369,FFFFFF,BAB1AF";
 
 std::wstring Trim(const std::wstring& s) {
   size_t a = s.find_first_not_of(L" \t");
@@ -174,6 +177,11 @@ void CorrectColours() {
   if (SettingNumber(G, L"clrSelNoFocusBack", 0) == -1) SetSetting(G, L"clrSelNoFocusBack", 0xE6DBD0);
   c.thumbsBase = 0xF9F9F9;
   c.selNoFocusShade = ShadeColor(static_cast<Color>(SettingNumber(G, L"clrSelNoFocusBack", 0)), 90.0);
+  // Breadcrumb bars without colours of their own (both active colours 0)
+  // take the factory set.
+  if (settings::clrCrumbActiveBack[0] == 0 && settings::clrCrumbActiveText[0] == 0)
+    ParseColorList8(kFactoryCrumbColours, settings::clrCrumbActiveText, settings::clrCrumbActiveBack,
+                    settings::clrCrumbInactiveText, settings::clrCrumbInactiveBack);
 }
 
 bool OsAppsUseDarkTheme() {

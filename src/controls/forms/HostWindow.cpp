@@ -120,7 +120,15 @@ LRESULT HostWindow::Handle(UINT msg, WPARAM wp, LPARAM lp) {
                         y());
       return 0;
     case WM_MOUSEMOVE:
+      if (events_.mouseLeave && !trackingLeave_) {
+        TRACKMOUSEEVENT t{sizeof t, TME_LEAVE, hwnd, 0};
+        trackingLeave_ = ::TrackMouseEvent(&t) != FALSE;
+      }
       if (events_.mouseMove) events_.mouseMove(static_cast<unsigned>(wp), ShiftState(), x(), y());
+      return 0;
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      if (events_.mouseLeave) events_.mouseLeave();
       return 0;
     case WM_LBUTTONDBLCLK:
       if (events_.dblClick) events_.dblClick();

@@ -18,6 +18,7 @@ public:
     std::function<void(int button, unsigned shift, int x, int y)> mouseDown, mouseUp;
     std::function<void(unsigned buttons, unsigned shift, int x, int y)> mouseMove;
     std::function<void()> dblClick;
+    std::function<void()> mouseLeave;  // the mouse left the window (asked for on each entry)
     std::function<bool(UINT vk, unsigned shift)> keyDown;  // true: handled
     std::function<void(wchar_t)> keyPress;
     std::function<void()> gotFocus, lostFocus;
@@ -58,6 +59,7 @@ private:
   HGDIOBJ oldBitmap_ = nullptr;
   SIZE bufSize_{};
   bool dirty_ = true;
+  bool trackingLeave_ = false;
 };
 
 }  // namespace nv

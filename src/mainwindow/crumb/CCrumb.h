@@ -70,6 +70,15 @@ public:
   void SetPane(int p) { pane = p; }
   int GetPane() const { return pane; }
   void RedrawCrumbBar();
+  // One segment (segmentIndex >= 0) or navigation button (buttonIndex >= 0)
+  // painted over the bar; open: pressed or open; update: shown at once.
+  void PaintSegment(HDC dc, int segmentIndex, int buttonIndex, bool update, bool open);
+  // The same into the bar's picture on its own, shown at once.
+  void RepaintElement(int segmentIndex, int buttonIndex, bool open);
+  // The hot (hovered) segment or button; only what changed is repainted.
+  void SetHotElement(int segmentIndex, int buttonIndex);
+  // The enabled button or the visible segment at (x, y) of the host; -1 none.
+  void HitElement(int x, int y, int& segment, int& button) const;
   void QueryNavButtons();
   void SetNavButton(int id, const std::wstring& toolTip, bool enabled);
 
@@ -99,8 +108,12 @@ public:
   int locationIcon = -3;
   std::wstring locationIconKey;
   int PaintCount = 0;
+  int SingleElementPaintCount = 0;  // segments and buttons repainted alone
 
 private:
+  bool clearFirst_ = false;  // a lone repaint clears the element's area first
+  int pressedSegment_ = -1, pressedButton_ = -1;  // drawn pressed since the last left press
+  void ReleasePressedElement();
   void SplitPathSegments();
   void LayoutNavButtons();
   void CalcSegmentMetrics();

@@ -5,6 +5,7 @@
 #include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
 #include "mainwindow/crumb/CCrumb.h"
+#include "toolbar/smooth/SmoothDraw.h"
 #include "mainwindow/tabbar/BarColors.h"
 #include "mainwindow/tabbar/BarImages.h"
 #include "platform/Scoped.h"
@@ -71,6 +72,27 @@ void CCrumb::AttachCrumbBar(HostWindow* host, int size) {
   if (host_) {
     host_->SetBackColor(ToRgb(InterfaceColors().defaultBack));
     host_->events().paint = [this](HDC dc, const RECT&) { Paint(dc); };
+    // A pressed label or button is drawn pressed until the button is up again.
+    host_->events().mouseDown = [this](int button, unsigned, int x, int y) {
+      if (button != 1) return;
+      int segment = -1, navButton = -1;
+      HitElement(x, y, segment, navButton);
+      if (segment != -1 && segments[static_cast<size_t>(segment)].isArrow) segment = -1;
+      pressedSegment_ = segment;
+      pressedButton_ = navButton;
+      if (segment != -1 || navButton != -1) RepaintElement(segment, navButton, true);
+    };
+    host_->events().mouseMove = [this](unsigned buttons, unsigned, int x, int y) {
+      if (buttons == 0) ReleasePressedElement();
+      if (!hoverTracking || buttons != 0) return;
+      int segment = -1, button = -1;
+      HitElement(x, y, segment, button);
+      SetHotElement(segment, button);
+    };
+    host_->events().mouseLeave = [this] {
+      ReleasePressedElement();
+      SetHotElement(-1, -1);
+    };
     if (host_->hwnd()) toolTip_.Create(host_->hwnd(), 500, 0);
   }
   LayoutNavButtons();
@@ -336,21 +358,16 @@ constexpr NavGlyphRow kNavGlyphs[] = {{17, 4, 4, 5, 3, 3, 3, 3},   {23, 5, 5, 6,
                                       {28, 6, 6, 7, 5, 5, 4, 4},   {36, 6, 7, 8, 5, 6, 4, 5},
                                       {48, 8, 9, 10, 7, 8, 5, 6},  {INT_MAX, 10, 11, 12, 9, 10, 6, 7}};
 
+// GDI+ line caps: chevrons end square, so their tips and ends stay full;
+// the arrow shafts end flat at their given ends.
+constexpr int kFlatCaps = 0, kSquareCaps = 1;
+
 void Stroke(HDC dc, int x1, int y1, int x2, int y2, Color c) { Ux().FillRectXY(dc, x1, y1, x2, y2, c, false, 1); }
 
-// An anti-aliased chevron of size s at (px, py): two strokes through three
-// points; direction 0 right, 1 down, 2 left, 3 up.
+// An anti-aliased chevron of size s at (px, py) with square caps; direction
+// 0 right, 1 down, 2 left, 3 up.
 void SmoothChevron(HDC dc, int px, int py, int s, int direction, Color c, int alpha, float pen) {
-  int k = s / 2, d = s % 2;
-  POINT p[3];
-  switch (direction) {
-    case 1: p[0] = {px, py}; p[1] = {px + k, py + k}; p[2] = {px + s - d, py}; break;
-    case 2: p[0] = {px + k, py}; p[1] = {px, py + k}; p[2] = {px + k, py + s - d}; break;
-    case 3: p[0] = {px, py + k}; p[1] = {px + k, py}; p[2] = {px + s - d, py + k}; break;
-    default: p[0] = {px, py}; p[1] = {px + k, py + k}; p[2] = {px, py + s - d}; break;
-  }
-  Ux().DrawSmoothStroke(dc, p[0].x, p[0].y, p[1].x, p[1].y, c, pen, alpha);
-  Ux().DrawSmoothStroke(dc, p[1].x, p[1].y, p[2].x, p[2].y, c, pen, alpha);
+  DrawSmoothLine(dc, px, py, s, direction, ToRgb(c), alpha, pen, kSquareCaps, true);
 }
 
 }  // namespace
@@ -395,7 +412,8 @@ static void DrawNavGlyph(HDC dc, int id, int x, int y, Color c, int textHeight, 
   if (smooth && id >= 0 && id <= 3) {
     constexpr float kPen = 1.501f;
     const int s = 2 * h - 1;
-    auto stroke = [&](int x1, int y1, int x2, int y2) { Ux().DrawSmoothStroke(dc, x1, y1, x2, y2, c, kPen, 250); };
+    auto stroke = [&](int x1, int y1, int x2, int y2) { Ux().DrawSmoothStroke(dc, x1, y1, x2, y2, c, kPen, 250, kFlatCaps);
+    };
     int mh = static_cast<int>(std::nearbyint(y + h - 0.501)), mv = static_cast<int>(std::nearbyint(x + h - 0.501));
     switch (id) {
       case 0: SmoothChevron(dc, x, y, s, 2, c, 250, kPen); stroke(x + 1, mh, x + h + L + 1, mh); break;
@@ -463,18 +481,7 @@ void CCrumb::Paint(HDC dc) {
                   displayPath == SpecialNs(kSfNetwork);
     navButtons[2].disabled = atRoot || navButtons[2].disabled;
     navButtons[3].disabled = !showTrail;
-    for (int i = 0; i < 5 && navButtonCount > 0; ++i) {
-      const CrumbNavButton& b = navButtons[static_cast<size_t>(i)];
-      if (!b.visible) continue;
-      if (hotButton == i) {
-        Color hot = backColor;
-        CalcHotColor(textColor, hot);
-        RECT rc{b.left, b.top, b.right, b.bottom};
-        Ux().FillRectColor(dc, rc, hot);
-      }
-      DrawNavGlyph(dc, b.id, b.left + navPadX, b.top + navGlyphTop, b.disabled ? dimColor : textColor, textHeight,
-                   pathStyle == 2);
-    }
+    for (int i = 0; i < 5 && navButtonCount > 0; ++i) PaintSegment(dc, -1, i, false, false);
   }
   if (segmentCount == 0) return;
 
@@ -487,22 +494,41 @@ void CCrumb::Paint(HDC dc) {
                          CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
     }
   }
-  for (int i = firstVisible; i < segmentCount; ++i) {
+  for (int i = firstVisible; i < segmentCount; ++i)
+    PaintSegment(dc, i, -1, false, false);
+}
+
+// One segment (segmentIndex >= 0) or one navigation button (buttonIndex >=
+// 0) over what is already painted; open draws it pressed (one pixel right
+// and down, an arrow pointing down). update shows the result at once.
+void CCrumb::PaintSegment(HDC dc, int segmentIndex, int buttonIndex, bool update, bool open) {
+  const int shiftOpen = open ? 1 : 0;
+  if (buttonIndex >= 0 && buttonIndex < 5) {
+    const CrumbNavButton& b = navButtons[static_cast<size_t>(buttonIndex)];
+    if (!b.visible) return;
+    RECT rc{b.left, b.top, b.right, b.bottom};
+    Color back = backColor;
+    if (hotButton == buttonIndex) CalcHotColor(textColor, back);
+    if (hotButton == buttonIndex || clearFirst_) Ux().FillRectColor(dc, rc, back);
+    const int dx = hotButton == 4 ? 0 : shiftOpen;
+    DrawNavGlyph(dc, b.id, b.left + navPadX + dx, b.top + navGlyphTop + shiftOpen, b.disabled ? dimColor : textColor,
+                 textHeight, pathStyle == 2);
+  } else if (segmentIndex >= 0 && segmentIndex < segmentCount) {
+    const int i = segmentIndex;
     const CrumbSegment& s = segments[static_cast<size_t>(i)];
     Color text = textColor, back = backColor;
     bool hot = i == hotSegment || i == dropDownSegment;
-    if (hot) {
-      CalcHotColor(textColor, back);
-      RECT rc{s.left - scrollX, s.top, s.right - scrollX, s.bottom};
-      Ux().FillRectColor(dc, rc, back);
-    }
+    if (hot) CalcHotColor(textColor, back);
+    RECT area{s.left - scrollX, s.top, s.right - scrollX, s.bottom};
+    if (hot || clearFirst_) Ux().FillRectColor(dc, area, back);
     if (showTrail && i >= trailStart) text = dimColor;
     if (hot && std::abs(LumaOfColor(back) - LumaOfColor(text)) < 32)
       text = AdjustLightness(text, LumaOfColor(text) <= 128 ? 32 : -32);
-    int shift = i == menuOwner ? 1 : 0;
+    const bool opened = open || i == menuOwner;
+    int shift = opened ? 1 : 0;
     if (s.isArrow) {
       if (pathStyle == 0 || pathStyle == 2) {
-        int kind = i == menuOwner ? 1 : (scrollX > 0 && i == firstVisible) ? 2 : 0;
+        int kind = opened ? 1 : (scrollX > 0 && i == firstVisible) ? 2 : 0;
         int x = s.left - scrollX + arrowPad + shift, y = s.top + arrowTop + shift;
         if (pathStyle == 2) {
           static constexpr int kChevronDirection[] = {0, 1, 2};  // right, down (open), left (overflow)
@@ -522,7 +548,75 @@ void CCrumb::Paint(HDC dc) {
       RECT rc{s.left - scrollX + textPad + shift, textTop + shift, s.right - scrollX, textTop + shift + textHeight};
       ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rc, DT_SINGLELINE | DT_NOPREFIX);
     }
+    ::SetTextColor(dc, ToRgb(textColor));
+  } else {
+    return;
   }
+  if (update && host_ && host_->hwnd()) ::InvalidateRect(host_->hwnd(), nullptr, FALSE);
+}
+
+void CCrumb::ReleasePressedElement() {
+  if (pressedSegment_ == -1 && pressedButton_ == -1) return;
+  const int segment = pressedSegment_, navButton = pressedButton_;
+  pressedSegment_ = pressedButton_ = -1;
+  if (segment < segmentCount) RepaintElement(segment, navButton, false);
+}
+
+void CCrumb::HitElement(int x, int y, int& segment, int& button) const {
+  segment = button = -1;
+  for (int i = 0; i < navButtonCount && i < static_cast<int>(navButtons.size()); ++i) {
+    const CrumbNavButton& b = navButtons[static_cast<size_t>(i)];
+    if (b.visible && !b.disabled && x >= b.left && x < b.right && y >= b.top && y < b.bottom) {
+      button = i;
+      return;
+    }
+  }
+  if (y < 0 || y >= barRect.bottom) return;
+  const int count = std::min<int>(segmentCount, static_cast<int>(segments.size()));
+  for (int i = firstVisible; i < count; ++i) {
+    const CrumbSegment& s = segments[static_cast<size_t>(i)];
+    if (x >= s.left - scrollX && x < s.right - scrollX) {
+      segment = i;
+      return;
+    }
+  }
+}
+
+// A single element repainted into the bar's picture after its hover or
+// press state changed, and shown; the rest stays as painted.
+void CCrumb::RepaintElement(int segmentIndex, int buttonIndex, bool open) {
+  if (!host_ || !host_->hwnd() || barRect.right == 0) return;
+  HDC dc = host_->bufferDC();
+  CalcCrumbColors();
+  SelectCanvasFont(dc);
+  ::SetBkMode(dc, TRANSPARENT);
+  clearFirst_ = true;
+  PaintSegment(dc, segmentIndex, buttonIndex, false, open);
+  clearFirst_ = false;
+  ++SingleElementPaintCount;
+  RECT r{0, 0, barRect.right, barRect.bottom};
+  if (buttonIndex >= 0 && buttonIndex < 5) {
+    const CrumbNavButton& b = navButtons[static_cast<size_t>(buttonIndex)];
+    r = {b.left, b.top, b.right, b.bottom};
+  } else if (segmentIndex >= 0 && segmentIndex < segmentCount) {
+    const CrumbSegment& s = segments[static_cast<size_t>(segmentIndex)];
+    r = {s.left - scrollX, s.top, s.right - scrollX, s.bottom};
+  }
+  ::InvalidateRect(host_->hwnd(), &r, FALSE);
+  ::UpdateWindow(host_->hwnd());
+}
+
+// The element under the mouse becomes hot: the one that lost the hover and
+// the one that gained it are repainted alone.
+void CCrumb::SetHotElement(int segmentIndex, int buttonIndex) {
+  if (segmentIndex == hotSegment && buttonIndex == hotButton) return;
+  const int oldSegment = hotSegment, oldButton = hotButton;
+  hotSegment = segmentIndex;
+  hotButton = buttonIndex;
+  if (oldSegment != -1 && oldSegment != segmentIndex) RepaintElement(oldSegment, -1, false);
+  if (oldButton != -1 && oldButton != buttonIndex) RepaintElement(-1, oldButton, false);
+  if (segmentIndex != -1 && segmentIndex != oldSegment) RepaintElement(segmentIndex, -1, false);
+  if (buttonIndex != -1 && buttonIndex != oldButton) RepaintElement(-1, buttonIndex, false);
 }
 
 }  // namespace nv

@@ -151,9 +151,15 @@ bool frmMain::RunKey(MainKey key) {
 
 bool frmMain::StepHistory(int key) {
   if (!visits_) return false;
-  const int pane = ActivePane;
   const std::int32_t target = visits_->StepTarget(key);
   if (target <= 0) return false;
+  GoToHistoryEntry(target);
+  return true;
+}
+
+void frmMain::GoToHistoryEntry(std::int32_t target) {
+  const int pane = ActivePane;
+  if (!visits_ || target < 1 || target > visits_->Histories.Count(pane)) return;
   const std::wstring path = visits_->Histories.Entry(pane, target).path;
   visits_->InHistoryJump = true;
   nav_.tabs.historyMoving = nav_.selectMRUOnBrowse = true;  // the child come from is selected
@@ -165,7 +171,6 @@ bool frmMain::StepHistory(int key) {
   nav_.tabs.historyMoving = nav_.selectMRUOnBrowse = false;
   visits_->InHistoryJump = false;
   visits_->UpdateHistoryButtons();
-  return true;
 }
 
 // --- tab bar and breadcrumb events ---
@@ -225,7 +230,6 @@ void frmMain::TabClickAction(int pane, int button, int eventIndex, int tab) {
 }
 
 void frmMain::TabMouseUp(int pane, int button, unsigned shift, int tab, bool onIcon, bool onPlusButton) {
-  (void)onIcon;
   const CTarnList* list = panes_.List(pane);
   if (list && (list->FillBusy || list->RefreshBusyFlag)) return;
   if (button == 1) {
@@ -234,6 +238,7 @@ void frmMain::TabMouseUp(int pane, int button, unsigned shift, int tab, bool onI
       RunTabCommand(kCmdNewTab);
     }
   } else if (button == 2) {
+    if (onIcon && TabIconMenu(pane, tab)) return;
     ShowTabMenu(pane, shift);
   } else if (button == 4) {
     TabClickAction(pane, button, kEvTabMiddleClick, tab);
@@ -260,6 +265,7 @@ void frmMain::TabBarDblClick(int pane, int tab) {
 }
 
 void frmMain::TabBarMouseDown(int pane, bool& cancel) {
+  bars_.Tabs(ActivePane).ShowBarTooltip(L"");  // a press ends the tip
   const CTarnList* list = panes_.List(pane);
   if (StartupFinished && list && list->FillBusy) cancel = true;
 }

@@ -3,11 +3,25 @@
 // pane they came from to the one owner that handles both panes' bars.
 #include "mainwindow/crumb/CrumbTypes.h"
 #include "mainwindow/tabbar/TabLiteEvents.h"
+#include "platform/Win.h"
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace nv {
 
 class CCrumb;
+
+// The mouse position in screen pixels while a tab is dragged (GetCursorPos;
+// tests replace it, since synthetic input does not move the cursor).
+std::function<bool(POINT&)>& TabDragCursorPos();
+// Carries out items dropped onto a tab's location (copy, move, link or the
+// drop menu, by the drag cursor); true when it took them. Empty until a file
+// operation service installs it: until then a tab refuses dropped items.
+using TabItemsDropHandler = std::function<bool(int pane, const std::wstring& target,
+                                               const std::vector<std::wstring>& items, std::int32_t effect,
+                                               int cursor)>;
+TabItemsDropHandler& TabItemsDrop();
 
 // Pane indices are 0 and 1; tab indices 0-based, -1 none.
 class PaneBarOwner {
@@ -22,6 +36,17 @@ public:
   virtual void TabCloseClick(int pane, int tab, bool& cancel) = 0;
   virtual void TabRemoved(int pane, std::int32_t id, std::int32_t mode) = 0;
   virtual void TabsReordered(int pane) = 0;
+  // A tab of the pane's bar is being dragged / was released (tab: its index
+  // now; shift: the keys held at the release).
+  virtual void TabDragMove(int pane) = 0;
+  virtual void TabDragEnd(int pane, int tab, unsigned shift) = 0;
+  // Data dragged over the pane's bar (state 0 enter, 1 leave, 2 over; tab
+  // -1 = white space): effect in, what the bar proposes; out, what a drop does.
+  virtual void TabBarDragOver(int pane, int tab, IDataObject* data, std::int32_t& effect, std::int32_t allowed,
+                              int button, unsigned shift, int state) = 0;
+  virtual void TabBarDragDrop(int pane, int dropTab, int targetTab, IDataObject* data, std::int32_t& effect) = 0;
+  // The mouse left the bar (hoverEnd: it left the tabs for the white space).
+  virtual void TabBarMouseLeave(int pane, bool hoverEnd) = 0;
   // A breadcrumb location chosen; flags: 4 new tab, 8 other pane.
   virtual void CrumbNavigate(int pane, const std::wstring& path, int flags) = 0;
   virtual void CrumbNavButton(int pane, int id) = 0;
@@ -48,7 +73,20 @@ public:
   void TabCloseClick(std::int32_t& tab, bool& cancel) override { owner_.TabCloseClick(pane_, tab, cancel); }
   void TabRemoved(std::int32_t& id, std::int32_t& mode) override { owner_.TabRemoved(pane_, id, mode); }
   void TabsReordered() override { owner_.TabsReordered(pane_); }
-  void TabDragEnd(std::int32_t&, std::int16_t&) override { owner_.TabsReordered(pane_); }
+  void TabDragMove(std::int32_t&, std::int16_t&) override { owner_.TabDragMove(pane_); }
+  void TabBarMouseLeave() override { owner_.TabBarMouseLeave(pane_, false); }
+  void TabHoverEnd() override { owner_.TabBarMouseLeave(pane_, true); }
+  void TabDragOver(std::int32_t& tab, void* data, std::int32_t& effect, std::int32_t& allowed, std::int16_t& button,
+                   std::int16_t& shift, std::int16_t& state) override {
+    owner_.TabBarDragOver(pane_, tab, static_cast<IDataObject*>(data), effect, allowed, button,
+                          static_cast<unsigned>(shift), state);
+  }
+  void TabDrop(std::int32_t& tab, std::int32_t& dragOverTab, void* data, std::int32_t& effect) override {
+    owner_.TabBarDragDrop(pane_, tab, dragOverTab, static_cast<IDataObject*>(data), effect);
+  }
+  void TabDragEnd(std::int32_t& tab, std::int16_t& shift) override {
+    owner_.TabDragEnd(pane_, tab, static_cast<unsigned>(shift));
+  }
 
 private:
   PaneBarOwner& owner_;

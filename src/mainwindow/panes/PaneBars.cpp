@@ -1,5 +1,6 @@
 #include "mainwindow/panes/PaneBars.h"
 #include "mainwindow/tabbar/BarColors.h"
+#include "mainwindow/tabbar/TabDropMarker.h"
 #include "settings/keys/SettingVars.h"
 #include "controls/forms/Scale.h"
 
@@ -26,7 +27,8 @@ void PaneBars::Create(HWND parent, HFONT font) {
 void PaneBars::InitTabBar(int pane, HFONT font) {
   CTabLite& bar = TabBar[pane];
   bar.SetPane(pane + 1);  // the bars count panes from 1
-  bar.AttachTabBar(&tabHost[pane], kSmallIcon, nullptr, settings::TabBarBackColor);
+  tabDropMarker[pane] = CreateTabDropMarker(tabHost[pane].hwnd());
+  bar.AttachTabBar(&tabHost[pane], kSmallIcon, tabDropMarker[pane].get(), settings::TabBarBackColor);
   bar.ApplyBarFont(font);
   bar.SetTabFillColors(settings::ClrTabCurrentBack, settings::ClrTabOtherBack);
   bar.SetTabTextColors(settings::ClrTabCurrent, settings::ClrTabOther, false);
@@ -37,6 +39,8 @@ void PaneBars::InitTabBar(int pane, HFONT font) {
   bar.SetCaptionFormat(settings::TabCapCustom);
   bar.SetNewTabButtonVisible(true);
   bar.SetHotTrackingEnabled(true);
+  bar.SetDragHoverEnabled(true);
+  bar.SetAcceptDrops(true);
 }
 
 void PaneBars::InitCrumbBar(int pane, HFONT font) {

@@ -16,6 +16,7 @@ public:
   // Bars are destroyed before their host windows.
   std::array<HostWindow, 2> tabHost, crumbHost;
   HostWindow statusHost, statusIcon;
+  std::array<UniqueWindow, 2> tabDropMarker;  // children of tabHost, gone before them
   std::array<CTabLite, 2> TabBar;
   std::array<CCrumb, 2> Crumb;
   CStatusBar StatusBar;

@@ -52,8 +52,12 @@ void LoadTabsIntoBar(int pane, CTabLite& bar) {
       if (!tab.fields[f].empty()) bar.SetTabValue(f, index, tab.fields[f]);
   }
   const PaneSnapshot loaded = SnapshotFromLoadedTabs(pane);
-  for (size_t i = 0; i < loaded.tabs.size() && i < static_cast<size_t>(bar.TabCount()); ++i)
+  for (size_t i = 0; i < loaded.tabs.size() && i < static_cast<size_t>(bar.TabCount()); ++i) {
     if (!loaded.tabs[i].caption.empty()) bar.SetTabCaptionTemplate(static_cast<int>(i), loaded.tabs[i].caption);
+    for (int back = 0; back < 2; ++back)
+      if (!loaded.tabs[i].colorText[back].empty())
+        bar.SetTabColorHex(static_cast<int>(i), back == 1, loaded.tabs[i].colorText[back]);
+  }
   if (!loaded.mruOrder.empty()) bar.SetMRUOrder(loaded.mruOrder);
   bar.ActivateTab(std::max(0, model.active), false, false, true, false, false, true);
 }
@@ -73,7 +77,10 @@ TabListModel ModelOfBar(const CTabLite& bar) {
 
 PaneSnapshot SnapshotOfBar(int pane, const CTabLite& bar) {
   PaneSnapshot snap = SnapshotOf(pane, ModelOfBar(bar));
-  for (size_t i = 0; i < snap.tabs.size(); ++i) snap.tabs[i].caption = bar.GetTabCaptionTemplate(static_cast<int>(i));
+  for (size_t i = 0; i < snap.tabs.size(); ++i) {
+    snap.tabs[i].caption = bar.GetTabCaptionTemplate(static_cast<int>(i));
+    for (int back = 0; back < 2; ++back) snap.tabs[i].colorText[back] = bar.GetTabColorHex(static_cast<int>(i), back == 1);
+  }
   snap.mruOrder = bar.GetMRUOrder();
   return snap;
 }

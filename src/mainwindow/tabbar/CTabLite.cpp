@@ -26,6 +26,7 @@ CTabLite::~CTabLite() {
   for (const TabEntry& t : Tabs)
     if (t.IconHandle) icons.insert(t.IconHandle);
   for (HICON icon : icons) ::DestroyIcon(icon);
+  if (dropTarget_ && hWnd()) ::RevokeDragDrop(hWnd());
   if (host_) host_->events() = {};
 }
 
@@ -157,6 +158,23 @@ int CTabLite::InsertTab(const std::wstring& location, std::int32_t id, bool acti
     ShowBarTooltip(L"");
     PaintTabBar(true, false);
   }
+  return n;
+}
+
+int CTabLite::InsertTabCopy(const TabEntry& from, int position, bool activate, bool redraw) {
+  int n = InsertTab(from.Location, 0, false, false, -1, -1, false, 0);
+  TabEntry& t = Tabs[static_cast<size_t>(n)];
+  const std::int32_t id = t.ID;
+  t = from;
+  t.ID = id;
+  t.IconHandle = nullptr;  // owned by the other bar
+  if (t.IconIndex == -5 && t.IconSpec.empty()) t.IconIndex = 0;
+  if (position > -1 && position < n) n = MoveTab(n, position, false, false, false, true);
+  if (activate) {
+    PreviousTabID = GetTabID(-1);
+    ActiveTab = n;
+  }
+  if (redraw) PaintTabBar(true, false);
   return n;
 }
 

@@ -13,6 +13,7 @@
 #include "mainwindow/tabbar/BarToolTip.h"
 #include "mainwindow/tabbar/TabEntry.h"
 #include "mainwindow/tabbar/TabLiteEvents.h"
+#include "platform/ComPtr.h"
 #include "platform/Unique.h"
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,10 @@ public:
   void ReopenClosedTab(bool activate);
   int InsertTab(const std::wstring& location, std::int32_t id, bool activate, bool redraw, int cloneFrom,
                 int position, bool keepState, int iconIndex);
+  // A copy of a tab of another bar (location, name, colours, filter, data
+  // items, icon spec) under a new ID at position (-1 = at the end); returns
+  // its index. The copy does not take over the other bar's icon handle.
+  int InsertTabCopy(const TabEntry& from, int position, bool activate, bool redraw);
   int ShiftTab(int index, bool left, bool wrap, bool follows, std::int32_t target = kNoShiftTarget);
   void RemoveAllTabs();
   void SetMRUOrder(const std::wstring& order);
@@ -116,6 +121,7 @@ public:
   void SetHotTrackingEnabled(bool v) { HotTrackingEnabled = v; }
   bool GetHotTrackingEnabled() const { return HotTrackingEnabled; }
   void SetDragHoverEnabled(bool value);
+  // Data dragged from elsewhere is taken (an OLE drop target on the host).
   void SetAcceptDrops(bool value);
   void SetBarShown(bool value);
   bool GetBarShown() const { return BarShown; }
@@ -160,6 +166,22 @@ public:
   bool IsOverCloseButton(int tab, int x, int y) const;
   bool IsOverTabIcon(int tab, int x) const;
   bool IsDragging() const { return Dragging; }
+  // Tab dragging: whether a left press on a tab becomes a drag (more than
+  // 8 pixels sideways, or out of the bar vertically); the insertion index
+  // for x (the dragged tab goes before it; -1 none), which also places the
+  // marker; ending a drag without a move; the marker hidden.
+  bool IsDragThresholdPassed(int button, unsigned shift, int x, int y);
+  void GetTabDropPos(int x, bool excludeSelf, int& pos);
+  void CancelDrag();
+  void HideDropMarker();
+  bool IsDropMarkerShown() const;
+  // A screen point over this bar: the insertion index it names, marker shown.
+  void DropPosFromScreen(POINT screen, int& pos);
+  void ClearDragOverTab();
+  // Data dragged over the bar from elsewhere (state 0 enter, 1 leave, 2 over).
+  // effect: in, the effects the source allows; out, the proposed one.
+  void OnHostOLEDragOver(void* data, std::int32_t& effect, int button, unsigned shift, int x, int y, int state);
+  void OnHostOLEDragDrop(void* data, std::int32_t& effect, int button, unsigned shift, int x, int y);
   // Seams for tests (the real checks are the default): the left button
   // state, the foreground check and whether the cursor is over the host.
   std::function<bool()> IsLButtonDown;
@@ -175,6 +197,9 @@ public:
   // The bar keeps its own copy of the font; redraw: repaint when the row height changed.
   void ApplyBarFont(HFONT font, bool redraw = false);
   void PaintTabBar(bool forceLayout, bool force);
+  // One tab repainted and shown on its own; closeState 0 normal, 1 hot,
+  // 2 pressed; neighbourMode 1 hovered, -1 not hovered.
+  void PaintTabAlone(int index, int closeState, int neighbourMode);
   void RefreshTabBar(bool forceLayout);
 
   const std::vector<TabEntry>& TabList() const { return Tabs; }
@@ -191,6 +216,8 @@ public:
   bool OverCloseButton = false, OverTabIcon = false;
   int MouseDownX = 0, MouseDownY = 0;
   int DropPos = -1;
+  int DropMarkerX = -1;  // where the marker points (host pixels), -1 hidden
+  bool DragMovedTab = false;  // the last tab drag changed the order
   int ActiveTab = 0;
   std::int32_t PreviousTabID = -1;
   int ContextTab = -1, DragOverTab = -1, HotTab = -1, PressedTab = -1, LastClickTab = -1;
@@ -242,6 +269,7 @@ public:
   int LayoutWidth = 0, LayoutLastTab = 0;
   bool Activating = false;
   int PaintCount = 0;  // full paints done, for tests
+  int SingleTabPaintCount = 0;  // tabs repainted alone, for tests
 
 private:
   TabEntry& At(int index);
@@ -249,22 +277,25 @@ private:
   int ActiveOr(int index) const { return index == -1 ? ActiveTab : index; }
   void ReleaseIcon(int index);
   void RepaintTab(int index, bool alone);
+  void DragMove(unsigned shift, int x, int y);
+  void EndDrag(unsigned shift);
   HDC MeasureDC();
   void SelectBold(HDC dc, bool bold);
   int CloseButtonMinWidth(int tab) const;
 
   // painting
   void DrawBar(HDC dc);
-  void PaintTabs(HDC dc, int index, int closeState);
+  void PaintTabs(HDC dc, int index, int closeState, int neighbourMode);
+  void FrameClassicTab(HDC dc, int index);
   struct TabCrumbColors { Color activeBack, activeText, inactiveBack, inactiveText; };
   TabCrumbColors CrumbColorsOfPane() const;
   void OwnTabColors(const TabEntry& t, Color& back, Color& text) const;
   bool HighlightsActiveTab() const;
-  void PaintTabBack(HDC dc, int index, Color back, Color& captionColor);
+  void PaintTabBack(HDC dc, int index, Color back, Color& captionColor, int neighbourMode);
   void DrawThemedTab(HDC dc, const RECT& hit, const RECT& clip, int part, int state, Color fallback);
   bool HostAtLeftEdge() const;
   void PaintTabCaption(HDC dc, int index, const RECT& rc, Color textColor);
-  void DrawTabCorner(HDC dc, int index);
+  void DrawTabCorner(HDC dc, int index, int neighbourMode);
   void PaintTabButtons(HDC dc, bool tabList);
   void DrawPlusGlyph(HDC dc, int x, int y, bool hot);
   void DrawDropArrowGlyph(HDC dc, int x, int y, bool hot);
@@ -274,6 +305,7 @@ private:
   TabLiteEvents& Ev() { return events_ ? *events_ : noEvents_; }
   HostWindow* host_ = nullptr;
   HWND dropMarker_ = nullptr;
+  ComPtr<IDropTarget> dropTarget_;  // registered on the host while drops are accepted
   BarToolTip toolTip_;
   UniqueFont font_, boldFont_;
   UniqueDC measureDC_;

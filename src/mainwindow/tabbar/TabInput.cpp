@@ -97,7 +97,7 @@ void CTabLite::OnHostMouseDown(int button, unsigned shift, int x, int y) {
         Ev().TabBarMouseDown(b, false, no, no2);
         if (DoubleClicked) return;
         if (settings::TabXClose != 0 && OverCloseButton) {
-          PaintTabBar(false, false);  // the close button drawn pressed
+          PaintTabAlone(tab, 2, HighlightedTab == tab ? 1 : -1);  // the close button drawn pressed
           return;
         }
         if (tab != ActiveTab) ActivateTab(tab, true, true, true, true, false, false);
@@ -110,17 +110,26 @@ void CTabLite::OnHostMouseDown(int button, unsigned shift, int x, int y) {
   });
 }
 
-void CTabLite::OnHostMouseMove(int button, unsigned /*shift*/, int x, int y) {
+void CTabLite::OnHostMouseMove(int button, unsigned shift, int x, int y) {
   Quietly([&] {
+    if (Dragging && !(button & 1)) {
+      // The release went elsewhere (capture taken away): the drag is over.
+      CancelDrag();
+      ButtonDown = false;
+    }
     if (button & 1 || ButtonDown) {
+      LastClickTab = -1;
       if (NewTabButtonHot) {
         bool pressed = InRect(NewTabButton.TabRect, x, y);
         if (pressed != NewTabButtonPressed) {
           NewTabButtonPressed = pressed;
           PaintTabBar(false, false);
         }
+        return;
       }
-      LastClickTab = -1;
+      if (!DragArmed) return;
+      if (!Dragging) IsDragThresholdPassed(static_cast<int>(button & 1 ? 1 : button), shift, x, y);
+      else DragMove(shift, x, y);
       return;
     }
     bool foreground = IsAppForeground ? IsAppForeground() : true;
@@ -129,9 +138,10 @@ void CTabLite::OnHostMouseMove(int button, unsigned /*shift*/, int x, int y) {
     if (!IsMouseOverTabBar(x, y)) {
       if (HighlightedTab != -1) {
         if (h && ::GetCapture() == h) ::ReleaseCapture();
+        const int former = HighlightedTab;
         HighlightedTab = -1;
         Ev().TabBarMouseLeave();
-        PaintTabBar(false, false);
+        PaintTabAlone(former, 0, -1);
       }
       NewTabButtonHot = TabListButtonHot = false;
       HotTab = -1;
@@ -142,9 +152,10 @@ void CTabLite::OnHostMouseMove(int button, unsigned /*shift*/, int x, int y) {
     if (tab == -1) {
       if ((TabStyle != 1 || settings::TabXClose != 0) && HighlightedTab != -1) {
         if (h && ::GetCapture() == h) ::ReleaseCapture();
+        const int former = HighlightedTab;
         HighlightedTab = -1;
         HotTab = -1;
-        PaintTabBar(false, false);
+        PaintTabAlone(former, 0, -1);
       }
       bool newHot = NewTabButtonVisible && InRect(NewTabButton.TabRect, x, y);
       bool listHot = TabListButtonVisible && InRect(TabListButton.TabRect, x, y);
@@ -171,13 +182,16 @@ void CTabLite::OnHostMouseMove(int button, unsigned /*shift*/, int x, int y) {
       if (tab != LastClickTab) Ev().TabHover(t, overIcon, overClose, same);
       if (TabStyle != 1 || settings::TabXClose != 0) {
         if (HighlightedTab == -1 && h) ::SetCapture(h);
+        const int former = HighlightedTab;
         HighlightedTab = HotTab;
-        PaintTabBar(false, false);
+        // Only the two tabs whose hover changed are repainted.
+        if (former != -1 && former != HotTab) PaintTabAlone(former, 0, -1);
+        if (!(HotTab == ActiveTab && settings::TabXClose == 0)) PaintTabAlone(HotTab, overClose ? 1 : 0, 1);
       }
     } else if (settings::TabXClose != 0 && overClose != OverCloseButton) {
       std::int32_t t = HotTab;
       bool same = false;
-      PaintTabBar(false, false);
+      PaintTabAlone(HotTab, overClose ? 1 : 0, 1);
       Ev().TabHover(t, overIcon, overClose, same);
     }
     OverCloseButton = overClose;
@@ -189,9 +203,10 @@ void CTabLite::OnHostMouseUp(int button, unsigned shift, int x, int y) {
   Quietly([&] {
     ButtonDown = DragArmed = ClickConsumed = false;
     LastClickTab = TabFromX(x, false, 0, 0);
-    Dragging = false;
     std::int16_t b = static_cast<std::int16_t>(button), s = static_cast<std::int16_t>(shift);
-    if (button == 1 && shift == 0) {
+    if (Dragging) {
+      EndDrag(shift);  // the release is no click
+    } else if (button == 1 && shift == 0) {
       if (settings::TabXClose != 0 && OverCloseButton && !DoubleClicked && HotTab != -1) {
         if (!IsOverCloseButton(HotTab, x, y)) {
           HotTab = -1;

@@ -142,27 +142,45 @@ void CTabLite::DrawBar(HDC dc) {
   } else {
     FillBarBackground(dc, BarRect);
   }
-  auto frameTab = [&](const TabEntry& t) {
-    if (TabStyle != 1) return;
-    RECT rc = t.HitRect;
-    if (Dark()) {
-      Ux().FrameRectColor(dc, rc, LineColor);
-      Line(dc, rc.right - 1, rc.top, rc.right - 1, rc.bottom - 1, ShadeColor(LineColor, 35));
-    } else {
-      ::DrawEdge(dc, &rc, BDR_RAISEDINNER, BF_LEFT | BF_TOP | BF_RIGHT);
-    }
-  };
   for (int i = 0; i <= LastTabIndex; ++i) {
     if (i == ActiveTab) continue;
-    frameTab(Tabs[static_cast<size_t>(i)]);
-    PaintTabs(dc, i, 0);
+    FrameClassicTab(dc, i);
+    PaintTabs(dc, i, 0, 0);
   }
   if (ActiveTab >= 0 && ActiveTab <= LastTabIndex) {
-    frameTab(Tabs[static_cast<size_t>(ActiveTab)]);
-    PaintTabs(dc, ActiveTab, 0);
+    FrameClassicTab(dc, ActiveTab);
+    PaintTabs(dc, ActiveTab, 0, 0);
   }
   if (NewTabButtonVisible) PaintTabButtons(dc, false);
   if (TabListButtonVisible) PaintTabButtons(dc, true);
+}
+
+void CTabLite::FrameClassicTab(HDC dc, int index) {
+  if (TabStyle != 1) return;
+  RECT rc = Tabs[static_cast<size_t>(index)].HitRect;
+  if (Dark()) {
+    Ux().FrameRectColor(dc, rc, LineColor);
+    Line(dc, rc.right - 1, rc.top, rc.right - 1, rc.bottom - 1, ShadeColor(LineColor, 35));
+  } else {
+    ::DrawEdge(dc, &rc, BDR_RAISEDINNER, BF_LEFT | BF_TOP | BF_RIGHT);
+  }
+}
+
+// One tab repainted on its own into the bar's picture (its hover or close
+// button state changed) and shown; the rest of the bar stays as painted.
+void CTabLite::PaintTabAlone(int index, int closeState, int neighbourMode) {
+  if (index < 0 || index > LastTabIndex || !BarShown || !host_ || !host_->hwnd()) return;
+  HDC dc = host_->bufferDC();
+  ::SetBkMode(dc, TRANSPARENT);
+  FrameClassicTab(dc, index);
+  PaintTabs(dc, index, closeState, neighbourMode);
+  ++SingleTabPaintCount;
+  // The corner curves of the active tab reach a few pixels into the neighbours.
+  const TabEntry& t = Tabs[static_cast<size_t>(index)];
+  RECT r{std::min(t.TabRect.left, t.HitRect.left) - 8, std::min(t.TabRect.top, t.HitRect.top) - 3,
+         std::max(t.TabRect.right, t.HitRect.right) + 8, std::max(t.TabRect.bottom, t.HitRect.bottom) + 1};
+  ::InvalidateRect(host_->hwnd(), &r, FALSE);
+  ::UpdateWindow(host_->hwnd());
 }
 
 bool CTabLite::HighlightsActiveTab() const {
@@ -225,7 +243,7 @@ void CTabLite::DrawThemedTab(HDC dc, const RECT& hit, const RECT& clip, int part
 
 // Background of a tab in the themed and flat styles (0, 2, 3) and the
 // caption colour that goes with it.
-void CTabLite::PaintTabBack(HDC dc, int index, Color back, Color& captionColor) {
+void CTabLite::PaintTabBack(HDC dc, int index, Color back, Color& captionColor, int neighbourMode) {
   TabEntry& entry = Tabs[static_cast<size_t>(index)];
   const bool active = index == ActiveTab, highlighted = active && HighlightsActiveTab();
   const bool dark = Dark(), square = TabStyle == 0, flat = TabStyle != 0;
@@ -336,10 +354,15 @@ void CTabLite::PaintTabBack(HDC dc, int index, Color back, Color& captionColor) 
       else if (tint) Fill(dc, inner, TabTintColor);
     }
   } else {
+    // A tab repainted alone after losing the hover starts from the bar's back.
+    if (neighbourMode == -1) FillXY(dc, rc.left, rc.top, rc.right - 1, rc.bottom, BarBackColor);
     if (back == -1) {
       // Separators between plain tabs; none beside a tab with its own colour.
       int y1 = static_cast<int>(std::lround(rc.top + TabRowHeight / 4.0));
       int y2 = static_cast<int>(std::lround(rc.bottom - TabRowHeight / 4.0));
+      bool previousOwn = index > 0 && !Tabs[static_cast<size_t>(index - 1)].TabBackColorHex.empty();
+      if (neighbourMode == -1 && index > 0 && !previousOwn && !rightNeighbour)
+        Line(dc, rc.left, y1, rc.left, y2, LineColor);
       bool nextOwn = index < LastTabIndex && !Tabs[static_cast<size_t>(index + 1)].TabBackColorHex.empty();
       if (index != LastTabIndex && !nextOwn && !leftNeighbour) Line(dc, rc.right - 1, y1, rc.right - 1, y2, LineColor);
     }
@@ -355,7 +378,7 @@ void CTabLite::PaintTabBack(HDC dc, int index, Color back, Color& captionColor) 
   }
 }
 
-void CTabLite::PaintTabs(HDC dc, int index, int closeState) {
+void CTabLite::PaintTabs(HDC dc, int index, int closeState, int neighbourMode) {
   if (index < 0 || index > LastTabIndex) return;
   const TabEntry t = Tabs[static_cast<size_t>(index)];
   bool active = index == ActiveTab;
@@ -392,7 +415,7 @@ void CTabLite::PaintTabs(HDC dc, int index, int closeState) {
       FillXY(dc, tr.left + 1, tr.top + 1, tr.right - 2, tr.bottom - ClassicBaseInset, InactiveTabColor, back);
     }
   } else {
-    PaintTabBack(dc, index, back, captionColor);
+    PaintTabBack(dc, index, back, captionColor, neighbourMode);
   }
 
   // Icon and badges.
@@ -448,7 +471,7 @@ void CTabLite::PaintTabs(HDC dc, int index, int closeState) {
     Ux().DrawRoundFrame(dc, cx, y, size, size, ThemeColor(kBack[state], ColorRole::Back),
                         state == 0 ? textColor : static_cast<Color>(0xFFFFFF), state != 0, 255, radius);
   }
-  DrawTabCorner(dc, index);
+  DrawTabCorner(dc, index, neighbourMode);
 }
 
 void CTabLite::PaintTabCaption(HDC dc, int index, const RECT& R, Color /*textColor*/) {
@@ -546,8 +569,15 @@ void CTabLite::PaintTabCaption(HDC dc, int index, const RECT& R, Color /*textCol
   }
 }
 
-void CTabLite::DrawTabCorner(HDC dc, int index) {
-  if (TabStyle != 3 || index != ActiveTab) return;
+void CTabLite::DrawTabCorner(HDC dc, int index, int neighbourMode) {
+  if (TabStyle != 3 || ActiveTab < 0 || ActiveTab > LastTabIndex) return;
+  // A full paint draws both curves with the active tab; a lone repaint of a
+  // neighbour redraws only the curve that lies over it.
+  bool left = false, right = false;
+  if (neighbourMode == 0) left = right = index == ActiveTab;
+  else if (index == ActiveTab - 1) left = true;
+  else if (index == ActiveTab + 1) right = true;
+  if (!left && !right) return;
   const TabEntry& a = Tabs[static_cast<size_t>(ActiveTab)];
   COLORREF c = ::GetPixel(dc, a.TabRect.left + (a.TabRect.right - a.TabRect.left) / 2, a.TabRect.bottom - 1);
   if (c == CLR_INVALID) return;
@@ -565,8 +595,8 @@ void CTabLite::DrawTabCorner(HDC dc, int index) {
     std::wstring token = table.substr(pos, end - pos);
     pos = end + 1;
     double share = (100 - _wtoi(token.c_str())) * 0.01;
-    ::SetPixelV(dc, xLeft - column, y, Blend(c, ::GetPixel(dc, xLeft - column, y), share));
-    ::SetPixelV(dc, xRight + column, y, Blend(c, ::GetPixel(dc, xRight + column, y), share));
+    if (left) ::SetPixelV(dc, xLeft - column, y, Blend(c, ::GetPixel(dc, xLeft - column, y), share));
+    if (right) ::SetPixelV(dc, xRight + column, y, Blend(c, ::GetPixel(dc, xRight + column, y), share));
     if (token.find(L'|') != std::wstring::npos) {
       column = 0;
       ++y;

@@ -29,9 +29,10 @@ HICON LoadSpecIcon(const std::wstring& spec, int size) {
 
 }  // namespace
 
-void CTabLite::RepaintTab(int index, bool /*alone*/) {
-  // The whole bar is drawn off screen in one go; a single tab costs the same.
-  if (index >= 0 && index <= LastTabIndex) PaintTabBar(false, false);
+void CTabLite::RepaintTab(int index, bool alone) {
+  if (index < 0 || index > LastTabIndex) return;
+  if (alone) PaintTabAlone(index, 0, index == HighlightedTab ? 1 : -1);
+  else PaintTabBar(false, false);
 }
 
 void CTabLite::SetTabColorHex(int index, bool background, const std::wstring& hex) {
@@ -223,10 +224,6 @@ int CTabLite::GetTabWidthMin() const { return static_cast<int>(RoundHalfEven(Tab
 void CTabLite::SetDragHoverEnabled(bool value) {
   DragHoverMargin = value ? Scaled(5) : 0;
   DragHoverEnabled = value;
-}
-
-void CTabLite::SetAcceptDrops(bool value) {
-  if (HWND h = hWnd()) ::DragAcceptFiles(h, value ? TRUE : FALSE);
 }
 
 void CTabLite::SetBarShown(bool value) {

@@ -8,6 +8,9 @@
 #include "mainwindow/tabs/ApplyActiveTab.h"
 #include "mainwindow/tabs/TabClosing.h"
 #include "mainwindow/tabs/TabCommand.h"
+#include "mainwindow/tabs/TabHistoryMenu.h"
+#include "mainwindow/tabs/TabPrompts.h"
+#include "util/paths/PathPatterns.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
 #include "settings/tracking/SettingsChanges.h"
@@ -95,12 +98,52 @@ public:
       bar_.SetTabValue(kTabHome, pos, value);
     }
   }
-  std::optional<std::wstring> PromptTabName(const std::wstring&) override { return std::nullopt; }
-  std::optional<std::wstring> PromptTabColor(int, bool) override { return std::nullopt; }
-  std::optional<std::wstring> PromptRelocate(int) override { return std::nullopt; }
-  void RefreshTabIcon(int) override {}
+  std::optional<std::wstring> PromptTabName(const std::wstring& current) override {
+    return AskTabName(frame_.hwnd(), current);
+  }
+  std::optional<std::wstring> PromptTabColor(int pos, bool back) override {
+    auto entry = AskTabColor(frame_.hwnd(), bar_.GetTabColorHex(pos, back), back);
+    if (!entry) return entry;
+    bar_.SetTabColorHex(pos, back, *entry);  // as typed; empty = the default colour
+    bar_.RefreshTabBar(false);
+    return entry;
+  }
+  std::optional<std::wstring> PromptRelocate(int pos) override {
+    auto entry = AskTabLocation(frame_.hwnd(), bar_.GetTabLocation(pos));
+    if (!entry) return entry;
+    std::wstring pattern;
+    bool question = false, bars = false;
+    std::wstring folder = SplitPathPattern(*entry, pattern, question, bars);
+    if (folder.empty()) folder = *entry;
+    const bool active = pos == bar_.ActiveTabIndex();
+    if (active && !pattern.empty()) bar_.SetTabValue(kTabFilterText, pos, pattern);
+    bar_.SetTabLocation(pos, folder);
+    if (active) frame_.Navigating([&] { return frame_.nav_.doGoPath(ExpandLocation(folder)); });
+    else bar_.RefreshTabBar(true);
+    return entry;
+  }
+  // A name may carry an icon after "|": "Work|shell32.dll /4" or an image key.
+  void RefreshTabIcon(int pos) override {
+    const std::wstring name = bar_.GetTabCaptionTemplate(pos);
+    std::wstring spec;
+    if (const size_t bar = name.find(L'|'); bar != std::wstring::npos) {
+      spec = name.substr(bar + 1);
+      spec = spec.substr(0, spec.find(L'|'));
+    }
+    if (!spec.empty()) {
+      bar_.SetTabIcon(pos, true, true, spec);
+    } else if (bar_.GetTabIconIndex(pos) == -5) {
+      bar_.SetTabIcon(pos, false, false, L"");
+      bar_.SetTabIconIndex(pos, true, 0);
+    }
+  }
   void CopyTabLocation(int pos) override { CopyToClipboard(bar_.GetTabLocation(pos)); }
-  void ShowTabHistory(int) override {}
+  void ShowTabHistory(int id) override {
+    if (!frame_.visits_ || frame_.visits_->Histories.Count(pane_) == 0) return;
+    std::vector<PopupItem> items = HistoryMenuItems(frame_.visits_->Histories, pane_, id);
+    const int chosen = ShowPopupMenu(frame_.hwnd(), items);
+    if (chosen > 0) frame_.GoToHistoryEntry(chosen);
+  }
   void GoHome() override {
     const std::wstring home = bar_.GetTabValue(kTabHome, -1);
     if (!home.empty()) frame_.Navigating([&] { return frame_.nav_.doGoPath(home); });

@@ -153,7 +153,10 @@ short& Pointer() {
 
 void ApplyPointer(short shape) {
   Pointer() = shape;
-  LPCWSTR id = shape == kPointerHourglass ? IDC_WAIT : shape == kPointerArrowHourglass ? IDC_APPSTARTING : IDC_ARROW;
+  LPCWSTR id = shape == kPointerHourglass        ? IDC_WAIT
+               : shape == kPointerArrowHourglass ? IDC_APPSTARTING
+               : shape == kPointerMove           ? IDC_SIZEALL
+                                                 : IDC_ARROW;
   ::SetCursor(::LoadCursorW(nullptr, id));
 }
 }  // namespace

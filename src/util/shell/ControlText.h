@@ -67,7 +67,7 @@ void HtmlHelpShowDefault();
 void HtmlHelpShow(int context);
 
 // Application-wide pointer shapes.
-enum ScreenPointer : short { kPointerDefault = 0, kPointerHourglass = 11, kPointerArrowHourglass = 13 };
+enum ScreenPointer : short { kPointerDefault = 0, kPointerMove = 5, kPointerHourglass = 11, kPointerArrowHourglass = 13 };
 // Switches the pointer; returns whether it already had `shape`.
 bool SetScreenPointer(bool on, short shape);
 short CurrentScreenPointer();

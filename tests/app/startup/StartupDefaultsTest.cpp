@@ -6,6 +6,8 @@
 #include "app/access/AccessChecks.h"
 #include "app/config/SettingAccess.h"
 #include "controls/ux/Colors.h"
+#include "settings/keys/SettingVars.h"
+#include "util/look/ColorTokens.h"
 #include "settings/FontKeys.h"
 #include "settings/GeneralMoreVars.h"
 #include "settings/ServerCache.h"
@@ -258,4 +260,34 @@ TEST(StartupDefaults, ColoursTheConfigurationDidNotHold) {
   CorrectColours();
   EXPECT_EQ(general::clrLineNumText, 1);
   EXPECT_EQ(general::clrLineNumBack, 2);
+}
+
+TEST(StartupDefaults, BreadcrumbBarsWithoutColoursTakeTheFactorySet) {
+  for (int bar = 0; bar < 2; ++bar)
+    settings::clrCrumbActiveBack[bar] = settings::clrCrumbActiveText[bar] = settings::clrCrumbInactiveBack[bar] =
+        settings::clrCrumbInactiveText[bar] = 0;
+  CorrectColours();
+  // "RRGGBB" tokens land as 0x00BBGGRR: active text, active back, inactive text, inactive back.
+  EXPECT_EQ(settings::clrCrumbActiveText[0], 0xFFFFFF);
+  EXPECT_EQ(settings::clrCrumbActiveBack[0], 0xC68F58);
+  EXPECT_EQ(settings::clrCrumbInactiveBack[0], 0xBCB6B1);
+  EXPECT_EQ(settings::clrCrumbActiveBack[1], 0x6973A9);
+  EXPECT_EQ(settings::clrCrumbInactiveBack[1], 0xAFB1BA);
+  // A user's own colours stay.
+  settings::clrCrumbActiveBack[0] = 0x112233;
+  settings::clrCrumbInactiveBack[1] = 0x445566;
+  CorrectColours();
+  EXPECT_EQ(settings::clrCrumbActiveBack[0], 0x112233);
+  EXPECT_EQ(settings::clrCrumbInactiveBack[1], 0x445566);
+}
+
+TEST(ColorTokens, EmptyOrMissingTokensKeepTheColour) {
+  std::int32_t a[2] = {1, 2}, b[2] = {3, 4}, c[2] = {5, 6}, d[2] = {7, 8};
+  ParseColorList8(L",,,,,,,", a, b, c, d);
+  EXPECT_EQ(a[0], 1);
+  EXPECT_EQ(d[1], 8);
+  ParseColorList8(L"FF0000", a, b, c, d);
+  EXPECT_EQ(a[0], 0x0000FF);
+  EXPECT_EQ(b[0], 3);
+  EXPECT_EQ(a[1], 2);
 }

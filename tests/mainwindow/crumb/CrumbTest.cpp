@@ -2,6 +2,10 @@
 // navigation buttons; measuring, shortening and scrolling on a real host.
 #include "controls/forms/HostWindow.h"
 #include "controls/forms/Scale.h"
+#include "controls/ux/CUx.h"
+#include "controls/ux/Colors.h"
+#include "platform/Scoped.h"
+#include "platform/Unique.h"
 #include "mainwindow/crumb/CCrumb.h"
 #include "mainwindow/crumb/LocationMapping.h"
 #include "mainwindow/navigate/Aliases.h"
@@ -231,6 +235,90 @@ TEST_F(CrumbOnHost, NarrowBarsShortenLongCaptionsThenScroll) {
       << "a label is not left first while entries follow";
   nvtest::PumpUntilIdle();
   nvtest::SaveScreenshot(host->hwnd(), L"crumb-scrolled");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<COLORREF> Pixels(HDC dc, const RECT& r) {
+  std::vector<COLORREF> out;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) out.push_back(::GetPixel(dc, x, y));
+  return out;
+}
+
+// Hovering repaints only the element under the mouse, and leaving it brings
+// back exactly what the whole bar's paint drew.
+TEST_F(CrumbOnHost, HoverRepaintsOnlyTheElementUnderTheMouse) {
+  bar.SetHoverTracking(true);
+  bar.SetLocation(L"C:\\Windows\\System32", L"C:\\Windows\\System32", false);
+  nvtest::PumpUntilIdle();
+  RECT all{};
+  ::GetClientRect(host->hwnd(), &all);
+  const std::vector<COLORREF> plain = Pixels(host->bufferDC(), all);
+  const int paints = bar.PaintCount;
+  const nv::CrumbSegment& label = bar.segments[2];
+  const int x = (label.left + label.right) / 2, y = all.bottom / 2;
+  ::SendMessageW(host->hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  EXPECT_EQ(bar.hotSegment, 2);
+  EXPECT_EQ(bar.SingleElementPaintCount, 1);
+  EXPECT_EQ(::GetPixel(host->bufferDC(), label.left + 1, all.bottom - 2), nv::ToRgb(nv::AdjustLightness(0xFFFFFF, -12 * 100 / 255)))
+      << "the hot back";
+  EXPECT_EQ(::GetPixel(host->bufferDC(), bar.segments[0].left + 1, all.bottom - 2), RGB(255, 255, 255))
+      << "the other segments are left alone";
+  const RECT b{bar.navButtons[0].left, bar.navButtons[0].top, bar.navButtons[0].right, bar.navButtons[0].bottom};
+  ::SendMessageW(host->hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM((b.left + b.right) / 2, (b.top + b.bottom) / 2));
+  EXPECT_EQ(bar.hotSegment, -1);
+  EXPECT_EQ(bar.SingleElementPaintCount, bar.navButtons[0].disabled ? 2 : 3) << "the segment and the button";
+  ::SendMessageW(host->hwnd(), WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(bar.hotButton, -1);
+  EXPECT_EQ(bar.PaintCount, paints) << "no whole-bar paint for hovering";
+  EXPECT_TRUE(Pixels(host->bufferDC(), all) == plain) << "the elements look as the whole paint drew them";
+}
+
+// Chevrons end in square caps and arrow shafts end flat: a square cap
+// reaches half the pen width beyond the end point.
+TEST(CrumbStrokes, SquareCapsReachBeyondTheEndFlatOnesDoNot) {
+  nv::UniqueDC dc(::CreateCompatibleDC(nullptr));
+  nv::UniqueBitmap bmp(::CreateBitmap(40, 20, 1, 32, nullptr));
+  nv::SelectGuard keep(dc.get(), bmp.get());
+  for (int caps : {0, 1}) {
+    RECT all{0, 0, 40, 20};
+    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    nv::Ux().DrawSmoothStroke(dc.get(), 10, 10, 20, 10, 0, 4.0f, 255, caps);
+    const COLORREF beyond = ::GetPixel(dc.get(), 21, 10);
+    if (caps == 0) EXPECT_EQ(beyond, RGB(255, 255, 255)) << "flat";
+    else EXPECT_NE(beyond, RGB(255, 255, 255)) << "square";
+    EXPECT_NE(::GetPixel(dc.get(), 15, 10), RGB(255, 255, 255));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A press draws the label pressed (moved one pixel), alone; the next move
+// without the button draws it as before.
+TEST_F(CrumbOnHost, APressedLabelIsDrawnPressedUntilTheButtonIsUp) {
+  bar.SetHoverTracking(false);
+  bar.SetLocation(L"C:\\Windows\\System32", L"C:\\Windows\\System32", false);
+  nvtest::PumpUntilIdle();
+  RECT all{};
+  ::GetClientRect(host->hwnd(), &all);
+  const std::vector<COLORREF> plain = Pixels(host->bufferDC(), all);
+  int at = bar.segmentCount - 1;  // the last label ("System32")
+  while (at > 0 && bar.segments[static_cast<size_t>(at)].isArrow) --at;
+  const nv::CrumbSegment& label = bar.segments[static_cast<size_t>(at)];
+  ASSERT_FALSE(label.isArrow);
+  const int x = (label.left + label.right) / 2, y = all.bottom / 2;
+  ::SendMessageW(host->hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  EXPECT_EQ(bar.SingleElementPaintCount, 1);
+  EXPECT_FALSE(Pixels(host->bufferDC(), all) == plain) << "drawn pressed";
+  ::SendMessageW(host->hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  ::SendMessageW(host->hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  EXPECT_EQ(bar.SingleElementPaintCount, 2);
+  EXPECT_TRUE(Pixels(host->bufferDC(), all) == plain) << "drawn as before";
 }
 
 }  // namespace

@@ -115,3 +115,72 @@ TEST_F(TabPaint, PicturesOfBothPanes) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<COLORREF> Pixels(HDC dc, const RECT& r) {
+  std::vector<COLORREF> out;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) out.push_back(::GetPixel(dc, x, y));
+  return out;
+}
+
+// Hovering a tab repaints that tab alone (and the one that lost the hover);
+// once the mouse has left, every style shows what the whole paint drew.
+TEST_F(TabPaint, HoverRepaintsSingleTabsAndLeavesTheBarAsAWholePaintDrawsIt) {
+  bar->SetHotTrackingEnabled(true);
+  bar->IsCursorOverHost = [] { return true; };
+  bar->IsAppForeground = [] { return true; };
+  nv::settings::TabXClose = 0;
+  nv::settings::TabBarOptions[12] = 60;  // rounded corners in style 3
+  for (int style : {0, 2, 3}) {
+    bar->ApplyTabBarMetrics(style);
+    Paint(style);
+    nvtest::PumpUntilIdle();
+    RECT all{};
+    ::GetClientRect(host->hwnd(), &all);
+    const std::vector<COLORREF> plain = Pixels(host->bufferDC(), all);
+    const int paints = bar->PaintCount, singles = bar->SingleTabPaintCount;
+    const RECT t2 = bar->Tab(2).TabRect, t0 = bar->Tab(0).TabRect;
+    const COLORREF before = ::GetPixel(host->bufferDC(), t2.left + 6, t2.bottom - 4);
+    bar->OnHostMouseMove(0, 0, (t2.left + t2.right) / 2, 10);
+    EXPECT_EQ(bar->SingleTabPaintCount, singles + 1) << "style " << style;
+    EXPECT_NE(::GetPixel(host->bufferDC(), t2.left + 6, t2.bottom - 4), before) << "style " << style << ": hovered";
+    bar->OnHostMouseMove(0, 0, (t0.left + t0.right) / 2, 10);
+    EXPECT_EQ(bar->SingleTabPaintCount, singles + 3) << "style " << style << ": the old and the new hovered tab";
+    if (style == 3) nvtest::SaveScreenshot(host->hwnd(), L"tabbar-hover-style3");
+    bar->OnHostMouseMove(0, 0, 10, 200);  // off the bar
+    EXPECT_EQ(bar->HighlightedTab, -1);
+    EXPECT_EQ(bar->PaintCount, paints) << "style " << style << ": no whole-bar paint for hovering";
+    EXPECT_TRUE(Pixels(host->bufferDC(), all) == plain) << "style " << style;
+  }
+  nv::settings::TabBarOptions[12] = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The close button under the mouse is drawn hot (red back, white cross) and
+// pressed (purple back) by repainting its tab alone.
+TEST_F(TabPaint, CloseButtonShowsHotAndPressedStates) {
+  bar->SetHotTrackingEnabled(true);
+  bar->IsCursorOverHost = [] { return true; };
+  bar->IsAppForeground = [] { return true; };
+  bar->IsLButtonDown = [] { return true; };
+  nv::settings::TabXClose = 2;
+  Paint(2);
+  nvtest::PumpUntilIdle();
+  const RECT h = bar->Tab(0).HitRect;
+  const int x = h.right - bar->CloseButtonSize / 2 - 4, y = 6 + bar->CloseButtonSize / 2;
+  ASSERT_TRUE(bar->IsOverCloseButton(0, x, y));
+  // A point of the button's back away from the cross.
+  const int bx = h.right - bar->CloseButtonSize - 3 + 1, by = h.top + 3 + 1;
+  bar->OnHostMouseMove(0, 0, x, y);
+  EXPECT_EQ(::GetPixel(host->bufferDC(), bx, by), RGB(0xE0, 0x43, 0x43)) << "hot";
+  bar->OnHostMouseDown(1, 0, x, y);
+  EXPECT_EQ(::GetPixel(host->bufferDC(), bx, by), RGB(0xC0, 0x00, 0x80)) << "pressed";
+  nv::settings::TabXClose = 0;
+}
+
+}  // namespace
