@@ -224,6 +224,9 @@ class ListPainter {
   std::function<void(int kind, const std::wstring& text, bool stopIcon)> ThumbStatus;
   // Lets waiting messages run inside the passes (PeekMessage by default).
   std::function<void()> PumpMessages;
+  // While the view shows thumbnails: the picture file that stands for the
+  // folder at path in them; "" otherwise.
+  std::wstring GetFolderPictureSource(const std::wstring& path);
   // The image box of the item at a display position (frame included).
   RECT ImageBoxOf(int pos) const { return ImageBox(pos, -1); }
   bool FolderThumbs = false;        // folders get thumbnails too

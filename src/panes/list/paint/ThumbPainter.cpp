@@ -15,6 +15,7 @@
 #include "platform/Scoped.h"
 #include "util/props/ItemFacts.h"
 #include "util/props/SystemText.h"
+#include "util/paths/PathText.h"
 #include "util/text/Templates.h"
 #include <algorithm>
 #include <cmath>
@@ -56,8 +57,14 @@ ThumbCache& ListPainter::Thumbs() {
     thumbs_ = std::make_unique<ThumbCache>();
     thumbs_->SetCacheLocation(ThumbCacheFolder);
     thumbs_->Quality = std::clamp<int>(thumbs::ThumbsQuality, 0, 3);
+    thumbs_->FolderPictures = FolderPictureOptionsFromSettings();
   }
   return *thumbs_;
+}
+
+std::wstring ListPainter::GetFolderPictureSource(const std::wstring& path) {
+  if (!ShowsThumbnails(Layout.view, Layout.thumbsOnTiles)) return {};
+  return GetFolderThumbImage(MapSpecialRootPath(path), Thumbs().FolderPictures);
 }
 
 void ListPainter::WriteThumbCache() {

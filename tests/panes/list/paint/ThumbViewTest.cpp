@@ -573,6 +573,17 @@ TEST_F(ThumbViewTest, ItemsOnTheClipboardGetABarBesideTheirCell) {
   settings::ClipboardMarkersOptions[1] = saved;
 }
 
+TEST_F(ThumbViewTest, AFoldersPictureIsKnownWhileThumbnailsAreShown) {
+  const std::wstring album = folder_ + L"\\album";
+  ::CreateDirectoryW(album.c_str(), nullptr);
+  ASSERT_TRUE(testing_images::WriteSolidBmp(album + L"\\cover.jpg.bmp", 8, 8, RGB(1, 2, 3)));
+  ASSERT_TRUE(testing_images::WriteSolidBmp(album + L"\\folder.jpg", 8, 8, RGB(1, 2, 3)));
+  ShowView(kViewDetails);
+  EXPECT_EQ(painter->GetFolderPictureSource(album), L"");
+  ShowView(kViewThumbs1);
+  EXPECT_EQ(painter->GetFolderPictureSource(album), album + L"\\folder.jpg");
+}
+
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {
   struct FullDisk : ThumbnailSource {
     bool Make(const std::wstring&, int, int, int, ThumbPicture&, DWORD& error) override {
