@@ -310,12 +310,12 @@ void frmMain::WireNavigation() {
   nav_.fillList = [this](int pane, const ListFill& fill) {
     CTarnList* list = panes_.List(pane);
     if (!list) return false;
-    // The pane reads every kind of location through its folder reader; a
-    // folder view's sort order waits for the pane's sort texts.
+    // Drives, network, Recycle Bin and the other special lists have readers
+    // of their own; a folder view's sort order waits for the pane's sort texts.
     std::wstring topNames;
     bool ok = false;
     list->NoticeText.clear();
-    list->bBM(0, fill.real, fill.display, fill.flags, topNames, false, ok);
+    list->bBM(fill.listType, fill.real, fill.display, fill.flags, topNames, false, ok);
     return ok;
   };
   nav_.showMissing = [this](int pane, const std::wstring& display, const std::wstring& message) {
