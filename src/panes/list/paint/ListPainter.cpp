@@ -1,4 +1,5 @@
 #include "panes/list/paint/ListPainter.h"
+#include "util/shell/MessagePump.h"
 #include "app/ErrorReport.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/ux/CUx.h"
@@ -152,15 +153,7 @@ void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int timeBudget) {
       ~Clear() { b = false; }
     } clear{resizeGuard_};
     ::Sleep(1);
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        ::PostQuitMessage(static_cast<int>(msg.wParam));
-        break;
-      }
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
+    DispatchPending();
     PaintBody(flags, rowFirst, timeBudget);
     return;
   }

@@ -222,7 +222,7 @@ class ListPainter {
   // Progress (kThumbProgress) and result lines (kThumbResult; stopIcon for
   // "creating thumbs stopped") of the passes, for the status bar.
   std::function<void(int kind, const std::wstring& text, bool stopIcon)> ThumbStatus;
-  // Lets waiting messages run inside the passes (PeekMessage by default).
+  // Lets waiting messages run inside the passes (DispatchPending by default).
   std::function<void()> PumpMessages;
   // While the view shows thumbnails: the picture file that stands for the
   // folder at path in them; "" otherwise.
