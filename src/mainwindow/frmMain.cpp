@@ -105,6 +105,7 @@ bool frmMain::MainLoad() {
     LogTiming(L"Set Interface Font");
     statement = 3;
     LogTiming(L"Init Panes");
+    panes_.Setup.ownFont = font_.get();
     panes_.CreateListPanes(hwnd_.get());
     WireNavigation();
     WireWatching();
