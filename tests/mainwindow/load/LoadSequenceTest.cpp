@@ -193,7 +193,9 @@ TEST(MainLoad, CancelledShutdownChangesNothingAndARealOneSavesOnce) {
   ::PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);  // the window's quit request
 }
 
-TEST(MainLoad, TwoLocationsJoinedByBarsOpenOneInEachPaneTheFirstInTheActivePane) {
+// "A||B" puts A in pane 1 and B in pane 2 whichever pane is active; the
+// halves open once the window has started, each in its pane's current tab.
+TEST(MainLoad, TwoLocationsJoinedByBarsOpenTheFirstInPaneOneAndTheSecondInPaneTwo) {
   const std::wstring a = nvtest::ScratchDir() + L"\\left", b = nvtest::ScratchDir() + L"\\right";
   ::CreateDirectoryW(a.c_str(), nullptr);
   ::CreateDirectoryW(b.c_str(), nullptr);
@@ -203,11 +205,44 @@ TEST(MainLoad, TwoLocationsJoinedByBarsOpenOneInEachPaneTheFirstInTheActivePane)
     ActivePane = active;
     LoadRun run(a + L"||" + b);
     ASSERT_TRUE(run.created);
-    EXPECT_EQ(run.frame->Panes().List(active)->Path, a);
-    EXPECT_EQ(run.frame->Panes().List(1 - active)->Path, b);
-    EXPECT_EQ(run.frame->StartPath(), a);
+    frmMain& f = *run.frame;
+    EXPECT_EQ(f.Panes().List(0)->Path, a);
+    EXPECT_EQ(f.Panes().List(1)->Path, b);
+    EXPECT_EQ(f.TabBar(0).GetTabLocation(-1), a);
+    EXPECT_EQ(f.TabBar(1).GetTabLocation(-1), b);
+    EXPECT_EQ(PaneLocation[0], a);
+    EXPECT_EQ(PaneLocation[1], b);
+    EXPECT_EQ(ActivePane, active) << "the active pane stays active";
+    EXPECT_FALSE(PaneSetupInProgress);
+    EXPECT_EQ(f.StartPath(), active == 0 ? a : b) << "the tree starts at the active pane's half";
   }
   ActivePane = 0;
+}
+
+// A half that a restored tab of its pane already shows brings that tab to the
+// front; the tab that was in front keeps its own location.
+TEST(MainLoad, AHalfThatARestoredTabShowsActivatesThatTab) {
+  const std::wstring home = nvtest::ScratchDir() + L"\\home", a = nvtest::ScratchDir() + L"\\left",
+                     b = nvtest::ScratchDir() + L"\\right";
+  for (const std::wstring& d : {home, a, b}) ::CreateDirectoryW(d.c_str(), nullptr);
+  settings::MiniTree = 1;
+  ActivePane = 0;
+  PaneTabs[0] = {PaneTabRecord{}, PaneTabRecord{1, L"", home}, PaneTabRecord{2, L"", a}};
+  PaneTabCount[0] = 2;
+  PaneLastTab[0] = 0;
+  PaneTabMRU[0].clear();
+  LoadRun run(a + L"||" + b);
+  PaneTabs[0].clear();
+  PaneTabCount[0] = 0;
+  ASSERT_TRUE(run.created);
+  frmMain& f = *run.frame;
+  ASSERT_EQ(f.TabBar(0).TabCount(), 2);
+  EXPECT_EQ(f.TabBar(0).ActiveTabIndex(), 1);
+  EXPECT_EQ(f.TabBar(0).GetTabLocation(0), home);
+  EXPECT_EQ(f.Panes().List(0)->Path, a);
+  EXPECT_EQ(f.Panes().List(1)->Path, b);
+  // The active pane was not read for anything but its half.
+  EXPECT_EQ(IndexOf(run.names, L"List 1 Browse: " + home), run.names.size());
 }
 
 TEST(MainLoad, WithoutNetworkAtStartANetworkStartLocationWaitsAndThisPCOpens) {
