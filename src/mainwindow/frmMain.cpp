@@ -13,6 +13,7 @@
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/layout/ScreenUpdateLock.h"
 #include "mainwindow/load/SaveAll.h"
+#include "mainwindow/navigate/TabIcon.h"
 #include "mainwindow/panes/PaneTabStore.h"
 #include "mainwindow/title/TrayIcon.h"
 #include "toolbar/imgpool/ImgPoolCatalogue.h"
@@ -126,6 +127,7 @@ bool frmMain::MainLoad() {
     statement = 9;
     LogTiming(L"Init Tags");
     LogTiming(L"Tab Icons");
+    RefreshTabIcons();
     statement = 12;
     LogTiming(L"Custom Columns");
     statement = 13;
@@ -268,6 +270,16 @@ void frmMain::DecideStartPath() {
   nav_.startPathPending = given;
 }
 
+void frmMain::RefreshTabIcons() {
+  // Before the start nothing on the network is asked; each tab gets the
+  // icon of what it holds, the tabs in the background too.
+  for (int pane = 0; pane < 2; ++pane) {
+    NavTabs& tabs = *navTabs_[pane];
+    for (int i = 0; i < tabs.TabCount(); ++i)
+      tabs.SetIconIndex(i, UpdateTabIcon(tabs, i, L"", true, false));
+  }
+}
+
 void frmMain::LayoutAndShowWindow() {
   LogTiming(L"Layout Window");
   LayoutWindow(true);
@@ -310,6 +322,9 @@ void frmMain::SetActivePane(int pane) {
 void frmMain::WireNavigation() {
   nav_.tabs.panes = {navTabs_[0].get(), navTabs_[1].get()};
   nav_.tabs.startupComplete = false;
+  // Tabs restored from the pane file keep what they hold while the start
+  // browses them; a fresh pane's tab takes whatever the start shows.
+  for (int pane = 0; pane < 2; ++pane) nav_.startupTabMarker[pane] = PaneTabCount[pane];
   nav_.tabs.reuseTabs = settings::TabReuseTabs == 1;
   nav_.tabs.tabBinding = settings::TabBinding == 1;
   nav_.tabs.maxTabs = settings::MaxNumTabs;

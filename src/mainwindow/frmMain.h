@@ -97,6 +97,8 @@ private:
   // The load sequence: controls, panes, tree, start location, both panes.
   bool MainLoad();
   void DecideStartPath();
+  // The icons of every tab of both bars.
+  void RefreshTabIcons();
   // What opening a start location needs of the window (its own file).
   void WireStartLocations();
   // Opens the halves of a start location list, one in each pane.

@@ -136,6 +136,33 @@ TEST(MainLoad, MinimizedStartShowsNothingEarlyAndAMissingStartIsShownAsMissing) 
   general::WinState = 0;
 }
 
+// Tabs restored from the pane file keep what they hold at start-up: a missing
+// start location is shown as missing without taking over the tab, and every
+// restored tab has its icon.
+TEST(MainLoad, RestoredTabsKeepTheirLocationsAndGetTheirIcons) {
+  const std::wstring home = nvtest::ScratchDir() + L"\\kept", other = nvtest::ScratchDir() + L"\\kept2";
+  for (const std::wstring& d : {home, other}) ::CreateDirectoryW(d.c_str(), nullptr);
+  const std::wstring missing = nvtest::ScratchDir() + L"\\gone";
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  ActivePane = 0;
+  PaneTabs[0] = {PaneTabRecord{}, PaneTabRecord{1, L"", home}, PaneTabRecord{2, L"", other}};
+  PaneTabCount[0] = 2;
+  PaneLastTab[0] = 0;
+  PaneTabMRU[0].clear();
+  LoadRun run(missing);
+  PaneTabs[0].clear();
+  PaneTabCount[0] = 0;
+  ASSERT_TRUE(run.created);
+  frmMain& f = *run.frame;
+  ASSERT_EQ(f.TabBar(0).TabCount(), 2);
+  EXPECT_EQ(f.TabBar(0).GetTabLocation(0), home);
+  EXPECT_EQ(f.Panes().List(0)->Path, L"") << "nothing read for the missing location";
+  EXPECT_EQ(PaneLocation[0], missing);
+  EXPECT_EQ(f.TabBar(0).GetTabIconIndex(0), -1) << "the tab in front shows that its location is missing";
+  EXPECT_GT(f.TabBar(0).GetTabIconIndex(1), 0) << "a folder's icon";
+}
+
 TEST(MainLoad, AddressBarGoesToTheTypedLocationInThePaneThatHadTheFocus) {
   const std::wstring dir = nvtest::ScratchDir() + L"\\focus";
   ::CreateDirectoryW(dir.c_str(), nullptr);
