@@ -163,6 +163,29 @@ TEST(MainLoad, RestoredTabsKeepTheirLocationsAndGetTheirIcons) {
   EXPECT_GT(f.TabBar(0).GetTabIconIndex(1), 0) << "a folder's icon";
 }
 
+// Back at a folder, the breadcrumb bar shows the way down last taken from it
+// (with "CrumbDown").
+TEST(MainLoad, TheBreadcrumbShowsTheDeepestFolderVisitedBelow) {
+  const std::wstring top = nvtest::ScratchDir() + L"\\trail", mid = top + L"\\mid", deep = mid + L"\\deep";
+  for (const std::wstring& d : {top, mid, deep, top + L"\\side"}) ::CreateDirectoryW(d.c_str(), nullptr);
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  ActivePane = 0;
+  PaneLocation[0] = PaneLocation[1] = L"";
+  settings::CrumbDown = 1;
+  LoadRun run(top);
+  ASSERT_TRUE(run.created);
+  frmMain& f = *run.frame;
+  for (const std::wstring& go : {mid, deep}) ASSERT_TRUE(f.GoLocation(go));
+  EXPECT_EQ(f.Bars().Crumbs(0).TrailPath(), L"") << "nothing below the deepest folder";
+  ASSERT_TRUE(f.GoLocation(top));
+  EXPECT_EQ(f.Bars().Crumbs(0).TrailPath(), deep);
+  ASSERT_TRUE(f.GoLocation(top + L"\\side"));
+  ASSERT_TRUE(f.GoLocation(top));
+  EXPECT_EQ(f.Bars().Crumbs(0).TrailPath(), top + L"\\side") << "the last way down counts";
+  settings::CrumbDown = 0;
+}
+
 TEST(MainLoad, AddressBarGoesToTheTypedLocationInThePaneThatHadTheFocus) {
   const std::wstring dir = nvtest::ScratchDir() + L"\\focus";
   ::CreateDirectoryW(dir.c_str(), nullptr);
