@@ -104,6 +104,8 @@ private:
   // Opens the halves of a start location list, one in each pane.
   void OpenStartLocationHalves();
   int FindTabWithLocation(const std::wstring& location);
+  // An action between the two panes by its code (0: show or hide the second pane).
+  void OtherPaneAction(int code);
   void LayoutAndShowWindow();
   void WireNavigation();
   // What browsing and the pane switch reach in the window (its own file).

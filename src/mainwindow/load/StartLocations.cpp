@@ -63,6 +63,8 @@ void frmMain::OpenStartLocationHalves() {
       OpenStartLocation(pane2Path_, startExpand_, true);
       if (!dp_Pane(*switchHost_, paneFlags_, home, false)) SetActivePane(home);
       PaneSetupInProgress = nav_.paneSetupBusy = false;
+      // A second location for a hidden second pane shows that pane.
+      if (!layout_.settings.DP) OtherPaneAction(0);
     }
   }
   nav_.startPathPending = false;

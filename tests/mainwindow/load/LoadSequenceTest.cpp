@@ -250,9 +250,11 @@ TEST(MainLoad, TwoLocationsJoinedByBarsOpenTheFirstInPaneOneAndTheSecondInPaneTw
   ::CreateDirectoryW(a.c_str(), nullptr);
   ::CreateDirectoryW(b.c_str(), nullptr);
   settings::MiniTree = 1;
+  const bool dualPane = LayoutKeys.DP;
   for (int active : {0, 1}) {
     SCOPED_TRACE(active);
     ActivePane = active;
+    LayoutKeys.DP = active == 0;  // a hidden second pane is shown for its half
     LoadRun run(a + L"||" + b);
     ASSERT_TRUE(run.created);
     frmMain& f = *run.frame;
@@ -265,7 +267,11 @@ TEST(MainLoad, TwoLocationsJoinedByBarsOpenTheFirstInPaneOneAndTheSecondInPaneTw
     EXPECT_EQ(ActivePane, active) << "the active pane stays active";
     EXPECT_FALSE(PaneSetupInProgress);
     EXPECT_EQ(f.StartPath(), active == 0 ? a : b) << "the tree starts at the active pane's half";
+    EXPECT_TRUE(LayoutKeys.DP);
+    EXPECT_TRUE(::IsWindowVisible(f.Panes().List(0)->hWnd()));
+    EXPECT_TRUE(::IsWindowVisible(f.Panes().List(1)->hWnd()));
   }
+  LayoutKeys.DP = dualPane;
   ActivePane = 0;
 }
 
