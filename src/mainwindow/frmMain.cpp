@@ -160,6 +160,14 @@ bool frmMain::MainLoad() {
     // A list of start locations waits for its halves (after the start);
     // a pane without any tab location gets its half now.
     if (!startIsList_ || bars_.Tabs(ActivePane).GetTabLocation(-1).empty()) LoadPane(ActivePane, startPath_);
+    statement = 19;
+    if (startExpand_ && panes_.TreePane) {
+      LogTiming(L"Force Expand Start Path");
+      // Read again and opened, whatever the tree knew of it.
+      CTarnTree& tree = *panes_.TreePane;
+      tree.MarkSelNodeUnread();
+      tree.ExpandNode(true, tree.SelNodeId(), L"", true, false, true, false);
+    }
     statement = 20;
     LogTiming(L"Load Other Pane");
     PaneSetupInProgress = true;

@@ -12,6 +12,7 @@
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
 #include "util/paths/LocationTables.h"
+#include "util/paths/PathText.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -29,7 +30,7 @@ struct LoadRun {
 
   std::vector<std::wstring> messages;
 
-  explicit LoadRun(const std::wstring& location) {
+  explicit LoadRun(const std::wstring& location, bool expand = false) {
     // No modal box may wait for a click here.
     SetMessageBoxHook([this](const MessageBoxCall& c) -> std::optional<int> {
       messages.push_back(c.prompt);
@@ -39,6 +40,7 @@ struct LoadRun {
     AppClosing = MainWindowUnloaded = NoSaveOnExit = false;
     StartupCommandLine = {};
     StartupCommandLine.Location = location;
+    StartupCommandLine.ExpFlag = expand;
     StartupStepNames.clear();
     StartupTiming = std::make_unique<CTiming>();
     StartupTiming->Start();
@@ -184,6 +186,30 @@ TEST(MainLoad, TheBreadcrumbShowsTheDeepestFolderVisitedBelow) {
   ASSERT_TRUE(f.GoLocation(top));
   EXPECT_EQ(f.Bars().Crumbs(0).TrailPath(), top + L"\\side") << "the last way down counts";
   settings::CrumbDown = 0;
+}
+
+// "/exp" opens the start folder in the tree once the pane shows it.
+TEST(MainLoad, ExpandedStartOpensTheStartFolderInTheTree) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\expand";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  ::CreateDirectoryW((dir + L"\\child").c_str(), nullptr);
+  settings::MiniTree = 0;
+  general::LockTree = 0;
+  general::WinState = 0;
+  for (const bool expand : {false, true}) {
+    SCOPED_TRACE(expand);
+    LoadRun run(dir, expand);
+    ASSERT_TRUE(run.created);
+    const size_t at = IndexOf(run.names, L"Force Expand Start Path");
+    EXPECT_EQ(at < run.names.size(), expand);
+    if (!expand) continue;
+    EXPECT_GT(at, IndexOf(run.names, L"Load This Pane"));
+    EXPECT_LT(at, IndexOf(run.names, L"Load Other Pane"));
+    CTarnTree& tree = *run.frame->Panes().TreePane;
+    EXPECT_TRUE(IsSamePath(tree.CurrentLocation(), dir)) << tree.CurrentLocation();
+    EXPECT_TRUE(tree.NodeExpanded(tree.SelNodeId()));
+  }
+  settings::MiniTree = 1;
 }
 
 TEST(MainLoad, AddressBarGoesToTheTypedLocationInThePaneThatHadTheFocus) {
