@@ -1,6 +1,8 @@
 #include "app/startup/LoadPhase.h"
 #include "app/access/AccessChecks.h"
 #include "app/startup/LoadPhaseHost.h"
+#include "app/startup/LoadPhaseStartValues.h"
+#include "util/filetypes/FileTypeGroups.h"
 #include "controls/dialogs/MsgBoxTr.h"
 #include "lang/Translate.h"
 #include "app/config/FactoryDefaults.h"
@@ -100,16 +102,22 @@ void Phase0(bool& ok) {
   ChooseConfigFile();
   LogTiming(L"Load Settings");
   if (!LoSe()) return;
-  ScaledLineSpacing = settings::ListsLineSpacing * CurrentScreenFacts().scale;
+  const double scale = CurrentScreenFacts().scale;
+  ScaledLineSpacing = settings::ListsLineSpacing * scale;
+  DeriveToolbarZoom(general::ToolbarLarge, ToolbarMode, settings::ToolbarZoomFactors[0], scale);
   InitPortableDevices(PhaseHost().mainWindow);
   // A custom tags database (unless the administrator fixes one).
   if (!settings::TagDatCustom.empty() && FileTagDatPath.empty()) {
     TagsDbFile = ResolveStartupPath(settings::TagDatCustom, DataPath);
     TagsDbFileName = TagsDbFile.substr(TagsDbFile.find_last_of(L'\\') + 1);
   }
+  NetworkEnumOptions = {settings::ShowHiddenShares == 1, false, settings::ShowAllServers == 1};
+  TreeBrowseStartValues[0] = TreeBrowseStartValues[1] = 1;
   InitCommandInterpreter(settings::CustomCLI);
   InitCommandInterpreterArgs(settings::CustomCLIArgs);
+  InstallFileTypeGroupExtensions();
   LogTiming(L"Init Custom File Icons");
+  PreviewPaneColourSet = PreviewPaneColoursFor(general::clrPreviewPane);
   ok = true;
 }
 

@@ -4,6 +4,8 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/LoadPhase.h"
 #include "app/startup/LoadPhaseHost.h"
+#include "app/startup/LoadPhaseStartValues.h"
+#include "util/filetypes/FileTypeGroups.h"
 #include "util/paths/LocationTables.h"
 #include <utility>
 #include "app/access/AccessChecks.h"
@@ -200,4 +202,36 @@ TEST(LoadPhase, StartLocationOpensInANewTabAnExistingTabOrTheCurrentOne) {
   host = {};
   StartupCommandLine = {};
   settings::OpenStartPathInNewTab = 0;
+}
+
+TEST(LoadPhase, PreviewPaneTextFollowsTheBackgroundsGreyLevel) {
+  struct Case { Color setting, back, text; };
+  const Case cases[] = {
+      {0, kDefaultColor, kDefaultColor},                         // not set: the window colours stay
+      {RGB(10, 20, 30), RGB(10, 20, 30), RGB(206, 208, 210)},    // dark: 80 % toward white
+      {RGB(128, 128, 128), RGB(128, 128, 128), RGB(230, 230, 230)},  // grey level 128 counts as dark
+      {RGB(129, 129, 129), RGB(129, 129, 129), RGB(26, 26, 26)},     // light: 20 % of each channel
+      {RGB(255, 255, 255), RGB(255, 255, 255), RGB(51, 51, 51)},
+  };
+  for (const Case& c : cases) {
+    const PreviewPaneColours got = PreviewPaneColoursFor(c.setting);
+    EXPECT_EQ(got.back, c.back) << std::hex << c.setting;
+    EXPECT_EQ(got.text, c.text) << std::hex << c.setting;
+  }
+}
+
+TEST(LoadPhase, AutomaticToolbarSizeZoomsWithTheDisplayScale) {
+  struct Case { std::int16_t setting; double scale; std::int16_t mode; double zoom; };
+  const Case cases[] = {
+      {-1, 1.0, 1, 1.0},     {-1, 1.25, 1, 1.0},  {-1, 1.5, 1, 1.5},
+      {-1, 1.875, 1, 1.85},  // cut to steps of 0.05
+      {-1, 9.0, 1, 8.0},     {0, 2.0, 0, 0.7},    {2, 1.5, 2, 0.7},  // a fixed size keeps the zoom
+  };
+  for (const Case& c : cases) {
+    std::int16_t mode = 99;
+    double zoom = 0.7;
+    DeriveToolbarZoom(c.setting, mode, zoom, c.scale);
+    EXPECT_EQ(mode, c.mode) << c.setting << " " << c.scale;
+    EXPECT_NEAR(zoom, c.zoom, 1e-9) << c.setting << " " << c.scale;
+  }
 }
