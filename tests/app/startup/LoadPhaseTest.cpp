@@ -6,6 +6,9 @@
 #include "app/startup/LoadPhaseHost.h"
 #include "app/startup/LoadPhaseStartValues.h"
 #include "util/filetypes/FileTypeGroups.h"
+#include "util/text/NumberFormat.h"
+#include "app/config/FactoryDefaults.h"
+#include "app/util/MsgBox.h"
 #include "util/paths/LocationTables.h"
 #include <utility>
 #include "app/access/AccessChecks.h"
@@ -234,4 +237,36 @@ TEST(LoadPhase, AutomaticToolbarSizeZoomsWithTheDisplayScale) {
     EXPECT_EQ(mode, c.mode) << c.setting << " " << c.scale;
     EXPECT_NEAR(zoom, c.zoom, 1e-9) << c.setting << " " << c.scale;
   }
+}
+
+TEST(LoadPhase, LoadedSettingsReachTheValuesDerivedFromThem) {
+  AppPath = apptest::NewFolder(L"phase0derived");
+  DataPath = AppPath;
+  IniName = L"Norvanta";
+  StartMode = 0;
+  StartupCommandLine = {};
+  AppVerMajor = 2; AppVerMinor = 10; AppVerRevision = 5;
+  ResetAppVersionCache();
+  std::string ini = "; Norvanta configuration\r\n[General]\r\nLastVer=2.10.0005\r\nclrPreviewPane=1973770\r\n"
+                    "ToolbarLarge=-1\r\nToolbarZoom=0.7\r\n[Settings]\r\nShowHiddenShares=1\r\nShowAllServers=0\r\n"
+                    "TextPreviewCustomExtensions=qqq\r\n";
+  for (int i = 0; i < 20; ++i) ini += "K" + std::to_string(i) + "=1\r\n";
+  ini += "Pad=" + std::string(3000, 'x') + "\r\n";
+  apptest::WriteFile(AppPath + L"Norvanta.ini", ini);
+  TreeBrowseStartValues[0] = TreeBrowseStartValues[1] = 0;
+  apptest::BoxAnswers boxes;
+  bool ok = false;
+  IB(0, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(PreviewPaneColourSet.back, RGB(10, 30, 30));
+  EXPECT_EQ(PreviewPaneColourSet.text, RGB(206, 210, 210));
+  EXPECT_EQ(ToolbarMode, 1);
+  const double scale = CurrentScreenFacts().scale;
+  EXPECT_NEAR(settings::ToolbarZoomFactors[0], scale >= 1.5 ? ClampToStep(0.5, scale, 8.0, 0.05) : 1.0, 1e-9);
+  EXPECT_TRUE(NetworkEnumOptions.hiddenShares);
+  EXPECT_FALSE(NetworkEnumOptions.allServers);
+  EXPECT_EQ(TreeBrowseStartValues[0] + TreeBrowseStartValues[1], 2);
+  EXPECT_NE(FileTypeGroupExtensions()[kGroupText].find(L".txt."), std::wstring::npos);
+  EXPECT_NE(FileTypeGroupExtensions()[kGroupText].find(L".qqq"), std::wstring::npos);
+  ResetAppVersionCache();
 }
