@@ -2,6 +2,7 @@
 #include "app/access/AccessChecks.h"
 #include "app/startup/LoadPhaseHost.h"
 #include "app/startup/LoadPhaseStartValues.h"
+#include "app/startup/SystemMetrics.h"
 #include "util/filetypes/FileTypeGroups.h"
 #include "controls/dialogs/MsgBoxTr.h"
 #include "lang/Translate.h"
@@ -56,6 +57,7 @@ void CopyFolderFiles(const std::wstring& from, const std::wstring& to) {
 
 void Phase0(bool& ok) {
   std::srand(::GetTickCount());
+  InitSystemMetrics(PhaseHost().mainWindow);
   LogTiming(L"Init Language");
   // The rapid-access root of the special folders is named by its list type.
   if (SpecialFolders().size() <= kSfQuickRoot) SpecialFolders().resize(kSfQuickRoot + 1);
@@ -88,7 +90,7 @@ void Phase0(bool& ok) {
     DefaultFontSize = 9;
   } else {
     DefaultFontName = L"Tahoma";
-    DefaultFontName2 = ::GetSystemMetrics(SM_CXSCREEN) <= 1024 ? L"Tahoma" : L"Verdana";
+    DefaultFontName2 = Metrics().screenWidth <= 1024 ? L"Tahoma" : L"Verdana";
     DefaultFontSize = 8.25f;
   }
   // The lists the configuration fills start empty.
@@ -102,7 +104,7 @@ void Phase0(bool& ok) {
   ChooseConfigFile();
   LogTiming(L"Load Settings");
   if (!LoSe()) return;
-  const double scale = CurrentScreenFacts().scale;
+  const double scale = Metrics().dpiScale;
   ScaledLineSpacing = settings::ListsLineSpacing * scale;
   DeriveToolbarZoom(general::ToolbarLarge, ToolbarMode, settings::ToolbarZoomFactors[0], scale);
   InitPortableDevices(PhaseHost().mainWindow);

@@ -5,6 +5,7 @@
 #include "app/startup/LoadPhase.h"
 #include "app/startup/LoadPhaseHost.h"
 #include "app/startup/LoadPhaseStartValues.h"
+#include "app/startup/SystemMetrics.h"
 #include "util/filetypes/FileTypeGroups.h"
 #include "util/text/NumberFormat.h"
 #include "app/config/FactoryDefaults.h"
@@ -254,14 +255,18 @@ TEST(LoadPhase, LoadedSettingsReachTheValuesDerivedFromThem) {
   ini += "Pad=" + std::string(3000, 'x') + "\r\n";
   apptest::WriteFile(AppPath + L"Norvanta.ini", ini);
   TreeBrowseStartValues[0] = TreeBrowseStartValues[1] = 0;
+  Metrics().screenWidth = 0;
+  Metrics().doubleClickTime = 0;
   apptest::BoxAnswers boxes;
   bool ok = false;
   IB(0, ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(PreviewPaneColourSet.back, RGB(10, 30, 30));
   EXPECT_EQ(PreviewPaneColourSet.text, RGB(206, 210, 210));
+  EXPECT_EQ(Metrics().screenWidth, ::GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(Metrics().doubleClickTime, ::GetDoubleClickTime());
   EXPECT_EQ(ToolbarMode, 1);
-  const double scale = CurrentScreenFacts().scale;
+  const double scale = Metrics().dpiScale;
   EXPECT_NEAR(settings::ToolbarZoomFactors[0], scale >= 1.5 ? ClampToStep(0.5, scale, 8.0, 0.05) : 1.0, 1e-9);
   EXPECT_TRUE(NetworkEnumOptions.hiddenShares);
   EXPECT_FALSE(NetworkEnumOptions.allServers);
@@ -269,4 +274,32 @@ TEST(LoadPhase, LoadedSettingsReachTheValuesDerivedFromThem) {
   EXPECT_NE(FileTypeGroupExtensions()[kGroupText].find(L".txt."), std::wstring::npos);
   EXPECT_NE(FileTypeGroupExtensions()[kGroupText].find(L".qqq"), std::wstring::npos);
   ResetAppVersionCache();
+}
+
+TEST(LoadPhase, ScreenMetricsFollowTheWholeTwipsPerPixel) {
+  struct Dpi { int dpi, twips; float scale; double image; };
+  for (const Dpi& c : {Dpi{96, 15, 1.0f, 1.0}, {0, 15, 1.0f, 1.0}, {120, 12, 1.25f, 1.0}, {144, 10, 1.5f, 1.5},
+                       {168, 8, 1.875f, 1.5}, {192, 7, 1440.0f / 7 / 96, 2.0}, {288, 5, 3.0f, 3.0}}) {
+    EXPECT_EQ(TwipsPerPixelFor(c.dpi), c.twips) << c.dpi;
+    EXPECT_FLOAT_EQ(ScaleFromTwips(c.twips), c.scale) << c.dpi;
+    EXPECT_DOUBLE_EQ(ImageScaleFor(ScaleFromTwips(c.twips)), c.image) << c.dpi;
+  }
+  struct Size { double scale; int monitorHeight; long cx, cy; };
+  for (const Size& c : {Size{1.0, 1080, 1200, 800}, {1.0, 768, 1200, 728}, {1.25, 1200, 1500, 1000},
+                        {1.25, 1024, 1500, 910}}) {
+    const SIZE s = DefaultWindowSize(c.scale, c.monitorHeight);
+    EXPECT_EQ(s.cx, c.cx) << c.scale << " " << c.monitorHeight;
+    EXPECT_EQ(s.cy, c.cy) << c.scale << " " << c.monitorHeight;
+  }
+  struct Rows { int menu, work, fit, derived, height; };
+  for (const Rows& c : {Rows{19, 1040, 50, 23, 21}, {19, 400, 19, 13, 21}, {-2, 900, 47, 20, 22}}) {
+    int fit = 0, derived = 0, height = 0;
+    MenuRowsFor(c.menu, c.work, fit, derived, height);
+    EXPECT_EQ(fit, c.fit) << c.work;
+    EXPECT_EQ(derived, c.derived) << c.work;
+    EXPECT_EQ(height, c.height) << c.work;
+  }
+  EXPECT_EQ(ScrollBarSizeFrom(L"-255", 1.0), 17);
+  EXPECT_EQ(ScrollBarSizeFrom(L"-255", 1.5), 26);  // 25.5: halves go to the even neighbour
+  EXPECT_EQ(ScrollBarSizeFrom(L"-285", 1.0), 19);
 }
