@@ -6,6 +6,8 @@
 #include "util/filetypes/FileTypeGroups.h"
 #include "controls/dialogs/MsgBoxTr.h"
 #include "lang/Translate.h"
+#include "lang/TranslateInContext.h"
+#include "util/look/DarkLook.h"
 #include "app/config/FactoryDefaults.h"
 #include "settings/EnvironmentSettings.h"
 #include "settings/FilterPresets.h"
@@ -135,6 +137,11 @@ void Phase1(bool& ok, int& statement) {
   const LoadPhaseHost& host = PhaseHost();
   // Phase 0 ran before the main window existed.
   if (!PortableDeviceBrowsing.owner) PortableDeviceBrowsing.owner = host.mainWindow;
+  if (host.mainWindow) {
+    // Its keyboard cues always shown, and the dark or light look the settings ask for.
+    ShowKeyboardCues(host.mainWindow, true);
+    DSF(host.mainWindow, false, false);
+  }
   statement = 101;
   for (int pane = 0; pane < 2; ++pane) Call(host.ensurePaneTabs, pane);
   statement = 102;

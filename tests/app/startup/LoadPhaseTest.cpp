@@ -6,6 +6,8 @@
 #include "app/startup/LoadPhaseHost.h"
 #include "app/startup/LoadPhaseStartValues.h"
 #include "app/startup/SystemMetrics.h"
+#include "util/look/DarkLook.h"
+#include "platform/Unique.h"
 #include "util/filetypes/FileTypeGroups.h"
 #include "util/text/NumberFormat.h"
 #include "app/config/FactoryDefaults.h"
@@ -302,4 +304,24 @@ TEST(LoadPhase, ScreenMetricsFollowTheWholeTwipsPerPixel) {
   EXPECT_EQ(ScrollBarSizeFrom(L"-255", 1.0), 17);
   EXPECT_EQ(ScrollBarSizeFrom(L"-255", 1.5), 26);  // 25.5: halves go to the even neighbour
   EXPECT_EQ(ScrollBarSizeFrom(L"-285", 1.0), 19);
+}
+
+TEST(LoadPhase, TheMainWindowGetsTheLookOfTheMode) {
+  LoadPhaseHost& host = PhaseHost();
+  for (const int mode : {0, 1}) {
+    nv::UniqueWindow window(::CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                                              nullptr, nullptr));
+    HWND child = ::CreateWindowExW(0, L"BUTTON", L"&Go", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, window.get(), nullptr,
+                                   nullptr, nullptr);
+    host = {};
+    host.mainWindow = window.get();
+    Look().darkmode = mode ? +[] { return 1; } : +[] { return 0; };
+    bool ok = false;
+    IB(1, ok);
+    EXPECT_TRUE(ok);
+    COLORREF back = 0, text = 0;
+    EXPECT_EQ(LookColors(child, back, text), mode == 1) << mode;
+  }
+  ResetLookServices();
+  host = {};
 }
