@@ -1,8 +1,13 @@
 #include "app/startup/LoadPhase.h"
 #include "app/access/AccessChecks.h"
 #include "app/startup/LoadPhaseHost.h"
+#include "app/startup/LoadPhaseStartValues.h"
+#include "app/startup/SystemMetrics.h"
+#include "util/filetypes/FileTypeGroups.h"
 #include "controls/dialogs/MsgBoxTr.h"
 #include "lang/Translate.h"
+#include "lang/TranslateInContext.h"
+#include "util/look/DarkLook.h"
 #include "app/config/FactoryDefaults.h"
 #include "settings/EnvironmentSettings.h"
 #include "settings/FilterPresets.h"
@@ -54,6 +59,7 @@ void CopyFolderFiles(const std::wstring& from, const std::wstring& to) {
 
 void Phase0(bool& ok) {
   std::srand(::GetTickCount());
+  InitSystemMetrics(PhaseHost().mainWindow);
   LogTiming(L"Init Language");
   // The rapid-access root of the special folders is named by its list type.
   if (SpecialFolders().size() <= kSfQuickRoot) SpecialFolders().resize(kSfQuickRoot + 1);
@@ -86,7 +92,7 @@ void Phase0(bool& ok) {
     DefaultFontSize = 9;
   } else {
     DefaultFontName = L"Tahoma";
-    DefaultFontName2 = ::GetSystemMetrics(SM_CXSCREEN) <= 1024 ? L"Tahoma" : L"Verdana";
+    DefaultFontName2 = Metrics().screenWidth <= 1024 ? L"Tahoma" : L"Verdana";
     DefaultFontSize = 8.25f;
   }
   // The lists the configuration fills start empty.
@@ -100,16 +106,22 @@ void Phase0(bool& ok) {
   ChooseConfigFile();
   LogTiming(L"Load Settings");
   if (!LoSe()) return;
-  ScaledLineSpacing = settings::ListsLineSpacing * CurrentScreenFacts().scale;
+  const double scale = Metrics().dpiScale;
+  ScaledLineSpacing = settings::ListsLineSpacing * scale;
+  DeriveToolbarZoom(general::ToolbarLarge, ToolbarMode, settings::ToolbarZoomFactors[0], scale);
   InitPortableDevices(PhaseHost().mainWindow);
   // A custom tags database (unless the administrator fixes one).
   if (!settings::TagDatCustom.empty() && FileTagDatPath.empty()) {
     TagsDbFile = ResolveStartupPath(settings::TagDatCustom, DataPath);
     TagsDbFileName = TagsDbFile.substr(TagsDbFile.find_last_of(L'\\') + 1);
   }
+  NetworkEnumOptions = {settings::ShowHiddenShares == 1, false, settings::ShowAllServers == 1};
+  TreeBrowseStartValues[0] = TreeBrowseStartValues[1] = 1;
   InitCommandInterpreter(settings::CustomCLI);
   InitCommandInterpreterArgs(settings::CustomCLIArgs);
+  InstallFileTypeGroupExtensions();
   LogTiming(L"Init Custom File Icons");
+  PreviewPaneColourSet = PreviewPaneColoursFor(general::clrPreviewPane);
   ok = true;
 }
 
@@ -125,6 +137,11 @@ void Phase1(bool& ok, int& statement) {
   const LoadPhaseHost& host = PhaseHost();
   // Phase 0 ran before the main window existed.
   if (!PortableDeviceBrowsing.owner) PortableDeviceBrowsing.owner = host.mainWindow;
+  if (host.mainWindow) {
+    // Its keyboard cues always shown, and the dark or light look the settings ask for.
+    ShowKeyboardCues(host.mainWindow, true);
+    DSF(host.mainWindow, false, false);
+  }
   statement = 101;
   for (int pane = 0; pane < 2; ++pane) Call(host.ensurePaneTabs, pane);
   statement = 102;

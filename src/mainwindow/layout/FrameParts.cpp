@@ -4,6 +4,7 @@
 #include "settings/keys/SettingVars.h"
 #include "app/access/AccessChecks.h"
 #include "app/startup/AdminFile.h"
+#include "app/startup/LoadPhaseStartValues.h"
 #include "settings/GeneralMoreVars.h"
 #include "settings/UndoViewReportKeys.h"
 
@@ -32,6 +33,9 @@ FrameParts::FrameParts(HWND window, layout::LayoutSettings& settings, RawViewEng
   p.previewPaneShown = [this] { return settings_.ShowPreviewPane; };
   preview_ = std::make_unique<PreviewBox>(window, std::move(p));
   preview_->SetPreviewPage(infoPanel_->Page(kPagePreview));
+  // The colours the load derived from "clrPreviewPane".
+  if (PreviewPaneColourSet.back != kDefaultColor) preview_->boxBack = ToRgb(PreviewPaneColourSet.back);
+  if (PreviewPaneColourSet.text != kDefaultColor) preview_->boxFore = ToRgb(PreviewPaneColourSet.text);
 
   // The Raw View page: the canvas with its scroll bars, and the info box with
   // the status lines and the option check boxes.

@@ -4,6 +4,14 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/LoadPhase.h"
 #include "app/startup/LoadPhaseHost.h"
+#include "app/startup/LoadPhaseStartValues.h"
+#include "app/startup/SystemMetrics.h"
+#include "util/look/DarkLook.h"
+#include "platform/Unique.h"
+#include "util/filetypes/FileTypeGroups.h"
+#include "util/text/NumberFormat.h"
+#include "app/config/FactoryDefaults.h"
+#include "app/util/MsgBox.h"
 #include "util/paths/LocationTables.h"
 #include <utility>
 #include "app/access/AccessChecks.h"
@@ -200,4 +208,120 @@ TEST(LoadPhase, StartLocationOpensInANewTabAnExistingTabOrTheCurrentOne) {
   host = {};
   StartupCommandLine = {};
   settings::OpenStartPathInNewTab = 0;
+}
+
+TEST(LoadPhase, PreviewPaneTextFollowsTheBackgroundsGreyLevel) {
+  struct Case { Color setting, back, text; };
+  const Case cases[] = {
+      {0, kDefaultColor, kDefaultColor},                         // not set: the window colours stay
+      {RGB(10, 20, 30), RGB(10, 20, 30), RGB(206, 208, 210)},    // dark: 80 % toward white
+      {RGB(128, 128, 128), RGB(128, 128, 128), RGB(230, 230, 230)},  // grey level 128 counts as dark
+      {RGB(129, 129, 129), RGB(129, 129, 129), RGB(26, 26, 26)},     // light: 20 % of each channel
+      {RGB(255, 255, 255), RGB(255, 255, 255), RGB(51, 51, 51)},
+  };
+  for (const Case& c : cases) {
+    const PreviewPaneColours got = PreviewPaneColoursFor(c.setting);
+    EXPECT_EQ(got.back, c.back) << std::hex << c.setting;
+    EXPECT_EQ(got.text, c.text) << std::hex << c.setting;
+  }
+}
+
+TEST(LoadPhase, AutomaticToolbarSizeZoomsWithTheDisplayScale) {
+  struct Case { std::int16_t setting; double scale; std::int16_t mode; double zoom; };
+  const Case cases[] = {
+      {-1, 1.0, 1, 1.0},     {-1, 1.25, 1, 1.0},  {-1, 1.5, 1, 1.5},
+      {-1, 1.875, 1, 1.85},  // cut to steps of 0.05
+      {-1, 9.0, 1, 8.0},     {0, 2.0, 0, 0.7},    {2, 1.5, 2, 0.7},  // a fixed size keeps the zoom
+  };
+  for (const Case& c : cases) {
+    std::int16_t mode = 99;
+    double zoom = 0.7;
+    DeriveToolbarZoom(c.setting, mode, zoom, c.scale);
+    EXPECT_EQ(mode, c.mode) << c.setting << " " << c.scale;
+    EXPECT_NEAR(zoom, c.zoom, 1e-9) << c.setting << " " << c.scale;
+  }
+}
+
+TEST(LoadPhase, LoadedSettingsReachTheValuesDerivedFromThem) {
+  AppPath = apptest::NewFolder(L"phase0derived");
+  DataPath = AppPath;
+  IniName = L"Norvanta";
+  StartMode = 0;
+  StartupCommandLine = {};
+  AppVerMajor = 2; AppVerMinor = 10; AppVerRevision = 5;
+  ResetAppVersionCache();
+  std::string ini = "; Norvanta configuration\r\n[General]\r\nLastVer=2.10.0005\r\nclrPreviewPane=1973770\r\n"
+                    "ToolbarLarge=-1\r\nToolbarZoom=0.7\r\n[Settings]\r\nShowHiddenShares=1\r\nShowAllServers=0\r\n"
+                    "TextPreviewCustomExtensions=qqq\r\n";
+  for (int i = 0; i < 20; ++i) ini += "K" + std::to_string(i) + "=1\r\n";
+  ini += "Pad=" + std::string(3000, 'x') + "\r\n";
+  apptest::WriteFile(AppPath + L"Norvanta.ini", ini);
+  TreeBrowseStartValues[0] = TreeBrowseStartValues[1] = 0;
+  Metrics().screenWidth = 0;
+  Metrics().doubleClickTime = 0;
+  apptest::BoxAnswers boxes;
+  bool ok = false;
+  IB(0, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(PreviewPaneColourSet.back, RGB(10, 30, 30));
+  EXPECT_EQ(PreviewPaneColourSet.text, RGB(206, 210, 210));
+  EXPECT_EQ(Metrics().screenWidth, ::GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(Metrics().doubleClickTime, ::GetDoubleClickTime());
+  EXPECT_EQ(ToolbarMode, 1);
+  const double scale = Metrics().dpiScale;
+  EXPECT_NEAR(settings::ToolbarZoomFactors[0], scale >= 1.5 ? ClampToStep(0.5, scale, 8.0, 0.05) : 1.0, 1e-9);
+  EXPECT_TRUE(NetworkEnumOptions.hiddenShares);
+  EXPECT_FALSE(NetworkEnumOptions.allServers);
+  EXPECT_EQ(TreeBrowseStartValues[0] + TreeBrowseStartValues[1], 2);
+  EXPECT_NE(FileTypeGroupExtensions()[kGroupText].find(L".txt."), std::wstring::npos);
+  EXPECT_NE(FileTypeGroupExtensions()[kGroupText].find(L".qqq"), std::wstring::npos);
+  ResetAppVersionCache();
+}
+
+TEST(LoadPhase, ScreenMetricsFollowTheWholeTwipsPerPixel) {
+  struct Dpi { int dpi, twips; float scale; double image; };
+  for (const Dpi& c : {Dpi{96, 15, 1.0f, 1.0}, {0, 15, 1.0f, 1.0}, {120, 12, 1.25f, 1.0}, {144, 10, 1.5f, 1.5},
+                       {168, 8, 1.875f, 1.5}, {192, 7, 1440.0f / 7 / 96, 2.0}, {288, 5, 3.0f, 3.0}}) {
+    EXPECT_EQ(TwipsPerPixelFor(c.dpi), c.twips) << c.dpi;
+    EXPECT_FLOAT_EQ(ScaleFromTwips(c.twips), c.scale) << c.dpi;
+    EXPECT_DOUBLE_EQ(ImageScaleFor(ScaleFromTwips(c.twips)), c.image) << c.dpi;
+  }
+  struct Size { double scale; int monitorHeight; long cx, cy; };
+  for (const Size& c : {Size{1.0, 1080, 1200, 800}, {1.0, 768, 1200, 728}, {1.25, 1200, 1500, 1000},
+                        {1.25, 1024, 1500, 910}}) {
+    const SIZE s = DefaultWindowSize(c.scale, c.monitorHeight);
+    EXPECT_EQ(s.cx, c.cx) << c.scale << " " << c.monitorHeight;
+    EXPECT_EQ(s.cy, c.cy) << c.scale << " " << c.monitorHeight;
+  }
+  struct Rows { int menu, work, fit, derived, height; };
+  for (const Rows& c : {Rows{19, 1040, 50, 23, 21}, {19, 400, 19, 13, 21}, {-2, 900, 47, 20, 22}}) {
+    int fit = 0, derived = 0, height = 0;
+    MenuRowsFor(c.menu, c.work, fit, derived, height);
+    EXPECT_EQ(fit, c.fit) << c.work;
+    EXPECT_EQ(derived, c.derived) << c.work;
+    EXPECT_EQ(height, c.height) << c.work;
+  }
+  EXPECT_EQ(ScrollBarSizeFrom(L"-255", 1.0), 17);
+  EXPECT_EQ(ScrollBarSizeFrom(L"-255", 1.5), 26);  // 25.5: halves go to the even neighbour
+  EXPECT_EQ(ScrollBarSizeFrom(L"-285", 1.0), 19);
+}
+
+TEST(LoadPhase, TheMainWindowGetsTheLookOfTheMode) {
+  LoadPhaseHost& host = PhaseHost();
+  for (const int mode : {0, 1}) {
+    nv::UniqueWindow window(::CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                                              nullptr, nullptr));
+    HWND child = ::CreateWindowExW(0, L"BUTTON", L"&Go", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, window.get(), nullptr,
+                                   nullptr, nullptr);
+    host = {};
+    host.mainWindow = window.get();
+    Look().darkmode = mode ? +[] { return 1; } : +[] { return 0; };
+    bool ok = false;
+    IB(1, ok);
+    EXPECT_TRUE(ok);
+    COLORREF back = 0, text = 0;
+    EXPECT_EQ(LookColors(child, back, text), mode == 1) << mode;
+  }
+  ResetLookServices();
+  host = {};
 }
