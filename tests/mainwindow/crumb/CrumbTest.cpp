@@ -10,6 +10,7 @@
 #include "mainwindow/crumb/LocationMapping.h"
 #include "mainwindow/navigate/Aliases.h"
 #include "settings/keys/SettingVars.h"
+#include "testing/Fixtures.h"
 #include "testing/Harness.h"
 #include "util/paths/LocationTables.h"
 #include <gtest/gtest.h>
@@ -241,12 +242,7 @@ TEST_F(CrumbOnHost, NarrowBarsShortenLongCaptionsThenScroll) {
 
 namespace {
 
-std::vector<COLORREF> Pixels(HDC dc, const RECT& r) {
-  std::vector<COLORREF> out;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) out.push_back(::GetPixel(dc, x, y));
-  return out;
-}
+using nvtest::Pixels;
 
 // Hovering repaints only the element under the mouse, and leaving it brings
 // back exactly what the whole bar's paint drew.

@@ -5,6 +5,7 @@
 #include "mainwindow/tabbar/BarColors.h"
 #include "mainwindow/tabbar/CTabLite.h"
 #include "settings/keys/SettingVars.h"
+#include "testing/Fixtures.h"
 #include "testing/Harness.h"
 #include "util/look/ModifyHsl.h"
 #include <gtest/gtest.h>
@@ -118,12 +119,7 @@ TEST_F(TabPaint, PicturesOfBothPanes) {
 
 namespace {
 
-std::vector<COLORREF> Pixels(HDC dc, const RECT& r) {
-  std::vector<COLORREF> out;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) out.push_back(::GetPixel(dc, x, y));
-  return out;
-}
+using nvtest::Pixels;
 
 // Hovering a tab repaints that tab alone (and the one that lost the hover);
 // once the mouse has left, every style shows what the whole paint drew.

@@ -2,6 +2,7 @@
 #include "util/listing/LocationItems.h"
 #include "util/locations/Junctions.h"
 
+#include "testing/Fixtures.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,19 +10,7 @@
 namespace {
 
 // Mount-point reparse data naming target (empty: data that names nothing).
-std::vector<uint8_t> JunctionData(const std::wstring& target) {
-  const std::wstring sub = target.empty() ? std::wstring() : L"\\??\\" + target;
-  std::vector<uint8_t> d;
-  auto u16 = [&](uint16_t v) { d.push_back(v & 0xFF); d.push_back(v >> 8); };
-  const uint16_t bytes = static_cast<uint16_t>(sub.size() * 2);
-  for (uint16_t v : {uint16_t(0x0003), uint16_t(0xA000), uint16_t(8 + bytes + 4), uint16_t(0), uint16_t(0), bytes,
-                     uint16_t(bytes + 2), uint16_t(0)})
-    u16(v);
-  for (wchar_t c : sub) u16(c);
-  u16(0);
-  u16(0);
-  return d;
-}
+using nvtest::JunctionData;
 
 // Junctions on drive C: (the listing resolves nested junctions there only),
 // made through the reparse seam since Wine cannot make them.

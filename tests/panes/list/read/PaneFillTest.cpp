@@ -12,6 +12,7 @@
 #include "testing/Harness.h"
 #include "util/listing/LocationItems.h"
 #include "util/locations/Junctions.h"
+#include "testing/Fixtures.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <map>
@@ -292,19 +293,7 @@ TEST_F(PaneFillTest, NestedJunctionsOnTheSystemDriveAreResolved) {
   ::CreateDirectoryW((root + L"\\real").c_str(), nullptr);
   ::CreateDirectoryW((root + L"\\link").c_str(), nullptr);
   Touch(root + L"\\real\\inside.txt");
-  const std::wstring sub = L"\\??\\" + root + L"\\real";
-  std::vector<uint8_t> data;
-  auto u16 = [&](uint16_t v) {
-    data.push_back(v & 0xFF);
-    data.push_back(v >> 8);
-  };
-  const auto bytes = static_cast<uint16_t>(sub.size() * 2);
-  for (uint16_t v : {uint16_t(0x0003), uint16_t(0xA000), uint16_t(8 + bytes + 4), uint16_t(0), uint16_t(0), bytes,
-                     uint16_t(bytes + 2), uint16_t(0)})
-    u16(v);
-  for (wchar_t c : sub) u16(c);
-  u16(0);
-  u16(0);
+  const std::vector<uint8_t> data = nvtest::JunctionData(root + L"\\real");
   ReparseApi fake;
   const std::wstring link = root + L"\\link";
   fake.isReparsePoint = [link](const std::wstring& p) {
