@@ -1,4 +1,5 @@
 #include "app/config/FactoryDefaults.h"
+#include "controls/forms/Scale.h"
 #include "app/config/InternalSwitches.h"
 #include "app/access/AccessChecks.h"
 #include "app/config/SettingAccess.h"
@@ -139,12 +140,7 @@ void ResetInternalSwitches() {
 
 ScreenFacts CurrentScreenFacts() {
   ScreenFacts f;
-  HDC dc = ::GetDC(nullptr);
-  if (dc) {
-    int dpi = ::GetDeviceCaps(dc, LOGPIXELSX);
-    if (dpi > 0) f.scale = dpi / 96.0;
-    ::ReleaseDC(nullptr, dc);
-  }
+  f.scale = ScreenScale();
   f.width = ::GetSystemMetrics(SM_CXSCREEN);
   f.height = ::GetSystemMetrics(SM_CYSCREEN);
   RECT work{0, 0, f.width, f.height};
