@@ -130,6 +130,9 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       PAINTSTRUCT ps;
       HDC dc = ::BeginPaint(hwnd, &ps);
       Painter.OnPaint(dc, ps.rcPaint);
+      // The band's XOR frame is redrawn where the paint covered it, so that
+      // the next move erases exactly what it drew.
+      if (bandActive_ && !::IsRectEmpty(&bandRect_)) ::DrawFocusRect(dc, &bandRect_);
       ::EndPaint(hwnd, &ps);
       return 0;
     }

@@ -350,6 +350,9 @@ class CTarnList : public PaintHost, public SortHost {
   // "ResortAfterRename" applies: the order is neither held nor random.
   bool NeedsResortAfterRename() const;
   bool BandActive() const { return bandActive_; }
+  // The band touches an item's rectangle (a band of no width or height
+  // counts its line).
+  static bool BandRectHitsItem(const RECT& band, const RECT& item);
   HWND RenameBoxWindow() const { return renameBox_; }
   const RenameHint& CurrentRenameHint() const { return renameHint_; }
   void UpdateRenameHint();
@@ -508,11 +511,14 @@ class CTarnList : public PaintHost, public SortHost {
   // The cell click of a release on a Details row; true when the owner cancelled it.
   bool RaiseCellClick(std::int16_t button, std::int16_t shift, int x, const HitInfo& hit, bool& stop);
   void OnVScroll(int code);
-  // Rubber band on empty space (Details rows).
+  // Rubber band from empty space (every view).
   void BandStart(std::int16_t button, std::int16_t shift, int x, int y);
   void BandMove(int x, int y);
   void BandEnd();
   void DrawBandFrame();
+  bool BandAutoScroll(int y);  // row views: the band scrolls past the top or bottom
+  void BandSelectRows(int low, int high);
+  void BandSelectGrid();
   void UpdateScrollBars();
   void SetSelected(std::int32_t pos, bool on);
   void RaiseItemFocused(std::int16_t shift, std::int16_t key, std::int16_t source);
@@ -573,6 +579,7 @@ class CTarnList : public PaintHost, public SortHost {
   POINT bandOrigin_{}, downPt_{};
   RECT bandRect_{};
   std::int32_t bandAnchorPos_ = 0, bandLastPos_ = 0;
+  std::int32_t bandStartItem_ = -1;  // the item a band began on, -1 empty space
   std::vector<std::int16_t> bandSnapshot_;
   COLORREF backColorRaw_ = CLR_INVALID, foreColorRaw_ = CLR_INVALID;  // the WM_CHAR of a Space that changed the selection
 };

@@ -169,6 +169,11 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
   } else {
     MoveFocusTo(hit.HitPos, static_cast<std::int16_t>(shift & 3), 0, button);
   }
+  // In the grid views a press on an unselected item away from its picture,
+  // icon and caption may still become a band.
+  if (ViewMode > kViewDetailsThumbs && !(shift & 2) && !hit.WasSelected && !hit.OnThumbnail && !hit.OnIcon &&
+      !hit.OnName)
+    BandStart(button, shift, x, y);
   // The list scrolled to show the item: the folder pop-up would open away
   // from the pointer.
   if (TopPos() != topBefore) LastHit.NoFolderPopup = true;
@@ -274,6 +279,10 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
     BandEnd();
   }
   HitInfo hit = HitTest(x, y, button);
+  if (bandEnded) {
+    LastHit = hit;
+    if (button == 1) return;  // the band was the whole gesture
+  }
   // Which context menu: the shell's or the program's own ("CtxMenuNative",
   // "CtxMenuNativeCtrl"); Ctrl or a held left button swaps them.
   bool useShell = false, menuDecided = false;

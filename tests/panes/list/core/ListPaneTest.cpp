@@ -1,4 +1,5 @@
 #include "panes/list/core/CTarnList.h"
+#include "panes/list/paint/ViewMetrics.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
 #include "settings/keys/SettingVars.h"
@@ -235,6 +236,70 @@ TEST_F(ListPaneTest, BandSelectionSelectsTheRowsItTouchesAndCtrlToggles) {
   // A short press without moving is a plain click on empty space.
   Click(w, right, RowY(1));
   EXPECT_EQ(pane->SelCount(), 0);
+}
+
+TEST_F(ListPaneTest, BandSelectionInTheIconViewSelectsTheItemsItTouches) {
+  HWND w = pane->hWnd();
+  ViewInputs in;
+  in.nameColumnWidth = 120;
+  pane->ViewMode = kViewLargeIcons;
+  ListLayout& l = pane->Painter.Layout;
+  l.ApplyViewMetrics(LayoutList(kViewLargeIcons, in));
+  // Three items a row: two rows of items with empty space below them.
+  ::MoveWindow(w, 0, 0, 3 * l.itemWidth + l.barWidth + l.gridLeftInset + l.itemWidth / 2, 320, TRUE);
+  pane->pList(kPaintRelayout | kPaintRefresh);
+  ASSERT_EQ(l.itemsPerRow, 3);
+  auto center = [&](int pos) {
+    const RECT r = l.GetItemRect(pos, 0, false, false);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  };
+  const int below = l.GetItemRect(5, 0, false, false).bottom + 20;
+  ASSERT_EQ(pane->HitTest(center(2).x, below, 1).HitKind, kHitNone);
+  auto drag = [&](POINT from, POINT to, bool shot = false) {
+    ::SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((from.x + to.x) / 2, (from.y + to.y) / 2));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    if (shot) nvtest::SaveScreenshot(top.get(), L"list4_icon_band");
+    ::SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+  };
+  int dragged = 0;
+  pane->RunDragLoop = [&](IDataObject*, IDropSource*, DWORD, DWORD* effect) {
+    ++dragged;
+    *effect = DROPEFFECT_NONE;
+    return DRAGDROP_S_CANCEL;
+  };
+  struct Case {
+    POINT from, to;
+    bool ctrl;
+    std::vector<int> selected;
+  };
+  const Case cases[] = {
+      // From below the items up into the first row: columns 1 and 2 of both rows.
+      {{center(2).x, below}, center(1), false, {1, 2, 4, 5}},
+      // A new band without Ctrl clears what the last one selected.
+      {{center(0).x, below}, center(3), false, {3}},
+      // With Ctrl it toggles what it touches: 3 off, 4 on.
+      {{center(0).x, below}, center(4), true, {4}},
+      // Less than five pixels is a click on empty space.
+      {{center(0).x, below}, {center(0).x + 4, below - 4}, false, {}},
+  };
+  for (const Case& c : cases) {
+    HoldCtrl(c.ctrl);
+    drag(c.from, c.to, &c == &cases[0]);
+    HoldCtrl(false);
+    EXPECT_EQ(Selected(), c.selected) << c.from.x << "," << c.from.y;
+    EXPECT_FALSE(pane->BandActive());
+  }
+  // A press on an item's margin (away from its icon and caption) starts a
+  // band, not a drag, and the item stays selected with what the band touches.
+  const RECT item4 = l.GetItemRect(4, 0, false, false);
+  const POINT margin{item4.left + 2, item4.top + 2};
+  const HitInfo h = pane->HitTest(margin.x, margin.y, 1);
+  ASSERT_EQ(h.HitPos, 4);
+  ASSERT_FALSE(h.OnIcon || h.OnName || h.OnThumbnail);
+  drag(margin, {center(3).x, below});
+  EXPECT_EQ(Selected(), (std::vector<int>{3, 4}));
+  EXPECT_EQ(dragged, 0);
 }
 
 TEST_F(ListPaneTest, TypeAheadCyclesThroughRepeatedCharactersAndStartsAgainAfterTheTimeout) {
