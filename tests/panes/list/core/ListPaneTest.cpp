@@ -238,6 +238,27 @@ TEST_F(ListPaneTest, BandSelectionSelectsTheRowsItTouchesAndCtrlToggles) {
   EXPECT_EQ(pane->SelCount(), 0);
 }
 
+TEST_F(ListPaneTest, ABandDraggedBelowTheRowsScrollsAndKeepsItsAnchor) {
+  HWND w = pane->hWnd();
+  const ListLayout& l = pane->Painter.Layout;
+  ::MoveWindow(w, 0, 0, 400, l.RowsTop() + 3 * l.rowHeight + l.barHeight + 4, TRUE);
+  nvtest::PumpUntilIdle();
+  ASSERT_LT(pane->RowsPerPage(), 6);
+  const int right = pane->Model.Cols.Columns[kColName].Width + 20;
+  ::SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(right, RowY(0)));
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, RowY(1)));
+  EXPECT_EQ(pane->TopPos(), 0);
+  // Each move below the rows scrolls at least one row.
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, l.height + 2));
+  EXPECT_EQ(pane->TopPos(), 1);
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, l.height + 2));
+  EXPECT_EQ(pane->TopPos(), 2);
+  ::SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(30, l.height + 2));
+  // The band still starts on row 0, scrolled out of view.
+  EXPECT_EQ(Selected().front(), 0);
+  EXPECT_GE(Selected().size(), 4u);
+}
+
 TEST_F(ListPaneTest, BandSelectionInTheIconViewSelectsTheItemsItTouches) {
   HWND w = pane->hWnd();
   ViewInputs in;
