@@ -431,6 +431,10 @@ class CTarnList : public PaintHost, public SortHost {
   // Set by the main window when a click reached the program through it;
   // cleared by every pointer move over a pane.
   static bool& PaneClickFlag();
+  // The window that was in front when the pointer, with the program in the
+  // background, moved onto an item ("AllowDraggingFromBack"); nullptr none.
+  // Forgotten when a release brings the program to the front.
+  static HWND& BackgroundDragForeground();
   // Pointer state of the current click.
   bool MouseDownSeen = false, DoubleClickSeen = false, InDoubleClick = false;
   bool HoldWaiting = false, PreviewStarting = false, PreviewShown = false, RightClickDone = false;

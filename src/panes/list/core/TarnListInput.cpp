@@ -1,5 +1,6 @@
 // Hit testing, mouse clicks, keys and type-ahead find of the list pane.
 #include "panes/list/core/CTarnList.h"
+#include "app/util/MsgBox.h"
 #include "settings/SectionVars.h"
 #include "settings/keys/SettingVars.h"
 #include "lang/Translate.h"
@@ -243,6 +244,15 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
   if (!MouseDownSeen) {
     if (DoubleClickSeen) EndHover(true, true, false);
     return;
+  }
+  // "AllowDraggingFromBack": a click left the program behind; its release
+  // brings it to the front.
+  if (settings::AllowDraggingFromBack == 1 && !DoubleClickSeen) {
+    const HWND root = ::GetAncestor(wnd_.get(), GA_ROOT);
+    if (!IsForegroundHwnd(root)) {
+      ::SetForegroundWindow(root);
+      BackgroundDragForeground() = nullptr;
+    }
   }
   EndHover(true, true, false);
   MouseDownSeen = false;
