@@ -137,6 +137,13 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_ERASEBKGND: return 1;
+    case WM_SETCURSOR:
+      // Over a header divider, and while a column is sized or moved.
+      if (LOWORD(lp) == HTCLIENT && (DividerColumn >= 0 || ColumnResizing || ColumnDragging)) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEWE));
+        return TRUE;
+      }
+      break;
     case WM_SIZE:
       pList(kPaintRelayout);
       UpdateScrollBars();
@@ -173,7 +180,12 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOUSEMOVE:
       NoteMouseOverHost(x, y, (wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0);
       if (!(wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
+        HeaderHotTrack(x, y);
         TrackPointer(x, y, ShiftState());
+        return 0;
+      }
+      if (MouseDownSeen && (ColumnPressed || ColumnResizing)) {
+        HeaderMouseMove(x);
         return 0;
       }
       if (bandPending_) {

@@ -464,6 +464,21 @@ class CTarnList : public PaintHost, public SortHost {
   // Pressed/released look of a cell button, drawn at once.
   void DrawCellButton(const RECT& box, bool pressed);
 
+  // --- the column header under the pointer
+  // The hot column and the column whose right divider is under the pointer
+  // (-1 none); the divider the last resize ended on (a double click fits it).
+  std::int32_t HoverColumn = -1, DividerColumn = -1, PreviousDividerColumn = -1;
+  bool ColumnResizing = false, ColumnPressed = false, ColumnDragging = false;
+  std::int32_t ResizeGrabOffset = 0;  // right edge minus the pointer at the press
+  std::int32_t PressedColumn = -1;
+  std::int32_t DropColumn = -1;  // display position a dragged column goes to
+  bool AutosizeSuppressed = false;
+  // Columns may be sized by the pointer or fitted (not in views 4 and 7).
+  bool CanAutosizeColumns() const;
+  // A move without a button: the hot column and the divider under (x, y).
+  void HeaderHotTrack(std::int32_t x, std::int32_t y);
+  void ResetHeaderTracking();
+
   // --- model and painting
   ListModel Model;
   ListPainter Painter;
@@ -489,6 +504,11 @@ class CTarnList : public PaintHost, public SortHost {
   void OnButtonDown(std::int16_t button, std::int16_t shift, int x, int y, bool doubleClick);
   void OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y);
   void OnDoubleClick(std::int16_t shift, int x, int y);
+  std::int32_t DividerAtX(std::int32_t x) const;
+  void HeaderPress(std::int32_t x);
+  void HeaderMouseMove(std::int32_t x);
+  void HeaderMouseUp(std::int16_t button, std::int16_t shift);
+  void HeaderDoubleClick();
   // Hover tracking of a pointer move without a button; the leave test.
   void TrackPointer(int x, int y, std::int16_t shift);
   bool IsOutsideRows(int x, int y) const;

@@ -11,6 +11,10 @@ namespace nv {
 
 namespace {
 
+bool IsHeaderHit(std::int32_t kind) {
+  return kind == kHitHeader || kind == kHitHeaderPastColumns || kind == kHitEmptyListHeader;
+}
+
 std::int32_t HowBits(std::int16_t shift) {
   return 0x2 | ((shift & 2) ? 0x1 : 0) | ((shift & 1) ? 0x4 : 0) | ((shift & 4) ? 0x8 : 0);
 }
@@ -142,6 +146,10 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
     BandStart(button, shift, x, y);
     return;
   }
+  if (IsHeaderHit(hit.HitKind)) {
+    if (button == 1) HeaderPress(x);
+    return;
+  }
   if (hit.HitKind != kHitItem) return;
   // Presses on the row-number gutter never drag.
   dragCandidate_ = (button == 1 || button == 2) && settings::DisallowDraggingOptions[1] == 0 && !hit.OnRowNumber;
@@ -194,6 +202,10 @@ void CTarnList::OnDoubleClick(std::int16_t shift, int x, int y) {
   // Double clicks that belong to a cell: the gutter's toggle, a cell button,
   // the Label column.
   if (hit.RowNumberToggles) return;
+  if (hit.HitKind == kHitHeader || hit.HitKind == kHitHeaderPastColumns) {
+    HeaderDoubleClick();
+    return;
+  }
   if (hit.HitColumn >= 0 && (hit.OnCellButton || hit.HitColumn == Model.Cols.ColIndexById(kColLabel))) return;
   DoubleClickTime = Now();
   DoubleClickSeen = InDoubleClick = true;
@@ -284,6 +296,7 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
   }
 
   bool cancelled = false, stop = false, bandEnded = false;
+  const bool headerPress = IsHeaderHit(LastHit.HitKind);
   if (bandPending_ || bandActive_) {
     bandEnded = bandActive_;
     BandEnd();
@@ -309,7 +322,9 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
     if (!useShell && !menuDecided && (shift == 2 || (::GetKeyState(VK_LBUTTON) & 0x8000))) hit.HitKind = kHitNone;
   }
 
-  if (hit.HitKind == kHitItem) {
+  if (headerPress) {
+    if (!bandEnded) HeaderMouseUp(button, shift);
+  } else if (hit.HitKind == kHitItem) {
     if (!useShell && !menuDecided && !ItemRelease(button, shift, x, y, hit, cancelled)) return;
   } else if ((hit.HitKind == kHitNone || hit.HitKind == kHitEmptyList) && !bandEnded) {
     const bool gutter = hit.OnRowNumber && !LastHit.RowNumberToggles;

@@ -323,6 +323,66 @@ TEST_F(ListPaneTest, BandSelectionInTheIconViewSelectsTheItemsItTouches) {
   EXPECT_EQ(dragged, 0);
 }
 
+TEST_F(ListPaneTest, TheHeaderSizesSortsMovesAndFitsColumns) {
+  HWND w = pane->hWnd();
+  ::SetForegroundWindow(top.get());
+  const ColumnSet& cols = pane->Model.Cols;
+  const int name = cols.ColIndexById(kColName), size = cols.ColIndexById(kColSize);
+  ASSERT_GE(size, 0);
+  const int y = pane->Painter.Layout.infoStripHeight + pane->Painter.Layout.headerHeight / 2;
+  auto send = [&](UINT msg, WPARAM wp, int x) { ::SendMessageW(w, msg, wp, MAKELPARAM(x, y)); };
+  auto rect = [&](int column) { return cols.Columns[column].HeaderRect; };
+
+  // The divider zone runs from 4 pixels left of a right edge to 3 right of it.
+  const int edge = rect(name).right;
+  for (const auto& [dx, divider] : std::initializer_list<std::pair<int, int>>{{-5, -1}, {-4, name}, {3, name}, {4, -1}}) {
+    send(WM_MOUSEMOVE, 0, edge + dx);
+    EXPECT_EQ(pane->DividerColumn, divider) << dx;
+  }
+  // Dragging the divider keeps the edge 2 pixels right of the pointer.
+  const int width = cols.Columns[name].Width;
+  send(WM_MOUSEMOVE, 0, edge - 2);
+  send(WM_LBUTTONDOWN, MK_LBUTTON, edge - 2);
+  EXPECT_TRUE(pane->ColumnResizing);
+  send(WM_MOUSEMOVE, MK_LBUTTON, edge + 28);
+  send(WM_LBUTTONUP, 0, edge + 28);
+  EXPECT_EQ(cols.Columns[name].Width, width + 30);
+  EXPECT_FALSE(pane->ColumnResizing);
+
+  // A click on a column sorts by it; a move of 16 pixels is still a click.
+  const int sizeX = (rect(size).left + rect(size).right) / 2;
+  send(WM_MOUSEMOVE, 0, sizeX);
+  send(WM_LBUTTONDOWN, MK_LBUTTON, sizeX);
+  send(WM_MOUSEMOVE, MK_LBUTTON, sizeX - 16);
+  send(WM_LBUTTONUP, 0, sizeX - 16);
+  EXPECT_EQ(SortCodeColumn(pane->Model.Sort.SortColumn), size);
+  const std::vector<std::int32_t> order = cols.ColumnOrder;
+
+  // Dragged further it moves: onto the left half of Name it goes first.
+  const int nameLeft = rect(name).left + 3;
+  send(WM_MOUSEMOVE, 0, sizeX);
+  send(WM_LBUTTONDOWN, MK_LBUTTON, sizeX);
+  send(WM_MOUSEMOVE, MK_LBUTTON, sizeX - 40);
+  send(WM_MOUSEMOVE, MK_LBUTTON, nameLeft);
+  EXPECT_TRUE(pane->ColumnDragging);
+  send(WM_LBUTTONUP, 0, nameLeft);
+  EXPECT_EQ(pane->GetColumnDisplayPos(size), pane->GetColumnDisplayPos(name) - 1);
+  EXPECT_EQ(SortCodeColumn(pane->Model.Sort.SortColumn), size);  // a move does not sort
+  EXPECT_NE(cols.ColumnOrder, order);
+
+  // A double click on a divider fits the column to its contents.
+  pane->Model.Cols.Columns[name].Width = 400;
+  pane->pList(kPaintRelayout | kPaintRefresh);
+  const int wideEdge = rect(name).right;
+  send(WM_MOUSEMOVE, 0, wideEdge - 1);
+  ASSERT_EQ(pane->DividerColumn, name);
+  send(WM_LBUTTONDOWN, MK_LBUTTON, wideEdge - 1);
+  send(WM_LBUTTONUP, 0, wideEdge - 1);
+  send(WM_LBUTTONDBLCLK, MK_LBUTTON, wideEdge - 1);
+  send(WM_LBUTTONUP, 0, wideEdge - 1);
+  EXPECT_LT(cols.Columns[name].Width, 200);
+}
+
 TEST_F(ListPaneTest, TypeAheadCyclesThroughRepeatedCharactersAndStartsAgainAfterTheTimeout) {
   HWND w = pane->hWnd();
   settings::TAFTimeout = 1000;
