@@ -25,10 +25,10 @@ void CTarnList::HeaderHotTrack(std::int32_t x, std::int32_t y) {
   const ListLayout& l = Painter.Layout;
   const bool inHeader = y >= l.infoStripHeight && y < l.infoStripHeight + l.headerHeight && x >= 0 &&
                         x < l.width && ::GetForegroundWindow() == ::GetAncestor(wnd_.get(), GA_ROOT);
-  if (!inHeader) {
-    HoverColumn = -1;
-  } else {
-    HoverColumn = ColumnIndexAtX(x);
+  const std::int32_t hot = inHeader ? ColumnIndexAtX(x) : -1;
+  if (hot != HoverColumn) {
+    HoverColumn = hot;
+    if (wnd_ && ViewMode <= kViewDetailsThumbs) pList(kPaintRelayout | kPaintHeaderOnly | kPaintRefresh);
   }
   const std::int32_t divider = inHeader && CanAutosizeColumns() ? DividerAtX(x) : -1;
   if (divider >= 0) {
@@ -56,6 +56,7 @@ void CTarnList::HeaderPress(std::int32_t x) {
   }
   PressedColumn = ColumnIndexAtX(x);
   ColumnPressed = PressedColumn >= 0;
+  if (wnd_) pList(kPaintRelayout | kPaintHeaderOnly | kPaintRefresh);
 }
 
 void CTarnList::HeaderMouseMove(std::int32_t x) {
@@ -64,9 +65,13 @@ void CTarnList::HeaderMouseMove(std::int32_t x) {
     if (!ColumnDragging && std::abs(x - static_cast<int>(DownX)) <= 16) return;
     if (!ColumnDragging) ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEWE));
     ColumnDragging = true;
+    const std::int32_t lastDrop = DropColumn;
     DropColumn = -1;
     const std::int32_t under = ColumnIndexAtX(x);
-    if (under < 0) return;
+    if (under < 0) {
+      if (lastDrop >= 0 && wnd_) pList(kPaintRelayout | kPaintHeaderOnly | kPaintRefresh);
+      return;
+    }
     const RECT& cell = Model.Cols.Columns[under].HeaderRect;
     const int edge = x < cell.left + (cell.right - cell.left) / 2 ? cell.left : cell.right;
     const std::int32_t own = GetColumnDisplayPos(PressedColumn);
@@ -76,6 +81,7 @@ void CTarnList::HeaderMouseMove(std::int32_t x) {
     } else {
       DropColumn = ColumnPosAtX(edge - 1);
     }
+    if (DropColumn != lastDrop && wnd_) pList(kPaintRelayout | kPaintHeaderOnly | kPaintRefresh);
     return;
   }
   if (ColumnResizing && CanAutosizeColumns() && Model.Cols.IsValidColumn(DividerColumn)) {

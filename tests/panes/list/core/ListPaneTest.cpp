@@ -365,6 +365,7 @@ TEST_F(ListPaneTest, TheHeaderSizesSortsMovesAndFitsColumns) {
   send(WM_MOUSEMOVE, MK_LBUTTON, sizeX - 40);
   send(WM_MOUSEMOVE, MK_LBUTTON, nameLeft);
   EXPECT_TRUE(pane->ColumnDragging);
+  nvtest::SaveScreenshot(top.get(), L"list4_header_drag");
   send(WM_LBUTTONUP, 0, nameLeft);
   EXPECT_EQ(pane->GetColumnDisplayPos(size), pane->GetColumnDisplayPos(name) - 1);
   EXPECT_EQ(SortCodeColumn(pane->Model.Sort.SortColumn), size);  // a move does not sort
