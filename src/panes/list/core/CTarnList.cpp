@@ -512,7 +512,13 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
       statement = 14;
       if (listType == kListFind && !silent) SetupDupesColumns();
       std::wstring errorText;
+      // A silent refresh never shows a half-read list.
+      progressPaintsOn_ = !silent;
+      ProgressPaints = 0;
+      lastProgressPaint_ = 0;
+      ProgressPaintTime = Now();
       found = ReadListItems(listType, path, displayPath, network, error, errorText, readFailed);
+      progressPaintsOn_ = false;
       statement = 15;
       if (Model.IsVirtualFolder && Count() > 0) {
         std::vector<std::wstring> paths;

@@ -175,6 +175,11 @@ class CTarnList : public PaintHost, public SortHost {
   std::vector<std::int32_t> ItemBackupOrder;
   std::int32_t ItemBackupCount = 0;
 
+  // Intermediate repaints while a read runs: the clock value when the read
+  // began and how many repaints the last fill made.
+  std::uint32_t ProgressPaintTime = 0;
+  std::int32_t ProgressPaints = 0;
+  static constexpr std::uint32_t kFirstProgressPaintMs = 500, kProgressPaintEveryMs = 1000;
   // Fills the pane (list type 0: a file-system folder). Silent refusals
   // when busy or the path is empty.
   void bBM(std::int32_t listType, std::wstring path, std::wstring displayPath, std::uint32_t fillFlags,
@@ -557,6 +562,9 @@ class CTarnList : public PaintHost, public SortHost {
   // Filling: folder sizes after a fill, the item backup of live filtering,
   // and reading the items of a list type into the store (bBM's reading step).
   void StartFolderSizes(bool silent);
+  void ProgressRepaint();
+  std::uint32_t lastProgressPaint_ = 0;
+  bool progressPaintsOn_ = false;
   void DecideItemBackup();
   bool RefilterFromBackup();  // false: the fast path does not apply
   std::int32_t CountSelectedShown() const;

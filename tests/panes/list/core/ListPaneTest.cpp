@@ -384,6 +384,24 @@ TEST_F(ListPaneTest, TheHeaderSizesSortsMovesAndFitsColumns) {
   EXPECT_LT(cols.Columns[name].Width, 200);
 }
 
+TEST_F(ListPaneTest, ALongReadRepaintsWhatItHasSoFarUnlessTheFillIsSilent) {
+  // The clock runs 300 ms between looks: the first repaint comes after 500 ms.
+  pane->Clock = [this] { return tick += 300; };
+  Fill();
+  EXPECT_EQ(pane->ProgressPaints, 0);  // six entries: done before any look
+  const std::wstring many = dir + L"\\many";
+  ::CreateDirectoryW(many.c_str(), nullptr);
+  for (int i = 0; i < 130; ++i) Touch(many + L"\\f" + std::to_wstring(i));
+  std::wstring none;
+  bool ok = false;
+  pane->bBM(kListBrowse, many, many, 1, none, false, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(pane->Count(), 130);
+  EXPECT_EQ(pane->ProgressPaints, 1);  // at entry 128
+  pane->bBM(kListBrowse, many, many, 0x100, none, false, ok);  // a silent refresh
+  EXPECT_EQ(pane->ProgressPaints, 0);
+}
+
 TEST_F(ListPaneTest, TypeAheadCyclesThroughRepeatedCharactersAndStartsAgainAfterTheTimeout) {
   HWND w = pane->hWnd();
   settings::TAFTimeout = 1000;
