@@ -4,6 +4,7 @@
 #include "panes/list/model/ItemPaths.h"
 #include "panes/list/read/FillFlags.h"
 #include "panes/list/read/FolderSizeStart.h"
+#include "panes/list/read/OpticalDrive.h"
 #include "panes/list/read/VolumeFacts.h"
 #include "app/startup/WinVersion.h"
 #include "util/locations/Junctions.h"
@@ -489,6 +490,8 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
     }
     StopFolderReading() = false;
     SearchStopRequested() = false;
+    if (listType == kListBrowse || listType == kListFind || listType == kListBrowsePD || listType == kListFindPD)
+      SetOpticalDriveMode(path);
     statement = 12;
     // Live filtering re-filters the items in memory where the list allows it.
     const bool refiltered = refilterOnly && RefilterFromBackup();

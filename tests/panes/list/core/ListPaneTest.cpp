@@ -1,5 +1,7 @@
 #include "panes/list/core/CTarnList.h"
 #include "panes/list/paint/ViewMetrics.h"
+#include "panes/list/read/OpticalDrive.h"
+#include "panes/tree/NodeIcons.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
 #include "settings/keys/SettingVars.h"
@@ -400,6 +402,34 @@ TEST_F(ListPaneTest, ALongReadRepaintsWhatItHasSoFarUnlessTheFillIsSilent) {
   EXPECT_EQ(pane->ProgressPaints, 1);  // at entry 128
   pane->bBM(kListBrowse, many, many, 0x100, none, false, ok);  // a silent refresh
   EXPECT_EQ(pane->ProgressPaints, 0);
+}
+
+TEST_F(ListPaneTest, AFillRecordsWhetherTheFolderLiesOnAnOpticalDrive) {
+  const auto keep = DriveTypeOfRoot();
+  DriveTypeOfRoot() = [](const std::wstring& root) -> UINT {
+    return root == L"D:\\" || root == L"d:\\" ? DRIVE_CDROM : DRIVE_FIXED;
+  };
+  struct Case {
+    const wchar_t* path;
+    bool optical;
+  };
+  for (const Case& c : {Case{L"D:\\photos", true}, Case{L"d:", true}, Case{L"C:\\", false},
+                        Case{L"\\\\server\\D:", false}, Case{L"::{645FF040-5081-101B-9F08-00AA002F954E}", false}}) {
+    CurrentOnOpticalDrive() = !c.optical;
+    SetOpticalDriveMode(c.path);
+    EXPECT_EQ(CurrentOnOpticalDrive(), c.optical) << c.path;
+  }
+  // Every folder fill asks again.
+  const wchar_t drive = dir[0];
+  DriveTypeOfRoot() = [drive](const std::wstring& root) -> UINT {
+    return root[0] == drive ? DRIVE_CDROM : DRIVE_FIXED;
+  };
+  CurrentOnOpticalDrive() = false;
+  Fill();
+  EXPECT_TRUE(CurrentOnOpticalDrive());
+  DriveTypeOfRoot() = keep;
+  Fill();
+  EXPECT_FALSE(CurrentOnOpticalDrive());
 }
 
 TEST_F(ListPaneTest, TypeAheadCyclesThroughRepeatedCharactersAndStartsAgainAfterTheTimeout) {
