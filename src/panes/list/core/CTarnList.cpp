@@ -134,6 +134,7 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       // The band's XOR frame is redrawn where the paint covered it, so that
       // the next move erases exactly what it drew.
       if (bandActive_ && !::IsRectEmpty(&bandRect_)) ::DrawFocusRect(dc, &bandRect_);
+      if (ReorderActive && ReorderTarget >= 0 && ReorderTarget < Count()) ToggleDropMark(ReorderTarget, dc);
       ::EndPaint(hwnd, &ps);
       return 0;
     }
@@ -197,6 +198,21 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         DownX = static_cast<float>(x);
         DownY = static_cast<float>(y);
         Preview->MoveTo(x, y);
+        return 0;
+      }
+      if (ReorderActive) {
+        if (wp & MK_LBUTTON) ReorderMove(x, y);
+        return 0;
+      }
+      if (dragCandidate_ && MouseDownSeen && (wp & MK_LBUTTON) && !(wp & MK_RBUTTON) && (PaneOptions & 0x2000) &&
+          PastDragThreshold(x, y)) {
+        // The pane orders its items by hand: the drag moves them instead.
+        dragCandidate_ = selectOnUp_ = renameArmed_ = false;
+        EndHover(true, false, true);
+        if (IsValidPos(LastHit.HitPos) && !IsSelectedAt(LastHit.HitPos)) MoveFocusTo(LastHit.HitPos);
+        ReorderActive = true;
+        ReorderTarget = -1;
+        SortMarkColumn = Model.Sort.SortColumn >= 0 ? SortCodeColumn(Model.Sort.SortColumn) : -1;
         return 0;
       }
       if (dragCandidate_ && MouseDownSeen && (wp & (MK_LBUTTON | MK_RBUTTON)) && PastDragThreshold(x, y)) {
@@ -739,6 +755,8 @@ void CTarnList::RefreshList(std::int32_t mode, bool silent) {
 void CTarnList::SortBy(std::int32_t columnId, std::int32_t directionMode) {
   const int index = Model.Cols.ColIndexById(columnId);
   if (!Model.Cols.IsValidColumn(index)) return;
+  ReorderActive = false;
+  ReorderTarget = -1;
   Sorter.SortByColumn(index, directionMode, false, 0);
   OrderHeld = false;
   if (wnd_) pList(kPaintRelayout | kPaintRefresh);

@@ -469,6 +469,13 @@ class CTarnList : public PaintHost, public SortHost {
   // Pressed/released look of a cell button, drawn at once.
   void DrawCellButton(const RECT& box, bool pressed);
 
+  // --- manual reordering (PaneOptions 0x2000): a drag moves the selected
+  // items to the place before ReorderTarget (display position, -1 none).
+  bool ReorderActive = false;
+  std::int32_t ReorderTarget = -1;
+  // Moves the selected items, in their order, before display position target.
+  void MoveSelectedItemsTo(std::int32_t target);
+
   // --- the column header under the pointer
   // The hot column and the column whose right divider is under the pointer
   // (-1 none); the divider the last resize ended on (a double click fits it).
@@ -510,6 +517,13 @@ class CTarnList : public PaintHost, public SortHost {
   void OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y);
   void OnDoubleClick(std::int16_t shift, int x, int y);
   std::int32_t DividerAtX(std::int32_t x) const;
+  std::int32_t PosAtPoint(int x, int y) const;  // any view; -1 none
+  bool IsInFirstHalf(std::int32_t pos, int x, int y) const;
+  // Inverts the line before an item (paintDC: within a paint only).
+  void ToggleDropMark(std::int32_t pos, HDC paintDC = nullptr);
+  void ReorderMove(int x, int y);
+  bool ReorderAutoScroll(int y);
+  void ReorderEnd();
   void HeaderPress(std::int32_t x);
   void HeaderMouseMove(std::int32_t x);
   void HeaderMouseUp(std::int16_t button, std::int16_t shift);

@@ -282,6 +282,10 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
     return;
   }
   if (LastHit.HoldWithoutPreview) return;
+  if (ReorderActive) {
+    ReorderEnd();  // the reorder was the whole gesture
+    return;
+  }
 
   // Ctrl + right on an item of the tile views goes to the owner instead of a menu.
   if (button == 2 && shift == 2 && (ViewMode == 8 || ViewMode == 9) && settings::CtxMenuNativeOptions[1] == 0) {
@@ -420,6 +424,12 @@ bool CTarnList::OnKeyDown(UINT vk, std::int16_t shift) {
   bool shiftState = (shift & 1) != 0, handled = false;
   ev_.PaneKeyDown(key, shiftState, handled);
   if (handled) return true;
+  if (ReorderActive) {
+    // A key ends a manual reorder without moving anything.
+    if (ReorderTarget >= 0) ToggleDropMark(ReorderTarget);
+    ReorderActive = false;
+    ReorderTarget = -1;
+  }
   const std::int16_t mods = static_cast<std::int16_t>(shift & 3);
   swallowSpace_ = false;
   const int rows = std::max(1, RowsPerPage());

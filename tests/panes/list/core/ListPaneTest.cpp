@@ -432,6 +432,47 @@ TEST_F(ListPaneTest, AFillRecordsWhetherTheFolderLiesOnAnOpticalDrive) {
   EXPECT_FALSE(CurrentOnOpticalDrive());
 }
 
+TEST_F(ListPaneTest, DraggingSelectedItemsReordersThemWhenThePaneAllowsIt) {
+  HWND w = pane->hWnd();
+  pane->PaneOptions |= 0x2000;
+  int dragged = 0;
+  pane->RunDragLoop = [&](IDataObject*, IDropSource*, DWORD, DWORD*) {
+    ++dragged;
+    return DRAGDROP_S_CANCEL;
+  };
+  const int quarter = pane->Painter.Layout.rowHeight / 4;
+  auto names = [&] {
+    std::vector<std::wstring> n;
+    for (int p = 0; p < pane->Count(); ++p) n.push_back(pane->NameAt(p));
+    return n;
+  };
+  auto drag = [&](int from, int toY) {
+    ::SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(NameX(from), RowY(from)));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(NameX(from), RowY(from) + 10));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(NameX(from), toY));
+    ::SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(NameX(from), toY));
+  };
+  // Three selected items dropped on the upper half of "cherry.txt" go before it.
+  ClickRow(0);
+  ClickRow(2, nvtest::kShift);
+  drag(1, RowY(4) - quarter);
+  EXPECT_EQ(names(), (std::vector<std::wstring>{L"box.txt", L"apple.txt", L"banana.txt", L"blue.txt", L"cherry.txt",
+                                                L"date.txt"}));
+  EXPECT_TRUE(pane->OrderHeld);
+  EXPECT_EQ(pane->NameAt(pane->FocusPos()), L"banana.txt");  // the focus follows its item
+  // One item onto its own row or the upper half of the next changes nothing.
+  ClickRow(0);
+  const auto before = names();
+  drag(0, RowY(0) + quarter);
+  drag(0, RowY(1) - quarter);
+  EXPECT_EQ(names(), before);
+  // The lower half of the last row puts it at the end.
+  drag(0, RowY(5) + quarter);
+  EXPECT_EQ(pane->NameAt(5), L"box.txt");
+  EXPECT_EQ(dragged, 0);
+  EXPECT_FALSE(pane->ReorderActive);
+}
+
 TEST_F(ListPaneTest, TypeAheadCyclesThroughRepeatedCharactersAndStartsAgainAfterTheTimeout) {
   HWND w = pane->hWnd();
   settings::TAFTimeout = 1000;
