@@ -1,4 +1,5 @@
 #include "mainwindow/panes/MainPanes.h"
+#include "mainwindow/panes/ThumbOptions.h"
 
 namespace nv {
 
@@ -8,6 +9,12 @@ void MainPanes::CreateListPanes(HWND parent) {
   ListPane2 = std::make_unique<CTarnList>(&sink2_);
   ListPane1->Create(parent, empty, 0);
   ListPane2->Create(parent, empty, 1);
+  ApplyThumbOptions(*ListPane1, true);
+  ApplyThumbOptions(*ListPane2, false);
+  for (CTarnList* list : {ListPane1.get(), ListPane2.get()})
+    list->Painter.ThumbStatus = [this, list](int, const std::wstring& text, bool stopIcon) {
+      if (onProgressMessage) onProgressMessage(list == ListPane1.get() ? 0 : 1, 0, text, L"", stopIcon ? L"stop" : L"");
+    };
 }
 
 void MainPanes::CreateTreeAndCatalog(HWND parent) {

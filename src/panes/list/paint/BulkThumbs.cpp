@@ -2,6 +2,7 @@
 // display order, the list repainted at most every 250 ms so the pictures
 // show as they come, a progress line, and a stop on request.
 #include "app/ErrorReport.h"
+#include "util/shell/MessagePump.h"
 #include "lang/Translate.h"
 #include "panes/list/paint/ItemGeometry.h"
 #include "panes/list/paint/ListPainter.h"
@@ -37,15 +38,7 @@ void ListPainter::PumpThumbMessages() {
     PumpMessages();
     return;
   }
-  MSG msg;
-  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      ::PostQuitMessage(static_cast<int>(msg.wParam));  // kept for the main loop
-      break;
-    }
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
-  }
+  DispatchPending();
 }
 
 int ListPainter::CreateThumbnails(bool repaintAfter, int createdBefore, int probeLimit) {

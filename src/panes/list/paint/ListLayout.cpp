@@ -35,6 +35,7 @@ void ListLayout::ApplyViewMetrics(const ViewMetrics& vm) {
   thumbsOnTiles = vm.thumbsOnTiles;
   tileImageSize = vm.tileImageSize;
   tileTextLines = vm.tileTextLines;
+  tileLineHeight = vm.tileLineHeight;
   cellMargin = vm.textPaddingLeft > vm.textPaddingRight ? vm.textPaddingLeft : vm.textPaddingRight;
   itemWidth = vm.cellWidth;
 }

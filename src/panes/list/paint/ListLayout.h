@@ -43,6 +43,7 @@ struct ListLayout {
   bool thumbsOnTiles = false;  // tiles show thumbnails
   int tileImageSize = 48;      // the icon of a tile without a thumbnail
   int tileTextLines = 0;       // text lines of a tile (3, 4 or 8)
+  int tileLineHeight = 0;      // height of a tile's information line
   int textHeight = 16;        // one line of text in the list font
   int captionLines = 1;       // lines an item caption may take (icon and thumbnail views)
   int iconHeight = 16;        // icon size of the view

@@ -1,4 +1,5 @@
 #include "panes/list/paint/ListPainter.h"
+#include "util/shell/MessagePump.h"
 #include "app/ErrorReport.h"
 #include "controls/dialogs/CaptionText.h"
 #include "controls/ux/CUx.h"
@@ -72,6 +73,8 @@ ListPainter::ListPainter(ListModel& model, PaintHost& host) : m_(model), host_(h
   Format.model = &model;
   ThumbCacheFolder = Places().thumbsPath;
   CreateAllThumbnails = thumbs::CreateAllAtOnce == 1;
+  FolderThumbs = thumbs::FolderThumbs == 1;
+  ShowIconOverThumbs = thumbs::ShowIcon == 1;
   DrawPoolImage = [](const std::wstring& key, HDC dc, int x, int y, int sizeMode) {
     if (CImgPool* pool = ImgPool()) pool->DrawImage(key, dc, x, y, sizeMode, 1.0, 0, false);
   };
@@ -150,15 +153,7 @@ void ListPainter::PaintList(std::uint32_t flags, int rowFirst, int timeBudget) {
       ~Clear() { b = false; }
     } clear{resizeGuard_};
     ::Sleep(1);
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        ::PostQuitMessage(static_cast<int>(msg.wParam));
-        break;
-      }
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
+    DispatchPending();
     PaintBody(flags, rowFirst, timeBudget);
     return;
   }
@@ -584,8 +579,15 @@ void ListPainter::PaintSizeGraphic(HDC dc, const ListColumnRecord& col, const Li
   const int y = cell.top + (Layout.rowHeight - (contentHeight + rowAir)) / 2;
   if (col.BarMode == kSizeDots) {
     DrawSmoothShapes(dc, PlanSizeDots(in, cell.right + 8, y));
-  } else if (!(m_.ListType == kListDrives && (rec.ItemKind & kItemDrive))) {
-    // Drives show their capacity bar instead (drawn by the capacity painter).
+  } else if ((m_.ListType == kListDrives && (rec.ItemKind & kItemDrive)) || m_.ListType == kListDrivesPD) {
+    // Drives: how full they are instead of size bars, in the bars' band.
+    const std::vector<SmoothShape> bars = PlanSizeBars(in, cell.right + 8, y);
+    if (bars.empty()) return;  // no used space known, or beyond the scale
+    const RECT band{cell.right + 8, bars.front().y, right, bars.front().y + bars.front().h};
+    const int fullCol = m_.Cols.ColIndexById(kColFullPercent);
+    const double f = fullCol >= 0 ? GetFullFraction(m_.Store.RawCell(fullCol, item), DecimalSeparator()) : 0;
+    DrawSmoothShapes(dc, PlanCapacityBar(band, f, rec.Selected != 0, SelectionStyle == 2, Layout.textHeight, Colors));
+  } else {
     std::vector<SmoothShape> bars = PlanSizeBars(in, cell.right + 8, y);
     bars.erase(std::remove_if(bars.begin(), bars.end(), [&](const SmoothShape& b) { return b.x >= right; }),
                bars.end());
@@ -1074,6 +1076,24 @@ void ListPainter::PaintIconItem(int pos) {
     }
   }
   PaintItemGraphic(dc, item, cell.left, cell.top, true);
+  if (rec.CutMark) {
+    // Items on the clipboard: a bar at the cell's left in Thumbnails and Large
+    // Icons, just left of the tile on tiles (the caption gets none here).
+    cs.cutMark = 0;
+    if (settings::ClipboardMarkersOptions[1] == 1) {
+      const COLORREF colour =
+          ClipMarkerColor != CLR_INVALID ? ClipMarkerColor : rec.CutMark == 1 ? Colors.markFull : Colors.markFill;
+      const RECT bar = tile ? RECT{cell.left - 3, cell.top, cell.left, cell.bottom}
+                            : RECT{cell.left, cell.top, cell.left + 3, cell.bottom};
+      UniqueBrush brush(::CreateSolidBrush(colour));
+      ::FillRect(dc, &bar, brush.get());
+      if (view == kViewThumbs1 && rec.Selected) {
+        const RECT line{bar.right, bar.top, bar.right + 1, bar.bottom};
+        UniqueBrush white(::CreateSolidBrush(DarkMode() ? RGB(0x20, 0x20, 0x20) : RGB(0xFF, 0xFF, 0xFF)));
+        ::FillRect(dc, &line, white.get());
+      }
+    }
+  }
   RECT text = tile ? RECT{box.right + 6, cell.top + 6, cell.right - 4, cell.top + 6 + Layout.textHeight}
                    : RECT{cell.left + 2, box.bottom + 4, cell.right - 2, box.bottom + 4 + Layout.textHeight};
   if (!tile) {
@@ -1085,6 +1105,14 @@ void ListPainter::PaintIconItem(int pos) {
     text.bottom = text.top + lines * Layout.textHeight + 2;
   }
   cs.rightAligned = false;
+  if ((view == kViewThumbs1 || tile) && cs.focused && cs.focusRect == 0) {
+    // Thumbnails and tiles: a solid focus mark frames the whole cell.
+    CaptionState frame = cs;
+    frame.selected = frame.dropTarget = false;
+    frame.cutMark = 0;
+    if (cs.focusedInMultiSelection || !cs.selected) PaintCaption(dc, Colors, cell, std::wstring(), frame, 0, 0);
+    cs.focused = false;
+  }
   COLORREF colour = PaintCaption(dc, Colors, text, std::wstring(), cs, 0, 0);
   ::SetTextColor(dc, colour);
   RECT drawn = text;
@@ -1103,16 +1131,25 @@ void ListPainter::PaintIconItem(int pos) {
     }
     // The information lines under the name, dimmed.
     ::SetTextColor(dc, Colors.dimmedText);
-    const std::wstring info =
-        BuildTileInfo(Format, item, view == kViewLargeTiles, [this](int c, int i) { return Cache.Get(Format, c, i); },
-                      thumbs::TilesLargeExtraPhotoData == 1, pos);
+    auto cached = tileInfo_.find(item);
+    if (cached == tileInfo_.end() || cached->second.first != view) {
+      if (tileInfo_.size() > 4096) tileInfo_.clear();  // only what was recently on screen
+      std::wstring built = BuildTileInfo(Format, item, view == kViewLargeTiles,
+                                         [this](int c, int i) { return Cache.Get(Format, c, i); },
+                                         thumbs::TilesLargeExtraPhotoData == 1, pos);
+      cached = tileInfo_.insert_or_assign(item, std::make_pair(view, std::move(built))).first;
+    }
+    const std::wstring& info = cached->second.second;
     const int maxLines = view == kViewLargeTiles ? std::max(4, Layout.tileTextLines) : 3;
     int lines = 1;
     for (std::size_t p = 0; p < info.size() && lines < maxLines; ++lines) {
       std::size_t q = info.find(L"\r\n", p);
       if (q == std::wstring::npos) q = info.size();
-      RECT line{text.left + Layout.cellMargin, text.top + barShift + lines * Layout.textHeight,
-                text.right - Layout.cellMargin, text.top + barShift + (lines + 1) * Layout.textHeight};
+      // Lines step by the tile line height; a 5-pixel gap parts the fourth
+      // line on (version and photo data) from the first three.
+      const int h = Layout.tileLineHeight > 0 ? Layout.tileLineHeight : Layout.textHeight;
+      const int top = text.top + barShift + Layout.textHeight + (lines - 1) * h + (lines > 3 ? 5 : 0);
+      RECT line{text.left + Layout.cellMargin, top, text.right - Layout.cellMargin, top + h};
       ::DrawTextW(dc, info.c_str() + p, static_cast<int>(q - p), &line,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
       p = q + 2;

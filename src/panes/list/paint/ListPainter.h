@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace nv {
 
@@ -131,9 +133,13 @@ class ListPainter {
   void OnPaint(HDC target, const RECT& area) const { buffer_.Present(target, area); }
 
   // Forget cached texts of an item / everything (values changed).
-  void ItemChanged(int item) { Cache.InvalidateItem(item); }
+  void ItemChanged(int item) {
+    Cache.InvalidateItem(item);
+    tileInfo_.erase(item);
+  }
   void TextsChanged() {
     Cache.Clear();
+    tileInfo_.clear();
     bandPos_ = -1;
   }
 
@@ -160,6 +166,7 @@ class ListPainter {
   int RowNumberMinDigits = 2;
   int AgeGraphics = 0;             // 1: a dot tells the age of the modified date (AgeRanges())
   bool CheckBoxes = false;         // list option "Checkbox Selection": a box before each name
+  COLORREF ClipMarkerColor = CLR_INVALID;  // the pane's clipboard marker colour (cut or copied)
   int CheckBoxSize = 13;
   HIMAGELIST LargeIcons = nullptr; // icons of the icon, thumbnail and tile views
   // Draws an image of the program's image pool (size mode 0 normal, 1 large).
@@ -215,8 +222,11 @@ class ListPainter {
   // Progress (kThumbProgress) and result lines (kThumbResult; stopIcon for
   // "creating thumbs stopped") of the passes, for the status bar.
   std::function<void(int kind, const std::wstring& text, bool stopIcon)> ThumbStatus;
-  // Lets waiting messages run inside the passes (PeekMessage by default).
+  // Lets waiting messages run inside the passes (DispatchPending by default).
   std::function<void()> PumpMessages;
+  // While the view shows thumbnails: the picture file that stands for the
+  // folder at path in them; "" otherwise.
+  std::wstring GetFolderPictureSource(const std::wstring& path);
   // The image box of the item at a display position (frame included).
   RECT ImageBoxOf(int pos) const { return ImageBox(pos, -1); }
   bool FolderThumbs = false;        // folders get thumbnails too
@@ -285,6 +295,9 @@ class ListPainter {
   int missingThumbs_ = 0;
   std::unique_ptr<ThumbCache> thumbs_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed
+  // Tile information lines by item, built once (photo lines read the file):
+  // the view they were built for and the text.
+  std::unordered_map<int, std::pair<int, std::wstring>> tileInfo_;
   UINT_PTR thumbTimer_ = 0;
   // Completion pass.
   bool passGuard_ = false, continuationPending_ = false;

@@ -2,6 +2,9 @@
 // thumbnails, and the pane's single-shot timer that makes those of the
 // visible rows after a paint.
 #include "app/ErrorReport.h"
+#include "controls/ux/CUx.h"
+#include "settings/SectionVars.h"
+#include "settings/keys/SettingVars.h"
 #include "controls/dialogs/frmInfoBox.h"
 #include "lang/Translate.h"
 #include "panes/list/model/ItemPaths.h"
@@ -12,8 +15,10 @@
 #include "platform/Scoped.h"
 #include "util/props/ItemFacts.h"
 #include "util/props/SystemText.h"
+#include "util/paths/PathText.h"
 #include "util/text/Templates.h"
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace nv {
@@ -51,8 +56,15 @@ ThumbCache& ListPainter::Thumbs() {
   if (!thumbs_) {
     thumbs_ = std::make_unique<ThumbCache>();
     thumbs_->SetCacheLocation(ThumbCacheFolder);
+    thumbs_->Quality = std::clamp<int>(thumbs::ThumbsQuality, 0, 3);
+    thumbs_->FolderPictures = FolderPictureOptionsFromSettings();
   }
   return *thumbs_;
+}
+
+std::wstring ListPainter::GetFolderPictureSource(const std::wstring& path) {
+  if (!ShowsThumbnails(Layout.view, Layout.thumbsOnTiles)) return {};
+  return GetFolderThumbImage(MapSpecialRootPath(path), Thumbs().FolderPictures);
 }
 
 void ListPainter::WriteThumbCache() {
@@ -144,6 +156,11 @@ void ListPainter::PaintThumbIcon(HDC dc, const ListItemRecord& rec, const RECT& 
   in.tileImageSize = Layout.tileImageSize;
   in.iconsSameSize = ThumbsIconsSameSize;
   const ThumbIconChoice choice = ChooseThumbIcon(in);
+  if (SmallIcons && (choice.kind == kIconsExtraLarge || choice.kind == kIconsJumbo)) {
+    // Icons come from the system's lists: its 48 and 256 pixel lists share their indexes.
+    if (!ExtraLargeIcons) ExtraLargeIcons = SystemImageList(kIconsExtraLarge);
+    if (!JumboIcons) JumboIcons = SystemImageList(kIconsJumbo);
+  }
   HIMAGELIST wanted = choice.kind == kIconsSmall        ? SmallIcons
                       : choice.kind == kIconsExtraLarge ? ExtraLargeIcons
                       : choice.kind == kIconsJumbo      ? JumboIcons
@@ -252,21 +269,37 @@ bool ListPainter::pThb(HDC dc, int pos, int y, bool createMissing, bool recreate
       } else {
         held = true;
         if (createMissing) {
-          // The normal paint drew the icon here: the box is painted afresh.
-          HBRUSH fill = rec.Selected && Layout.view != kViewDetailsThumbs ? Colors.selectionFocusBrush.get()
-                                                                          : Colors.backBrush.get();
+          // The normal paint drew the icon here: the box is painted afresh,
+          // matching the cell's selection (the theme's look clipped to the box).
           RECT clear = box;
           ::InflateRect(&clear, 1, 1);
-          ::FillRect(dc, &clear, fill);
+          const bool selectedCell = (rec.Selected || rec.DropTargetMark) && Layout.view != kViewDetailsThumbs;
+          const bool focus = host_.HasFocus() || rec.DropTargetMark;
+          const int state = !focus ? 5 : (pos == host_.FocusPos() && SelCount > 1 &&
+                                           settings::ListHighlightFocusedSelection == 1)
+                                             ? 6
+                                             : 3;
+          if (!selectedCell) {
+            ::FillRect(dc, &clear, Colors.backBrush.get());
+          } else if (!(SelectionStyle == 0 && Ux().DrawListViewBack(dc, ItemCell(pos), clear, Colors.backBrush.get(),
+                                                                     state))) {
+            ::FillRect(dc, &clear, focus ? Colors.selectionFocusBrush.get() : Colors.selectionNoFocusBrush.get());
+          }
         }
         RECT iconRect{};
         drewThumb = cache.DrawThumbByID(rec.ThumbState - 1, dc, box.left, box.top, iconRect, Colors.back,
                                         ThumbsShowFailure, Layout.RowsTop(), failed);
         if (drewThumb && ShowIconOverThumbs && std::min(Layout.imageWidth, Layout.imageHeight) >= 32 &&
             rec.IsFile() && Layout.view != kViewDetailsThumbs && SmallIcons && rec.IconIndex >= 0) {
-          // The file type's small icon at the picture's bottom left.
-          ::ImageList_Draw(SmallIcons, rec.IconIndex, dc, box.left, box.bottom - Layout.iconWidth + 2,
-                           ILD_TRANSPARENT);
+          // The file type's small icon: in Thumbnails at the cell's left, resting on
+          // the caption; on tiles near the picture's top right.
+          int small = 16, ignored = 0;
+          ::ImageList_GetIconSize(SmallIcons, &small, &ignored);
+          const bool thumbView = Layout.view == kViewThumbs1;
+          const int x = thumbView ? ItemCell(pos).left
+                                  : static_cast<int>(std::nearbyint(box.left + Layout.imageWidth - small / 1.2));
+          const int iy = thumbView ? box.bottom + 4 - small : box.top + 1;
+          ::ImageList_Draw(SmallIcons, rec.IconIndex, dc, x, iy, ILD_TRANSPARENT);
         }
       }
     }

@@ -20,8 +20,12 @@ void ThumbCache::SetLimits(std::uint64_t maxFileSize, std::uint64_t maxArea) {
 
 ThumbCache::AddResult ThumbCache::addIFF(const std::wstring& path, bool isFolder, bool recreate) {
   AddResult r;
+  // A folder is pictured by a file inside it (that file's changes make it
+  // anew); without one the shell may still have a picture of the folder.
+  std::wstring source = isFolder ? GetFolderThumbImage(path, FolderPictures) : path;
+  if (source.empty()) source = path;
   WIN32_FILE_ATTRIBUTE_DATA fa{};
-  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &fa)) {
+  if (!::GetFileAttributesExW(source.c_str(), GetFileExInfoStandard, &fa)) {
     // A vanished item simply has no thumbnail.
     return r;
   }
@@ -47,8 +51,9 @@ ThumbCache::AddResult ThumbCache::addIFF(const std::wstring& path, bool isFolder
 
   ThumbPicture picture;
   DWORD error = 0;
-  if (!source_->Make(path, Width, Height, Quality, picture, error)) {
-    r.error = error;
+  if (!source_->Make(source, Width, Height, Quality, picture, error)) {
+    if (error == ERROR_BUSY) r.id = -2;  // the decoder is busy: later
+    else r.error = error;
     return r;
   }
   if (maxArea_ > 0 && static_cast<std::uint64_t>(picture.width) * picture.height > maxArea_) return r;

@@ -5,6 +5,7 @@
 // are dropped first and made again when their item is painted next.
 // With a cache folder the thumbnails of a listing are also kept on disk
 // (ThumbCacheFile.h) and read back instead of being made again.
+#include "panes/list/thumbs/FolderPicture.h"
 #include "panes/list/thumbs/ThumbCacheFile.h"
 #include "panes/list/thumbs/ThumbSource.h"
 #include "platform/Unique.h"
@@ -29,6 +30,8 @@ class ThumbCache {
   COLORREF FrameColor = RGB(0xC8, 0xC8, 0xC8);
   // Largest file size and image area (width x height) that get thumbnails; 0 = no limit.
   void SetLimits(std::uint64_t maxFileSize, std::uint64_t maxArea);
+  // Which file stands for a folder.
+  FolderPictureOptions FolderPictures;
   // Memory the pictures may take; beyond it the least recently drawn go.
   std::size_t MemoryBudget = 48u << 20;
 
@@ -41,7 +44,8 @@ class ThumbCache {
     std::wstring errorText;
   };
   // Makes the thumbnail of the item at path (a file, or a folder when
-  // isFolder) unless the cache holds a current one; recreate makes it anew.
+  // isFolder: pictured by the file that stands for it) unless the cache
+  // holds a current one; recreate makes it anew.
   AddResult addIFF(const std::wstring& path, bool isFolder, bool recreate);
 
   // Draws thumbnail id centred in the Width x Height box at (x, y) with its
@@ -75,6 +79,10 @@ class ThumbCache {
   // Writes the thumbnails of the listing (those held and those still on
   // disk) to the cache files. Returns 0 or the Windows error code.
   DWORD CacheWrite();
+  // A folder was renamed (write the cache first): the caches of the folder
+  // and of its subfolders follow it; an open listing among them is opened
+  // again under its new path. True when a cache followed.
+  bool RenameCachedFolder(const std::wstring& oldPath, const std::wstring& newPath);
   // The bits file of the listing's cache ("" without a cache folder).
   std::wstring CachePath() const;
   std::wstring LastCacheProblem;

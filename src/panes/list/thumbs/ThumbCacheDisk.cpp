@@ -98,6 +98,18 @@ bool ThumbCache::OpenFolder(const std::wstring& folderPath) {
   return true;
 }
 
+bool ThumbCache::RenameCachedFolder(const std::wstring& oldPath, const std::wstring& newPath) {
+  std::wstring from = ListingFolder(oldPath), to = ListingFolder(newPath);
+  const std::wstring open = ListingFolder(folderPath_);
+  const std::wstring fromKey = FoldTextKey(from), openKey = FoldTextKey(open);
+  const bool current = !open.empty() && (openKey == fromKey || (openKey.size() > fromKey.size() &&
+                                                               openKey.compare(0, fromKey.size(), fromKey) == 0 &&
+                                                               openKey[fromKey.size()] == L'\\'));
+  const int renamed = cacheFolder_.empty() ? 0 : RenameThumbIndexEntries(cacheFolder_, from, to);
+  if (current) OpenFolder(to + folderPath_.substr(std::min(folderPath_.size(), from.size())));
+  return renamed > 0;
+}
+
 bool ThumbCache::LoadFromDisk(int id) {
   Entry& e = entries_[id];
   if (e.disk < 0 || e.disk >= static_cast<int>(disk_.records.size()) || bitsPath_.empty()) return false;

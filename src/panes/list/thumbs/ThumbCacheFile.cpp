@@ -176,6 +176,73 @@ DWORD AddThumbIndexEntry(const std::wstring& indexPath, const std::wstring& fold
   return WriteUtf16FileAtomic(indexPath, text);
 }
 
+namespace {
+
+std::wstring ReadIndexText(const std::wstring& indexPath, bool& ok) {
+  std::string bytes;
+  ok = ReadWholeFile(indexPath, bytes, kMaxIniBytes) == 0 && bytes.size() >= 2 &&
+       static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE;
+  return ok ? std::wstring(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2)
+            : std::wstring();
+}
+
+std::wstring NoTrailingBackslash(std::wstring p) {
+  while (p.size() > 3 && p.back() == L'\\') p.pop_back();
+  return p;
+}
+
+}  // namespace
+
+int RenameThumbIndexEntries(const std::wstring& cacheFolder, const std::wstring& oldPath, const std::wstring& newPath) {
+  std::wstring folder = cacheFolder;
+  if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+  const std::wstring indexPath = folder + kThumbIndexName;
+  bool ok = false;
+  std::vector<std::wstring> lines = SplitLines(ReadIndexText(indexPath, ok));
+  if (!ok) return 0;
+  const std::wstring from = NoTrailingBackslash(oldPath), to = NoTrailingBackslash(newPath);
+  const std::wstring fromKey = FoldTextKey(from);
+  int renamed = 0;
+  bool seen = false;
+  for (std::size_t i = 3; i < lines.size(); ++i) {
+    const std::wstring path = Field(lines[i], 0);
+    const std::wstring key = FoldTextKey(NoTrailingBackslash(path));
+    // The folder itself or anything below it (not "C:\AB" for "C:\A").
+    const bool under = key == fromKey || (key.size() > fromKey.size() && key.compare(0, fromKey.size(), fromKey) == 0 &&
+                                          key[fromKey.size()] == L'\\');
+    if (!under) {
+      if (seen) break;  // sorted: the block has ended
+      continue;
+    }
+    seen = true;
+    const std::wstring moved = to + path.substr(std::min(path.size(), from.size()));
+    bool zoom = false;
+    const std::wstring size = SplitZoom(Field(lines[i], 1), zoom);
+    const std::size_t x = size.find(L'x');
+    const int w = x == std::wstring::npos ? 0 : std::wcstol(size.c_str(), nullptr, 10);
+    const int h = x == std::wstring::npos ? 0 : std::wcstol(size.c_str() + x + 1, nullptr, 10);
+    const std::wstring oldId = Field(lines[i], 2);
+    const std::wstring newId = ThumbCacheId(moved, w, h, zoom);
+    lines[i] = moved + L"|" + size + (zoom ? L"z" : L"") + L"|" + newId;
+    ++renamed;
+    if (FoldTextKey(oldId) == FoldTextKey(newId) || oldId.size() != 32 ||
+        oldId.find_first_not_of(L"0123456789abcdefABCDEF") != std::wstring::npos)
+      continue;
+    for (const wchar_t* ext : {L".ini", L".dbits"})
+      ::MoveFileExW((folder + oldId + ext).c_str(), (folder + newId + ext).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  }
+  if (renamed == 0) return 0;
+  SortEntries(lines);
+  SYSTEMTIME now{};
+  ::GetLocalTime(&now);
+  lines[1] = DateText(now);
+  std::wstring text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? L"\r\n" : L"") + lines[i];
+  WriteUtf16FileAtomic(indexPath, text);
+  return renamed;
+}
+
 DWORD WriteThumbCacheIni(const std::wstring& path, const ThumbCacheInfo& info) {
   CProfile ini;
   ini.SetFileName(path);

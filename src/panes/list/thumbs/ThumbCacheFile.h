@@ -71,6 +71,13 @@ std::wstring FindThumbIndexEntry(const std::wstring& indexText, const std::wstri
 DWORD AddThumbIndexEntry(const std::wstring& indexPath, const std::wstring& folderPath, int width, int height,
                          bool zoom, const std::wstring& id);
 
+// A folder was renamed: the index entries of the folder and of everything
+// below it get the new path and new ids, and their cache files are moved to
+// the new ids (a file already there is replaced in the same move). Entries of
+// other folders ("C:\AB" when "C:\A" is renamed) are left alone. Returns
+// the number of entries renamed; 0 when the index has none or cannot be read.
+int RenameThumbIndexEntries(const std::wstring& cacheFolder, const std::wstring& oldPath, const std::wstring& newPath);
+
 // Writes the settings file. Returns 0 or the Windows error code.
 DWORD WriteThumbCacheIni(const std::wstring& path, const ThumbCacheInfo& info);
 // Reads a settings file into info (its width and height must match the

@@ -1,4 +1,5 @@
 #include "panes/list/thumbs/ThumbIcon.h"
+#include <commoncontrols.h>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +25,21 @@ ThumbIconChoice ChooseThumbIcon(const ThumbIconInputs& in) {
   }
   if (m < kJumbo) return jumbo(std::min(RoundEven(kJumbo / 2.0), RoundEven(m / 1.5)));
   return jumbo(std::min(kJumbo, RoundEven(m / 1.5)));
+}
+
+HIMAGELIST SystemImageList(int kind) {
+  if (kind != kIconsLarge && kind != kIconsSmall && kind != kIconsExtraLarge && kind != kIconsJumbo) return nullptr;
+  static HIMAGELIST lists[5] = {};
+  static bool asked[5] = {};
+  if (!asked[kind]) {
+    asked[kind] = true;
+    // The kinds are the system's own list numbers. The reference is kept for
+    // the life of the process, as the system keeps the lists.
+    static const IID kImageList = {0x46EB5926, 0x582E, 0x4017, {0x9F, 0xDF, 0xE8, 0x99, 0x8D, 0xAA, 0x09, 0x50}};
+    void* list = nullptr;
+    if (SUCCEEDED(::SHGetImageList(kind, kImageList, &list))) lists[kind] = static_cast<HIMAGELIST>(list);
+  }
+  return lists[kind];
 }
 
 }  // namespace nv

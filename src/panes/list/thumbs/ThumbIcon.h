@@ -1,6 +1,8 @@
 #pragma once
 // Which system icon stands in for a missing thumbnail, and how large: the
 // image list kind and drawn size for an image box of a given size.
+#include "platform/Win.h"
+
 namespace nv {
 
 // System image list kinds.
@@ -23,5 +25,10 @@ struct ThumbIconChoice {
 };
 
 ThumbIconChoice ChooseThumbIcon(const ThumbIconInputs& in);
+
+// The system image list of a kind (its icons share the indexes of the
+// small list); null when the system has none. Owned by the system: never
+// destroyed here.
+HIMAGELIST SystemImageList(int kind);
 
 }  // namespace nv

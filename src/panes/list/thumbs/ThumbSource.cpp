@@ -172,6 +172,14 @@ bool TimeLimitedSource::Make(const std::wstring& path, int width, int height, in
                              DWORD& error) {
   error = 0;
   props::EnsureGdiplus();  // started here, on the caller's thread, once
+  std::erase_if(stuck_, [](const std::shared_ptr<Worker>& w) {
+    std::lock_guard lock(w->mu);
+    return w->done;
+  });
+  if (!stuck_.empty()) {
+    error = ERROR_BUSY;
+    return false;
+  }
   if (!worker_) {
     worker_ = std::make_shared<Worker>();
     worker_->inner = &inner_;
@@ -194,7 +202,7 @@ bool TimeLimitedSource::Make(const std::wstring& path, int width, int height, in
   if (!w->cv.wait_for(lock, std::chrono::milliseconds(LimitMs), [&] { return w->done; })) {
     // Overran: that thread ends when (if ever) its decode returns.
     w->quit = true;
-    worker_.reset();
+    stuck_.push_back(std::move(worker_));
     ++abandoned_;
     return false;
   }

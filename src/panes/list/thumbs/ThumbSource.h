@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nv {
 
@@ -29,8 +30,11 @@ class ThumbnailSource {
 
 // Runs another source on a worker thread and waits for it at most
 // limitMs. A decoder that hangs on a damaged file (GDI+ under Wine can, on a
-// one-byte ".jpg") is left behind on its thread: the item gets no picture,
-// the window goes on, and the next picture is made on a fresh worker.
+// one-byte ".jpg") is left behind on its thread: the item gets no picture
+// and the window goes on. While a worker left behind is still stuck, no
+// new decode starts (it could block on the same decoder): Make fails at
+// once with ERROR_BUSY, which the cache takes as "deferred", so the items
+// are pictured later, on a fresh worker, once the stuck one has returned.
 class TimeLimitedSource final : public ThumbnailSource {
  public:
   TimeLimitedSource(ThumbnailSource& inner, unsigned limitMs);
@@ -45,6 +49,7 @@ class TimeLimitedSource final : public ThumbnailSource {
   struct Worker;
   ThumbnailSource& inner_;
   std::shared_ptr<Worker> worker_;
+  std::vector<std::shared_ptr<Worker>> stuck_;
   int abandoned_ = 0;
 };
 

@@ -2,6 +2,7 @@
 // Details with Thumbnails, made by the painter's own visible pass; and the
 // Details rows' size bars and duplicate groups.
 #include "panes/list/paint/ListPainter.h"
+#include "panes/list/paint/CapacityBar.h"
 #include "panes/list/paint/SizeGraphics.h"
 #include "controls/ux/Colors.h"
 #include "panes/list/thumbs/ThumbCache.h"
@@ -10,6 +11,7 @@
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
 #include "settings/AtomicFile.h"
+#include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 
@@ -31,9 +33,10 @@ LRESULT CALLBACK ThumbSurfaceProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 struct ThumbHost : PaintHost {
   HWND surface = nullptr;
+  bool focus = true;
   HWND Surface() const override { return surface; }
   int FocusPos() const override { return 0; }
-  bool HasFocus() const override { return true; }
+  bool HasFocus() const override { return focus; }
 };
 
 struct Picture { const wchar_t* name; COLORREF colour; };
@@ -81,6 +84,11 @@ class ThumbViewTest : public ::testing::Test {
     in.tilesSmallSize = in.tilesLargeSize = image;
     painter->Layout.ApplyViewMetrics(LayoutList(view, in));
     painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  }
+  // Lets the window settle, then puts the surface on screen as it is.
+  void Settle() {
+    nvtest::PumpUntilIdle();
+    painter->InvalidateList(true);
   }
   COLORREF Pixel(int x, int y) {
     WindowDC dc(window_.get());
@@ -322,6 +330,7 @@ TEST_F(ThumbViewTest, DriveTilesShowHowFullEachDriveIs) {
     model.Store.Cells.Set(full, model.Store.Count - 1, level);
   }
   ShowView(kViewLargeTiles, 48);
+  Settle();
   nvtest::SaveScreenshot(window_.get(), L"view_tiles_drives");
   // Each tile: a bar whose used part is in the fill colour, the rest the track.
   for (int pos = 0; pos < 2; ++pos) {
@@ -383,6 +392,196 @@ TEST_F(ThumbViewTest, StatusCellsShowTheStorageProvidersStateAsAMark) {
   EXPECT_EQ(drawn[1].x, cell.left);
   EXPECT_GE(drawn[1].y, cell.top);
   EXPECT_LT(drawn[1].y, cell.bottom);
+}
+
+TEST_F(ThumbViewTest, DriveRowsShowTheirCapacityInsteadOfSizeBars) {
+  model.Store.Clear();
+  model.ListType = kListDrives;
+  const int full = model.Cols.ColIndexById(kColFullPercent), used = model.Cols.ColIndexById(kColUsedSpace);
+  model.Cols.Columns[used].Visible = true;
+  model.Cols.Columns[used].Width = 160;
+  model.Cols.Columns[used].BarMode = kSizeBars;
+  struct Drive { const wchar_t* full; const wchar_t* used; };
+  const Drive drives[] = {{L"50.0 %", L"5000000000"}, {L"100 %", L"9000000000"}, {L"30.0 %", L""}};
+  for (const Drive& d : drives) {
+    Add(std::wstring(1, static_cast<wchar_t>(L'C' + model.Store.Count)) + L":", kItemDrive, 0);
+    model.Store.Cells.Set(full, model.Store.Count - 1, d.full);
+    model.Store.Cells.Set(used, model.Store.Count - 1, d.used);
+  }
+  ShowView(kViewDetails);
+  Settle();
+  nvtest::SaveScreenshot(window_.get(), L"details_drive_capacity");
+  // Along the middle of each Used Space cell: the used part, then the track.
+  auto count = [&](int row, COLORREF colour) {
+    const RECT cell = painter->Layout.CellRect(model.Cols, used, row);
+    int n = 0;
+    for (int y = cell.top; y < cell.bottom; ++y) {
+      int line = 0;
+      for (int x = cell.left; x < cell.right; ++x) line += Near(Pixel(x, y), colour);
+      n = std::max(n, line);
+    }
+    return n;
+  };
+  const int fill0 = count(0, painter->Colors.markFill), track0 = count(0, painter->Colors.markTrack);
+  ASSERT_GT(fill0, 5);
+  EXPECT_NEAR(static_cast<double>(fill0) / (fill0 + track0), 0.5, 0.1);
+  EXPECT_GT(count(1, kCapacityFullColour), 5);  // full: purple
+  EXPECT_EQ(count(2, painter->Colors.markTrack), 0);  // no used space known: nothing
+}
+
+TEST_F(ThumbViewTest, TileLinesAreBuiltOnceAndAgainWhenTheItemChanges) {
+  model.ListType = kListNetwork;  // a server's tile shows its comment
+  const int comments = model.Cols.ColIndexById(kColComments);
+  model.Store.Cells.Set(comments, 0, L"first comment");
+  ShowView(kViewSmallTiles);
+  Settle();
+  auto shows = [&](int) {
+    // Any dimmed text pixel in the first tile's line band tells that a line is drawn.
+    const RECT box = painter->ImageBoxOf(0);
+    int n = 0;
+    for (int y = box.top; y < box.bottom + 30; ++y)
+      for (int x = box.right + 6; x < box.right + 120; ++x) n += Near(Pixel(x, y), painter->Colors.dimmedText);
+    return n;
+  };
+  const int before = shows(0);
+  EXPECT_GT(before, 0);
+  model.Store.Cells.Set(comments, 0, L"");
+  painter->Cache.InvalidateItem(0);  // the cell text alone: the built lines stay
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  EXPECT_EQ(shows(0), before);
+  painter->ItemChanged(0);
+  painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+  EXPECT_EQ(shows(0), 0);
+}
+
+TEST_F(ThumbViewTest, ANewThumbnailOfASelectedItemKeepsItsCellsSelectionLook) {
+  host.focus = false;
+  model.Store.Items[model.Store.ItemAt(1)].Selected = 1;
+  painter->SelCount = 1;
+  ShowView(kViewThumbs1);
+  const RECT box = painter->ImageBoxOf(1);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return State(1) > 0; }));
+  nvtest::PumpUntilIdle();
+  painter->InvalidateList(true);  // the surface as the pass left it, on screen now
+  // Drawn by the pass alone (no repaint): the picture, and round it the same selection.
+  EXPECT_TRUE(Near(Pixel((box.left + box.right) / 2, (box.top + box.bottom) / 2), kPictures[1].colour));
+  const COLORREF round = Pixel((box.left + box.right) / 2, box.top + 2);
+  EXPECT_EQ(round, painter->Colors.selectionNoFocus) << std::hex << round;  // not the focused list's colour
+  ASSERT_NE(painter->Colors.selectionNoFocus, painter->Colors.selectionFocus);
+}
+
+TEST_F(ThumbViewTest, TheFocusedThumbnailsCellIsFramed) {
+  settings::FocusRect = 0;
+  ShowView(kViewThumbs1);
+  Settle();
+  nvtest::SaveScreenshot(window_.get(), L"view_thumbnails_focus");
+  const RECT focused = painter->ImageBoxOf(0), other = painter->ImageBoxOf(1);
+  const COLORREF frame = ShadeColor(painter->Colors.selectionFocus, RGB(0, 0, 0), 90);
+  // The cell's top edge, 4 pixels above the picture's box.
+  EXPECT_EQ(Pixel((focused.left + focused.right) / 2, focused.top - 4), frame);
+  EXPECT_EQ(Pixel((other.left + other.right) / 2, other.top - 4), painter->Colors.back);
+}
+
+TEST_F(ThumbViewTest, TheFourthTileLineIsSetApart) {
+  model.Store.Clear();
+  model.ListType = kListNetwork;  // a server's tile shows its comment, here five lines
+  Add(L"server", kItemFolder, 0);
+  model.Store.Cells.Set(model.Cols.ColIndexById(kColComments), 0, L"HHHH\r\nHHHH\r\nHHHH\r\nHHHH\r\nHHHH");
+  window_.reset(::CreateWindowExW(0, cls_->name(), L"thumbs", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 520, 400,
+                                  nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+  host.surface = window_.get();
+  ViewInputs in;
+  in.nameColumnWidth = 160;
+  in.tilesLargeExtraPhotoData = true;  // eight lines, as photos get them
+  in.listType = kListBrowse;
+  painter->Layout.ApplyViewMetrics(LayoutList(kViewLargeTiles, in));
+  painter->pList(kPaintRelayout | kPaintRefresh, 0, 50);
+  Settle();
+  nvtest::SaveScreenshot(window_.get(), L"view_tiles_lines");
+  // The tops of the dimmed text lines.
+  const RECT box = painter->ImageBoxOf(0);
+  std::vector<int> tops;
+  bool inLine = false;
+  for (int y = 0; y < painter->Layout.height; ++y) {
+    bool any = false;
+    for (int x = box.right; x < box.right + 150 && !any; ++x) any = Near(Pixel(x, y), painter->Colors.dimmedText);
+    if (any && !inLine) tops.push_back(y);
+    inLine = any;
+  }
+  ASSERT_EQ(tops.size(), 5u);
+  const int h = painter->Layout.tileLineHeight;
+  EXPECT_EQ(tops[1] - tops[0], h);
+  EXPECT_EQ(tops[2] - tops[1], h);
+  EXPECT_EQ(tops[3] - tops[2], h + 5);
+  EXPECT_EQ(tops[4] - tops[3], h);
+}
+
+TEST_F(ThumbViewTest, TheFileTypeIconSitsOverTheThumbnailsCorner) {
+  // A small list whose one icon is a 16-pixel square of one colour.
+  UniqueImageList small(::ImageList_Create(16, 16, ILC_COLOR32, 1, 1));
+  void* bits = nullptr;
+  UniqueBitmap square = MakeDibSection(16, 16, &bits);
+  for (int i = 0; i < 16 * 16; ++i) static_cast<std::uint32_t*>(bits)[i] = 0xFFF0F000;  // yellow
+  ASSERT_EQ(::ImageList_Add(small.get(), square.get(), nullptr), 0);
+  painter->SmallIcons = small.get();
+  painter->ShowIconOverThumbs = true;
+  const COLORREF yellow = RGB(0xF0, 0xF0, 0x00);
+  struct Case { int view; bool tiles; };
+  for (const Case& c : {Case{kViewThumbs1, false}, Case{kViewLargeTiles, true}}) {
+    for (ListItemRecord& r : model.Store.Items) r.ThumbState = 0;
+    ShowView(c.view, 64, c.tiles);
+    ASSERT_TRUE(nvtest::PumpUntil([&] { return State(1) > 0; }));
+    painter->pList(kPaintFromTop | kPaintRefresh, 0, 50);
+    const RECT box = painter->ImageBoxOf(1);
+    if (c.view == kViewThumbs1) {
+      // Thumbnails: at the cell's left, resting on the caption (4 below the box).
+      const RECT cell{box.left - (painter->Layout.itemWidth - (box.right - box.left)) / 2, 0, 0, 0};
+      EXPECT_TRUE(Near(Pixel(cell.left + 8, box.bottom + 4 - 8), yellow)) << c.view;
+    } else {
+      // Tiles: at the picture's top right.
+      EXPECT_TRUE(Near(Pixel(box.left + 64 - 13 + 8, box.top + 1 + 8), yellow)) << c.view;
+    }
+    EXPECT_TRUE(Near(Pixel((box.left + box.right) / 2, (box.top + box.bottom) / 2), kPictures[1].colour)) << c.view;
+  }
+  painter->SmallIcons = nullptr;
+}
+
+TEST_F(ThumbViewTest, ItemsOnTheClipboardGetABarBesideTheirCell) {
+  model.Store.Items[model.Store.ItemAt(3)].CutMark = 1;  // empty.jpg: no picture over the bar
+  model.Store.Items[model.Store.ItemAt(4)].CutMark = 1;
+  model.Store.Items[model.Store.ItemAt(4)].Selected = 1;
+  painter->ClipMarkerColor = RGB(0xFE, 0xA3, 0x11);
+  const std::int16_t saved = settings::ClipboardMarkersOptions[1];
+  struct Case { int view; bool on; };
+  for (const Case& c : {Case{kViewThumbs1, true}, Case{kViewThumbs1, false}, Case{kViewLargeTiles, true}}) {
+    settings::ClipboardMarkersOptions[1] = c.on ? 1 : 0;
+    ShowView(c.view, 64, true);
+    Settle();
+    const RECT box3 = painter->ImageBoxOf(3), box4 = painter->ImageBoxOf(4);
+    const int left3 = c.view == kViewThumbs1 ? box3.left - (painter->Layout.itemWidth - (box3.right - box3.left)) / 2
+                                             : box3.left - 6;  // the cell's left
+    const int x = c.view == kViewThumbs1 ? left3 + 1 : left3 - 2;
+    const int y = (box3.top + box3.bottom) / 2;
+    EXPECT_EQ(Pixel(x, y) == painter->ClipMarkerColor, c.on) << c.view << " " << c.on;
+    if (c.view == kViewThumbs1 && c.on) {
+      // The selected one: a white line right of its bar.
+      const int left4 = box4.left - (painter->Layout.itemWidth - (box4.right - box4.left)) / 2;
+      EXPECT_EQ(Pixel(left4 + 1, (box4.top + box4.bottom) / 2), painter->ClipMarkerColor);
+      EXPECT_EQ(Pixel(left4 + 3, (box4.top + box4.bottom) / 2), RGB(0xFF, 0xFF, 0xFF));
+    }
+  }
+  settings::ClipboardMarkersOptions[1] = saved;
+}
+
+TEST_F(ThumbViewTest, AFoldersPictureIsKnownWhileThumbnailsAreShown) {
+  const std::wstring album = folder_ + L"\\album";
+  ::CreateDirectoryW(album.c_str(), nullptr);
+  ASSERT_TRUE(testing_images::WriteSolidBmp(album + L"\\cover.jpg.bmp", 8, 8, RGB(1, 2, 3)));
+  ASSERT_TRUE(testing_images::WriteSolidBmp(album + L"\\folder.jpg", 8, 8, RGB(1, 2, 3)));
+  ShowView(kViewDetails);
+  EXPECT_EQ(painter->GetFolderPictureSource(album), L"");
+  ShowView(kViewThumbs1);
+  EXPECT_EQ(painter->GetFolderPictureSource(album), album + L"\\folder.jpg");
 }
 
 TEST_F(ThumbViewTest, ThumbnailErrorStopsCreationWithOneMessage) {

@@ -166,6 +166,43 @@ TEST_F(ThumbCacheDiskTest, ThumbnailsComeBackFromTheCacheFilesInsteadOfBeingMade
   EXPECT_EQ(DrawnCentre(*reopened, idB), RGB(0x20, 0xC0, 0x40));
 }
 
+TEST_F(ThumbCacheDiskTest, CachesFollowARenamedFolderAndItsSubfolders) {
+  WriteCache();
+  // A neighbour whose name starts the same and a subfolder, each with its own cache.
+  const std::wstring sub = Folder(pics.substr(pics.rfind(L'\\') + 1) + L"\\sub");
+  const std::wstring neighbour = Folder(pics.substr(pics.rfind(L'\\') + 1) + L"x");
+  for (const std::wstring& f : {sub, neighbour}) {
+    ColourSource src;
+    ThumbCache c;
+    c.Width = 37;
+    c.Height = 29;
+    c.SetSource(&src);
+    c.SetCacheLocation(cacheDir);
+    c.OpenFolder(f);
+    ASSERT_GE(c.addIFF(WriteFile(f + L"\\p.jpg", "pppp"), false, false).id, 0);
+    ASSERT_EQ(c.CacheWrite(), 0u);
+  }
+  const std::wstring renamed = pics + L"-new";
+  ASSERT_TRUE(::MoveFileW(pics.c_str(), renamed.c_str()));
+  ColourSource src;
+  auto cache = Open(src);  // open on the old path: it follows the rename
+  EXPECT_TRUE(cache->RenameCachedFolder(pics, renamed));
+  EXPECT_EQ(cache->Folder(), renamed);
+  EXPECT_GE(cache->addIFF(renamed + L"\\a.jpg", false, false).id, 0);
+  EXPECT_EQ(src.calls, 0);  // read back from the moved files
+
+  std::string bytes = ReadAll(cacheDir + kThumbIndexName);
+  const std::wstring index(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
+  const std::wstring newSub = renamed + L"\\sub";
+  EXPECT_EQ(FindThumbIndexEntry(index, newSub, 37, 29, false), ThumbCacheId(newSub, 37, 29, false));
+  EXPECT_EQ(FindThumbIndexEntry(index, sub, 37, 29, false), L"");
+  EXPECT_EQ(FindThumbIndexEntry(index, neighbour, 37, 29, false), ThumbCacheId(neighbour, 37, 29, false));
+  EXPECT_NE(::GetFileAttributesW((cacheDir + ThumbCacheId(newSub, 37, 29, false) + L".dbits").c_str()),
+            INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(::GetFileAttributesW((cacheDir + ThumbCacheId(sub, 37, 29, false) + L".dbits").c_str()),
+            INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(ThumbCacheDiskTest, ADamagedCacheIsRefusedAsAWholeAndReplacedByTheNextWrite) {
   WriteCache();
   const std::wstring ini = bits.substr(0, bits.size() - 6) + L".ini";

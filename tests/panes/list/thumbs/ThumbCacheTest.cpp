@@ -158,12 +158,38 @@ TEST(ThumbSource, ADecodeThatHangsIsGivenUpAndTheNextPictureIsMade) {
   const DWORD firstWorker = inner.thread;
   EXPECT_FALSE(timed.Make(L"stuck.jpg", 8, 8, 3, pic, error));
   EXPECT_EQ(timed.AbandonedWorkers(), 1);
+  // While it is stuck nothing else is decoded: told busy at once (a cache
+  // defers the item).
   ThumbPicture next;
-  ASSERT_TRUE(timed.Make(L"next.png", 4, 4, 3, next, error));
+  EXPECT_FALSE(timed.Make(L"next.png", 4, 4, 3, next, error));
+  EXPECT_EQ(error, static_cast<DWORD>(ERROR_BUSY));
+  ThumbCache cache;
+  cache.SetSource(&timed);
+  EXPECT_EQ(cache.addIFF(MakeFile(L"later.png"), false, false).id, -2);
+  // Once it has returned, pictures are made again, on a fresh worker.
+  ::SetEvent(inner.release.get());
+  bool made = false;
+  for (int i = 0; i < 200 && !made; ++i) {
+    made = timed.Make(L"next.png", 4, 4, 3, next, error);
+    if (!made) ::Sleep(10);
+  }
+  ASSERT_TRUE(made);
   EXPECT_EQ(next.width, 4);
-  EXPECT_NE(inner.thread, firstWorker);  // a fresh worker
-  ::SetEvent(inner.release.get());       // the stuck one may finish now
-  ::Sleep(50);
+  EXPECT_NE(inner.thread, firstWorker);
+}
+
+TEST(ThumbIcon, SystemImageListsBySize) {
+  struct Case { int kind, side; };
+  for (const Case& c : {Case{kIconsSmall, ::GetSystemMetrics(SM_CXSMICON)}, Case{kIconsLarge, ::GetSystemMetrics(SM_CXICON)},
+                        Case{kIconsExtraLarge, 48}, Case{kIconsJumbo, 256}}) {
+    HIMAGELIST list = SystemImageList(c.kind);
+    ASSERT_NE(list, nullptr) << c.kind;
+    int w = 0, h = 0;
+    ASSERT_TRUE(::ImageList_GetIconSize(list, &w, &h));
+    EXPECT_EQ(w, c.side) << c.kind;
+    EXPECT_EQ(SystemImageList(c.kind), list);  // asked once, kept
+  }
+  EXPECT_EQ(SystemImageList(3), nullptr);
 }
 
 TEST(ThumbIcon, SizeByImageBox) {
