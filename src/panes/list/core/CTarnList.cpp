@@ -373,6 +373,9 @@ void CTarnList::cLi(bool cv, bool cs, bool su, bool km) {
   lastClickPos_ = -1;
   renameArmed_ = false;
   HotItem = 0;  // the hovered row went with the items
+  ResetHeaderTracking();
+  ReorderActive = false;  // its items went too
+  ReorderTarget = -1;
   FolderPopupPos = -1;
   NoticeText.clear();
   if (!su) {

@@ -40,11 +40,13 @@ void CTarnList::HeaderHotTrack(std::int32_t x, std::int32_t y) {
 }
 
 void CTarnList::ResetHeaderTracking() {
+  // Only a pointer this code changed goes back (a fill's wait pointer stays).
+  const bool pointerChanged = DividerColumn >= 0 || ColumnResizing || ColumnDragging;
   ColumnResizing = ColumnPressed = ColumnDragging = false;
   PreviousDividerColumn = DividerColumn;
   DividerColumn = -1;
   DropColumn = -1;
-  if (wnd_) ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+  if (wnd_ && pointerChanged) ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
 }
 
 void CTarnList::HeaderPress(std::int32_t x) {
