@@ -133,7 +133,8 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       Painter.OnPaint(dc, ps.rcPaint);
       // The band's XOR frame is redrawn where the paint covered it, so that
       // the next move erases exactly what it drew.
-      if (bandActive_ && !::IsRectEmpty(&bandRect_)) ::DrawFocusRect(dc, &bandRect_);
+      if (bandActive_ && bandTranslucent_) DrawTranslucentBand(dc);
+      else if (bandActive_ && !::IsRectEmpty(&bandRect_)) ::DrawFocusRect(dc, &bandRect_);
       if (ReorderActive && ReorderTarget >= 0 && ReorderTarget < Count()) ToggleDropMark(ReorderTarget, dc);
       ::EndPaint(hwnd, &ps);
       return 0;

@@ -355,6 +355,9 @@ class CTarnList : public PaintHost, public SortHost {
   // "ResortAfterRename" applies: the order is neither held nor random.
   bool NeedsResortAfterRename() const;
   bool BandActive() const { return bandActive_; }
+  // The band is a translucent rectangle in "clrSelectionBox" ("TSBTransparency"
+  // its opacity) instead of a dotted frame.
+  bool TranslucentBand = false;
   // The band touches an item's rectangle (a band of no width or height
   // counts its line).
   static bool BandRectHitsItem(const RECT& band, const RECT& item);
@@ -559,6 +562,7 @@ class CTarnList : public PaintHost, public SortHost {
   void BandMove(int x, int y);
   void BandEnd();
   void DrawBandFrame();
+  void DrawTranslucentBand(HDC dc) const;
   bool BandAutoScroll(int y);  // row views: the band scrolls past the top or bottom
   void BandSelectRows(int low, int high);
   void BandSelectGrid();
@@ -625,7 +629,8 @@ class CTarnList : public PaintHost, public SortHost {
   POINT bandOrigin_{}, downPt_{};
   RECT bandRect_{};
   std::int32_t bandAnchorPos_ = 0, bandLastPos_ = 0;
-  std::int32_t bandStartItem_ = -1;  // the item a band began on, -1 empty space
+  std::int32_t bandStartItem_ = -1;
+  bool bandTranslucent_ = false;  // the item a band began on, -1 empty space
   std::vector<std::int16_t> bandSnapshot_;
   COLORREF backColorRaw_ = CLR_INVALID, foreColorRaw_ = CLR_INVALID;  // the WM_CHAR of a Space that changed the selection
 };

@@ -4,7 +4,9 @@
 // the moving corner; the List, icon, thumbnail and tile views test every
 // shown item's box.
 #include "panes/list/core/CTarnList.h"
+#include "app/ErrorReport.h"
 #include "platform/Scoped.h"
+#include "settings/GeneralMoreVars.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -34,13 +36,39 @@ void CTarnList::BandStart(std::int16_t button, std::int16_t shift, int x, int y)
   }
   bandPending_ = true;
   bandShift_ = shift;
+  bandTranslucent_ = TranslucentBand;
+  if (bandTranslucent_ && (general::TSBTransparency < 0 || general::TSBTransparency > 255)) {
+    // A transparency the blend cannot take: the dotted band instead.
+    SetError(5, L"Invalid procedure call or argument");
+    ReportError(L"BandStart@", 5, L", TSBTransparency=" + std::to_wstring(general::TSBTransparency));
+    bandTranslucent_ = false;
+  }
   ::SetCapture(wnd_.get());
 }
 
 void CTarnList::DrawBandFrame() {
-  if (!wnd_ || ::IsRectEmpty(&bandRect_)) return;
+  if (!wnd_ || ::IsRectEmpty(&bandRect_) || bandTranslucent_) return;
   WindowDC dc(wnd_.get());
   ::DrawFocusRect(dc, &bandRect_);
+}
+
+// The translucent band is drawn over each paint of the pane, so that a
+// repaint from the back buffer is all it takes to move or erase it.
+void CTarnList::DrawTranslucentBand(HDC dc) const {
+  RECT r = bandRect_;
+  r.top = std::max<LONG>(r.top, Painter.Layout.RowsTop());
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  const COLORREF colour = static_cast<COLORREF>(general::clrSelectionBox) & 0xFFFFFF;
+  UniqueDC mem(::CreateCompatibleDC(dc));
+  UniqueBitmap pixel(::CreateCompatibleBitmap(dc, 1, 1));
+  if (mem && pixel) {
+    SelectGuard keep(mem.get(), pixel.get());
+    ::SetPixel(mem.get(), 0, 0, colour);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(general::TSBTransparency), 0};
+    ::GdiAlphaBlend(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, mem.get(), 0, 0, 1, 1, blend);
+  }
+  UniqueBrush frame(::CreateSolidBrush(colour));
+  ::FrameRect(dc, &r, frame.get());
 }
 
 bool CTarnList::BandAutoScroll(int y) {
@@ -111,6 +139,7 @@ void CTarnList::BandMove(int x, int y) {
     DrawBandFrame();  // erase the old frame (XOR)
   }
   const ListLayout& l = Painter.Layout;
+  const RECT oldRect = bandRect_;
   BandAutoScroll(y);
   const int cx = std::clamp(x, 0, l.width - (l.vBarShown ? l.barWidth : 0));
   const int cy = std::clamp(y, l.RowsTop(), l.height - (l.hBarShown ? l.barHeight : 0));
@@ -128,6 +157,13 @@ void CTarnList::BandMove(int x, int y) {
       BandSelectGrid();
     }
   }
+  if (bandTranslucent_) {
+    // The old and the new band area are painted again with the band over them.
+    RECT both;
+    ::UnionRect(&both, &oldRect, &bandRect_);
+    ::InflateRect(&both, 1, 1);
+    ::InvalidateRect(wnd_.get(), &both, FALSE);
+  }
   pList(0x40);
   ::UpdateWindow(wnd_.get());
   DrawBandFrame();
@@ -136,9 +172,12 @@ void CTarnList::BandMove(int x, int y) {
 void CTarnList::BandEnd() {
   const bool wasActive = bandActive_;
   if (wasActive) DrawBandFrame();
+  const RECT lastRect = bandRect_;
   bandPending_ = bandActive_ = false;
   bandSnapshot_.clear();
   bandRect_ = RECT{};
+  if (wasActive && bandTranslucent_ && wnd_) ::InvalidateRect(wnd_.get(), &lastRect, FALSE);
+  bandTranslucent_ = false;
   bandStartItem_ = -1;
   if (wnd_ && ::GetCapture() == wnd_.get()) ::ReleaseCapture();
   if (!wasActive) return;

@@ -2,6 +2,8 @@
 #include "panes/list/paint/ViewMetrics.h"
 #include "panes/list/read/OpticalDrive.h"
 #include "panes/tree/NodeIcons.h"
+#include "platform/Scoped.h"
+#include "settings/GeneralMoreVars.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
 #include "settings/keys/SettingVars.h"
@@ -238,6 +240,36 @@ TEST_F(ListPaneTest, BandSelectionSelectsTheRowsItTouchesAndCtrlToggles) {
   // A short press without moving is a plain click on empty space.
   Click(w, right, RowY(1));
   EXPECT_EQ(pane->SelCount(), 0);
+}
+
+TEST_F(ListPaneTest, ATranslucentBandTintsWhatItCoversAndLeavesNothingBehind) {
+  HWND w = pane->hWnd();
+  const std::int32_t colour = general::clrSelectionBox, alpha = general::TSBTransparency;
+  general::clrSelectionBox = 0x0000FF;  // red
+  general::TSBTransparency = 128;
+  pane->TranslucentBand = true;
+  const int right = pane->Model.Cols.Columns[kColName].Width + 20;
+  auto pixel = [&](int x, int y) {
+    WindowDC dc(w);
+    return ::GetPixel(dc, x, y);
+  };
+  const POINT inside{right + 10, RowY(2)};
+  const COLORREF before = pixel(inside.x, inside.y);
+  ::SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(right, RowY(1)));
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(right + 30, RowY(3)));
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(right + 40, RowY(4)));
+  nvtest::SaveScreenshot(top.get(), L"list4_translucent_band");
+  const COLORREF tinted = pixel(inside.x, inside.y);
+  EXPECT_GT(GetRValue(tinted), GetBValue(tinted) + 60) << std::hex << tinted;
+  // Moving back shrinks it: the area it left is clean again.
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(right + 5, RowY(1) + 5));
+  EXPECT_EQ(pixel(inside.x, inside.y), before);
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(right + 40, RowY(4)));
+  ::SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(right + 40, RowY(4)));
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(pixel(inside.x, inside.y), before);
+  general::clrSelectionBox = colour;
+  general::TSBTransparency = alpha;
 }
 
 TEST_F(ListPaneTest, ABandDraggedBelowTheRowsScrollsAndKeepsItsAnchor) {
