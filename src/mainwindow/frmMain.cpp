@@ -13,6 +13,7 @@
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/layout/ScreenUpdateLock.h"
 #include "mainwindow/load/SaveAll.h"
+#include "mainwindow/navigate/TabIcon.h"
 #include "mainwindow/panes/PaneTabStore.h"
 #include "mainwindow/title/TrayIcon.h"
 #include "toolbar/imgpool/ImgPoolCatalogue.h"
@@ -105,6 +106,7 @@ bool frmMain::MainLoad() {
     LogTiming(L"Set Interface Font");
     statement = 3;
     LogTiming(L"Init Panes");
+    panes_.Setup.ownFont = font_.get();
     panes_.CreateListPanes(hwnd_.get());
     WireNavigation();
     WireWatching();
@@ -126,6 +128,7 @@ bool frmMain::MainLoad() {
     statement = 9;
     LogTiming(L"Init Tags");
     LogTiming(L"Tab Icons");
+    RefreshTabIcons();
     statement = 12;
     LogTiming(L"Custom Columns");
     statement = 13;
@@ -146,6 +149,7 @@ bool frmMain::MainLoad() {
     PhaseHost().mainWindow = hwnd_.get();
     PhaseHost().updateTitleBar = [this] { if (title_) title_->UpdateTitleBar(); };
     PhaseHost().paintStatusBar = [this] { if (bars_.StatusBar.HostWindowHandle()) bars_.StatusBar.PaintStatusBar(true); };
+    WireStartLocations();
     bool phaseOk = false;
     IB(1, phaseOk);
     if (!phaseOk) return false;
@@ -154,13 +158,22 @@ bool frmMain::MainLoad() {
     if (general::WinState != 1) LayoutAndShowWindow();
     statement = 18;
     LogTiming(L"Load This Pane");
-    LoadPane(ActivePane, startPath_);
+    // A list of start locations waits for its halves (after the start);
+    // a pane without any tab location gets its half now.
+    if (!startIsList_ || bars_.Tabs(ActivePane).GetTabLocation(-1).empty()) LoadPane(ActivePane, startPath_);
+    statement = 19;
+    if (startExpand_ && panes_.TreePane) {
+      LogTiming(L"Force Expand Start Path");
+      // Read again and opened, whatever the tree knew of it.
+      CTarnTree& tree = *panes_.TreePane;
+      tree.MarkSelNodeUnread();
+      tree.ExpandNode(true, tree.SelNodeId(), L"", true, false, true, false);
+    }
     statement = 20;
     LogTiming(L"Load Other Pane");
     PaneSetupInProgress = true;
     const int other = 1 - ActivePane;
-    const std::wstring otherLocation =
-        !otherPanePath_.empty() ? otherPanePath_ : bars_.Tabs(other).GetTabLocation(-1);
+    const std::wstring otherLocation = bars_.Tabs(other).GetTabLocation(-1);
     LoadPane(other, otherLocation.empty() ? startPath_ : otherLocation);
     PaneSetupInProgress = false;
     statement = 21;
@@ -178,6 +191,8 @@ bool frmMain::MainLoad() {
     statement = 24;
     LogTiming(L"Load Soft Columns 1", true);
     LogTiming(L"Load Soft Columns 2", true);
+    statement = 25;
+    OpenStartLocationHalves();
     statement = 27;
     if (settings::TreeIconsEarlyLoad != 1) LogTiming(L"Tree Refresh Icon Overlays", true);
     statement = 28;
@@ -200,7 +215,10 @@ void frmMain::DecideStartPath() {
   const CommandLineInfo& cl = StartupCommandLine;
   const std::wstring activeTab = bars_.Tabs(ActivePane).GetTabLocation(-1);
   startPath_.clear();
-  otherPanePath_.clear();
+  pane1Path_.clear();
+  pane2Path_.clear();
+  startIsList_ = false;
+  startExpand_ = cl.ExpFlag;
   nav_.pendingNetworkLocation.clear();
   bool given = false;
   std::wstring candidate;
@@ -217,8 +235,10 @@ void frmMain::DecideStartPath() {
         candidate = entry[id].nsForm;
     }
     startPath_ = candidate;
+    startIsList_ = candidate.find(L"||") != std::wstring::npos;
     given = true;
   } else if (!settings::StartPathPerm.empty()) {
+    startExpand_ = startExpand_ || settings::StartPathPermExpand == 1;
     candidate = NormalizePath(ResolvePath(ExpandLocation(settings::StartPathPerm)));
     if (!IsSamePath(candidate, general::StartPath)) {
       if (candidate.find(L"||") == std::wstring::npos) startPath_ = candidate;
@@ -227,23 +247,27 @@ void frmMain::DecideStartPath() {
   } else if (!general::StartPath.empty() && IsSamePath(general::StartPath, activeTab)) {
     startPath_ = general::StartPath;
   }
-  // Two locations joined by "||": the first for the active pane, the second
-  // for the other one.
+  // Two locations joined by "||": the first for pane 1, the second for pane 2,
+  // whichever pane is active. pane1Path_ is the active pane's half.
   if (given) {
     if (const size_t bars = candidate.find(L"||"); bars != std::wstring::npos) {
-      startPath_ = candidate.substr(0, bars);
-      otherPanePath_ = candidate.substr(bars + 2);
+      pane1Path_ = candidate.substr(0, bars);
+      pane2Path_ = candidate.substr(bars + 2);
+      if (ActivePane != 0) std::swap(pane1Path_, pane2Path_);
+      if (settings::NoNetworkOnStartup == 1) {
+        if (IsUNC(pane1Path_)) pane1Path_.clear();
+        if (IsUNC(pane2Path_)) pane2Path_.clear();
+      }
+      // The list itself is no location: the tree starts at the active pane's half.
+      if (startIsList_) startPath_ = pane1Path_;
     }
   }
   if (startPath_.empty()) startPath_ = activeTab;
   // Without network at start, a network start location waits: This PC instead.
-  if (settings::NoNetworkOnStartup == 1) {
-    if (IsUNC(startPath_)) {
-      PendingNetworkLocation = startPath_;
-      nav_.pendingNetworkLocation = startPath_;  // the start-up browse takes it up
-      startPath_ = SpecialNs(kSfThisPC);
-    }
-    if (IsUNC(otherPanePath_)) otherPanePath_.clear();
+  if (settings::NoNetworkOnStartup == 1 && IsUNC(startPath_)) {
+    PendingNetworkLocation = startPath_;
+    nav_.pendingNetworkLocation = startPath_;  // the start-up browse takes it up
+    startPath_ = SpecialNs(kSfThisPC);
   }
   if (!startPath_.empty() && !IsLocationAllowed(startPath_, true)) startPath_.clear();
   if (startPath_.empty()) {
@@ -253,6 +277,16 @@ void frmMain::DecideStartPath() {
   }
   general::StartPath = startPath_;
   nav_.startPathPending = given;
+}
+
+void frmMain::RefreshTabIcons() {
+  // Before the start nothing on the network is asked; each tab gets the
+  // icon of what it holds, the tabs in the background too.
+  for (int pane = 0; pane < 2; ++pane) {
+    NavTabs& tabs = *navTabs_[pane];
+    for (int i = 0; i < tabs.TabCount(); ++i)
+      tabs.SetIconIndex(i, UpdateTabIcon(tabs, i, L"", true, false));
+  }
 }
 
 void frmMain::LayoutAndShowWindow() {
@@ -297,6 +331,9 @@ void frmMain::SetActivePane(int pane) {
 void frmMain::WireNavigation() {
   nav_.tabs.panes = {navTabs_[0].get(), navTabs_[1].get()};
   nav_.tabs.startupComplete = false;
+  // Tabs restored from the pane file keep what they hold while the start
+  // browses them; a fresh pane's tab takes whatever the start shows.
+  for (int pane = 0; pane < 2; ++pane) nav_.startupTabMarker[pane] = PaneTabCount[pane];
   nav_.tabs.reuseTabs = settings::TabReuseTabs == 1;
   nav_.tabs.tabBinding = settings::TabBinding == 1;
   nav_.tabs.maxTabs = settings::MaxNumTabs;

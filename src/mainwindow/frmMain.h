@@ -97,6 +97,15 @@ private:
   // The load sequence: controls, panes, tree, start location, both panes.
   bool MainLoad();
   void DecideStartPath();
+  // The icons of every tab of both bars.
+  void RefreshTabIcons();
+  // What opening a start location needs of the window (its own file).
+  void WireStartLocations();
+  // Opens the halves of a start location list, one in each pane.
+  void OpenStartLocationHalves();
+  int FindTabWithLocation(const std::wstring& location);
+  // An action between the two panes by its code (0: show or hide the second pane).
+  void OtherPaneAction(int code);
   void LayoutAndShowWindow();
   void WireNavigation();
   // What browsing and the pane switch reach in the window (its own file).
@@ -191,7 +200,11 @@ private:
   bool tabSwitching_ = false;
   Navigation nav_;
   std::wstring startPath_;
-  std::wstring otherPanePath_;  // the second half of a two-pane start location
+  // The halves of a start location "A||B": pane1Path_ for the active pane,
+  // pane2Path_ for the other; opened once the window has started.
+  std::wstring pane1Path_, pane2Path_;
+  bool startIsList_ = false;  // the command line gave a list: the active pane waits for its half
+  bool startExpand_ = false;  // "/exp" or "StartPathPermExpand": the tree expands the start location
   bool shown_ = false;
   bool treeSync_ = false;  // the program moves the tree itself
   CImgPool imgPool_;

@@ -31,10 +31,11 @@ inline std::wstring ReadText(const std::wstring& path) {
   return out;
 }
 
-// `dir` + `exe` + ".exe", a copy of Norvanta.exe, started with its window
-// found, in front and its address field at hand.
+// `dir` + `exe` + ".exe", a copy of Norvanta.exe, started (with `args`) with
+// its window found, in front and its address field at hand.
 struct NorvantaProgram {
-  NorvantaProgram(const std::wstring& dir, const std::wstring& exe) : process(dir + exe + L".exe", L"", dir) {
+  NorvantaProgram(const std::wstring& dir, const std::wstring& exe, const std::wstring& args = L"")
+      : process(dir + exe + L".exe", args, dir) {
     using namespace std::chrono_literals;
     main = FindWindowOf(process.pid(), nv::kMainWindowClass, L"Norvanta", 20000ms);
     if (main) PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 10000ms);

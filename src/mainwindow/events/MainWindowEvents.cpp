@@ -4,6 +4,7 @@
 #include "controls/forms/HostWindow.h"
 #include "mainwindow/events/MainHosts.h"
 #include "mainwindow/events/MainKeys.h"
+#include "mainwindow/history/MRUSubfolders.h"
 #include "mainwindow/layout/FrameParts.h"
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/panes/PaneTabStore.h"
@@ -39,6 +40,13 @@ void frmMain::CreateBars() {
     bars_.Tabs(pane).SetEvents(tabSinks_[pane].get());
     CCrumb& crumb = bars_.Crumbs(pane);
     crumb.SetEvents(crumbSinks_[pane].get());
+    // The bars count their panes 1 and 2; the histories 0 and 1.
+    crumb.SetPane(pane + 1);
+    crumb.GetTrailPath = [this](const std::wstring& location, int barPane) {
+      if (!visits_ || location.empty()) return std::wstring();
+      std::wstring deepest = FindDeepestMRUSubfolder(visits_->Histories, visits_->Recent, location, barPane - 1, -1, true);
+      return IsSamePath(deepest, location) ? std::wstring() : deepest;  // nothing remembered below
+    };
     bars_.crumbHost[pane].events().mouseUp = [this, pane](int button, unsigned shift, int x, int y) {
       CrumbClick(bars_.Crumbs(pane), *crumbSinks_[pane], button, shift, x, y);
     };

@@ -428,6 +428,11 @@ void Navigation::DB(const std::wstring& display, bool notFound) {
         if (networkAtStart && !(networkFolder && settings::CacheServers == 1)) {
           b.showNetworkNotice = true;
           end = End::NetworkNotice;
+        } else if (iconCheck && b.tab >= 0 && bar.IconIndex(b.tab) == -1) {
+          // The tab's check just found that the network does not answer: no
+          // read that would only wait for it. (Icon 0 is a real icon, not a refusal.)
+          mark();
+          notice(L"");
         } else if (!fill(3)) {
           mark();
           notice(L"");

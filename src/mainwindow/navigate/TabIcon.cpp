@@ -18,6 +18,9 @@ constexpr std::int32_t kKeyIcon = -5, kSearchIcon = -8, kUnavailableIcon = -1;
 std::int32_t IconOf(const std::wstring& location, bool dontTouch) {
   LocationIconOptions o;
   o.dontTouch = dontTouch;
+  // The shell is not asked, but a local directory entry tells a folder from
+  // a file at no cost; the network is never read here.
+  o.readEntry = dontTouch && !IsNetworkLocation(location, false);
   const int icon = GetLocationIconIndex(location, o);
   return icon < 0 ? 0 : icon;
 }

@@ -1,25 +1,142 @@
 #include "mainwindow/panes/MainPanes.h"
+
+#include "app/ErrorReport.h"
+#include "app/access/AccessChecks.h"
 #include "mainwindow/panes/ThumbOptions.h"
+#include "panes/list/thumbs/ThumbIcon.h"
+#include "settings/GeneralVars.h"
+#include "settings/LayoutKeys.h"
+#include "settings/TemplateSections.h"
+#include "settings/keys/SettingVars.h"
+#include <exception>
 
 namespace nv {
 
+namespace {
+// Which control takes the configured main font ("ApplyFontMain" bits).
+enum : std::int32_t { kMainFontLists = 1, kMainFontTree = 2 };
+
+// The list's item array: its starting size (also the current size).
+constexpr int kListStartItems = 512;
+constexpr std::size_t kListStartTextChars = 512 * 32;
+
+// Colour filtering is on with an instant filter, or with the filters
+// enabled, applied to this kind of pane and loaded.
+bool ColorFilteringFor(std::int16_t applyToPane, bool loaded) {
+  return !general::InstantColorFilter.empty() ||
+         (settings::EnableColorFilters == 1 && applyToPane == 1 && loaded);
+}
+
+void ReportFailure(std::wstring_view tag, int statement, const std::exception& e) {
+  SetErrorFrom(e);
+  ReportError(tag, statement);
+}
+}  // namespace
+
+HFONT MainPanes::FontFor(int applyBit) const {
+  if ((LayoutKeys.ApplyFontMain & applyBit) && Setup.mainFont) return Setup.mainFont;
+  return Setup.ownFont;
+}
+
+COLORREF MainPanes::BorderColor() const {
+  return Setup.borderColor != CLR_INVALID ? Setup.borderColor : ::GetSysColor(COLOR_BTNSHADOW);
+}
+
 void MainPanes::CreateListPanes(HWND parent) {
-  const RECT empty{0, 0, 100, 100};
-  ListPane1 = std::make_unique<CTarnList>(&sink1_);
-  ListPane2 = std::make_unique<CTarnList>(&sink2_);
-  ListPane1->Create(parent, empty, 0);
-  ListPane2->Create(parent, empty, 1);
-  ApplyThumbOptions(*ListPane1, true);
-  ApplyThumbOptions(*ListPane2, false);
-  for (CTarnList* list : {ListPane1.get(), ListPane2.get()})
-    list->Painter.ThumbStatus = [this, list](int, const std::wstring& text, bool stopIcon) {
-      if (onProgressMessage) onProgressMessage(list == ListPane1.get() ? 0 : 1, 0, text, L"", stopIcon ? L"stop" : L"");
-    };
+  int statement = 0;
+  try {
+    const RECT empty{0, 0, 100, 100};
+    statement = 1;
+    ListPane1 = std::make_unique<CTarnList>(&sink1_);
+    ListPane2 = std::make_unique<CTarnList>(&sink2_);
+    statement = 3;
+    ListPane1->Create(parent, empty, 0);
+    ListPane2->Create(parent, empty, 1);
+    for (CTarnList* list : {ListPane1.get(), ListPane2.get()})
+      list->Painter.ThumbStatus = [this, list](int, const std::wstring& text, bool stopIcon) {
+        if (onProgressMessage) onProgressMessage(list == ListPane1.get() ? 0 : 1, 0, text, L"", stopIcon ? L"stop" : L"");
+      };
+    statement = 6;
+    InitListPane(*ListPane1, 0);
+    statement = 7;
+    InitListPane(*ListPane2, 1);
+  } catch (const std::exception& e) {
+    ReportFailure(L"CreateListPanes@", statement, e);
+  }
+}
+
+void MainPanes::InitListPane(CTarnList& list, int pane) {
+  int statement = 0;
+  try {
+    statement = 1;
+    list.PaneIndex = pane;
+    statement = 2;
+    list.Model.Store.Reserve(kListStartItems, kListStartTextChars);
+    statement = 3;
+    // The painter widens the column to the digits of the item count.
+    list.Painter.RowNumberMinDigits = std::max<std::int32_t>(1, settings::LinenumDigits);
+    statement = 4;
+    list.Painter.SmallIcons = SystemImageList(SHIL_SMALL);
+    list.Painter.LargeIcons = SystemImageList(SHIL_LARGE);
+    list.Painter.ExtraLargeIcons = SystemImageList(SHIL_EXTRALARGE);
+    list.Painter.JumboIcons = SystemImageList(SHIL_JUMBO);
+    statement = 5;
+    list.GridStyle = settings::GridStyle;
+    statement = 6;
+    // With the extension hidden from the box there is nothing to leave out.
+    list.RenameSelectBaseName = settings::RenameExcludeExt == 1 && settings::RenameHideExtFromBox == 0;
+    statement = 7;
+    list.ResortAfterRename = settings::ResortAfterRename == 1;
+    statement = 8;
+    list.Painter.ColorFiltering = ColorFilteringFor(settings::ApplyColorFilterList, Setup.colorFiltersLoaded);
+    statement = 9;
+    list.ShowTags = settings::ShowTags == 1 && !IsFeatureDisabled(kFeatTagging);
+    list.TagStyle = settings::TagStyleOptions[0];
+    statement = 11;
+    list.Painter.Font = FontFor(kMainFontLists);
+    statement = 12;
+    // The row height carries the spacing: replace the old spacing by the new.
+    const std::int32_t spacing = settings::ListItemDistY;
+    list.Painter.Layout.rowHeight = std::max(1, list.Painter.Layout.rowHeight - list.RowSpacing + spacing);
+    list.RowSpacing = spacing;
+    if (list.hWnd()) list.pList(kPaintRelayout | kPaintRefresh);
+    statement = 13;
+    list.SetBorderStyle(settings::MainControlsBorderStyle, BorderColor(), false);
+    statement = 14;
+    ApplyThumbOptions(list, pane == 0);
+  } catch (const std::exception& e) {
+    ReportFailure(L"InitListPane@", statement, e);
+  }
 }
 
 void MainPanes::CreateTreeAndCatalog(HWND parent) {
-  TreePane = std::make_unique<CTarnTree>();
-  TreePane->AttachHost(parent, 0, 0, 100, 100);
+  int statement = 0;
+  try {
+    statement = 1;
+    TreePane = std::make_unique<CTarnTree>();
+    statement = 2;
+    TreePane->AttachHost(parent, 0, 0, 100, 100);
+    statement = 3;
+    CTarnTree& tree = *TreePane;
+    tree.ExpandOnBrowse(settings::ExpandOnBrowse == 1);
+    tree.ExpandOnClick(settings::ExpandOnClick == 1);
+    tree.AutoOptimizeTree(settings::AutoOptimizeTree == 1);
+    tree.SetAddRedrawEvery(256);  // a long fill shows progress every 256 added nodes
+    tree.SetRowSpacing(settings::TreeItemDistY, false);
+    tree.TreeStyle(nv::TreeStyle);
+    tree.NodeIndent(settings::TreeNodeIndent);  // kept within -3..20
+    tree.SetSortMode(settings::SortNatural);
+    tree.SetHiliteColor(settings::ClrHilite);
+    tree.SetBoxColor(settings::ClrBoxed);
+    tree.SetPaneBackColor(false, settings::ClrBackTree);
+    tree.SetForeColor(false, settings::ClrTextTree);
+    tree.ColorFiltering = ColorFilteringFor(settings::ApplyColorFilterTree, Setup.colorFiltersLoaded);
+    if (HFONT font = FontFor(kMainFontTree)) tree.TreeFont(font, false);
+    tree.SetBorderStyle(settings::MainControlsBorderStyle, static_cast<std::int32_t>(BorderColor()), true);
+    tree.SetVisible(LayoutKeys.ShowNav && LayoutKeys.ShowTree);
+  } catch (const std::exception& e) {
+    ReportFailure(L"CreateTreeAndCatalog@", statement, e);
+  }
 }
 
 void MainPanes::CreateAddressBar(HWND parent, HFONT font) {

@@ -31,13 +31,27 @@ public:
                      const std::wstring& iconKey)>
       onProgressMessage;
 
+  // What the set-up takes from the main window. Fonts are not owned; a null
+  // main font falls back to the window's own font, a null own font leaves the
+  // control's default. CLR_INVALID: the system's shadow colour.
+  struct SetupInputs {
+    HFONT mainFont = nullptr, ownFont = nullptr;
+    COLORREF borderColor = CLR_INVALID;
+    bool colorFiltersLoaded = false;  // the colour-filter loader found filters in effect
+  };
+  SetupInputs Setup;
+
   void CreateListPanes(HWND parent);
+  // The start values of one list pane (pane 0 or 1) from the settings.
+  void InitListPane(CTarnList& list, int pane);
   void CreateTreeAndCatalog(HWND parent);
   void CreateAddressBar(HWND parent, HFONT font);
 
   CTarnList* List(int pane) const { return pane == 0 ? ListPane1.get() : ListPane2.get(); }
 
 private:
+  HFONT FontFor(int applyBit) const;
+  COLORREF BorderColor() const;
   // Each list reports to its own sink, which knows the pane.
   class PaneSink : public ListPaneEvents {
   public:

@@ -134,9 +134,11 @@ public:
   void TreeStyle(int32_t value);
   int32_t Options() const { return OptionsBits; }
   void NodeIndent(int32_t value);
+  int32_t NodeIndentValue() const { return NodeIndentSetting; }
   void SetRowSpacing(int32_t value, bool recalc);
   int32_t RowSpacingValue() const { return RowSpacing; }
   void TreeFont(HFONT font, bool redraw);
+  HFONT TreeFontHandle() const { return Font; }
   void ResortAll(bool redraw, bool keepOffset);
   void SetSortMode(int32_t mode) { SortMode = mode; }
   void ExpandOnBrowse(bool v) { BrowseReadMode = v; }
@@ -153,6 +155,9 @@ public:
   void SetLocked(bool v) { Locked = v; }
   void SetHiliteColor(int32_t c) { HiliteColor = c; }
   void SetBoxColor(int32_t c) { BoxColor = c; }
+  int32_t HiliteColorValue() const { return HiliteColor; }
+  // Colour filters are on for the tree (an instant filter, or the filters applied to it).
+  bool ColorFiltering = false;
 
   // --- sorting ---
   void SortChildren(std::vector<int32_t>& children);

@@ -36,7 +36,8 @@ void CTarnTree::ApplyIndentStyle(bool narrow) {
     GlyphCenterX = 2;
   } else {
     IconGap = Round(2.0 * s);
-    Indent = Round(16.0 + settings::TreeNodeIndent + 3.0 * s + settings::AirPixels);
+    // The indent setting counts only within -3..20, as NodeIndent keeps it.
+    Indent = Round(16.0 + std::clamp<int32_t>(settings::TreeNodeIndent, -3, 20) + 3.0 * s + settings::AirPixels);
     IndentExtra = 0;
     GlyphCenterX = ::GetSystemMetrics(SM_CXSMICON) / 2;
   }

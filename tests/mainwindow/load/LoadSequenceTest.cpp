@@ -12,6 +12,7 @@
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
 #include "util/paths/LocationTables.h"
+#include "util/paths/PathText.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -29,7 +30,7 @@ struct LoadRun {
 
   std::vector<std::wstring> messages;
 
-  explicit LoadRun(const std::wstring& location) {
+  explicit LoadRun(const std::wstring& location, bool expand = false) {
     // No modal box may wait for a click here.
     SetMessageBoxHook([this](const MessageBoxCall& c) -> std::optional<int> {
       messages.push_back(c.prompt);
@@ -39,6 +40,7 @@ struct LoadRun {
     AppClosing = MainWindowUnloaded = NoSaveOnExit = false;
     StartupCommandLine = {};
     StartupCommandLine.Location = location;
+    StartupCommandLine.ExpFlag = expand;
     StartupStepNames.clear();
     StartupTiming = std::make_unique<CTiming>();
     StartupTiming->Start();
@@ -136,6 +138,80 @@ TEST(MainLoad, MinimizedStartShowsNothingEarlyAndAMissingStartIsShownAsMissing) 
   general::WinState = 0;
 }
 
+// Tabs restored from the pane file keep what they hold at start-up: a missing
+// start location is shown as missing without taking over the tab, and every
+// restored tab has its icon.
+TEST(MainLoad, RestoredTabsKeepTheirLocationsAndGetTheirIcons) {
+  const std::wstring home = nvtest::ScratchDir() + L"\\kept", other = nvtest::ScratchDir() + L"\\kept2";
+  for (const std::wstring& d : {home, other}) ::CreateDirectoryW(d.c_str(), nullptr);
+  const std::wstring missing = nvtest::ScratchDir() + L"\\gone";
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  ActivePane = 0;
+  PaneTabs[0] = {PaneTabRecord{}, PaneTabRecord{1, L"", home}, PaneTabRecord{2, L"", other}};
+  PaneTabCount[0] = 2;
+  PaneLastTab[0] = 0;
+  PaneTabMRU[0].clear();
+  LoadRun run(missing);
+  PaneTabs[0].clear();
+  PaneTabCount[0] = 0;
+  ASSERT_TRUE(run.created);
+  frmMain& f = *run.frame;
+  ASSERT_EQ(f.TabBar(0).TabCount(), 2);
+  EXPECT_EQ(f.TabBar(0).GetTabLocation(0), home);
+  EXPECT_EQ(f.Panes().List(0)->Path, L"") << "nothing read for the missing location";
+  EXPECT_EQ(PaneLocation[0], missing);
+  EXPECT_EQ(f.TabBar(0).GetTabIconIndex(0), -1) << "the tab in front shows that its location is missing";
+  EXPECT_GT(f.TabBar(0).GetTabIconIndex(1), 0) << "a folder's icon";
+}
+
+// Back at a folder, the breadcrumb bar shows the way down last taken from it
+// (with "CrumbDown").
+TEST(MainLoad, TheBreadcrumbShowsTheDeepestFolderVisitedBelow) {
+  const std::wstring top = nvtest::ScratchDir() + L"\\trail", mid = top + L"\\mid", deep = mid + L"\\deep";
+  for (const std::wstring& d : {top, mid, deep, top + L"\\side"}) ::CreateDirectoryW(d.c_str(), nullptr);
+  settings::MiniTree = 1;
+  general::WinState = 0;
+  ActivePane = 0;
+  PaneLocation[0] = PaneLocation[1] = L"";
+  settings::CrumbDown = 1;
+  LoadRun run(top);
+  ASSERT_TRUE(run.created);
+  frmMain& f = *run.frame;
+  for (const std::wstring& go : {mid, deep}) ASSERT_TRUE(f.GoLocation(go));
+  EXPECT_EQ(f.Bars().Crumbs(0).TrailPath(), L"") << "nothing below the deepest folder";
+  ASSERT_TRUE(f.GoLocation(top));
+  EXPECT_EQ(f.Bars().Crumbs(0).TrailPath(), deep);
+  ASSERT_TRUE(f.GoLocation(top + L"\\side"));
+  ASSERT_TRUE(f.GoLocation(top));
+  EXPECT_EQ(f.Bars().Crumbs(0).TrailPath(), top + L"\\side") << "the last way down counts";
+  settings::CrumbDown = 0;
+}
+
+// "/exp" opens the start folder in the tree once the pane shows it.
+TEST(MainLoad, ExpandedStartOpensTheStartFolderInTheTree) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\expand";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  ::CreateDirectoryW((dir + L"\\child").c_str(), nullptr);
+  settings::MiniTree = 0;
+  general::LockTree = 0;
+  general::WinState = 0;
+  for (const bool expand : {false, true}) {
+    SCOPED_TRACE(expand);
+    LoadRun run(dir, expand);
+    ASSERT_TRUE(run.created);
+    const size_t at = IndexOf(run.names, L"Force Expand Start Path");
+    EXPECT_EQ(at < run.names.size(), expand);
+    if (!expand) continue;
+    EXPECT_GT(at, IndexOf(run.names, L"Load This Pane"));
+    EXPECT_LT(at, IndexOf(run.names, L"Load Other Pane"));
+    CTarnTree& tree = *run.frame->Panes().TreePane;
+    EXPECT_TRUE(IsSamePath(tree.CurrentLocation(), dir)) << tree.CurrentLocation();
+    EXPECT_TRUE(tree.NodeExpanded(tree.SelNodeId()));
+  }
+  settings::MiniTree = 1;
+}
+
 TEST(MainLoad, AddressBarGoesToTheTypedLocationInThePaneThatHadTheFocus) {
   const std::wstring dir = nvtest::ScratchDir() + L"\\focus";
   ::CreateDirectoryW(dir.c_str(), nullptr);
@@ -193,21 +269,62 @@ TEST(MainLoad, CancelledShutdownChangesNothingAndARealOneSavesOnce) {
   ::PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);  // the window's quit request
 }
 
-TEST(MainLoad, TwoLocationsJoinedByBarsOpenOneInEachPaneTheFirstInTheActivePane) {
+// "A||B" puts A in pane 1 and B in pane 2 whichever pane is active; the
+// halves open once the window has started, each in its pane's current tab.
+TEST(MainLoad, TwoLocationsJoinedByBarsOpenTheFirstInPaneOneAndTheSecondInPaneTwo) {
   const std::wstring a = nvtest::ScratchDir() + L"\\left", b = nvtest::ScratchDir() + L"\\right";
   ::CreateDirectoryW(a.c_str(), nullptr);
   ::CreateDirectoryW(b.c_str(), nullptr);
   settings::MiniTree = 1;
+  const bool dualPane = LayoutKeys.DP;
   for (int active : {0, 1}) {
     SCOPED_TRACE(active);
     ActivePane = active;
+    LayoutKeys.DP = active == 0;  // a hidden second pane is shown for its half
     LoadRun run(a + L"||" + b);
     ASSERT_TRUE(run.created);
-    EXPECT_EQ(run.frame->Panes().List(active)->Path, a);
-    EXPECT_EQ(run.frame->Panes().List(1 - active)->Path, b);
-    EXPECT_EQ(run.frame->StartPath(), a);
+    frmMain& f = *run.frame;
+    EXPECT_EQ(f.Panes().List(0)->Path, a);
+    EXPECT_EQ(f.Panes().List(1)->Path, b);
+    EXPECT_EQ(f.TabBar(0).GetTabLocation(-1), a);
+    EXPECT_EQ(f.TabBar(1).GetTabLocation(-1), b);
+    EXPECT_EQ(PaneLocation[0], a);
+    EXPECT_EQ(PaneLocation[1], b);
+    EXPECT_EQ(ActivePane, active) << "the active pane stays active";
+    EXPECT_FALSE(PaneSetupInProgress);
+    EXPECT_EQ(f.StartPath(), active == 0 ? a : b) << "the tree starts at the active pane's half";
+    EXPECT_TRUE(LayoutKeys.DP);
+    EXPECT_TRUE(::IsWindowVisible(f.Panes().List(0)->hWnd()));
+    EXPECT_TRUE(::IsWindowVisible(f.Panes().List(1)->hWnd()));
   }
+  LayoutKeys.DP = dualPane;
   ActivePane = 0;
+}
+
+// A half that a restored tab of its pane already shows brings that tab to the
+// front; the tab that was in front keeps its own location.
+TEST(MainLoad, AHalfThatARestoredTabShowsActivatesThatTab) {
+  const std::wstring home = nvtest::ScratchDir() + L"\\home", a = nvtest::ScratchDir() + L"\\left",
+                     b = nvtest::ScratchDir() + L"\\right";
+  for (const std::wstring& d : {home, a, b}) ::CreateDirectoryW(d.c_str(), nullptr);
+  settings::MiniTree = 1;
+  ActivePane = 0;
+  PaneTabs[0] = {PaneTabRecord{}, PaneTabRecord{1, L"", home}, PaneTabRecord{2, L"", a}};
+  PaneTabCount[0] = 2;
+  PaneLastTab[0] = 0;
+  PaneTabMRU[0].clear();
+  LoadRun run(a + L"||" + b);
+  PaneTabs[0].clear();
+  PaneTabCount[0] = 0;
+  ASSERT_TRUE(run.created);
+  frmMain& f = *run.frame;
+  ASSERT_EQ(f.TabBar(0).TabCount(), 2);
+  EXPECT_EQ(f.TabBar(0).ActiveTabIndex(), 1);
+  EXPECT_EQ(f.TabBar(0).GetTabLocation(0), home);
+  EXPECT_EQ(f.Panes().List(0)->Path, a);
+  EXPECT_EQ(f.Panes().List(1)->Path, b);
+  // The active pane was not read for anything but its half.
+  EXPECT_EQ(IndexOf(run.names, L"List 1 Browse: " + home), run.names.size());
 }
 
 TEST(MainLoad, WithoutNetworkAtStartANetworkStartLocationWaitsAndThisPCOpens) {

@@ -5,7 +5,9 @@
 #include "mainwindow/navigate/Navigation.h"
 #include "mainwindow/navigate/RecentFolder.h"
 #include "mainwindow/navigate/TabIcon.h"
+#include "util/locations/NetworkChecks.h"
 #include "util/locations/ResolveLocation.h"
+#include "util/paths/NetworkObject.h"
 #include "app/util/MsgBox.h"
 #include "platform/Win.h"
 #include "settings/GeneralMoreVars.h"
@@ -369,3 +371,29 @@ TEST_F(BrowseFixture, TheSecondHalfGoesToTheOtherPane) {
 }
 
 }  // namespace
+
+// A server list is read when the server answers the tab's check, whatever
+// icon it got, and shown as unavailable without a read when it does not.
+TEST_F(BrowseFixture, AServerListIsReadOnlyWhenTheServerAnswers) {
+  ServerListStandIn servers({L"\\\\nas"});
+  NetworkObject* old = NetObject();
+  NetObject() = &servers;
+  ForgetServerAnswer();
+  const std::int16_t precheck = settings::NetworkPrecheckServers;
+  settings::NetworkPrecheckServers = 1;
+  struct Case {
+    const wchar_t* server;
+    bool read;
+  };
+  for (const Case& c : {Case{L"\\\\nas", true}, Case{L"\\\\gone", false}}) {
+    SCOPED_TRACE(c.server);
+    events.clear();
+    Browse(0, c.server);
+    EXPECT_EQ(Saw(std::wstring(L"fill1:") + c.server), c.read);
+    EXPECT_EQ(Saw(std::wstring(L"missing1:") + c.server + L"|"), !c.read);
+    EXPECT_EQ(pane1.IconIndex(0) == -1, !c.read);
+  }
+  settings::NetworkPrecheckServers = precheck;
+  ForgetServerAnswer();
+  NetObject() = old;
+}

@@ -245,6 +245,11 @@ class CTarnList : public PaintHost, public SortHost {
   // Sorts by a column (directionMode as ListSorter::SortByColumn) and repaints.
   void SortBy(std::int32_t columnId, std::int32_t directionMode);
   double DpiScale = 1.0;  // pixel constants are multiplied by it
+  // Options the owner hands over at start-up (and again from the options
+  // dialog): the grid style, the rename box preselecting the base name,
+  // re-sorting after a rename, tag display, extra row spacing in pixels.
+  std::int32_t GridStyle = 0, TagStyle = 0, RowSpacing = 0;
+  bool RenameSelectBaseName = false, ResortAfterRename = false, ShowTags = false;
 
   // --- colours and properties
   // Colours of the rows; CLR_INVALID keeps the themed colour.
