@@ -346,9 +346,10 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
   if (button == 2 && !cancelled && !RenameBoxOpen() && !bandActive_) {
     ContextColumn = ColumnIndexAtX(x);
     ContextHitKind = hit.HitKind;
+    HoverColumn = ContextColumn;  // the menu's column reads as hot meanwhile
     ev_.ContextMenuRequest(button, shift, hit.HitKind, ContextColumn, false, useShell);
     ContextHitKind = 0;
-    ContextColumn = -1;
+    ContextColumn = HoverColumn = -1;
     RightClickDone = true;
   }
 }
