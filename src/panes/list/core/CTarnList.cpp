@@ -4,6 +4,7 @@
 #include "panes/list/model/ItemPaths.h"
 #include "panes/list/read/FillFlags.h"
 #include "panes/list/read/FolderSizeStart.h"
+#include "panes/list/read/OpticalDrive.h"
 #include "panes/list/read/VolumeFacts.h"
 #include "app/startup/WinVersion.h"
 #include "util/locations/Junctions.h"
@@ -130,10 +131,22 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       PAINTSTRUCT ps;
       HDC dc = ::BeginPaint(hwnd, &ps);
       Painter.OnPaint(dc, ps.rcPaint);
+      // The band's XOR frame is redrawn where the paint covered it, so that
+      // the next move erases exactly what it drew.
+      if (bandActive_ && bandTranslucent_) DrawTranslucentBand(dc);
+      else if (bandActive_ && !::IsRectEmpty(&bandRect_)) ::DrawFocusRect(dc, &bandRect_);
+      if (ReorderActive && ReorderTarget >= 0 && ReorderTarget < Count()) ToggleDropMark(ReorderTarget, dc);
       ::EndPaint(hwnd, &ps);
       return 0;
     }
     case WM_ERASEBKGND: return 1;
+    case WM_SETCURSOR:
+      // Over a header divider, and while a column is sized or moved.
+      if (LOWORD(lp) == HTCLIENT && (DividerColumn >= 0 || ColumnResizing || ColumnDragging)) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEWE));
+        return TRUE;
+      }
+      break;
     case WM_SIZE:
       pList(kPaintRelayout);
       UpdateScrollBars();
@@ -170,7 +183,12 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOUSEMOVE:
       NoteMouseOverHost(x, y, (wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0);
       if (!(wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
+        HeaderHotTrack(x, y);
         TrackPointer(x, y, ShiftState());
+        return 0;
+      }
+      if (MouseDownSeen && (ColumnPressed || ColumnResizing)) {
+        HeaderMouseMove(x);
         return 0;
       }
       if (bandPending_) {
@@ -181,6 +199,21 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         DownX = static_cast<float>(x);
         DownY = static_cast<float>(y);
         Preview->MoveTo(x, y);
+        return 0;
+      }
+      if (ReorderActive) {
+        if (wp & MK_LBUTTON) ReorderMove(x, y);
+        return 0;
+      }
+      if (dragCandidate_ && MouseDownSeen && (wp & MK_LBUTTON) && !(wp & MK_RBUTTON) && (PaneOptions & 0x2000) &&
+          PastDragThreshold(x, y)) {
+        // The pane orders its items by hand: the drag moves them instead.
+        dragCandidate_ = selectOnUp_ = renameArmed_ = false;
+        EndHover(true, false, true);
+        if (IsValidPos(LastHit.HitPos) && !IsSelectedAt(LastHit.HitPos)) MoveFocusTo(LastHit.HitPos);
+        ReorderActive = true;
+        ReorderTarget = -1;
+        SortMarkColumn = Model.Sort.SortColumn >= 0 ? SortCodeColumn(Model.Sort.SortColumn) : -1;
         return 0;
       }
       if (dragCandidate_ && MouseDownSeen && (wp & (MK_LBUTTON | MK_RBUTTON)) && PastDragThreshold(x, y)) {
@@ -341,6 +374,9 @@ void CTarnList::cLi(bool cv, bool cs, bool su, bool km) {
   lastClickPos_ = -1;
   renameArmed_ = false;
   HotItem = 0;  // the hovered row went with the items
+  ResetHeaderTracking();
+  ReorderActive = false;  // its items went too
+  ReorderTarget = -1;
   FolderPopupPos = -1;
   NoticeText.clear();
   if (!su) {
@@ -474,6 +510,8 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
     }
     StopFolderReading() = false;
     SearchStopRequested() = false;
+    if (listType == kListBrowse || listType == kListFind || listType == kListBrowsePD || listType == kListFindPD)
+      SetOpticalDriveMode(path);
     statement = 12;
     // Live filtering re-filters the items in memory where the list allows it.
     const bool refiltered = refilterOnly && RefilterFromBackup();
@@ -497,7 +535,13 @@ void CTarnList::bBM(std::int32_t listType, std::wstring path, std::wstring displ
       statement = 14;
       if (listType == kListFind && !silent) SetupDupesColumns();
       std::wstring errorText;
+      // A silent refresh never shows a half-read list.
+      progressPaintsOn_ = !silent;
+      ProgressPaints = 0;
+      lastProgressPaint_ = 0;
+      ProgressPaintTime = Now();
       found = ReadListItems(listType, path, displayPath, network, error, errorText, readFailed);
+      progressPaintsOn_ = false;
       statement = 15;
       if (Model.IsVirtualFolder && Count() > 0) {
         std::vector<std::wstring> paths;
@@ -715,6 +759,8 @@ void CTarnList::RefreshList(std::int32_t mode, bool silent) {
 void CTarnList::SortBy(std::int32_t columnId, std::int32_t directionMode) {
   const int index = Model.Cols.ColIndexById(columnId);
   if (!Model.Cols.IsValidColumn(index)) return;
+  ReorderActive = false;
+  ReorderTarget = -1;
   Sorter.SortByColumn(index, directionMode, false, 0);
   OrderHeld = false;
   if (wnd_) pList(kPaintRelayout | kPaintRefresh);

@@ -175,6 +175,11 @@ class CTarnList : public PaintHost, public SortHost {
   std::vector<std::int32_t> ItemBackupOrder;
   std::int32_t ItemBackupCount = 0;
 
+  // Intermediate repaints while a read runs: the clock value when the read
+  // began and how many repaints the last fill made.
+  std::uint32_t ProgressPaintTime = 0;
+  std::int32_t ProgressPaints = 0;
+  static constexpr std::uint32_t kFirstProgressPaintMs = 500, kProgressPaintEveryMs = 1000;
   // Fills the pane (list type 0: a file-system folder). Silent refusals
   // when busy or the path is empty.
   void bBM(std::int32_t listType, std::wstring path, std::wstring displayPath, std::uint32_t fillFlags,
@@ -355,6 +360,12 @@ class CTarnList : public PaintHost, public SortHost {
   // "ResortAfterRename" applies: the order is neither held nor random.
   bool NeedsResortAfterRename() const;
   bool BandActive() const { return bandActive_; }
+  // The band is a translucent rectangle in "clrSelectionBox" ("TSBTransparency"
+  // its opacity) instead of a dotted frame.
+  bool TranslucentBand = false;
+  // The band touches an item's rectangle (a band of no width or height
+  // counts its line).
+  static bool BandRectHitsItem(const RECT& band, const RECT& item);
   HWND RenameBoxWindow() const { return renameBox_; }
   const RenameHint& CurrentRenameHint() const { return renameHint_; }
   void UpdateRenameHint();
@@ -433,6 +444,10 @@ class CTarnList : public PaintHost, public SortHost {
   // Set by the main window when a click reached the program through it;
   // cleared by every pointer move over a pane.
   static bool& PaneClickFlag();
+  // The window that was in front when the pointer, with the program in the
+  // background, moved onto an item ("AllowDraggingFromBack"); nullptr none.
+  // Forgotten when a release brings the program to the front.
+  static HWND& BackgroundDragForeground();
   // Pointer state of the current click.
   bool MouseDownSeen = false, DoubleClickSeen = false, InDoubleClick = false;
   bool HoldWaiting = false, PreviewStarting = false, PreviewShown = false, RightClickDone = false;
@@ -462,6 +477,28 @@ class CTarnList : public PaintHost, public SortHost {
   // Pressed/released look of a cell button, drawn at once.
   void DrawCellButton(const RECT& box, bool pressed);
 
+  // --- manual reordering (PaneOptions 0x2000): a drag moves the selected
+  // items to the place before ReorderTarget (display position, -1 none).
+  bool ReorderActive = false;
+  std::int32_t ReorderTarget = -1;
+  // Moves the selected items, in their order, before display position target.
+  void MoveSelectedItemsTo(std::int32_t target);
+
+  // --- the column header under the pointer
+  // The hot column and the column whose right divider is under the pointer
+  // (-1 none); the divider the last resize ended on (a double click fits it).
+  std::int32_t HoverColumn = -1, DividerColumn = -1, PreviousDividerColumn = -1;
+  bool ColumnResizing = false, ColumnPressed = false, ColumnDragging = false;
+  std::int32_t ResizeGrabOffset = 0;  // right edge minus the pointer at the press
+  std::int32_t PressedColumn = -1;
+  std::int32_t DropColumn = -1;  // display position a dragged column goes to
+  bool AutosizeSuppressed = false;
+  // Columns may be sized by the pointer or fitted (not in views 4 and 7).
+  bool CanAutosizeColumns() const;
+  // A move without a button: the hot column and the divider under (x, y).
+  void HeaderHotTrack(std::int32_t x, std::int32_t y);
+  void ResetHeaderTracking();
+
   // --- model and painting
   ListModel Model;
   ListPainter Painter;
@@ -487,6 +524,18 @@ class CTarnList : public PaintHost, public SortHost {
   void OnButtonDown(std::int16_t button, std::int16_t shift, int x, int y, bool doubleClick);
   void OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y);
   void OnDoubleClick(std::int16_t shift, int x, int y);
+  std::int32_t DividerAtX(std::int32_t x) const;
+  std::int32_t PosAtPoint(int x, int y) const;  // any view; -1 none
+  bool IsInFirstHalf(std::int32_t pos, int x, int y) const;
+  // Inverts the line before an item (paintDC: within a paint only).
+  void ToggleDropMark(std::int32_t pos, HDC paintDC = nullptr);
+  void ReorderMove(int x, int y);
+  bool ReorderAutoScroll(int y);
+  void ReorderEnd();
+  void HeaderPress(std::int32_t x);
+  void HeaderMouseMove(std::int32_t x);
+  void HeaderMouseUp(std::int16_t button, std::int16_t shift);
+  void HeaderDoubleClick();
   // Hover tracking of a pointer move without a button; the leave test.
   void TrackPointer(int x, int y, std::int16_t shift);
   bool IsOutsideRows(int x, int y) const;
@@ -513,11 +562,15 @@ class CTarnList : public PaintHost, public SortHost {
   // The cell click of a release on a Details row; true when the owner cancelled it.
   bool RaiseCellClick(std::int16_t button, std::int16_t shift, int x, const HitInfo& hit, bool& stop);
   void OnVScroll(int code);
-  // Rubber band on empty space (Details rows).
+  // Rubber band from empty space (every view).
   void BandStart(std::int16_t button, std::int16_t shift, int x, int y);
   void BandMove(int x, int y);
   void BandEnd();
   void DrawBandFrame();
+  void DrawTranslucentBand(HDC dc) const;
+  bool BandAutoScroll(int y);  // row views: the band scrolls past the top or bottom
+  void BandSelectRows(int low, int high);
+  void BandSelectGrid();
   void UpdateScrollBars();
   void SetSelected(std::int32_t pos, bool on);
   void RaiseItemFocused(std::int16_t shift, std::int16_t key, std::int16_t source);
@@ -532,6 +585,9 @@ class CTarnList : public PaintHost, public SortHost {
   // Filling: folder sizes after a fill, the item backup of live filtering,
   // and reading the items of a list type into the store (bBM's reading step).
   void StartFolderSizes(bool silent);
+  void ProgressRepaint();
+  std::uint32_t lastProgressPaint_ = 0;
+  bool progressPaintsOn_ = false;
   void DecideItemBackup();
   bool RefilterFromBackup();  // false: the fast path does not apply
   std::int32_t CountSelectedShown() const;
@@ -578,6 +634,8 @@ class CTarnList : public PaintHost, public SortHost {
   POINT bandOrigin_{}, downPt_{};
   RECT bandRect_{};
   std::int32_t bandAnchorPos_ = 0, bandLastPos_ = 0;
+  std::int32_t bandStartItem_ = -1;
+  bool bandTranslucent_ = false;  // the item a band began on, -1 empty space
   std::vector<std::int16_t> bandSnapshot_;
   COLORREF backColorRaw_ = CLR_INVALID, foreColorRaw_ = CLR_INVALID;  // the WM_CHAR of a Space that changed the selection
 };

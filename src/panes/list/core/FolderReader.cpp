@@ -57,7 +57,8 @@ bool ReadFolderItems(const std::wstring& folder, ItemStore& store, FolderReadCou
   std::uint32_t entries = 0;
   std::wstring name;
   do {
-    if ((++entries & 255) == 0) {
+    if ((++entries & 63) == 0 && options.progress) options.progress();
+    if ((entries & 255) == 0) {
       DoEventsThrottled(200);
       if (options.stopRequested && options.stopRequested()) break;
     }
@@ -87,7 +88,8 @@ void ReadExplicitItems(const std::vector<std::wstring>& paths, ItemStore& store,
   constexpr std::uint32_t kProtected = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   std::uint32_t entries = 0;
   for (std::wstring path : paths) {
-    if ((++entries & 255) == 0) {
+    if ((++entries & 63) == 0 && options.progress) options.progress();
+    if ((entries & 255) == 0) {
       DoEventsThrottled(200);
       if (options.stopRequested && options.stopRequested()) break;
     }

@@ -26,6 +26,8 @@ struct FolderReadOptions {
   std::function<bool(const std::wstring& folder, const WIN32_FIND_DATAW& entry)> visualFilter;
   // Asked every 256 entries after input was let through; true ends the walk.
   std::function<bool()> stopRequested;
+  // Told every 64 entries, so that a long read can show what it has so far.
+  std::function<void()> progress;
 };
 
 // The listing's attribute mask and protected switch from the view settings.

@@ -63,6 +63,7 @@ bool CTarnList::ReadListItems(std::int32_t listType, const std::wstring& path, c
                               bool network, std::uint32_t& error, std::wstring& errorText, bool& failed) {
   FolderReadOptions options = FolderReadOptionsFromSettings();
   options.visualFilter = VisualFilter;
+  options.progress = [this] { ProgressRepaint(); };
   FolderReadCounters counters;
   bool found = false;
   const auto keepCounters = [&] {
@@ -159,6 +160,18 @@ bool CTarnList::ReadListItems(std::int32_t listType, const std::wstring& path, c
   }
   (void)network;
   return found;
+}
+
+// A long read shows the items it has so far: first after
+// kFirstProgressPaintMs, then every kProgressPaintEveryMs.
+void CTarnList::ProgressRepaint() {
+  if (!progressPaintsOn_ || !wnd_ || !::IsWindowVisible(wnd_.get())) return;
+  const std::uint32_t now = Now();
+  if (now - ProgressPaintTime < kFirstProgressPaintMs) return;
+  if (ProgressPaints > 0 && now - lastProgressPaint_ < kProgressPaintEveryMs) return;
+  lastProgressPaint_ = now;
+  ++ProgressPaints;
+  pList(kPaintRelayout | kPaintRefresh | kPaintNoCountEvent);
 }
 
 }  // namespace nv

@@ -3,6 +3,7 @@
 #include "panes/list/core/CTarnList.h"
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
+#include <algorithm>
 
 namespace nv {
 
@@ -78,12 +79,15 @@ void CTarnList::PaintColumnHeaders(HDC dc, const RECT& band, std::uint32_t) {
     RECT cell = c.HeaderRect;
     right = cell.right;
     if (cell.right <= band.left || cell.left >= band.right) continue;
-    if (index == SortMarkColumn) {
-      UniqueBrush mark(::CreateSolidBrush(ShadeColor(::GetSysColor(COLOR_HIGHLIGHT), ::GetSysColor(COLOR_BTNFACE), 200)));
+    const bool pressed = ColumnPressed && !ColumnDragging && index == PressedColumn;
+    const bool hot = index == HoverColumn && !ColumnResizing && !ColumnDragging;
+    if (index == SortMarkColumn || hot || pressed) {
+      const int shade = pressed ? 150 : index == SortMarkColumn ? 200 : 225;
+      UniqueBrush mark(::CreateSolidBrush(ShadeColor(::GetSysColor(COLOR_HIGHLIGHT), ::GetSysColor(COLOR_BTNFACE), shade)));
       ::FillRect(dc, &cell, mark.get());
     }
     RECT edge = cell;
-    ::DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RIGHT | BF_BOTTOM);
+    ::DrawEdge(dc, &edge, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RIGHT | BF_BOTTOM);
     std::wstring caption = !c.UserCaption.empty() ? c.UserCaption : !c.Caption.empty() ? c.Caption : c.KeyName;
     if (index == name) {
       if (IsRandomOrder()) caption += L" \U0001F3B2";  // a die: shuffled
@@ -101,6 +105,15 @@ void CTarnList::PaintColumnHeaders(HDC dc, const RECT& band, std::uint32_t) {
                           : ShadeColor(textColour, ::GetSysColor(COLOR_BTNFACE), 170);
       DrawArrow(dc, cell.right - 4 - arrowSize, (cell.top + cell.bottom) / 2, arrowSize, down, colour);
     }
+  }
+  // Where a dragged column would go: a bar at the left edge of the column
+  // now at that place, or at the right edge when it goes last.
+  if (ColumnDragging && DropColumn >= 0 && DropColumn != GetColumnDisplayPos(PressedColumn) &&
+      DropColumn < static_cast<int>(Model.Cols.ColumnOrder.size())) {
+    const RECT& at = Model.Cols.Columns[Model.Cols.ColumnOrder[DropColumn]].HeaderRect;
+    const int x = DropColumn > GetColumnDisplayPos(PressedColumn) ? at.right : at.left;
+    RECT bar{std::max<int>(band.left, x - 1), band.top, std::max<int>(band.left, x - 1) + 3, band.bottom};
+    ::FillRect(dc, &bar, ::GetSysColorBrush(COLOR_HIGHLIGHT));
   }
   // The filler right of the last column.
   if (right < band.right) {

@@ -31,6 +31,11 @@ bool& CTarnList::PaneClickFlag() {
   return flag;
 }
 
+HWND& CTarnList::BackgroundDragForeground() {
+  static HWND window = nullptr;
+  return window;
+}
+
 bool CTarnList::TrackingFlag(bool own) const { return own ? MouseInList : TrackingPane() != nullptr; }
 
 bool CTarnList::IsOutsideRows(int x, int y) const {
@@ -102,7 +107,19 @@ bool CTarnList::PastDragThreshold(int x, int y) const {
 
 void CTarnList::NoteMouseOverHost(int x, int y, bool buttonDown) {
   MouseOverHost = false;
-  if (!buttonDown && !IsTopLevelInFront(wnd_.get())) return;
+  if (!buttonDown && !IsTopLevelInFront(wnd_.get())) {
+    // In the background a press on an item may start a drag without
+    // activating the program; remember who was in front meanwhile.
+    if (settings::AllowDraggingFromBack == 1 && settings::DisallowDraggingOptions[1] == 0) {
+      HWND& remembered = BackgroundDragForeground();
+      if (HitTest(x, y).OnItemArea) {
+        if (!remembered) remembered = ::GetForegroundWindow();
+      } else {
+        remembered = nullptr;
+      }
+    }
+    return;
+  }
   POINT screen{x, y};
   ::ClientToScreen(wnd_.get(), &screen);
   MouseOverHost = ::WindowFromPoint(screen) == wnd_.get();

@@ -1,5 +1,6 @@
 // Hit testing, mouse clicks, keys and type-ahead find of the list pane.
 #include "panes/list/core/CTarnList.h"
+#include "app/util/MsgBox.h"
 #include "settings/SectionVars.h"
 #include "settings/keys/SettingVars.h"
 #include "lang/Translate.h"
@@ -9,6 +10,10 @@
 namespace nv {
 
 namespace {
+
+bool IsHeaderHit(std::int32_t kind) {
+  return kind == kHitHeader || kind == kHitHeaderPastColumns || kind == kHitEmptyListHeader;
+}
 
 std::int32_t HowBits(std::int16_t shift) {
   return 0x2 | ((shift & 2) ? 0x1 : 0) | ((shift & 1) ? 0x4 : 0) | ((shift & 4) ? 0x8 : 0);
@@ -141,6 +146,10 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
     BandStart(button, shift, x, y);
     return;
   }
+  if (IsHeaderHit(hit.HitKind)) {
+    if (button == 1) HeaderPress(x);
+    return;
+  }
   if (hit.HitKind != kHitItem) return;
   // Presses on the row-number gutter never drag.
   dragCandidate_ = (button == 1 || button == 2) && settings::DisallowDraggingOptions[1] == 0 && !hit.OnRowNumber;
@@ -169,6 +178,11 @@ void CTarnList::OnButtonDown(std::int16_t button, std::int16_t shift, int x, int
   } else {
     MoveFocusTo(hit.HitPos, static_cast<std::int16_t>(shift & 3), 0, button);
   }
+  // In the grid views a press on an unselected item away from its picture,
+  // icon and caption may still become a band.
+  if (ViewMode > kViewDetailsThumbs && !(shift & 2) && !hit.WasSelected && !hit.OnThumbnail && !hit.OnIcon &&
+      !hit.OnName)
+    BandStart(button, shift, x, y);
   // The list scrolled to show the item: the folder pop-up would open away
   // from the pointer.
   if (TopPos() != topBefore) LastHit.NoFolderPopup = true;
@@ -188,6 +202,10 @@ void CTarnList::OnDoubleClick(std::int16_t shift, int x, int y) {
   // Double clicks that belong to a cell: the gutter's toggle, a cell button,
   // the Label column.
   if (hit.RowNumberToggles) return;
+  if (hit.HitKind == kHitHeader || hit.HitKind == kHitHeaderPastColumns) {
+    HeaderDoubleClick();
+    return;
+  }
   if (hit.HitColumn >= 0 && (hit.OnCellButton || hit.HitColumn == Model.Cols.ColIndexById(kColLabel))) return;
   DoubleClickTime = Now();
   DoubleClickSeen = InDoubleClick = true;
@@ -239,6 +257,15 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
     if (DoubleClickSeen) EndHover(true, true, false);
     return;
   }
+  // "AllowDraggingFromBack": a click left the program behind; its release
+  // brings it to the front.
+  if (settings::AllowDraggingFromBack == 1 && !DoubleClickSeen) {
+    const HWND root = ::GetAncestor(wnd_.get(), GA_ROOT);
+    if (!IsForegroundHwnd(root)) {
+      ::SetForegroundWindow(root);
+      BackgroundDragForeground() = nullptr;
+    }
+  }
   EndHover(true, true, false);
   MouseDownSeen = false;
   if (PreviewShown) {
@@ -255,6 +282,10 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
     return;
   }
   if (LastHit.HoldWithoutPreview) return;
+  if (ReorderActive) {
+    ReorderEnd();  // the reorder was the whole gesture
+    return;
+  }
 
   // Ctrl + right on an item of the tile views goes to the owner instead of a menu.
   if (button == 2 && shift == 2 && (ViewMode == 8 || ViewMode == 9) && settings::CtxMenuNativeOptions[1] == 0) {
@@ -269,11 +300,16 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
   }
 
   bool cancelled = false, stop = false, bandEnded = false;
+  const bool headerPress = IsHeaderHit(LastHit.HitKind);
   if (bandPending_ || bandActive_) {
     bandEnded = bandActive_;
     BandEnd();
   }
   HitInfo hit = HitTest(x, y, button);
+  if (bandEnded) {
+    LastHit = hit;
+    if (button == 1) return;  // the band was the whole gesture
+  }
   // Which context menu: the shell's or the program's own ("CtxMenuNative",
   // "CtxMenuNativeCtrl"); Ctrl or a held left button swaps them.
   bool useShell = false, menuDecided = false;
@@ -290,7 +326,9 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
     if (!useShell && !menuDecided && (shift == 2 || (::GetKeyState(VK_LBUTTON) & 0x8000))) hit.HitKind = kHitNone;
   }
 
-  if (hit.HitKind == kHitItem) {
+  if (headerPress) {
+    if (!bandEnded) HeaderMouseUp(button, shift);
+  } else if (hit.HitKind == kHitItem) {
     if (!useShell && !menuDecided && !ItemRelease(button, shift, x, y, hit, cancelled)) return;
   } else if ((hit.HitKind == kHitNone || hit.HitKind == kHitEmptyList) && !bandEnded) {
     const bool gutter = hit.OnRowNumber && !LastHit.RowNumberToggles;
@@ -308,9 +346,10 @@ void CTarnList::OnButtonUp(std::int16_t button, std::int16_t shift, int x, int y
   if (button == 2 && !cancelled && !RenameBoxOpen() && !bandActive_) {
     ContextColumn = ColumnIndexAtX(x);
     ContextHitKind = hit.HitKind;
+    HoverColumn = ContextColumn;  // the menu's column reads as hot meanwhile
     ev_.ContextMenuRequest(button, shift, hit.HitKind, ContextColumn, false, useShell);
     ContextHitKind = 0;
-    ContextColumn = -1;
+    ContextColumn = HoverColumn = -1;
     RightClickDone = true;
   }
 }
@@ -386,6 +425,12 @@ bool CTarnList::OnKeyDown(UINT vk, std::int16_t shift) {
   bool shiftState = (shift & 1) != 0, handled = false;
   ev_.PaneKeyDown(key, shiftState, handled);
   if (handled) return true;
+  if (ReorderActive) {
+    // A key ends a manual reorder without moving anything.
+    if (ReorderTarget >= 0) ToggleDropMark(ReorderTarget);
+    ReorderActive = false;
+    ReorderTarget = -1;
+  }
   const std::int16_t mods = static_cast<std::int16_t>(shift & 3);
   swallowSpace_ = false;
   const int rows = std::max(1, RowsPerPage());

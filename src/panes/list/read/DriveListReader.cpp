@@ -124,6 +124,11 @@ void Drives(ItemStore& store, std::int32_t& filtered, double& totalBytes, double
           if (caption.size() <= 3) caption = s.driveCaption(root, false);
         }
       }
+      // A custom icon the user gave the drive replaces the system's.
+      if (settings::EnableCustomFileIcons == 1) {
+        std::int32_t open = -1;
+        ApplyCustomIcon(root, 0, icon, true, open);
+      }
       statement = 5;
       if (!VisualFilterKeeps(options, L"", caption)) {
         ++filtered;

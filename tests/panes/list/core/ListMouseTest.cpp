@@ -99,7 +99,7 @@ void Touch(const std::wstring& path) {
 
 // Settings these tests change, put back after each test.
 struct SavedSettings {
-  std::int16_t eat = settings::EatAlienMouseDown;
+  std::int16_t eat = settings::EatAlienMouseDown, fromBack = settings::AllowDraggingFromBack;
   std::int16_t hover = settings::HighlightHoveredItems, mdbu = thumbs::ThumbsMDBU, onIcons = settings::MDBUonIcons;
   std::int16_t musd[7];
   std::int32_t cea[4];
@@ -111,6 +111,7 @@ struct SavedSettings {
   ~SavedSettings() {
     settings::HighlightHoveredItems = hover;
     settings::EatAlienMouseDown = eat;
+    settings::AllowDraggingFromBack = fromBack;
     thumbs::ThumbsMDBU = mdbu;
     settings::MDBUonIcons = onIcons;
     std::copy(std::begin(musd), std::end(musd), settings::MUSDOptions);
@@ -590,6 +591,32 @@ TEST_F(ListMouseTest, RightReleasesChooseTheMenuOrTheTileViewNotice) {
   const POINT gap{tile.x, tile.y + l.rowHeight};  // below the last item
   nvtest::Click(pane->hWnd(), gap.x, gap.y, nvtest::Button::Right, nvtest::kCtrl);
   EXPECT_EQ(events.thumbRight, 1);
+}
+
+TEST_F(ListMouseTest, AReleaseBringsTheProgramToTheFrontWhenDraggingFromBackIsAllowed) {
+  UniqueWindow other(::CreateWindowExW(0, cls->name(), L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 10, 200, 200,
+                                       nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+  const POINT name = NamePoint(1);
+  for (std::int16_t allow : {0, 1}) {
+    settings::AllowDraggingFromBack = allow;
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, name);
+    ::SetForegroundWindow(other.get());
+    ASSERT_EQ(::GetForegroundWindow(), other.get());
+    Send(WM_LBUTTONUP, 0, name);
+    EXPECT_EQ(::GetForegroundWindow() == top.get(), allow == 1) << allow;
+  }
+  // In the background, a pointer over an item remembers who is in front;
+  // over empty space it forgets.
+  ::SetForegroundWindow(other.get());
+  CTarnList::BackgroundDragForeground() = nullptr;
+  Send(WM_MOUSEMOVE, 0, name);
+  EXPECT_EQ(CTarnList::BackgroundDragForeground(), other.get());
+  const RECT last = pane->NameCellRect(3);
+  Send(WM_MOUSEMOVE, 0, POINT{last.left + 5, last.bottom + 30});
+  EXPECT_EQ(CTarnList::BackgroundDragForeground(), nullptr);
+  settings::AllowDraggingFromBack = 0;
+  Send(WM_MOUSEMOVE, 0, name);
+  EXPECT_EQ(CTarnList::BackgroundDragForeground(), nullptr);
 }
 
 }  // namespace

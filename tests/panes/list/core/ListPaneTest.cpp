@@ -1,4 +1,9 @@
 #include "panes/list/core/CTarnList.h"
+#include "panes/list/paint/ViewMetrics.h"
+#include "panes/list/read/OpticalDrive.h"
+#include "panes/tree/NodeIcons.h"
+#include "platform/Scoped.h"
+#include "settings/GeneralMoreVars.h"
 #include "platform/Unique.h"
 #include "platform/WindowClass.h"
 #include "settings/keys/SettingVars.h"
@@ -235,6 +240,269 @@ TEST_F(ListPaneTest, BandSelectionSelectsTheRowsItTouchesAndCtrlToggles) {
   // A short press without moving is a plain click on empty space.
   Click(w, right, RowY(1));
   EXPECT_EQ(pane->SelCount(), 0);
+}
+
+TEST_F(ListPaneTest, ATranslucentBandTintsWhatItCoversAndLeavesNothingBehind) {
+  HWND w = pane->hWnd();
+  const std::int32_t colour = general::clrSelectionBox, alpha = general::TSBTransparency;
+  general::clrSelectionBox = 0x0000FF;  // red
+  general::TSBTransparency = 128;
+  pane->TranslucentBand = true;
+  const int right = pane->Model.Cols.Columns[kColName].Width + 20;
+  auto pixel = [&](int x, int y) {
+    WindowDC dc(w);
+    return ::GetPixel(dc, x, y);
+  };
+  const POINT inside{right + 10, RowY(2)};
+  const COLORREF before = pixel(inside.x, inside.y);
+  ::SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(right, RowY(1)));
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(right + 30, RowY(3)));
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(right + 40, RowY(4)));
+  nvtest::SaveScreenshot(top.get(), L"list4_translucent_band");
+  const COLORREF tinted = pixel(inside.x, inside.y);
+  EXPECT_GT(GetRValue(tinted), GetBValue(tinted) + 60) << std::hex << tinted;
+  // Moving back shrinks it: the area it left is clean again.
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(right + 5, RowY(1) + 5));
+  EXPECT_EQ(pixel(inside.x, inside.y), before);
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(right + 40, RowY(4)));
+  ::SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(right + 40, RowY(4)));
+  nvtest::PumpUntilIdle();
+  EXPECT_EQ(pixel(inside.x, inside.y), before);
+  general::clrSelectionBox = colour;
+  general::TSBTransparency = alpha;
+}
+
+TEST_F(ListPaneTest, ABandDraggedBelowTheRowsScrollsAndKeepsItsAnchor) {
+  HWND w = pane->hWnd();
+  const ListLayout& l = pane->Painter.Layout;
+  ::MoveWindow(w, 0, 0, 400, l.RowsTop() + 3 * l.rowHeight + l.barHeight + 4, TRUE);
+  nvtest::PumpUntilIdle();
+  ASSERT_LT(pane->RowsPerPage(), 6);
+  const int right = pane->Model.Cols.Columns[kColName].Width + 20;
+  ::SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(right, RowY(0)));
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, RowY(1)));
+  EXPECT_EQ(pane->TopPos(), 0);
+  // Each move below the rows scrolls at least one row.
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, l.height + 2));
+  EXPECT_EQ(pane->TopPos(), 1);
+  ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, l.height + 2));
+  EXPECT_EQ(pane->TopPos(), 2);
+  ::SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(30, l.height + 2));
+  // The band still starts on row 0, scrolled out of view.
+  EXPECT_EQ(Selected().front(), 0);
+  EXPECT_GE(Selected().size(), 4u);
+}
+
+TEST_F(ListPaneTest, BandSelectionInTheIconViewSelectsTheItemsItTouches) {
+  HWND w = pane->hWnd();
+  ViewInputs in;
+  in.nameColumnWidth = 120;
+  pane->ViewMode = kViewLargeIcons;
+  ListLayout& l = pane->Painter.Layout;
+  l.ApplyViewMetrics(LayoutList(kViewLargeIcons, in));
+  // Three items a row: two rows of items with empty space below them.
+  ::MoveWindow(w, 0, 0, 3 * l.itemWidth + l.barWidth + l.gridLeftInset + l.itemWidth / 2, 320, TRUE);
+  pane->pList(kPaintRelayout | kPaintRefresh);
+  ASSERT_EQ(l.itemsPerRow, 3);
+  auto center = [&](int pos) {
+    const RECT r = l.GetItemRect(pos, 0, false, false);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  };
+  const int below = l.GetItemRect(5, 0, false, false).bottom + 20;
+  ASSERT_EQ(pane->HitTest(center(2).x, below, 1).HitKind, kHitNone);
+  auto drag = [&](POINT from, POINT to, bool shot = false) {
+    ::SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((from.x + to.x) / 2, (from.y + to.y) / 2));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    if (shot) nvtest::SaveScreenshot(top.get(), L"list4_icon_band");
+    ::SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+  };
+  int dragged = 0;
+  pane->RunDragLoop = [&](IDataObject*, IDropSource*, DWORD, DWORD* effect) {
+    ++dragged;
+    *effect = DROPEFFECT_NONE;
+    return DRAGDROP_S_CANCEL;
+  };
+  struct Case {
+    POINT from, to;
+    bool ctrl;
+    std::vector<int> selected;
+  };
+  const Case cases[] = {
+      // From below the items up into the first row: columns 1 and 2 of both rows.
+      {{center(2).x, below}, center(1), false, {1, 2, 4, 5}},
+      // A new band without Ctrl clears what the last one selected.
+      {{center(0).x, below}, center(3), false, {3}},
+      // With Ctrl it toggles what it touches: 3 off, 4 on.
+      {{center(0).x, below}, center(4), true, {4}},
+      // Less than five pixels is a click on empty space.
+      {{center(0).x, below}, {center(0).x + 4, below - 4}, false, {}},
+  };
+  for (const Case& c : cases) {
+    HoldCtrl(c.ctrl);
+    drag(c.from, c.to, &c == &cases[0]);
+    HoldCtrl(false);
+    EXPECT_EQ(Selected(), c.selected) << c.from.x << "," << c.from.y;
+    EXPECT_FALSE(pane->BandActive());
+  }
+  // A press on an item's margin (away from its icon and caption) starts a
+  // band, not a drag, and the item stays selected with what the band touches.
+  const RECT item4 = l.GetItemRect(4, 0, false, false);
+  const POINT margin{item4.left + 2, item4.top + 2};
+  const HitInfo h = pane->HitTest(margin.x, margin.y, 1);
+  ASSERT_EQ(h.HitPos, 4);
+  ASSERT_FALSE(h.OnIcon || h.OnName || h.OnThumbnail);
+  drag(margin, {center(3).x, below});
+  EXPECT_EQ(Selected(), (std::vector<int>{3, 4}));
+  EXPECT_EQ(dragged, 0);
+}
+
+TEST_F(ListPaneTest, TheHeaderSizesSortsMovesAndFitsColumns) {
+  HWND w = pane->hWnd();
+  ::SetForegroundWindow(top.get());
+  const ColumnSet& cols = pane->Model.Cols;
+  const int name = cols.ColIndexById(kColName), size = cols.ColIndexById(kColSize);
+  ASSERT_GE(size, 0);
+  const int y = pane->Painter.Layout.infoStripHeight + pane->Painter.Layout.headerHeight / 2;
+  auto send = [&](UINT msg, WPARAM wp, int x) { ::SendMessageW(w, msg, wp, MAKELPARAM(x, y)); };
+  auto rect = [&](int column) { return cols.Columns[column].HeaderRect; };
+
+  // The divider zone runs from 4 pixels left of a right edge to 3 right of it.
+  const int edge = rect(name).right;
+  for (const auto& [dx, divider] : std::initializer_list<std::pair<int, int>>{{-5, -1}, {-4, name}, {3, name}, {4, -1}}) {
+    send(WM_MOUSEMOVE, 0, edge + dx);
+    EXPECT_EQ(pane->DividerColumn, divider) << dx;
+  }
+  // Dragging the divider keeps the edge 2 pixels right of the pointer.
+  const int width = cols.Columns[name].Width;
+  send(WM_MOUSEMOVE, 0, edge - 2);
+  send(WM_LBUTTONDOWN, MK_LBUTTON, edge - 2);
+  EXPECT_TRUE(pane->ColumnResizing);
+  send(WM_MOUSEMOVE, MK_LBUTTON, edge + 28);
+  send(WM_LBUTTONUP, 0, edge + 28);
+  EXPECT_EQ(cols.Columns[name].Width, width + 30);
+  EXPECT_FALSE(pane->ColumnResizing);
+
+  // A click on a column sorts by it; a move of 16 pixels is still a click.
+  const int sizeX = (rect(size).left + rect(size).right) / 2;
+  send(WM_MOUSEMOVE, 0, sizeX);
+  send(WM_LBUTTONDOWN, MK_LBUTTON, sizeX);
+  send(WM_MOUSEMOVE, MK_LBUTTON, sizeX - 16);
+  send(WM_LBUTTONUP, 0, sizeX - 16);
+  EXPECT_EQ(SortCodeColumn(pane->Model.Sort.SortColumn), size);
+  const std::vector<std::int32_t> order = cols.ColumnOrder;
+
+  // Dragged further it moves: onto the left half of Name it goes first.
+  const int nameLeft = rect(name).left + 3;
+  send(WM_MOUSEMOVE, 0, sizeX);
+  send(WM_LBUTTONDOWN, MK_LBUTTON, sizeX);
+  send(WM_MOUSEMOVE, MK_LBUTTON, sizeX - 40);
+  send(WM_MOUSEMOVE, MK_LBUTTON, nameLeft);
+  EXPECT_TRUE(pane->ColumnDragging);
+  nvtest::SaveScreenshot(top.get(), L"list4_header_drag");
+  send(WM_LBUTTONUP, 0, nameLeft);
+  EXPECT_EQ(pane->GetColumnDisplayPos(size), pane->GetColumnDisplayPos(name) - 1);
+  EXPECT_EQ(SortCodeColumn(pane->Model.Sort.SortColumn), size);  // a move does not sort
+  EXPECT_NE(cols.ColumnOrder, order);
+
+  // A double click on a divider fits the column to its contents.
+  pane->Model.Cols.Columns[name].Width = 400;
+  pane->pList(kPaintRelayout | kPaintRefresh);
+  const int wideEdge = rect(name).right;
+  send(WM_MOUSEMOVE, 0, wideEdge - 1);
+  ASSERT_EQ(pane->DividerColumn, name);
+  send(WM_LBUTTONDOWN, MK_LBUTTON, wideEdge - 1);
+  send(WM_LBUTTONUP, 0, wideEdge - 1);
+  send(WM_LBUTTONDBLCLK, MK_LBUTTON, wideEdge - 1);
+  send(WM_LBUTTONUP, 0, wideEdge - 1);
+  EXPECT_LT(cols.Columns[name].Width, 200);
+}
+
+TEST_F(ListPaneTest, ALongReadRepaintsWhatItHasSoFarUnlessTheFillIsSilent) {
+  // The clock runs 300 ms between looks: the first repaint comes after 500 ms.
+  pane->Clock = [this] { return tick += 300; };
+  Fill();
+  EXPECT_EQ(pane->ProgressPaints, 0);  // six entries: done before any look
+  const std::wstring many = dir + L"\\many";
+  ::CreateDirectoryW(many.c_str(), nullptr);
+  for (int i = 0; i < 130; ++i) Touch(many + L"\\f" + std::to_wstring(i));
+  std::wstring none;
+  bool ok = false;
+  pane->bBM(kListBrowse, many, many, 1, none, false, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(pane->Count(), 130);
+  EXPECT_EQ(pane->ProgressPaints, 1);  // at entry 128
+  pane->bBM(kListBrowse, many, many, 0x100, none, false, ok);  // a silent refresh
+  EXPECT_EQ(pane->ProgressPaints, 0);
+}
+
+TEST_F(ListPaneTest, AFillRecordsWhetherTheFolderLiesOnAnOpticalDrive) {
+  const auto keep = DriveTypeOfRoot();
+  DriveTypeOfRoot() = [](const std::wstring& root) -> UINT {
+    return root == L"D:\\" || root == L"d:\\" ? DRIVE_CDROM : DRIVE_FIXED;
+  };
+  struct Case {
+    const wchar_t* path;
+    bool optical;
+  };
+  for (const Case& c : {Case{L"D:\\photos", true}, Case{L"d:", true}, Case{L"C:\\", false},
+                        Case{L"\\\\server\\D:", false}, Case{L"::{645FF040-5081-101B-9F08-00AA002F954E}", false}}) {
+    CurrentOnOpticalDrive() = !c.optical;
+    SetOpticalDriveMode(c.path);
+    EXPECT_EQ(CurrentOnOpticalDrive(), c.optical) << c.path;
+  }
+  // Every folder fill asks again.
+  const wchar_t drive = dir[0];
+  DriveTypeOfRoot() = [drive](const std::wstring& root) -> UINT {
+    return root[0] == drive ? DRIVE_CDROM : DRIVE_FIXED;
+  };
+  CurrentOnOpticalDrive() = false;
+  Fill();
+  EXPECT_TRUE(CurrentOnOpticalDrive());
+  DriveTypeOfRoot() = keep;
+  Fill();
+  EXPECT_FALSE(CurrentOnOpticalDrive());
+}
+
+TEST_F(ListPaneTest, DraggingSelectedItemsReordersThemWhenThePaneAllowsIt) {
+  HWND w = pane->hWnd();
+  pane->PaneOptions |= 0x2000;
+  int dragged = 0;
+  pane->RunDragLoop = [&](IDataObject*, IDropSource*, DWORD, DWORD*) {
+    ++dragged;
+    return DRAGDROP_S_CANCEL;
+  };
+  const int quarter = pane->Painter.Layout.rowHeight / 4;
+  auto names = [&] {
+    std::vector<std::wstring> n;
+    for (int p = 0; p < pane->Count(); ++p) n.push_back(pane->NameAt(p));
+    return n;
+  };
+  auto drag = [&](int from, int toY) {
+    ::SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(NameX(from), RowY(from)));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(NameX(from), RowY(from) + 10));
+    ::SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(NameX(from), toY));
+    ::SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(NameX(from), toY));
+  };
+  // Three selected items dropped on the upper half of "cherry.txt" go before it.
+  ClickRow(0);
+  ClickRow(2, nvtest::kShift);
+  drag(1, RowY(4) - quarter);
+  EXPECT_EQ(names(), (std::vector<std::wstring>{L"box.txt", L"apple.txt", L"banana.txt", L"blue.txt", L"cherry.txt",
+                                                L"date.txt"}));
+  EXPECT_TRUE(pane->OrderHeld);
+  EXPECT_EQ(pane->NameAt(pane->FocusPos()), L"banana.txt");  // the focus follows its item
+  // One item onto its own row or the upper half of the next changes nothing.
+  ClickRow(0);
+  const auto before = names();
+  drag(0, RowY(0) + quarter);
+  drag(0, RowY(1) - quarter);
+  EXPECT_EQ(names(), before);
+  // The lower half of the last row puts it at the end.
+  drag(0, RowY(5) + quarter);
+  EXPECT_EQ(pane->NameAt(5), L"box.txt");
+  EXPECT_EQ(dragged, 0);
+  EXPECT_FALSE(pane->ReorderActive);
 }
 
 TEST_F(ListPaneTest, TypeAheadCyclesThroughRepeatedCharactersAndStartsAgainAfterTheTimeout) {

@@ -5,6 +5,7 @@
 #include "panes/list/read/RecycleBinReader.h"
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
+#include "util/paths/IconIndexes.h"
 #include "util/paths/LocationTables.h"
 #include <gtest/gtest.h>
 #include <map>
@@ -149,6 +150,24 @@ TEST_F(DriveListTest, TheVisualFilterCountsTheDrivesItHides) {
   options.visualFilter = [](const std::wstring&, const WIN32_FIND_DATAW&) { return false; };
   EXPECT_EQ(Read(options), 0);
   EXPECT_EQ(filtered, 2);
+}
+
+TEST_F(DriveListTest, ACustomDriveIconReplacesTheSystemsWhenCustomIconsAreOn) {
+  drives = {{L"C:\\", {DRIVE_FIXED, 20000, 5000}}, {L"D:\\", {DRIVE_FIXED, 10, 5}}};
+  SetCustomIconHook([](const std::wstring& location, DWORD, int& icon, bool, int&) {
+    if (location != L"D:\\") return false;
+    icon = 77;
+    return true;
+  });
+  const std::int16_t keep = settings::EnableCustomFileIcons;
+  for (std::int16_t on : {1, 0}) {
+    settings::EnableCustomFileIcons = on;
+    ASSERT_EQ(Read(), 2);
+    EXPECT_EQ(store.Items[0].IconIndex, 7);
+    EXPECT_EQ(store.Items[1].IconIndex, on ? 77 : 7);
+  }
+  settings::EnableCustomFileIcons = keep;
+  SetCustomIconHook(nullptr);
 }
 
 TEST(DriveListSystemTest, TheRealDriveListShowsTheSystemDrive) {
