@@ -2,6 +2,7 @@
 #include "controls/listex/ListExDraw.h"
 #include "controls/ux/CUx.h"
 #include "platform/Unique.h"
+#include "testing/Fixtures.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -48,23 +49,7 @@ struct FakeTheme {
   }
 };
 
-// A 64 x 64 memory bitmap to draw into and read back.
-struct Canvas {
-  UniqueDC dc{::CreateCompatibleDC(nullptr)};
-  UniqueBitmap bmp;
-  HGDIOBJ old = nullptr;
-  Canvas() {
-    BITMAPINFO bi{};
-    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 64, -64, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    bmp.reset(::CreateDIBSection(dc.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    old = ::SelectObject(dc.get(), bmp.get());
-    RECT all{0, 0, 64, 64};
-    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-  }
-  ~Canvas() { ::SelectObject(dc.get(), old); }
-  COLORREF at(int x, int y) const { return ::GetPixel(dc.get(), x, y); }
-};
+using nvtest::Canvas;
 }  // namespace
 
 TEST(CUx, CachedThemeHandleIsReusedPerClassIgnoringCase) {

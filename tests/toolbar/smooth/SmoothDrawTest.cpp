@@ -6,6 +6,7 @@
 #include "platform/Unique.h"
 #include "testing/Harness.h"
 
+#include "testing/Fixtures.h"
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -14,33 +15,7 @@ using namespace nv;
 namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 
-struct Canvas {
-  UniqueDC dc{::CreateCompatibleDC(nullptr)};
-  UniqueBitmap bmp;
-  HGDIOBJ old = nullptr;
-  Canvas() {
-    BITMAPINFO bi{};
-    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 64, -64, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    bmp.reset(::CreateDIBSection(dc.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    old = ::SelectObject(dc.get(), bmp.get());
-    Clear();
-  }
-  ~Canvas() { ::SelectObject(dc.get(), old); }
-  void Clear() {
-    RECT all{0, 0, 64, 64};
-    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-  }
-  COLORREF at(int x, int y) const { return ::GetPixel(dc.get(), x, y); }
-  // Pixels of the colour inside [l, r) x [t, b).
-  int Count(COLORREF c, int l, int t, int r, int b) const {
-    int n = 0;
-    for (int y = t; y < b; ++y)
-      for (int x = l; x < r; ++x) n += at(x, y) == c;
-    return n;
-  }
-  int Changed(int l, int t, int r, int b) const { return (r - l) * (b - t) - Count(kWhite, l, t, r, b); }
-};
+using nvtest::Canvas;
 }  // namespace
 
 // POINT lives in the global namespace; its comparison has to be found there.
