@@ -77,6 +77,10 @@ void MainPanes::InitListPane(CTarnList& list, int pane) {
     list.Painter.RowNumberMinDigits = std::max<std::int32_t>(1, settings::LinenumDigits);
     statement = 4;
     list.Painter.SmallIcons = SystemImageList(SHIL_SMALL);
+    // Link and shell overlays once the configuration is in (the settings are
+    // loaded before the panes exist).
+    list.Painter.AvailabilityStatesOn = true;
+    list.Painter.ShowIconOverlays = settings::IconOverlayOptions[0] == 1;
     list.Painter.LargeIcons = SystemImageList(SHIL_LARGE);
     list.Painter.ExtraLargeIcons = SystemImageList(SHIL_EXTRALARGE);
     list.Painter.JumboIcons = SystemImageList(SHIL_JUMBO);

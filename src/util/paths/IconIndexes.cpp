@@ -7,6 +7,7 @@
 #include "platform/Unique.h"
 #include "util/paths/Extensions.h"
 #include "util/paths/FileQueries.h"
+#include "util/paths/FolderNodes.h"
 #include "util/paths/LocationTables.h"
 #include "util/paths/PathText.h"
 #include "util/text/Like.h"
@@ -98,6 +99,26 @@ int GetIconIndexByExt(const std::wstring& ext, bool byName, bool reset) {
 }
 
 int GetIconIndexForFile(const std::wstring& name) { return GetIconIndexByExt(GetExtension(name, true)); }
+
+int GetItemIconIndex(const std::wstring& path, unsigned long attributes) {
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    bool mayBeCustom = false;
+    const int icon = GetFolderIconIndex(path, attributes, mayBeCustom);
+    return icon > 0 ? icon : -1;
+  }
+  const std::wstring ext = GetExtension(path, true);
+  if (MatchesPatternList(ext, L"exe;ico;lnk;url;cur;ani;scr;cpl;msc")) {
+    SHFILEINFOW info{};
+    if (!GetShellFileInfo(path, attributes, info, kSysIcon)) return -1;
+    int icon = info.iIcon;
+    if (settings::EnableCustomFileIcons == 1) {
+      int unused = 0;
+      ApplyCustomIcon(path, attributes, icon, false, unused);
+    }
+    return icon;
+  }
+  return GetIconIndexByExt(ext);
+}
 
 int QueryIconIndexByExt(const std::wstring& ext) {
   SHFILEINFOW info{};

@@ -32,6 +32,10 @@ constexpr UINT kSysIcon = SHGFI_SYSICONINDEX;                                   
 
 int GetIconIndexByExt(const std::wstring& ext, bool byName = false, bool reset = false);
 int GetIconIndexForFile(const std::wstring& name);
+// The icon of a listed item: folders as the tree shows them, files whose
+// icon lives in the file itself (programs, icons, shortcuts) from the file,
+// other files by their extension. -1 when the shell gives none.
+int GetItemIconIndex(const std::wstring& path, unsigned long attributes);
 int QueryIconIndexByExt(const std::wstring& ext);
 // Number of cached extensions (tests read it).
 int ExtensionIconCacheCount();

@@ -258,6 +258,11 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_TIMER:
+      if (wp == kCompletionTimer) {
+        ::KillTimer(hwnd, kCompletionTimer);
+        Painter.ContinueCompletion();
+        return 0;
+      }
       if (wp == kRenameTimer) {
         ::KillTimer(hwnd, kRenameTimer);
         timerRunning_ = false;
@@ -284,6 +289,7 @@ LRESULT CTarnList::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       if (dropRegistered_) ::RevokeDragDrop(hwnd);
       dropRegistered_ = false;
       if (timerRunning_) ::KillTimer(hwnd, kRenameTimer);
+      ::KillTimer(hwnd, kCompletionTimer);
       timerRunning_ = false;
       renameBox_ = hintWnd_ = nullptr;
       break;

@@ -510,6 +510,8 @@ class CTarnList : public PaintHost, public SortHost {
   int HoverPos() const override { return HotItem - 1; }
   bool HasFocus() const override;
   void PaintColumnHeaders(HDC dc, const RECT& band, std::uint32_t flags) override;
+  bool CompleteItemData(int pos) override;
+  void StartCompletionTimer() override;
   // SortHost
   void SetFocusPos(std::int32_t pos) override;
   bool IsFocusedItemSelected() const override;
@@ -617,6 +619,7 @@ class CTarnList : public PaintHost, public SortHost {
   std::uint32_t lastClickTime_ = 0;
   std::int32_t lastClickPos_ = -1;
   static constexpr UINT_PTR kRenameTimer = 1;
+  static constexpr UINT_PTR kCompletionTimer = 2;
   // Rename box.
   HWND renameBox_ = nullptr;  // child of the pane, destroyed with it
   std::int32_t renameItem_ = -1;

@@ -42,6 +42,7 @@ struct ListItemRecord {
   std::int32_t ColorCache = -1;  // cached colour-filter result, -1 not evaluated
   std::int16_t GraphicBox[4] = {};  // age graphic as last painted (left, top, right, bottom), for hit tests
   std::int32_t LoadState = 0;    // slow data filled in: kLoadLinkOverlay, kLoadShellOverlay
+  std::int32_t OverlayState = 0; // overlay image index x 256 (0x200 the link overlay), 0 none
   std::int32_t ItemFlags = 0;    // 256: shared on the network
 
   bool IsFile() const { return ItemKind == kItemFile; }

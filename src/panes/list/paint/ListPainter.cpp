@@ -730,7 +730,8 @@ void ListPainter::pRowDet(int row, int pos) {
       } else if ((Layout.styleFlags & kStyleIcons) && SmallIcons) {
         const int y = cell.top + (Layout.rowHeight - Layout.iconWidth) / 2;
         if (rec.IconIndex >= 0)
-          ::ImageList_Draw(SmallIcons, rec.IconIndex, dc, cell.left + 2, y, ILD_TRANSPARENT);
+          ::ImageList_Draw(SmallIcons, rec.IconIndex, dc, cell.left + 2, y,
+                           ILD_TRANSPARENT | static_cast<UINT>(rec.OverlayState));
         cell.left += 2 + Layout.iconWidth + Layout.iconGap;
       }
       CaptionState cs;
@@ -1022,7 +1023,8 @@ void ListPainter::PaintIconItem(int pos) {
     RECT caption = cell;
     if (SmallIcons && rec.IconIndex >= 0)
       ::ImageList_Draw(SmallIcons, rec.IconIndex, dc, cell.left + 2,
-                       cell.top + (Layout.rowHeight - Layout.iconWidth) / 2, ILD_TRANSPARENT);
+                       cell.top + (Layout.rowHeight - Layout.iconWidth) / 2,
+                       ILD_TRANSPARENT | static_cast<UINT>(rec.OverlayState));
     caption.left += 2 + Layout.iconWidth + Layout.iconGap;
     // The selection covers the caption's text, not the whole cell.
     caption.right = std::min<int>(caption.right, caption.left + MeasureTextWidth(dc, name) + 2 * Layout.cellMargin);

@@ -3,6 +3,7 @@
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "util/look/DarkLook.h"
+#include "util/paths/IconIndexes.h"
 #include "panes/list/paint/ViewMetrics.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -254,6 +255,60 @@ TEST_F(PaneExtrasTest, HorizontalPixelsOnlyWhileTheColumnsAreWiderThanThePane) {
     pane->SetHScrollPixels(c.pixels);
     EXPECT_EQ(pane->HScrollValue(), c.value) << c.pixels;
   }
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// Icons and overlays are filled in for shown items, once per stage.
+TEST_F(PaneExtrasTest, ShownItemsGetTheirIconsAndOverlaysOncePerStage) {
+  int queries = 0;
+  int overlayIndex = 2;
+  SetShellFileInfoQuery([&](const std::wstring&, DWORD, SHFILEINFOW& info, UINT flags) -> DWORD_PTR {
+    ++queries;
+    info.iIcon = (flags & SHGFI_OVERLAYINDEX) ? (overlayIndex << 24) : 7;
+    return 1;
+  });
+  GetIconIndexByExt(L"", false, true);  // no icons cached from earlier tests
+  const std::int16_t overlays = settings::IconOverlayOptions[0], links = settings::ShowLinkOverlays;
+  settings::IconOverlayOptions[0] = 1;
+  settings::ShowLinkOverlays = 1;
+  pane->Painter.ShowIconOverlays = true;
+  pane->Painter.AvailabilityStatesOn = true;
+  ASSERT_TRUE(Show(dir));
+  const std::int32_t pos = pane->FindName(L"top.txt");
+  ASSERT_GE(pos, 0);
+  ListItemRecord& r = pane->Model.Store.Items[static_cast<std::size_t>(pane->Model.Store.ItemAt(pos))];
+  r.IconIndex = -1;
+  r.LoadState = 0;
+  r.OverlayState = 0;
+  r.Attributes |= FILE_ATTRIBUTE_REPARSE_POINT;  // as a junction or symbolic link shows
+  EXPECT_TRUE(pane->CompleteItemData(pos));
+  EXPECT_EQ(r.IconIndex, 7);
+  EXPECT_EQ(r.OverlayState, 0x200) << "the link overlay; the shell's overlay 2 is not shown";
+  EXPECT_EQ(r.LoadState & (kLoadLinkOverlay | kLoadShellOverlay), kLoadLinkOverlay | kLoadShellOverlay);
+  const int before = queries;
+  EXPECT_FALSE(pane->CompleteItemData(pos)) << "every stage has run";
+  EXPECT_EQ(queries, before);
+
+  overlayIndex = 5;  // a shell overlay of its own replaces the link overlay
+  r.LoadState &= ~kLoadShellOverlay;
+  EXPECT_TRUE(pane->CompleteItemData(pos));
+  EXPECT_EQ(r.OverlayState, 0x500);
+
+  settings::ShowLinkOverlays = 0;  // a reparse point is still repainted, without a mark
+  r.LoadState = kLoadShellOverlay;
+  r.OverlayState = 0;
+  EXPECT_TRUE(pane->CompleteItemData(pos));
+  EXPECT_EQ(r.OverlayState, 0);
+
+  SetShellFileInfoQuery(nullptr);
+  GetIconIndexByExt(L"", false, true);
+  settings::IconOverlayOptions[0] = overlays;
+  settings::ShowLinkOverlays = links;
 }
 
 }  // namespace
