@@ -108,6 +108,16 @@ void MainPanes::InitListPane(CTarnList& list, int pane) {
     list.SetBorderStyle(settings::MainControlsBorderStyle, BorderColor(), false);
     statement = 14;
     ApplyThumbOptions(list, pane == 0);
+    statement = 15;
+    // Folder placement and natural order as configured, and the lists' default
+    // order by name until a tab's own settings say otherwise.
+    SortOptions& order = list.Model.Options;
+    order.FoldersApart = settings::SortFoldersApart == 1;
+    order.FoldersOnTop = settings::KeepFoldersOnTop == 1;
+    order.FoldersAscending = settings::SortFoldersAscending == 1;
+    order.NaturalMode = settings::SortNatural;
+    if (list.Model.Sort.SortColumn == kUnsorted)
+      list.Model.Sort.SortColumn = MakeSortCode(list.Model.Cols.ColIndexById(kColName), 1);
   } catch (const std::exception& e) {
     ReportFailure(L"InitListPane@", statement, e);
   }

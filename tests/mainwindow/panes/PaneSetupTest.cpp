@@ -142,6 +142,22 @@ TEST_F(PaneSetupTest, RowSpacingIsAddedOnceEvenWhenAppliedAgain) {
   EXPECT_EQ(list.Painter.Layout.rowHeight, plain + 2);
 }
 
+TEST_F(PaneSetupTest, ListsStartSortedByNameWithFoldersPlacedAsConfigured) {
+  settings::SortFoldersApart = 1;
+  settings::KeepFoldersOnTop = 0;
+  panes_.CreateListPanes(parent_.get());
+  CTarnList& list = *panes_.ListPane1;
+  EXPECT_EQ(list.Model.Sort.SortColumn, MakeSortCode(list.Model.Cols.ColIndexById(kColName), 1));
+  EXPECT_TRUE(list.Model.Options.FoldersApart);
+  EXPECT_FALSE(list.Model.Options.FoldersOnTop);
+  // A sort the pane already has is kept when the options are applied again.
+  list.Model.Sort.SortColumn = MakeSortCode(list.Model.Cols.ColIndexById(kColSize), 2);
+  settings::SortFoldersApart = 0;
+  panes_.InitListPane(list, 0);
+  EXPECT_EQ(list.Model.Sort.SortColumn, MakeSortCode(list.Model.Cols.ColIndexById(kColSize), 2));
+  EXPECT_FALSE(list.Model.Options.FoldersApart);
+}
+
 TEST_F(PaneSetupTest, TreeNodeIndentIsKeptWithinItsRange) {
   const std::pair<std::int32_t, std::int32_t> cases[] = {{25, 20}, {-10, -3}, {7, 7}, {20, 20}, {-3, -3}};
   for (const auto& [given, kept] : cases) {
