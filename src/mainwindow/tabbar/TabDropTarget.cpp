@@ -2,6 +2,7 @@
 // handed to the bar's drag-over and drop handlers in host pixels.
 #include "mainwindow/tabbar/CTabLite.h"
 #include "platform/ComObject.h"
+#include "util/shell/DragData.h"
 
 namespace nv {
 
@@ -29,9 +30,9 @@ public:
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override {
     if (!effect) return E_INVALIDARG;
     data_ = data;
-    const POINT p = Client(pt);
+    const POINT p = DropPoint(bar_.hWnd(), pt);
     std::int32_t e = static_cast<std::int32_t>(*effect);
-    bar_.OnHostOLEDragDrop(data, e, Button(keys), Shift(keys), p.x, p.y);
+    bar_.OnHostOLEDragDrop(data, e, DropButton(keys), DropShift(keys), p.x, p.y);
     *effect = static_cast<DWORD>(e);
     data_ = nullptr;
     return S_OK;
@@ -39,19 +40,10 @@ public:
 
 private:
   void Over(DWORD keys, POINTL pt, DWORD& effect, int state) {
-    const POINT p = Client(pt);
+    const POINT p = DropPoint(bar_.hWnd(), pt);
     std::int32_t e = static_cast<std::int32_t>(effect);
-    bar_.OnHostOLEDragOver(data_, e, Button(keys), Shift(keys), p.x, p.y, state);
+    bar_.OnHostOLEDragOver(data_, e, DropButton(keys), DropShift(keys), p.x, p.y, state);
     effect = static_cast<DWORD>(e);
-  }
-  static int Button(DWORD keys) { return (keys & MK_RBUTTON) ? 2 : ((keys & MK_MBUTTON) ? 4 : 1); }
-  static unsigned Shift(DWORD keys) {
-    return ((keys & MK_SHIFT) ? 1u : 0u) | ((keys & MK_CONTROL) ? 2u : 0u) | ((keys & MK_ALT) ? 4u : 0u);
-  }
-  POINT Client(POINTL pt) const {
-    POINT p{pt.x, pt.y};
-    if (HWND h = bar_.hWnd()) ::ScreenToClient(h, &p);
-    return p;
   }
   CTabLite& bar_;
   IDataObject* data_ = nullptr;  // valid between enter and leave or drop

@@ -240,11 +240,11 @@ public:
   explicit TreeDropTarget(CTarnTree& tree) : tree_(tree) {}
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override {
     data_ = data;
-    tree_.OnDragOver(data, *effect, Button(keys), Shift(keys), X(pt), Y(pt), CTarnTree::kDragEnter);
+    tree_.OnDragOver(data, *effect, DropButton(keys), DropShift(keys), X(pt), Y(pt), CTarnTree::kDragEnter);
     return DragOver(keys, pt, effect);
   }
   HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL pt, DWORD* effect) override {
-    tree_.OnDragOver(data_, *effect, Button(keys), Shift(keys), X(pt), Y(pt), CTarnTree::kDragOverRow);
+    tree_.OnDragOver(data_, *effect, DropButton(keys), DropShift(keys), X(pt), Y(pt), CTarnTree::kDragOverRow);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE DragLeave() override {
@@ -254,24 +254,15 @@ public:
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override {
-    tree_.OnDragOver(data, *effect, Button(keys), Shift(keys), X(pt), Y(pt), CTarnTree::kDragOverRow);
-    tree_.OnDragDrop(data, *effect, Button(keys), Shift(keys), X(pt), Y(pt));
+    tree_.OnDragOver(data, *effect, DropButton(keys), DropShift(keys), X(pt), Y(pt), CTarnTree::kDragOverRow);
+    tree_.OnDragDrop(data, *effect, DropButton(keys), DropShift(keys), X(pt), Y(pt));
     data_ = nullptr;
     return S_OK;
   }
 
 private:
-  static int Button(DWORD keys) { return (keys & MK_RBUTTON) ? 2 : ((keys & MK_MBUTTON) ? 4 : 1); }
-  static int Shift(DWORD keys) {
-    return ((keys & MK_SHIFT) ? 1 : 0) | ((keys & MK_CONTROL) ? 2 : 0) | ((keys & MK_ALT) ? 4 : 0);
-  }
-  float X(POINTL pt) const { return static_cast<float>(Client(pt).x); }
-  float Y(POINTL pt) const { return static_cast<float>(Client(pt).y); }
-  POINT Client(POINTL pt) const {
-    POINT p{pt.x, pt.y};
-    ::ScreenToClient(tree_.hWnd(), &p);
-    return p;
-  }
+  float X(POINTL pt) const { return static_cast<float>(DropPoint(tree_.hWnd(), pt).x); }
+  float Y(POINTL pt) const { return static_cast<float>(DropPoint(tree_.hWnd(), pt).y); }
   CTarnTree& tree_;
   IDataObject* data_ = nullptr;
 };

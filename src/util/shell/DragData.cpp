@@ -252,4 +252,17 @@ ComPtr<IDropSource> ButtonDropSource() {
   return ComPtr<IDropSource>::attach(MakeComObject<ButtonDropSourceImpl>().detach());
 }
 
+std::int16_t DropButton(DWORD keys) { return (keys & MK_RBUTTON) ? 2 : ((keys & MK_MBUTTON) ? 4 : 1); }
+
+std::int16_t DropShift(DWORD keys) {
+  return static_cast<std::int16_t>(((keys & MK_SHIFT) ? 1 : 0) | ((keys & MK_CONTROL) ? 2 : 0) |
+                                   ((keys & MK_ALT) ? 4 : 0));
+}
+
+POINT DropPoint(HWND window, POINTL screen) {
+  POINT p{screen.x, screen.y};
+  if (window) ::ScreenToClient(window, &p);
+  return p;
+}
+
 }  // namespace nv

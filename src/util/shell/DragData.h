@@ -5,6 +5,7 @@
 // target applies.
 #include "platform/ComPtr.h"
 #include "platform/Win.h"
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,12 @@ ComPtr<IDataObject> FileListDataObject(const std::vector<std::wstring>& paths);
 // The drop source of our drags: the drag ends when the mouse buttons come
 // up or Esc is pressed, and the system cursors show the effect.
 ComPtr<IDropSource> ButtonDropSource();
+
+// What a drop target is told: the button of the drag (1 left, 2 right, 4
+// middle) and the Shift (1), Ctrl (2) and Alt (4) keys from the key state,
+// and the drop point in the client pixels of window.
+std::int16_t DropButton(DWORD keys);
+std::int16_t DropShift(DWORD keys);
+POINT DropPoint(HWND window, POINTL screen);
 
 }  // namespace nv

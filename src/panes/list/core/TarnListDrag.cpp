@@ -22,12 +22,12 @@ class ListDropTarget final : public ComObject<IDropTarget> {
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override {
     if (!effect) return E_INVALIDARG;
     data_ = data;
-    pane_.OnDragOver(data, *effect, Button(keys), Shift(keys), X(pt), Y(pt), CTarnList::kDragEnter);
+    pane_.OnDragOver(data, *effect, DropButton(keys), DropShift(keys), X(pt), Y(pt), CTarnList::kDragEnter);
     return DragOver(keys, pt, effect);
   }
   HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL pt, DWORD* effect) override {
     if (!effect) return E_INVALIDARG;
-    pane_.OnDragOver(data_, *effect, Button(keys), Shift(keys), X(pt), Y(pt), CTarnList::kDragOver);
+    pane_.OnDragOver(data_, *effect, DropButton(keys), DropShift(keys), X(pt), Y(pt), CTarnList::kDragOver);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE DragLeave() override {
@@ -39,26 +39,16 @@ class ListDropTarget final : public ComObject<IDropTarget> {
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override {
     if (!effect) return E_INVALIDARG;
     data_ = data;
-    pane_.OnDragOver(data, *effect, Button(keys), Shift(keys), X(pt), Y(pt), CTarnList::kDragOver);
-    pane_.OnDragDrop(data, *effect, Button(keys), Shift(keys), X(pt), Y(pt));
+    pane_.OnDragOver(data, *effect, DropButton(keys), DropShift(keys), X(pt), Y(pt), CTarnList::kDragOver);
+    pane_.OnDragDrop(data, *effect, DropButton(keys), DropShift(keys), X(pt), Y(pt));
     data_ = nullptr;
     return S_OK;
   }
 
  private:
-  static std::int16_t Button(DWORD keys) { return (keys & MK_RBUTTON) ? 2 : ((keys & MK_MBUTTON) ? 4 : 1); }
-  static std::int16_t Shift(DWORD keys) {
-    return static_cast<std::int16_t>(((keys & MK_SHIFT) ? 1 : 0) | ((keys & MK_CONTROL) ? 2 : 0) |
-                                     ((keys & MK_ALT) ? 4 : 0));
-  }
   // Screen to client pixels.
-  float X(POINTL pt) const { return static_cast<float>(Client(pt).x); }
-  float Y(POINTL pt) const { return static_cast<float>(Client(pt).y); }
-  POINT Client(POINTL pt) const {
-    POINT p{pt.x, pt.y};
-    if (pane_.hWnd()) ::ScreenToClient(pane_.hWnd(), &p);
-    return p;
-  }
+  float X(POINTL pt) const { return static_cast<float>(DropPoint(pane_.hWnd(), pt).x); }
+  float Y(POINTL pt) const { return static_cast<float>(DropPoint(pane_.hWnd(), pt).y); }
   CTarnList& pane_;
   IDataObject* data_ = nullptr;  // valid between enter and leave or drop
 };
