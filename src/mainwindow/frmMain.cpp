@@ -9,6 +9,7 @@
 #include "app/startup/LoadPhase.h"
 #include "app/startup/LoadPhaseHost.h"
 #include "mainwindow/load/Closing.h"
+#include "mainwindow/fly/MainFly.h"
 #include "mainwindow/layout/FrameParts.h"
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/layout/ScreenUpdateLock.h"
@@ -99,6 +100,7 @@ bool frmMain::MainLoad() {
     }
     SetUpImgPool(imgPool_);
     InstallImgPool(&imgPool_);
+    fly_ = std::make_unique<MainFly>(hwnd_.get());
     CreateAddressBar();
     LogTiming(L"Init Tabs");
     CreateBars();
@@ -108,6 +110,7 @@ bool frmMain::MainLoad() {
     LogTiming(L"Init Panes");
     panes_.Setup.ownFont = font_.get();
     panes_.CreateListPanes(hwnd_.get());
+    fly_->ConnectPanes(panes_);
     WireNavigation();
     WireWatching();
     if (frame_) frame_->FollowActiveList(panes_, layout_.settings);

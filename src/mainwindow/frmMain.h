@@ -22,6 +22,7 @@
 namespace nv {
 
 class FrameParts;
+class MainFly;
 
 // The main window. Its class name is the one other instances and helper
 // programs search for.
@@ -212,6 +213,7 @@ private:
   std::unique_ptr<CDropDown> addressField_;
   std::unique_ptr<AddressBar> addressBar_;
   std::unique_ptr<FrameParts> frame_;
+  std::unique_ptr<MainFly> fly_;  // the floating list; goes before the panes it serves
 };
 
 // The main window's title: the product name, and the executable's name when

@@ -1,0 +1,49 @@
+#include "mainwindow/fly/FlyFolderPopup.h"
+#include "controls/fly/CFly.h"
+#include "panes/list/core/CTarnList.h"
+#include "panes/tree/PopChilds.h"
+
+namespace nv {
+
+bool FlyFolderPopup::Open(CTarnList& pane, POINT at, std::int32_t rowHeight, const std::wstring& folder,
+                          std::int32_t sort, std::vector<std::wstring>& paths) {
+  pane_ = &pane;
+  // The handlers look the pane up when they run: it lets go of the popup
+  // by Close, possibly from inside one of them.
+  fly_.events = {};
+  fly_.events.ItemClick = [this](long index, long& key, int& button, int& shift) {
+    if (pane_) pane_->PopupItemChosen(index, key, static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift));
+  };
+  fly_.events.ItemRightClick = [this](long index, int& button, int&, bool&) {
+    if (pane_) pane_->PopupItemRightClick(index, static_cast<std::int16_t>(button));
+  };
+  fly_.events.BeforeHide = [this](HWND&, bool&) {
+    CTarnList* pane = pane_;
+    if (!pane) return;
+    pane->PopupClosed();
+    pane->PopupFocusBack();
+  };
+  PopChildsRequest rq;
+  rq.host = pane.hWnd();
+  rq.x = at.x;
+  rq.y = at.y;
+  rq.rowHeight = rowHeight;
+  rq.path = folder;
+  rq.mode = kPopContents;
+  rq.sort = sort;
+  std::int32_t newFolderId = -1;
+  return PopChilds(fly_, rq, paths, newFolderId);
+}
+
+bool FlyFolderPopup::IsOpenFor(const CTarnList& pane) const { return pane_ == &pane && fly_.Visible(); }
+
+void FlyFolderPopup::Close() {
+  pane_ = nullptr;
+  fly_.SetVisible(false);
+}
+
+bool FlyFolderPopup::EntryMenu(const std::wstring& path, std::uint32_t& flags) {
+  return entryMenu && entryMenu(path, flags);
+}
+
+}  // namespace nv
