@@ -46,7 +46,7 @@ CFly::~CFly() {
     list_->TerminateList();
     list_.reset();
   }
-  toolTip_.Destroy();
+  toolTip_.DestroyToolTip();
   if (host_ && hostHwnd_ && ::IsWindow(hostHwnd_)) host_->events().paint = nullptr;
 }
 
@@ -61,11 +61,13 @@ void CFly::Init(HostWindow& host) {
   ::SetWindowTextW(listBox_.hwnd(), (std::wstring(name) + L"_List").c_str());
   listBox_.SetBackColor(CurrentTheme().window);
 
-  toolTip_.Create(listBox_.hwnd(), infotips::InfoTipDelayInitial > 0 ? infotips::InfoTipDelayInitial : 500,
-                  infotips::InfoTipVisibleTime);
-  toolTip_.SetMaxTipWidth(MaxTipWidth());
-  const double s = DisplayScale();
-  toolTip_.SetMargins(std::lround(4 * s), std::lround(3 * s), std::lround(4 * s), std::lround(3 * s));
+  toolTip_.Balloon(0);
+  toolTip_.InitialDelay(infotips::InfoTipDelayInitial);
+  toolTip_.AutoPopDelay(infotips::InfoTipVisibleTime);
+  toolTip_.Transparent(true);
+  toolTip_.CreateToolTip(listBox_.hwnd(), ::GetAncestor(host.hwnd(), GA_ROOT));
+  toolTip_.SetMaxWidth(50, MaxTipWidth());
+  toolTip_.SetMargins(4, 3, 4, 3);
 
   hostHwnd_ = host.hwnd();
   host.events().paint = [this](HDC dc, const RECT& rc) { PaintHost(dc, rc); };
@@ -201,7 +203,7 @@ void CFly::Hide() {
   markItems_ = false;
 }
 
-void CFly::SetToolTipText(const std::wstring& text) { toolTip_.SetText(text); }
+void CFly::SetToolTipText(const std::wstring& text) { toolTip_.Text(text); }
 
 void CFly::SetFont(const std::wstring& name, float size, bool bold, bool italic) {
   font_ = MakeFont(name, size, bold, italic);
@@ -212,9 +214,11 @@ void CFly::SetFont(const std::wstring& name, float size, bool bold, bool italic)
 }
 
 void CFly::SetToolTipFont(float size, const std::wstring& name) {
-  tipFont_ = MakeFont(name, size * TooltipZoomPercent() / 100.0, false, false);
-  toolTip_.SetFont(tipFont_.get());
-  toolTip_.SetMaxTipWidth(MaxTipWidth());
+  TipFontSpec spec;
+  spec.name = name;
+  spec.points = size * TooltipZoomPercent() / 100.0;
+  toolTip_.SetFont(spec);
+  toolTip_.SetMaxWidth(50, MaxTipWidth());
 }
 
 void CFly::RefreshShadow() {

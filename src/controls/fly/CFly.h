@@ -8,8 +8,8 @@
 #include "controls/listex/CListEx.h"
 #include "controls/menus/PopupMenu.h"
 #include "controls/ux/Colors.h"
-#include "controls/ux/HostToolTip.h"
 #include "platform/Unique.h"
+#include "toolbar/tooltip/CBalloonToolTip.h"
 #include "platform/Win.h"
 #include <functional>
 #include <memory>
@@ -93,6 +93,7 @@ public:
   void Hide();
   void SetToolTipText(const std::wstring& text);
   const std::wstring& ToolTipText() const { return toolTip_.Text(); }
+  HWND ToolTipHwnd() const { return toolTip_.hWnd(); }
   void SetFont(const std::wstring& name, float size, bool bold, bool italic);
   void SetItems(const std::vector<PopupItem>& entries);
   void RefreshShadow();
@@ -124,8 +125,8 @@ private:
   HWND hostHwnd_ = nullptr;
   HostWindow listBox_;
   std::unique_ptr<CListEx> list_;
-  HostToolTip toolTip_;
-  UniqueFont font_, listFont_, tipFont_;
+  CBalloonToolTip toolTip_;
+  UniqueFont font_, listFont_;
 
   long listLeft_ = 0, listTop_ = 0, listRight_ = 0, listBottom_ = 0;
   long itemHeight_ = 0;

@@ -78,6 +78,8 @@ TEST_F(FlyTest, TheWheelScrollsTheListAndTheTooltipKeepsItsText) {
 
   fly.SetToolTipText(L"C:\\Some\\Folder");
   EXPECT_EQ(fly.ToolTipText(), L"C:\\Some\\Folder");
+  ASSERT_NE(fly.ToolTipHwnd(), nullptr);
+  EXPECT_EQ(::GetWindow(fly.ToolTipHwnd(), GW_OWNER), form_.get());
 }
 
 TEST_F(FlyTest, TheLastDefaultEntryIsScrolledIntoView) {
