@@ -1,6 +1,7 @@
 #include "mainwindow/fly/FlyFolderPopup.h"
 #include "controls/fly/CFly.h"
 #include "panes/list/core/CTarnList.h"
+#include "panes/tree/LocationMenu.h"
 #include "panes/tree/PopChilds.h"
 
 namespace nv {
@@ -43,7 +44,10 @@ void FlyFolderPopup::Close() {
 }
 
 bool FlyFolderPopup::EntryMenu(const std::wstring& path, std::uint32_t& flags) {
-  return entryMenu && entryMenu(path, flags);
+  std::int32_t chosen = 0;
+  if (!ShowLocationMenu(path, true, chosen, ::GetAncestor(fly_.hWnd(), GA_ROOT))) return false;
+  flags = static_cast<std::uint32_t>(chosen);
+  return true;
 }
 
 }  // namespace nv

@@ -3,7 +3,6 @@
 // list by the child reader. While it is open the pane that opened it gets
 // the popup's choices, right clicks and its closing.
 #include "panes/list/core/ListMouseServices.h"
-#include <functional>
 
 namespace nv {
 
@@ -16,9 +15,8 @@ public:
             std::vector<std::wstring>& paths) override;
   bool IsOpenFor(const CTarnList& pane) const override;
   void Close() override;
+  // The location menu of an entry (open and copy commands).
   bool EntryMenu(const std::wstring& path, std::uint32_t& flags) override;
-  // The item menu of an entry (the tree pane's, once it is wired); none by default.
-  std::function<bool(const std::wstring& path, std::uint32_t& flags)> entryMenu;
 
 private:
   CFly& fly_;

@@ -5,6 +5,7 @@
 #include "mainwindow/fly/FlyFolderPopup.h"
 #include "mainwindow/fly/MainFly.h"
 #include "panes/list/core/CTarnList.h"
+#include "panes/tree/LocationMenu.h"
 #include "panes/tree/PopChilds.h"
 #include "platform/WindowClass.h"
 #include "settings/keys/SettingVars.h"
@@ -16,7 +17,10 @@ namespace nv {
 namespace {
 
 struct ChoiceRecorder : ListPaneEvents {
-  std::vector<std::wstring> chosen;
+  std::vector<std::wstring> chosen, opened;
+  void ItemActivate(const std::wstring& path, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+    opened.push_back(path);
+  }
   void PopupEntryChosen(std::int32_t& index, const std::wstring& path, std::int32_t&, std::int16_t&,
                         std::int16_t&) override {
     chosen.push_back(std::to_wstring(index) + L" " + path);
@@ -113,6 +117,23 @@ TEST_F(FlyFolderPopupTest, AFolderClickListsItsSubfoldersAndAChoiceReachesThePan
   nvtest::SendKey(f.ListBoxHwnd(), VK_ESCAPE);
   EXPECT_FALSE(f.Visible());
   EXPECT_EQ(events.chosen.size(), 1u);
+}
+
+TEST_F(FlyFolderPopupTest, ARightClickOffersTheLocationMenuAndItsOpenCommandOpensTheEntry) {
+  std::vector<std::wstring> offered;
+  SetLocationMenuChooser([&](std::vector<PopupItem>& items) {
+    for (const PopupItem& item : items) offered.push_back(item.sCaption);
+    return items[0].lID;  // "Open"
+  });
+  ClickName(L"box");
+  CFly& f = fly->Fly();
+  ASSERT_TRUE(f.Visible());
+  nvtest::Click(f.ListBoxHwnd(), 40, 1 + f.ItemHeight() + f.ItemHeight() / 2, nvtest::Button::Right);
+  SetLocationMenuChooser(nullptr);
+  ASSERT_FALSE(offered.empty());
+  EXPECT_EQ(events.opened, std::vector<std::wstring>{dir + L"\\box\\right\\"});
+  EXPECT_TRUE(events.chosen.empty());
+  EXPECT_TRUE(f.Visible()) << "a right click leaves the list open";
 }
 
 TEST_F(FlyFolderPopupTest, AnEmptyFolderShowsOneMessageEntry) {
