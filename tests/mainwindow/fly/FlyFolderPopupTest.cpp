@@ -111,6 +111,15 @@ TEST_F(FlyFolderPopupTest, AFolderClickListsItsSubfoldersAndAChoiceReachesThePan
   EXPECT_FALSE(f.Visible());
   EXPECT_FALSE(fly->FolderPopup()->IsOpenFor(*pane));
 
+  // A press elsewhere in the pane takes the focus and so closes it, without a choice.
+  ClickName(L"box");
+  ASSERT_TRUE(f.Visible());
+  if (::GetFocus() == f.ListBoxHwnd()) {
+    nvtest::Click(pane->hWnd(), 200, 250);
+    EXPECT_FALSE(f.Visible());
+    EXPECT_EQ(events.chosen.size(), 1u);
+  }
+
   // Esc closes without a choice.
   ClickName(L"box");
   ASSERT_TRUE(f.Visible());
