@@ -10,6 +10,8 @@
 #include "platform/Scoped.h"
 #include "settings/keys/SettingVars.h"
 #include "util/listing/LocationItems.h"
+#include "util/paths/LocationTables.h"
+#include "util/paths/PathText.h"
 #include "util/paths/LocationIconKey.h"
 #include <algorithm>
 #include <cmath>
@@ -88,6 +90,23 @@ std::wstring ShownCaption(const std::wstring& caption) {
   const size_t first = caption.find_first_not_of(L' ');
   std::wstring shown = ShortenPath(first == std::wstring::npos ? std::wstring() : caption.substr(first), kMaxCaption);
   return (EditOptions().obfuscationMode & 1) ? ObfuscateText(shown) : shown;
+}
+
+// Where child n of folder leads; the caption changes for the Links folder.
+std::wstring ChildLocation(const std::wstring& folder, const std::wstring& n, std::wstring& caption) {
+  if (folder == SpecialNs(kSfThisPC)) {
+    // A drive comes as its root, " - " and its label.
+    const size_t dash = n.find(L" - ");
+    return n.size() > 3 && n[1] == L':' && n[2] == L'\\' && dash == 3 ? n.substr(0, dash) : n;
+  }
+  if (folder == SpecialNs(kSfNetwork)) return n.rfind(L"\\\\", 0) == 0 ? n : L"\\\\" + n;
+  if (folder == SpecialNs(kSfLinks)) {
+    const std::wstring name = WithoutTrailingSlash(n);
+    caption = ShownCaption(name.substr(name.find_last_of(L'\\') + 1));
+    return WithSlash(folder) + n;
+  }
+  if (IsPaperPath(folder) || IsViPath(folder) || folder == SpecialNs(kSfQuickRoot)) return n;
+  return WithSlash(folder) + n;
 }
 
 // The widest caption in the host's font (bold where the entry is), plus the
@@ -193,8 +212,7 @@ bool PopChilds(CFly& fly, const PopChildsRequest& rq, std::vector<std::wstring>&
         e.sCaption = ShownCaption(WithoutTrailingSlash(n));
         e.lID = i + 1;
         e.iSpare = !n.empty() && n.back() == L'\\';  // the folder flag
-        const bool absolute = IsDriveOrUncPath(n);
-        const std::wstring location = absolute ? n : WithSlash(folder) + n;
+        const std::wstring location = ChildLocation(folder, n, e.sCaption);
         bool isSearch = false, isFilter = false;
         e.lIconIndex = GetLocationIcon(WithoutTrailingSlash(location), L"", 0, isSearch, isFilter, e.sIconKey);
         entries.push_back(e);
