@@ -602,6 +602,7 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       addressField_.reset();
       if (frame_) frame_->Release();
       tips_.Release();
+      fly_.reset();
       InstallImgPool(nullptr);
       RemoveTrayIcon();
       if (delayHost_) delayHost_->timer.StopDelayTimer();

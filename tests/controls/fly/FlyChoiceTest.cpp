@@ -85,6 +85,7 @@ TEST_F(FlyTest, MouseChoicesRaiseTheRightEvent) {
       {L"right on Delta", 4, Button::Right, {L"right 4"}, true},
       {L"left on the separator", 2, Button::Left, {}, true},
       {L"right on the separator", 2, Button::Right, {}, true},
+      {L"left below the entries closes without a choice", 5, Button::Left, {}, false},
   };
   for (const Case& c : cases) {
     log.clear();
