@@ -218,7 +218,7 @@ bool PopChilds(CFly& fly, const PopChildsRequest& rq, std::vector<std::wstring>&
         entries.push_back(e);
         paths.push_back(location);
       }
-      if (newFolderId > -1 && IsDriveOrUncPath(folder)) {
+      if (newFolderId > -1 && folder != SpecialNs(kSfLinks) && (IsDriveOrUncPath(folder) || IsSpecialFolderPath(folder))) {
         entries.emplace_back();  // separator
         PopupItem e;
         e.sCaption = Translate(L"New Folder");

@@ -145,6 +145,34 @@ TEST_F(FlyFolderPopupTest, ARightClickOffersTheLocationMenuAndItsOpenCommandOpen
   EXPECT_TRUE(f.Visible()) << "a right click leaves the list open";
 }
 
+TEST_F(FlyFolderPopupTest, TheFolderPickerListsFoldersOnlyAndEndsWithNewFolder) {
+  const std::wstring note = dir + L"\\box\\note.txt";
+  ::CloseHandle(::CreateFileW(note.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  struct Remove {
+    std::wstring path;
+    ~Remove() { ::DeleteFileW(path.c_str()); }
+  } removeNote{note};
+  PopChildsRequest rq;
+  rq.host = pane->hWnd();
+  rq.x = 20;
+  rq.y = 40;
+  rq.rowHeight = 18;
+  rq.path = dir + L"\\box\\";
+  rq.mode = kPopFolders;
+  rq.sort = 0;
+  std::vector<std::wstring> paths;
+  std::int32_t newFolderId = 0;
+  CFly& f = fly->Fly();
+  ASSERT_TRUE(PopChilds(f, rq, paths, newFolderId));
+  ASSERT_EQ(f.List()->ListCount(), 4);
+  EXPECT_EQ(f.List()->ItemText(1), L"right");
+  EXPECT_TRUE(f.List()->ItemSeparator(2));
+  EXPECT_EQ(f.List()->ItemText(3), L"New Folder");
+  EXPECT_EQ(f.List()->ItemKey(3), L"4");
+  EXPECT_EQ(newFolderId, 4);
+  EXPECT_EQ(paths[0], dir + L"\\box\\left\\");
+}
+
 TEST_F(FlyFolderPopupTest, AnEmptyFolderShowsOneMessageEntry) {
   ClickName(L"empty");
   CFly& f = fly->Fly();
