@@ -164,3 +164,17 @@ TEST_F(FlyTest, MarkedEntriesFollowTextsInvertAndTheNeverMarkedIcon) {
     fly.Hide();
   }
 }
+
+TEST_F(FlyTest, HoveringAnEntryIsReportedWithThePreviousOne) {
+  std::vector<std::pair<long, long>> hovers;
+  fly.events.ItemHover = [&](long& index, long& previous, bool&, int&, int&) { hovers.emplace_back(index, previous); };
+  Show(Five());
+  for (long row : {1L, 1L, 3L}) {
+    const POINT p = Row(row);
+    ::SendMessageW(ListBox(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  }
+  const std::vector<std::pair<long, long>> expected{{1, -1}, {3, 1}};
+  EXPECT_EQ(hovers, expected);
+  EXPECT_EQ(fly.List()->ListIndex(), 3) << "the entry under the pointer is the current one";
+  EXPECT_TRUE(log.empty());
+}
