@@ -43,6 +43,9 @@ void CFly::SetItems(const std::vector<PopupItem>& entries) {
   list.SetExternalVScroll(externalVScroll_);
   list.SetSelectionColors(selTextColor_, selBackColor_);
   list.SetSeparatorColor(separatorColor_);
+  // The rows show in the popup's own colours (the menu's after DrawFrame).
+  list.SetBackColor(backColor_);
+  list.SetForeColor(foreColor_);
   list.SetSelectionLook(true, false, true, true, true, false, true, false, false, true);
   list.SetItemHeight(itemHeight_ > 0 ? itemHeight_ : std::max(list.TextLineHeight() + 4, SmallIconSize() + 2));
   list.UseImageKeys(true);
