@@ -47,6 +47,7 @@ CFly::~CFly() {
     list_.reset();
   }
   toolTip_.DestroyToolTip();
+  SubclassListBox(false);
   if (host_ && hostHwnd_ && ::IsWindow(hostHwnd_)) host_->events().paint = nullptr;
 }
 
@@ -60,6 +61,7 @@ void CFly::Init(HostWindow& host) {
   ::GetWindowTextW(host.hwnd(), name, 128);
   ::SetWindowTextW(listBox_.hwnd(), (std::wstring(name) + L"_List").c_str());
   listBox_.SetBackColor(CurrentTheme().window);
+  SubclassListBox(true);
 
   toolTip_.Balloon(0);
   toolTip_.InitialDelay(infotips::InfoTipDelayInitial);
@@ -183,6 +185,7 @@ void CFly::SetVisible(bool show) {
   ::SetWindowPos(hostHwnd_, HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
   if (Visible()) {
+    ++showing_;
     // The popup opens under the pointer: a window of the form that holds
     // the mouse (a list's hover tracking) would take its clicks.
     HWND capture = ::GetCapture();

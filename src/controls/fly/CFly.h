@@ -115,6 +115,8 @@ private:
   void ListMouseUp(int button, int shift, float x, float y, bool onIcon);
   void ListClick();
   void ListLostFocus();
+  void SubclassListBox(bool on);
+  static LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   void SetToolTipFont(float size, const std::wstring& name);
   void DrawShadow();
   void PaintHost(HDC dc, const RECT& rc);
@@ -143,6 +145,9 @@ private:
   long options_ = 0;
   bool shadow_ = false;
   HWND previousControl_ = nullptr;
+  // Counts the showings: a hide asked for by a focus loss applies only to
+  // the showing it was asked in.
+  WPARAM showing_ = 0;
   Color backColor_ = SysColorValue(COLOR_WINDOW);
   Color foreColor_ = SysColorValue(COLOR_WINDOWTEXT);
   bool bold_ = false, italic_ = false;

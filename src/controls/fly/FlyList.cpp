@@ -148,8 +148,32 @@ void CFly::ListClick() {
   mouseUpSeen_ = false;
 }
 
+namespace {
+constexpr UINT kHideAfterFocusLoss = WM_APP + 0x4659;
+constexpr UINT_PTR kListBoxSubclass = 0x4659;
+}  // namespace
+
+// The press or key that moved the focus is handled first: the window that
+// took it still sees the popup open (a list pane does not reopen the popup
+// of the folder it was opened for).
 void CFly::ListLostFocus() {
-  if (options_ & kFlyCloseOnFocusLoss) Hide();
+  if (options_ & kFlyCloseOnFocusLoss) ::PostMessageW(listBox_.hwnd(), kHideAfterFocusLoss, showing_, 0);
+}
+
+LRESULT CALLBACK CFly::ListBoxProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
+  auto* self = reinterpret_cast<CFly*>(ref);
+  if (m == kHideAfterFocusLoss) {
+    if (w == self->showing_ && self->Visible() && ::GetFocus() != h) self->Hide();
+    return 0;
+  }
+  if (m == WM_NCDESTROY) ::RemoveWindowSubclass(h, &CFly::ListBoxProc, kListBoxSubclass);
+  return ::DefSubclassProc(h, m, w, l);
+}
+
+void CFly::SubclassListBox(bool on) {
+  if (!listBox_.hwnd()) return;
+  if (on) ::SetWindowSubclass(listBox_.hwnd(), &CFly::ListBoxProc, kListBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
+  else ::RemoveWindowSubclass(listBox_.hwnd(), &CFly::ListBoxProc, kListBoxSubclass);
 }
 
 }  // namespace nv

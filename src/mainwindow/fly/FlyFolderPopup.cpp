@@ -8,6 +8,9 @@ namespace nv {
 
 bool FlyFolderPopup::Open(CTarnList& pane, POINT at, std::int32_t rowHeight, const std::wstring& folder,
                           std::int32_t sort, std::vector<std::wstring>& paths) {
+  // Another folder's list still open (its focus loss is yet to close it)
+  // makes way: the new one is a new showing, with the focus.
+  if (fly_.Visible()) fly_.SetVisible(false);
   pane_ = &pane;
   // The handlers look the pane up when they run: it lets go of the popup
   // by Close, possibly from inside one of them.

@@ -111,7 +111,10 @@ TEST_F(FlyTest, FocusLossClosesOnlyWhenAsked) {
     log.clear();
     fly.SetOptions(options);
     Show(Five());
+    ::SetFocus(form_.get());
     ::SendMessageW(ListBox(), WM_KILLFOCUS, reinterpret_cast<WPARAM>(form_.get()), 0);
+    EXPECT_TRUE(fly.Visible()) << "the message that moved the focus is handled first";
+    PumpUntilIdle();
     EXPECT_EQ(fly.Visible(), options == 0) << options;
     EXPECT_TRUE(log.empty());
     fly.SetVisible(false);

@@ -116,8 +116,24 @@ TEST_F(FlyFolderPopupTest, AFolderClickListsItsSubfoldersAndAChoiceReachesThePan
   ASSERT_TRUE(f.Visible());
   if (::GetFocus() == f.ListBoxHwnd()) {
     nvtest::Click(pane->hWnd(), 200, 250);
+    nvtest::PumpUntilIdle();
     EXPECT_FALSE(f.Visible());
     EXPECT_EQ(events.chosen.size(), 1u);
+  }
+
+  // A press on the folder whose list is open closes it and does not open it again.
+  ClickName(L"box");
+  ASSERT_TRUE(f.Visible());
+  if (::GetFocus() == f.ListBoxHwnd()) {
+    ClickName(L"box");
+    EXPECT_FALSE(f.Visible());
+    ClickName(L"box");
+    EXPECT_TRUE(f.Visible()) << "the next press opens it again";
+    // A press on another folder shows that folder's contents, with the focus.
+    ClickName(L"empty");
+    ASSERT_TRUE(f.Visible());
+    EXPECT_EQ(f.List()->ItemText(0), L"Folder is empty.");
+    EXPECT_EQ(::GetFocus(), f.ListBoxHwnd());
   }
 
   // Esc closes without a choice.
