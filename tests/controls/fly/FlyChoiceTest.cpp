@@ -172,6 +172,9 @@ TEST_F(FlyTest, HoveringAnEntryIsReportedWithThePreviousOne) {
   std::vector<std::pair<long, long>> hovers;
   fly.events.ItemHover = [&](long& index, long& previous, bool&, int&, int&) { hovers.emplace_back(index, previous); };
   Show(Five());
+  // The real pointer may have been over the list meanwhile: start afresh.
+  ::SendMessageW(ListBox(), WM_MOUSELEAVE, 0, 0);
+  hovers.clear();
   for (long row : {1L, 1L, 3L}) {
     const POINT p = Row(row);
     ::SendMessageW(ListBox(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));

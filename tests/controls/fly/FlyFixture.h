@@ -61,6 +61,10 @@ protected:
     fly.SetItems(entries);
     fly.SetVisible(true);
     PumpUntilIdle();
+    // The real pointer may rest over the list and hover-select a row: the
+    // cases start with no current entry.
+    ::SendMessageW(ListBox(), WM_MOUSELEAVE, 0, 0);
+    fly.List()->SetListIndex(-1);
   }
   std::vector<nv::PopupItem> Five() {
     return {Entry(L"Alpha", 11), Entry(L"Beta", 12), Entry(L"", 0), Entry(L"Gamma", 13), Entry(L"Delta", 14)};

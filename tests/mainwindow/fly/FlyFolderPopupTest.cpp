@@ -104,6 +104,7 @@ TEST_F(FlyFolderPopupTest, AFolderClickListsItsSubfoldersAndAChoiceReachesThePan
   ::ReleaseDC(top.get(), dc);
   EXPECT_EQ(frame, ::GetSysColor(COLOR_BTNSHADOW));
 
+  f.List()->SetListIndex(-1);  // whatever the real pointer may have hovered
   nvtest::SendKey(f.ListBoxHwnd(), VK_DOWN);
   nvtest::SendKey(f.ListBoxHwnd(), VK_DOWN);
   nvtest::SendKey(f.ListBoxHwnd(), VK_RETURN);
