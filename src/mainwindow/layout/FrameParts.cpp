@@ -170,7 +170,8 @@ int FrameParts::ArrangeReadOnlyBar(int width) {
 
 void FrameParts::LayoutRawViewPage(bool relayout) {
   if (!rawPage_) return;
-  rawPage_->LayoutRawViewPage(infoPanel_->Page(kPageRawView), canvas_, infoBox_, ScreenScale(), 0, relayout);
+  rawPage_->LayoutRawViewPage(infoPanel_->Page(kPageRawView), canvas_, infoBox_, ScreenScale(),
+                              infoPanel_->Strips().InfoTabs().StripStyle(), relayout);
 }
 
 void FrameParts::ShowItem(const std::wstring& path) {

@@ -4,6 +4,7 @@
 #include "StripFixture.h"
 #include "controls/dialogs/DarkColor.h"
 #include "mainwindow/tabbar/BarColors.h"
+#include "mainwindow/tabbar/BarImages.h"
 #include "settings/GeneralMoreVars.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
@@ -109,6 +110,29 @@ TEST_F(StripTest, MarkedCaptionTakesTheMarkedColourOnlyWithMarkedColouring) {
     }
   }
   nv::general::clrMarkedText = saved;
+}
+
+TEST_F(StripTest, RaisedCurrentTabCastsShadowsAndFramesFollowTheStyle) {
+  const nv::BarImageSource before = nv::BarImages();
+  std::vector<std::wstring> drawn;
+  nv::BarImages().draw = [&](const std::wstring& key, HDC, int, int, int) {
+    drawn.push_back(key);
+    return true;
+  };
+  Build(0, {L"One", L"Two", L"Three"});
+  EXPECT_TRUE(strip->PageFrameValid) << "style 0 keeps its page frame";
+  drawn.clear();
+  strip->CurrentTab(false, 0);
+  EXPECT_EQ(drawn, (std::vector<std::wstring>{L"shadright"})) << "no left shadow on the first tab";
+  drawn.clear();
+  strip->CurrentTab(false, 1);
+  EXPECT_EQ(drawn, (std::vector<std::wstring>{L"shadleft", L"shadright"}));
+  nv::BarImages() = before;
+
+  strip->StripStyle(true, false, 1);
+  EXPECT_FALSE(strip->PageFrameValid) << "style 1 frames the page area on every paint";
+  strip->StripStyle(true, false, 2);
+  EXPECT_TRUE(strip->PageFrameValid);
 }
 
 }  // namespace
