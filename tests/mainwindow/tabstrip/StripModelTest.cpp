@@ -146,6 +146,17 @@ TEST_F(StripTest, SameStyleWithoutForceDoesNothing) {
   EXPECT_EQ(Tab(0).Left, 1) << "style 0 starts one pixel in";
 }
 
+TEST_F(StripTest, LargerFontWidensEveryTab) {
+  Build(2, {L"One", L"Two", L"Three"});
+  const int before = Tab(2).Right;
+  const int paints = strip->PaintCount;
+  strip->SetStripFont(true, 16.0f, L"");
+  EXPECT_GT(Tab(0).Right - Tab(0).Left, 0);
+  EXPECT_GT(Tab(2).Right, before + 20);
+  EXPECT_EQ(Tab(1).Left, Tab(0).Right);
+  EXPECT_EQ(strip->PaintCount, paints + 1);
+}
+
 TEST_F(StripTest, HiddenStripHidesEveryPageAndShowsTheCurrentOneAgain) {
   Build(2, {L"One", L"Two", L"Three"});
   strip->CurrentTab(false, 1);
