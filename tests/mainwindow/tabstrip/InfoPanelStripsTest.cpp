@@ -97,6 +97,20 @@ TEST_F(InfoStrips, PanelReopensOnTheSavedTabsAndRemembersNewOnes) {
   EXPECT_TRUE(Shown(panel->Page(nv::kPageReport)));
 }
 
+TEST_F(InfoStrips, StripStartsAtLeastTheScaledMinimumHigh) {
+  struct Case { double scale; int saved, expected; } cases[] = {{1.0, 0, 196}, {1.5, 120, 294}, {1.0, 250, 250}};
+  for (const Case& c : cases) {
+    nv::SetScreenScaleForTesting(c.scale);
+    nv::layout::LayoutSettings s;
+    s.InfoPanelHeight = c.saved;
+    panel = std::make_unique<nv::InfoPanelPages>(window, s);
+    RECT rc{};
+    ::GetClientRect(panel->Strips().Host(nv::kInfoTabs), &rc);
+    EXPECT_EQ(rc.bottom, c.expected) << c.scale;
+    panel.reset();
+  }
+}
+
 TEST_F(InfoStrips, HiddenPanelShowsItsPagesWhenTheLayoutShowsIt) {
   nv::general::LastTabs[0] = 1;
   Open(false);
