@@ -2,6 +2,7 @@
 // A strip on a host with its page windows, in a plain parent window.
 #include "controls/forms/HostWindow.h"
 #include "controls/forms/Scale.h"
+#include "controls/forms/Theme.h"
 #include "mainwindow/tabstrip/CTab2008.h"
 #include "settings/keys/SettingVars.h"
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ protected:
     host.reset();
     ::DestroyWindow(parent);
     nv::settings::TabIPUseCustomColors = customColours;
+    nv::SetDarkModeSetting(-1);
     nv::SetScreenScaleForTesting(0);
   }
   HWND NewPage(const wchar_t* text = L"") {

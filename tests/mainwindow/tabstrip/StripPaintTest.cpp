@@ -3,6 +3,7 @@
 // custom tab colours, and the marked caption colour.
 #include "StripFixture.h"
 #include "controls/dialogs/DarkColor.h"
+#include "controls/forms/Theme.h"
 #include "mainwindow/tabbar/BarColors.h"
 #include "mainwindow/tabbar/BarImages.h"
 #include "settings/GeneralMoreVars.h"
@@ -60,6 +61,17 @@ TEST_F(StripTest, EachStyleDrawsItsLinesAndTabBodies) {
                                                << pt.y;
     }
   }
+}
+
+TEST_F(StripTest, DarkModeFramesStyleOneInItsOwnColours) {
+  nv::SetDarkModeSetting(1);
+  Build(1, {L"One", L"Two"});
+  nvtest::PumpUntilIdle();
+  const COLORREF frame = Rgb(strip->FrameColor);
+  EXPECT_EQ(frame, Rgb(nv::ThemeColor(nv::InterfaceColors().line, nv::ColorRole::Back)));
+  EXPECT_EQ(Pixel(250, 199), frame) << "outer frame of the host";
+  const int left = std::max(1, Tab(0).Left - strip->ActiveGrow);
+  EXPECT_EQ(Pixel(left, Tab(0).Top + 8), frame) << "current tab's frame";
 }
 
 TEST_F(StripTest, StyleTwoBaseLineFadesOverTheLastFifth) {
