@@ -64,6 +64,8 @@ void CTab2008::AttachStrip(HostWindow* host, bool markedColoring, bool borderles
   Borderless = borderless;
   JoinTop = joinTop;
   if (!host_) return;
+  // What the strip leaves unpainted shows the face colour of the current look.
+  host_->SetBackColor(ToRgb(InterfaceColors().faceThemed));
   HostWindow::Events& e = host_->events();
   // A buffer that was made anew (first show, new size) is painted whole.
   e.paint = [this](HDC dc, const RECT&) { DrawStrip(dc, true, false); };
