@@ -67,8 +67,9 @@ void CTab2008::AttachStrip(HostWindow* host, bool markedColoring, bool borderles
   // What the strip leaves unpainted shows the face colour of the current look.
   host_->SetBackColor(ToRgb(InterfaceColors().faceThemed));
   HostWindow::Events& e = host_->events();
-  // A buffer that was made anew (first show, new size) is painted whole.
-  e.paint = [this](HDC dc, const RECT&) { DrawStrip(dc, true, false); };
+  // A buffer that was made anew (first show, new size) is painted whole,
+  // with the frame the last paint asked for.
+  e.paint = [this](HDC dc, const RECT&) { DrawStrip(dc, true, lastAlwaysFrame_); };
   e.mouseDown = [this](int button, unsigned shift, int x, int y) {
     const POINT pt{x, y};
     overlayDown_ = ::PtInRect(&overlay_, pt) != FALSE;

@@ -132,6 +132,7 @@ private:
   HostWindow* host_ = nullptr;
   RECT overlay_{};
   bool overlayDown_ = false;  // a press began over the tab row
+  bool lastAlwaysFrame_ = false;  // the last PaintStrip's alwaysFrame
   UniqueFont font_, boldFont_;
   UniqueDC measureDC_;
 };

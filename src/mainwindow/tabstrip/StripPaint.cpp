@@ -113,6 +113,7 @@ void CTab2008::SetStripTextColors(Color currentText, Color otherText, bool redra
 
 void CTab2008::PaintStrip(bool repaintFrame, bool alwaysFrame) {
   if (!host_ || !host_->hwnd()) return;
+  lastAlwaysFrame_ = alwaysFrame;
   DrawStrip(host_->bufferDC(), repaintFrame, alwaysFrame);
   SettlePages();
   ::InvalidateRect(host_->hwnd(), nullptr, FALSE);
