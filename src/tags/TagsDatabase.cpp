@@ -176,7 +176,7 @@ bool ReadTags(const TagsDbCall& call, TagsDbResult& result) {
                       : L"Failed to Load Tags: " + result.errorText);
       if (StartupFinished && TagsStatusText) TagsStatusText(Tr(L"failed to load tags"));
     }
-  } else if ((TagFlags & 1) != 0) {
+  } else if ((TagFlags & 1) != 0 || path.empty()) {
     result.errorText = Tr(L"The tags database is not available: ") + path;
   } else if (TagsReadOnly) {
   } else if (!FileTagDatPath.empty() && (StartMode & (kStartFresh | kStartReadOnly)) != 0) {
@@ -204,14 +204,23 @@ bool ProcessTagsDatabase(const TagsDbCall& call, TagsDbResult& result) {
   return ReadTags(call, result);
 }
 
-bool InitTags() {
+namespace {
+bool ReadProgramDatabase(bool firstStartupRead) {
   if (TagsDatabasePath.empty()) TagsDatabasePath = TagsDbFile;
   TagsDbCall call;
   call.path = TagsDatabasePath;
   call.storageMode = settings::TagStorage;
-  call.firstStartupRead = true;
+  call.firstStartupRead = firstStartupRead;
   TagsDbResult result;
   return ProcessTagsDatabase(call, result);
+}
+}  // namespace
+
+bool InitTags() { return ReadProgramDatabase(true); }
+
+bool LoadTagsLate() {
+  if (!LogfilePath.empty()) WriteLogFile(L"Load Tags Late With Retry");
+  return ReadProgramDatabase(false);
 }
 
 }  // namespace nv

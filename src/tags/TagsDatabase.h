@@ -47,6 +47,9 @@ bool ProcessTagsDatabase(const TagsDbCall& call, TagsDbResult& result);
 
 // The start-up read ("Init Tags"): the program's database, shared, no retries.
 bool InitTags();
+// The later retry when that read failed: a locked file is waited for up to
+// "TagDatOpenTryMsecs" milliseconds.
+bool LoadTagsLate();
 
 // Seams: the message dialog (caption, second caption, message), the status
 // bar text after start-up, and the main window's tag-editing menu items.

@@ -2,6 +2,7 @@
 #include "app/access/AccessChecks.h"
 #include "controls/dialogs/Tr.h"
 #include "controls/dropdown/CDropDown.h"
+#include "settings/keys/SettingVars.h"
 #include "util/look/ColorChip.h"
 #include <cmath>
 #include <string_view>
@@ -142,7 +143,7 @@ void MainMenuBar::UpdateLabelMenu(bool force) {
     const size_t at = static_cast<size_t>(i);
     if (i <= count - 1) {
       std::wstring suffix;
-      if (services_.commandLabel) suffix = services_.commandLabel(kFirstLabelCommand + i, false);
+      if (services_.commandLabel) suffix = services_.commandLabel(kFirstLabelCommand + i, settings::KSInMenu == 1);
       labelCaptions_[at] = labels[at].Name + suffix;
       labelVisible_[at] = true;
       if (services_.setCommandCaption) services_.setCommandCaption(kFirstLabelCommand + i, labels[at].Name);
