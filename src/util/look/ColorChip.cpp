@@ -79,7 +79,7 @@ void DrawLabel(HDC dc, int label, int x, int y, int w, int h, double scale, cons
   const int top = h > 0 ? RoundHalfEven(y + (h - 10 * scale) / 2) : y;
   RECT rc{left, top, left + cw, top + ch};
   if (frameOnly) {
-    Ux().FrameRectColor(dc, rc, ThemeColor(ShadeColor(ChipPaneBackColor(), 60), ColorRole::Text));
+    Ux().FrameRectColor(dc, rc, ChipFrameColor());
     return;
   }
   if (l.Color2 == ChipPaneBackColor())

@@ -23,5 +23,7 @@ void DrawLabel(HDC dc, int label, int x, int y, int w, int h, double scale, cons
 
 // The pane background colour before theming: a chip of it is drawn without shades.
 inline Color (*ChipPaneBackColor)() = [] { return static_cast<Color>(::GetSysColor(COLOR_WINDOW)); };
+// The themed frame colour of the window colours: the outline of frame-only chips.
+inline Color (*ChipFrameColor)() = [] { return ThemeColor(static_cast<Color>(::GetSysColor(COLOR_BTNSHADOW)), ColorRole::Text); };
 
 }  // namespace nv
