@@ -84,7 +84,24 @@ TEST(LabelMenu, ShowsTheStoredLabelsWithSwatchesAndNamesTheirCommands) {
   EXPECT_GT(GetGValue(home), 120);
   EXPECT_LT(GetRValue(home), 80);
   EXPECT_EQ(ItemSwatchPixel(labels, 1, 0, 0), ::GetSysColor(COLOR_MENU)) << "the swatch leaves a margin";
+  EXPECT_NE(ItemSwatchPixel(labels, 0, side / 2, side / 2), CLR_INVALID) << "entry 0 shows the labels image";
   EXPECT_TRUE(messages.empty());
+
+  // The three item pictures side by side, for a look at the screenshot.
+  UniqueWindow strip(::CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 3 * side + 8,
+                                       side + 4, nullptr, nullptr, nullptr, nullptr));
+  for (int i = 0; i < 3; ++i) {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_CHECKMARKS;
+    ::GetMenuItemInfoW(labels, static_cast<UINT>(i), TRUE, &info);
+    HWND pic = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BITMAP, 2 + i * (side + 2), 2, side,
+                                 side, strip.get(), nullptr, nullptr, nullptr);
+    ::SendMessageW(pic, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(info.hbmpUnchecked));
+  }
+  nvtest::PumpUntilIdle();
+  EXPECT_FALSE(nvtest::SaveScreenshot(strip.get(), L"label-menu-icons").empty());
+  strip.reset();
 
   ::DestroyWindow(frame->hwnd());
   nvtest::PumpUntilIdle();
