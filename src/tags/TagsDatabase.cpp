@@ -32,7 +32,7 @@ void LogTags(const std::wstring& event, const std::wstring& detail = {}) {
 
 void ShowTagsMessage(const std::wstring& caption, const std::wstring& sub, const std::wstring& message) {
   if (TagsMessageBox) return TagsMessageBox(caption, sub, message);
-  ShowInfoBox(caption, sub, message, 10, 1);
+  ShowInfoBox(caption, sub, message, 7, kIbOk);  // a warning with one OK button
 }
 
 // "The file "<path>" is not a valid tags database."
@@ -97,7 +97,7 @@ bool CreateTagsDatabase(const std::wstring& path, int storageMode, std::wstring&
   if (!folder.empty() && !::PathIsDirectoryW(folder.c_str())) {
     const int rc = ::PathIsNetworkPathW(folder.c_str()) ? ERROR_PATH_NOT_FOUND
                                                         : ::SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
-    if (rc != ERROR_SUCCESS && rc != ERROR_ALREADY_EXISTS) {
+    if ((rc != ERROR_SUCCESS && rc != ERROR_ALREADY_EXISTS) || !::PathIsDirectoryW(folder.c_str())) {
       errorText = Tr(L"The tags database is not available: ") + path;
       LogTags(L"Write Tags DB UNAVAIL (", errorText);
       return false;
@@ -108,7 +108,11 @@ bool CreateTagsDatabase(const std::wstring& path, int storageMode, std::wstring&
   if (rc != 0) {
     errorText = GetErrorText(rc);
     LogTags(L"Write Tags DB FAIL (", errorText);
-    ShowTagsMessage(Tr(L"Failed to Save Tags"), L"", errorText + L"\r\n\r\n" + path);
+    if (rc == ERROR_SHARING_VIOLATION || rc == ERROR_LOCK_VIOLATION)
+      ShowTagsMessage(Tr(L"Failed to Save Tags"), Tr(L"The tags database could not be written."),
+                      Tr(L"Error: ") + errorText + L"\r\n\r\n" + Tr(L"Tags Database") + L": " + path);
+    else
+      ShowTagsMessage(Tr(L"Failed to Save Tags"), L"", errorText + L"\r\n\r\n" + path);
     return false;
   }
   if (path == TagsDatabasePath) {

@@ -72,6 +72,11 @@ TEST_F(TagsDatabaseTest, MissingDatabaseIsCreatedWithTheBuiltInLabels) {
   EXPECT_EQ(Labels[7].Color2, RGB(0xDD, 0xF4, 0xFF));
   EXPECT_TRUE(messages.empty());
 
+  ASSERT_EQ(WriteUtf16FileAtomic(dir_ + L"plain.txt", L"x"), 0u);
+  EXPECT_FALSE(Load(L"plain.txt\\tag.dat")) << "a folder that cannot be made";
+  EXPECT_EQ(result.errorText, L"The tags database is not available: " + dir_ + L"plain.txt\\tag.dat");
+  EXPECT_TRUE(messages.empty());
+
   EXPECT_FALSE(Load(L"missing.dat", 1)) << "an import of a missing file creates nothing";
   EXPECT_EQ(result.errorText, L"The tags database is not available: " + dir_ + L"missing.dat");
   EXPECT_EQ(::GetFileAttributesW((dir_ + L"missing.dat").c_str()), INVALID_FILE_ATTRIBUTES);
