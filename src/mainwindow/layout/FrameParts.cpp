@@ -1,4 +1,5 @@
 #include "mainwindow/layout/FrameParts.h"
+#include "mainwindow/menubar/MenuBarWiring.h"
 #include "controls/forms/Scale.h"
 #include "lang/Translate.h"
 #include "settings/keys/SettingVars.h"
@@ -19,7 +20,7 @@ constexpr const wchar_t* kOptionCaptions[5] = {L"Line numbers", L"Word wrap", L"
 
 FrameParts::FrameParts(HWND window, layout::LayoutSettings& settings, RawViewEngine& engine)
     : window_(window), settings_(settings), engine_(engine) {
-  MenuBarServices m;
+  MenuBarServices m = MainMenuBarServices();
   m.showMainMenu = &settings_.ShowMainMenu;
   menuBar_ = std::make_unique<MainMenuBar>(window, std::move(m));
   // The bar starts hidden; the first layout shows it when "ShowMainMenu" is on.
