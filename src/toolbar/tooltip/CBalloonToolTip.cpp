@@ -104,7 +104,7 @@ void CBalloonToolTip::Text(const std::wstring& value) {
 
 void CBalloonToolTip::CreateToolTip(HWND toolWindow, HWND ownerWindow) {
   DestroyToolTip();
-  const DWORD style = TTS_NOPREFIX | (balloon_ == 1 ? TTS_BALLOON : 0);
+  const DWORD style = TTS_NOPREFIX | (balloon_ == 1 ? TTS_BALLOON : 0) | (alwaysTip_ ? TTS_ALWAYSTIP : 0);
   hwnd_.reset(::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                 CW_USEDEFAULT, ownerWindow, nullptr, ::GetModuleHandleW(nullptr), nullptr));
   if (!hwnd_) return;
