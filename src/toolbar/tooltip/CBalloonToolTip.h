@@ -83,6 +83,7 @@ public:
 
 private:
   TOOLINFOW ToolFor(HWND window);
+  void DestroyWindowOnly();
 
   UniqueFont tipFont_;  // declared before the window: the window goes first
   COLORREF backColor_ = 0, textColor_ = 0;
