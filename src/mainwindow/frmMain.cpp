@@ -11,6 +11,7 @@
 #include "mainwindow/load/Closing.h"
 #include "mainwindow/fly/MainFly.h"
 #include "mainwindow/layout/FrameParts.h"
+#include "tags/TagsDatabase.h"
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/layout/ScreenUpdateLock.h"
 #include "mainwindow/load/SaveAll.h"
@@ -136,6 +137,7 @@ bool frmMain::MainLoad() {
     LogTiming(L"Load Catalog");
     statement = 9;
     LogTiming(L"Init Tags");
+    const bool tagsPending = !InitTags();
     LogTiming(L"Tab Icons");
     RefreshTabIcons();
     statement = 12;
@@ -188,6 +190,10 @@ bool frmMain::MainLoad() {
     statement = 21;
     LogTiming(L"ZQ64 Init");
     if (!shown_) LayoutAndShowWindow();
+    if (tagsPending && (StartMode & kStartFresh) == 0) {
+      LogTiming(L"Load Tags Late");
+      if (LoadTagsLate() && frame_) frame_->MenuBar().UpdateLabelMenu(true);
+    }
     statement = 22;
     IB(2, phaseOk);  // its cancel is not looked at
     statement = 23;
