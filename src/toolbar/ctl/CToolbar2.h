@@ -21,11 +21,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace nv {
 
+class CBalloonToolTip;
 LRESULT CALLBACK ToolbarHostProc(HWND, UINT, WPARAM, LPARAM);
 
 struct ButtonRecord {
@@ -133,6 +135,11 @@ public:
   void SetFontSize(int32_t selector, float size);
   void SetLabelFont(const std::wstring& name, float size);
   void SetTipFont(float size);
+  // The tip of button index: mode 0 normal, 2 detailed (key, image, size).
+  std::wstring GetTooltipText(int32_t index, int16_t mode, std::wstring& appendix, bool& hide);
+  // Shows (or hides) the tip of the button TipIndex.
+  void ShowButtonTip(bool show, int32_t mode);
+  void SetTipIndex(int32_t index, bool dragMode) { TipIndex = index; DragTipMode = dragMode; }
   void CToolSC(bool show, int32_t lines, const std::wstring& fontName, float fontSize);
   double Zoom() const { return zoom_; }
   int32_t ButtonCount() const { return static_cast<int32_t>(Buttons.size()); }
@@ -171,7 +178,8 @@ public:
   std::wstring ImageNameOf(const std::wstring& key) const;
   int32_t ContentWidthOf(const std::wstring& key) const;
   void SetShortcut(const std::wstring& key, const std::wstring& shortcut, const std::wstring& command);
-  std::wstring GetTooltipText(const std::wstring& key) const;
+  // The stored tooltip, the caption when it is empty.
+  std::wstring TooltipText(const std::wstring& key) const;
   void SetTooltipText(const std::wstring& key, const std::wstring& text);
   void SetTooltipExtra(const std::wstring& key, const std::wstring& text, bool asHint);
   void SetTipOnClick(const std::wstring& key, bool value);
@@ -283,7 +291,7 @@ public:
   int32_t ButtonHeightOf() const { return ButtonHeight; }
   int32_t SeparatorLengthOf() const { return SeparatorLength; }
   int32_t SeparatorWidthOf() const { return SeparatorWidth; }
-  const std::wstring& TipTextShown() const { return tipText_; }
+  std::wstring TipTextShown() const;  // "" while no tip shows
 
 private:
   friend LRESULT CALLBACK ToolbarHostProc(HWND, UINT, WPARAM, LPARAM);
@@ -305,7 +313,7 @@ private:
   void RefreshHost(bool now);
   bool IsMenuStyleToken(const std::wstring& token, int32_t index) const;
   void PaintOverflowInto(HDC dc, int32_t left);
-  void ShowButtonTip(bool show, int32_t index);
+  void CreateTip(HWND host, HWND owner, bool transparent);
   void ShowTipText(const std::wstring& text);
   void DrawDecoration(HDC dc, int32_t x, int32_t y, int32_t size, const std::wstring& spec);
   void DrawGlyph(HDC dc, int32_t mode, int32_t index, int32_t x, int32_t y, int32_t h, double zoom);
@@ -332,8 +340,7 @@ private:
   std::wstring fontNameSel_;  // the font asked for last
   float fontSizeSel_ = 0;
   bool transparentTip_ = false;
-  float tipFontSize_ = 0;
-  std::wstring tipText_;  // the tooltip shown now, "" when hidden
+  std::unique_ptr<CBalloonToolTip> tip_;
 
   // Fields of the control.
   bool IsAttached = false;

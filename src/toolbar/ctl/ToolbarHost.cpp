@@ -9,6 +9,7 @@
 #include "platform/WindowClass.h"
 #include "settings/keys/SettingVars.h"
 #include "toolbar/ctl/CToolbar2.h"
+#include "toolbar/tooltip/CBalloonToolTip.h"
 #include "util/look/ModifyHsl.h"
 
 namespace nv {
@@ -88,6 +89,7 @@ bool CToolbar2::Attach(HWND parent, bool transparentTip, const std::wstring& bac
   host_.reset(h);
   BackColorText = backColorText;
   transparentTip_ = transparentTip;
+  CreateTip(h, parent, transparentTip);
   IsAttached = true;
   ApplyBackColor(false);
   return true;
@@ -101,6 +103,7 @@ void CToolbar2::ApplyBackColor(bool redraw) {
   if (!BackColorText.empty()) BackColor = ThemeColor(HexToColor(BackColorText), ColorRole::Back);
   Ux().SetToolbarBackColor(BackColor);
   InitColors();
+  if (tip_) tip_->ApplyColors(redraw);
   if (redraw) Rearrange(true, true, false, false, true, false);
 }
 

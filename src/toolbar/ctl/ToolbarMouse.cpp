@@ -84,7 +84,9 @@ void CToolbar2::HandleMouseMove(int16_t button, int16_t /*shift*/, float fx, flo
     }
     LastHotIndex = HotIndex;
     OutSlot = HotSlot;
-    ShowButtonTip(HotIndex != -1, HotIndex);
+    TipIndex = HotIndex;
+    DragTipMode = false;
+    ShowButtonTip(HotIndex != -1, 0);
   }
 }
 
@@ -143,7 +145,7 @@ void CToolbar2::HandleMouseUp(int16_t button, int16_t shift, float fx, float fy)
       Buttons[static_cast<size_t>(i)].TipOnClick) {
     TipIndex = i;
     DragTipMode = false;
-    ShowButtonTip(true, i);
+    ShowButtonTip(true, 0);
   } else if (button == 2) {
     ShowButtonTip(false, 0);
   }
