@@ -108,6 +108,17 @@ struct ButtonSpec {
   bool textOnly = false, captionBeside = false;
 };
 
+struct ButtonLists {
+  int32_t count = 0;
+  std::vector<std::wstring> keys, imageNames, captions;
+};
+
+struct OverflowItem {
+  std::wstring key, imageName, caption;
+  bool enabled = false;
+  int16_t checked = 0;
+};
+
 class CToolbar2 {
 public:
   CToolbar2();
@@ -208,13 +219,29 @@ public:
   bool IsDynamicLayout() const { return KeyLists[0].find(L'}') != std::wstring::npos; }
   bool IsScrolled() const { return ScrollOffset != 0; }
   void SetDefaultLayout(const std::wstring& text) { DefaultLayout = text; }
-  const std::wstring& LayoutText(int which) const { return KeyLists[which & 1]; }
+  // The layout text as given, or as the owner expanded it; DefaultLayout
+  // while none was given.
+  std::wstring LayoutText(bool expanded) const;
   void UpdateOverflow();
   void DrawOverflowButton(const std::wstring& state, bool relocate);
   // The natural width: right end of the laid-out content with both margins.
   int32_t ContentRightPx() const { return ContentRight; }
   int32_t PlacedCountOf() const { return PlacedCount; }
   const std::vector<SlotRecord>& SlotsOf() const { return Slots; }
+
+  // ---- button lists, overflow items, visibility ----------------------------
+  // placedOrder: the laid-out positions; else every button in index order,
+  // hidden ones left as empty entries after `count`.
+  ButtonLists GetButtonLists(bool placedOrder, bool useDarkImages) const;
+  std::wstring ButtonKeysText(const std::wstring& separator) const;
+  // The buttons the overflow button hides, in ring order; trailing
+  // separators are left out.
+  std::vector<OverflowItem> GetOverflowItems(bool withShortcuts);
+  bool KeyInUse(const std::wstring& name) const;
+  void RaiseButtonDown(const std::wstring& key, int16_t button, int16_t shift);
+  // keys: one key or several joined by ","; the owner lays out afterwards.
+  void SetHidden(const std::wstring& keys, bool value);
+  bool GetHidden(const std::wstring& key) const;
 
   // ---- size, place, visibility --------------------------------------------
   int32_t Width() const { return WidthPx; }
@@ -271,7 +298,7 @@ public:
   void ResetHot();
   void ClearDropHighlight();
   // A click or press made by the program (x = y = -1).
-  void RaiseClick(const std::wstring& key, int16_t button);
+  void RaiseClick(const std::wstring& key, int16_t button, int16_t shift = 0);
 
   // ---- for drawing checks -------------------------------------------------
   HDC CanvasDC() const { return canvas_.dc(); }

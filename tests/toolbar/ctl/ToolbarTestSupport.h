@@ -40,6 +40,10 @@ struct Recorder : CToolbar2Events {
   std::wstring tipAnswer;  // what TooltipRequest answers
   bool tipKeep = false, tipHide = false;
   int tipRequests = 0;
+  std::wstring expandTo;  // what ExpandLayoutText makes of a "}" layout
+  void ExpandLayoutText(std::wstring& text) override {
+    if (!expandTo.empty()) text = expandTo;
+  }
   void TooltipRequest(std::wstring&, int16_t&, std::wstring& text, std::wstring&, bool& keep, bool& hide) override {
     ++tipRequests;
     text = tipAnswer;
