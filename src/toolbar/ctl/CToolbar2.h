@@ -266,7 +266,7 @@ public:
   int32_t IconSizeOf() const { return IconSize; }
   bool GetHotTracking() const { return HotTracking; }
   void SetHotTracking(bool value) { HotTracking = value; }
-  void SetScrollable(bool value) { Scrollable = value; }
+  void SetScrollable(bool value);
   bool CanScroll() const { return Scrollable && !MultiRow; }
   void SetWraps(bool value) { Wraps = value; }
   void SetPushShift(bool value) { PushShift = value; }
@@ -280,6 +280,15 @@ public:
   void SetScrollOffset(int32_t offset);
   bool ScrollByPixels(int32_t pixels, bool force, bool refresh);
   bool SwitchMenuAt(int32_t x, int32_t y);
+
+  // ---- sideways scrolling -------------------------------------------------
+  void ScrollButtons(int32_t count);  // one position; the sign gives the way
+  void ScrollBy(bool animate, int32_t pixels);
+  void ApplyScroll();
+  int32_t FindFirstVisible(int32_t& x, int32_t& w) const;
+  int32_t WrapOffset(int32_t x) const;
+  int32_t FirstVisibleOf() const { return FirstVisible; }
+  bool IsDragScrollStart(int16_t button, float x) const;
   void PressMenuButtonAtCursor();
 
   // ---- pressing and painting ---------------------------------------------
@@ -346,6 +355,8 @@ private:
   void DrawGlyph(HDC dc, int32_t mode, int32_t index, int32_t x, int32_t y, int32_t h, double zoom);
   void DrawFileIcon(int32_t index, HDC dc, int32_t x, int32_t y, int32_t size);
   void OnPaint();
+  bool DragScrollMove(int16_t button, int32_t x, int32_t y);  // true while the bar is dragged
+  bool DragScrollEnd();  // true when a drag ended (no click then)
   void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
 
   struct Listener {
@@ -439,6 +450,8 @@ private:
   float PressX = 0, PressY = 0;
   bool DragArmed = false;
   int32_t FirstVisible = 0, ScrollOffset = 0;
+  int32_t DragLastX = 0, DragIndex = 0;
+  bool DragScrolling = false, IsScrolling = false;
   bool Wraps = false;
   bool AtScrollEnd = false;
   int32_t ScrollStep = 0;
