@@ -30,6 +30,9 @@ namespace nv {
 class CBalloonToolTip;
 LRESULT CALLBACK ToolbarHostProc(HWND, UINT, WPARAM, LPARAM);
 
+// Dark image variants may go into menus: Windows 10 build 18362 and later.
+bool SupportsDarkMenus();
+
 struct ButtonRecord {
   int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
   int32_t IconPercent = 0;   // pool image size in percent of 16 pixels, at most 100
@@ -208,6 +211,11 @@ public:
   void SetGlyph(const std::wstring& key, const std::wstring& text, int32_t fore, int32_t back);
   std::wstring GetGlyphText(const std::wstring& key) const;
   void SetGlyphText(const std::wstring& key, const std::wstring& text);
+  // The button's image at (x, y): size mode 0 = 16, 1 = 24, 2 = 48 pixels
+  // before zoom; forMenu picks dark images only where menus are dark;
+  // normalImage ignores the checked and disabled variants.
+  void DrawButtonImage(const std::wstring& key, HDC dc, int32_t x, int32_t y, int32_t sizeMode, double zoom,
+                       bool forMenu, bool normalImage, int32_t backColor);
   const ButtonRecord& Button(int32_t index) const { return Buttons.at(static_cast<size_t>(index)); }
 
   // ---- layout -------------------------------------------------------------
