@@ -13,6 +13,7 @@
 // Keys are compared ignoring case, kana type and width; "#n" addresses the
 // button with zero-based index n. Members that take an unknown key do
 // nothing and return the empty value.
+#include "platform/ComPtr.h"
 #include "platform/Unique.h"
 #include "platform/Win.h"
 #include "toolbar/ctl/ToolbarEvents.h"
@@ -313,6 +314,13 @@ public:
   void DrawSeparator(HDC dc, int32_t x, int32_t y, bool atLine);
   void PlaceButton(HDC dc, int32_t index, int32_t slot, int32_t row, bool continueRow);
   void ResetHot();
+  // OLE drag over the host (state 0 enter, 1 leave, 2 over) and the drop;
+  // x, y in host pixels; button and shift as for the mouse.
+  void OnDragOver(IDataObject* data, int32_t& effect, int16_t button, int16_t shift, int32_t x, int32_t y,
+                  int16_t state);
+  void OnDragDrop(IDataObject* data, int32_t& effect, int16_t button, int16_t shift, int32_t x, int32_t y);
+  int32_t InsertPosOf() const { return InsertPos; }
+  int32_t DropIndexOf() const { return DropIndex; }
   void ClearDropHighlight();
   // A click or press made by the program (x = y = -1).
   void RaiseClick(const std::wstring& key, int16_t button, int16_t shift = 0);
@@ -363,6 +371,8 @@ private:
   void DrawGlyph(HDC dc, int32_t mode, int32_t index, int32_t x, int32_t y, int32_t h, double zoom);
   void DrawFileIcon(int32_t index, HDC dc, int32_t x, int32_t y, int32_t size);
   void OnPaint();
+  void ToggleInsertMarker();
+  void PaintDropHighlight(int32_t index, bool on);
   bool DragScrollMove(int16_t button, int32_t x, int32_t y);  // true while the bar is dragged
   bool DragScrollEnd();  // true when a drag ended (no click then)
   void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -375,6 +385,8 @@ private:
   int32_t nextCookie_ = 1;
 
   UniqueWindow host_;
+  ComPtr<IDropTarget> dropTarget_;  // registered on the host while drops are accepted
+  bool markerShown_ = false;
   UniqueFont canvasFont_;
   std::wstring canvasFontName_;
   float canvasFontSize_ = 0;

@@ -38,6 +38,7 @@ CToolbar2::CToolbar2() { InitColors(); }
 CToolbar2::~CToolbar2() {
   listeners_.clear();
   if (IsCaptured && ::GetCapture() == host_.get()) ::ReleaseCapture();
+  if (dropTarget_) SetAllowDrop(false);
   if (host_) ::SetWindowLongPtrW(host_.get(), GWLP_USERDATA, 0);
   for (ButtonRecord& b : Buttons)
     if (b.FileIcon) ::DestroyIcon(b.FileIcon);
@@ -260,10 +261,6 @@ int32_t CToolbar2::RowRight(int32_t row, bool absolute) const {
   if (row < 0 || row > RowCount - 1 || row >= static_cast<int32_t>(Rows.size())) return 0;
   const RowRecord& r = Rows[static_cast<size_t>(row)];
   return absolute ? r.Right : r.Right - r.Left;
-}
-
-void CToolbar2::SetAllowDrop(bool value) {
-  AllowDrop = value;
 }
 
 void CToolbar2::SetSysImageList(HIMAGELIST list, int32_t size) {
