@@ -172,6 +172,8 @@ public:
   int32_t SlotOfButton(int32_t index) const;
   void MeasureButton(int32_t index, bool relayout, bool force);
   std::wstring ButtonAtPoint(int32_t x, int32_t y, int32_t& position, int32_t& index);
+  // text: "caption<TAB>location" or a location (its caption then derived).
+  void SetLocationButton(int32_t index, const std::wstring& text, bool isBookmark, bool refreshOnly);
   // mode 3 stores without drawing
   void SetState(const std::wstring& key, int32_t mode, int16_t value);
   int16_t GetState(const std::wstring& key) const;
@@ -357,7 +359,6 @@ private:
   int32_t WidthOfIcon(int32_t percent) const;
   int32_t CaptionWidth(const ButtonRecord& b) const;
   int32_t FullWidthOf(const ButtonRecord& b) const;
-  void SetLocationButton(int32_t index, const std::wstring& text, bool isBookmark, bool refreshOnly);
   void ApplyCanvasFont(const std::wstring& name, float size);
   int32_t TextHeight();
   void EnsureCanvas(int32_t width, int32_t height);

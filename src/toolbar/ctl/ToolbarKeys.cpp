@@ -11,6 +11,9 @@
 #include "util/paths/LocationCaption.h"
 #include "util/vars/ExpandLocation.h"
 
+#include <cwchar>
+#include <vector>
+
 namespace nv {
 
 namespace {
@@ -44,6 +47,29 @@ std::wstring ShortenMiddle(const std::wstring& text) {
   size_t head = (kMax - 1) / 2, tail = kMax - 1 - head;
   return text.substr(0, head) + L"\u2026" + text.substr(text.size() - tail);
 }
+
+// The "FileDescription" of a program's version information; "" when none.
+std::wstring ProgramDescription(const std::wstring& path) {
+  DWORD handle = 0;
+  DWORD size = ::GetFileVersionInfoSizeW(path.c_str(), &handle);
+  if (size == 0) return L"";
+  std::vector<BYTE> block(size);
+  if (!::GetFileVersionInfoW(path.c_str(), 0, size, block.data())) return L"";
+  struct Translation {
+    WORD language, codePage;
+  }* tr = nullptr;
+  UINT len = 0;
+  if (!::VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&tr), &len) ||
+      len < sizeof(Translation))
+    return L"";
+  wchar_t query[64];
+  swprintf(query, 64, L"\\StringFileInfo\\%04x%04x\\FileDescription", tr->language, tr->codePage);
+  wchar_t* text = nullptr;
+  if (!::VerQueryValueW(block.data(), query, reinterpret_cast<void**>(&text), &len) || !text) return L"";
+  return text;
+}
+
+bool IsProgramPath(const std::wstring& path) { return _wcsicmp(::PathFindExtensionW(path.c_str()), L".exe") == 0; }
 
 }  // namespace
 
@@ -289,7 +315,12 @@ void CToolbar2::SetLocationButton(int32_t index, const std::wstring& text, bool 
   b.SysImageIndex = 0;
   if (!location.empty()) {
     std::wstring expanded = ExpandLocation(location, true, true);
-    if (b.Caption.empty()) b.Caption = ShortenMiddle(MakeLocationCaption(expanded.empty() ? location : expanded));
+    if (b.Caption.empty()) {
+      const std::wstring& where = expanded.empty() ? location : expanded;
+      std::wstring caption = IsProgramPath(where) ? ProgramDescription(where) : L"";
+      if (caption.empty()) caption = MakeLocationCaption(where);
+      b.Caption = ShortenMiddle(caption);
+    }
     if (!expanded.empty() && !SameKey(expanded, location)) b.TooltipText = location + L"\n" + expanded;
     else b.TooltipText = location;
     b.SysImageIndex = GetItemIconIndex(expanded.empty() ? location : expanded, 0);

@@ -61,6 +61,26 @@ TEST(ToolbarKeys, StateSwitchesTheImageAndReportsOnlyChanges) {
   EXPECT_TRUE(f.bar.IsMenuButton(L"men_view"));
 }
 
+TEST(ToolbarKeys, LocationButtonsTakeCaptionTooltipAndDropCommand) {
+  Form f;
+  int32_t i = f.Add(L"btb1");
+  wchar_t temp[MAX_PATH]{};
+  ::GetEnvironmentVariableW(L"TEMP", temp, MAX_PATH);
+  ASSERT_NE(temp[0], 0);
+  f.bar.SetLocationButton(i, L"Scratch\t%TEMP%", false, false);
+  EXPECT_EQ(f.bar.GetCaption(L"btb1"), L"Scratch");
+  EXPECT_EQ(f.bar.TooltipText(L"btb1"), L"%TEMP%\n" + std::wstring(temp));
+  EXPECT_EQ(f.bar.GetDropCommand(L"btb1"), L"%TEMP%");
+  // A derived caption keeps both ends of a long name.
+  f.bar.SetLocationButton(i, L"C:\\Projects\\Quarterly reports 2026", false, false);
+  EXPECT_EQ(f.bar.GetCaption(L"btb1").size(), 12u);
+  EXPECT_EQ(f.bar.GetCaption(L"btb1").substr(0, 5), L"Quart");
+  EXPECT_EQ(f.bar.TooltipText(L"btb1"), L"C:\\Projects\\Quarterly reports 2026");
+  // A bookmark button without a location is numbered from its key.
+  f.bar.SetLocationButton(i, L"", true, true);
+  EXPECT_EQ(f.bar.GetCaption(L"btb1"), L"Bookmark #1\t");
+}
+
 TEST(ToolbarSetUp, AddButtonTakesImagesAndWidthsFromThePool) {
   Form f;
   struct Case {
