@@ -141,7 +141,9 @@ void CToolbar2::HandleMouseUp(int16_t button, int16_t shift, float fx, float fy)
     bool split = IsOnSplitPart(i, WrapX(x - ScrollOffset));
     Raise([&](CToolbar2Events& e) { e.ButtonClick(key, b, s, ex, ey, split); });
     ClickKey.clear();
-    if (i < ButtonCount() && Buttons[static_cast<size_t>(i)].Shown && HotIndex == i) PaintButton(i, L"over", 1, -1);
+    // Hot again only while the bar tracks the pointer: nothing would take it back otherwise.
+    if (HotTracking && i < ButtonCount() && Buttons[static_cast<size_t>(i)].Shown && HotIndex == i)
+      PaintButton(i, L"over", 1, -1);
   }
   if (button == 1 && i < ButtonCount() && Buttons[static_cast<size_t>(i)].Enabled &&
       Buttons[static_cast<size_t>(i)].TipOnClick) {

@@ -161,3 +161,48 @@ TEST(ToolbarMouse, HotButtonFollowsThePointerAndGoesWhenItLeaves) {
 
 }  // namespace
 }  // namespace nv
+
+namespace nv {
+namespace {
+
+int gCancelModes = 0;
+WNDPROC gFormProc = nullptr;
+LRESULT CALLBACK CountingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_CANCELMODE) ++gCancelModes;
+  return ::CallWindowProcW(gFormProc, h, m, w, l);
+}
+
+TEST(ToolbarMouse, ReachingAnotherMenuButtonClosesTheOpenMenu) {
+  testing_toolbar::Form f;
+  f.Add(L"men_file", {.caption = L"File", .textOnly = true});
+  f.Add(L"men_edit", {.caption = L"Edit", .textOnly = true});
+  f.Add(L"back");
+  f.bar.ArrangeButtons(L"men_file,men_edit,back", true, true, false, false);
+  f.bar.MoveTo(0, 0);
+  f.bar.SetVisible(true);
+  nvtest::PumpUntilIdle();
+  gFormProc = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(f.window.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProc)));
+  ::SendMessageW(f.host(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 10));  // men_file opens its menu
+  ASSERT_EQ(f.bar.HotKey(), L"men_file");
+  auto screen = [&](const wchar_t* key) {
+    const ButtonRecord& b = f.bar.Button(f.bar.FindButton(key));
+    POINT p{(b.Left + b.Right) / 2, 10};
+    ::ClientToScreen(f.host(), &p);
+    return p;
+  };
+  struct Case {
+    const wchar_t* key;
+    bool switches;
+  } cases[] = {{L"men_file", false}, {L"back", false}, {L"men_edit", true}};
+  for (const Case& c : cases) {
+    gCancelModes = 0;
+    POINT p = screen(c.key);
+    EXPECT_EQ(f.bar.SwitchMenuAt(p.x, p.y), c.switches) << c.key;
+    EXPECT_EQ(gCancelModes, c.switches ? 1 : 0) << c.key;
+  }
+  ::SetWindowLongPtrW(f.window.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gFormProc));
+}
+
+}  // namespace
+}  // namespace nv
