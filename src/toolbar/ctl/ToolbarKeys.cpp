@@ -257,9 +257,12 @@ bool CToolbar2::GetButtonPosition(const std::wstring& key, bool ownPosition, boo
     x = 0;
     y = b->Bottom;
   }
-  if (toScreen) {
-    x += Left();
-    y += Top();
+  if (toScreen && host_) {
+    // Screen pixels, where a popup menu of the button opens.
+    POINT p{x, y};
+    ::ClientToScreen(host_.get(), &p);
+    x = p.x;
+    y = p.y;
   }
   return true;
 }

@@ -1,5 +1,6 @@
 // Following the mouse: the hot button, the capture that tells when the
 // pointer leaves the bar, and the click on release.
+#include "lang/Translate.h"
 #include "toolbar/ctl/CToolbar2.h"
 #include "toolbar/ctl/ToolbarTime.h"
 
@@ -67,7 +68,7 @@ void CToolbar2::HandleMouseMove(int16_t button, int16_t /*shift*/, float fx, flo
       if (LastHotIndex != -1) PaintButton(LastHotIndex, L"out", 1, -1);
       LastHotIndex = -1;
       DrawOverflowButton(L"over", false);
-      if (button == 0) ShowTipText(L"More...");
+      if (button == 0) ShowTipText(Translate(L"More..."));
     }
     HotIndex = -1;
     return;

@@ -158,8 +158,8 @@ int32_t CToolbar2::AddButton(ButtonSpec& s) {
     c.State = s.state;
     if (c.Enabled)
       c.ImageIndex = (c.State != 0 && c.ImageIndexChecked > 0) ? c.ImageIndexChecked : c.ImageIndexNormal;
-    else
-      c.ImageIndex = c.ImageIndexDisabled;
+    else  // without a disabled picture the normal one (pool index 0 is another picture)
+      c.ImageIndex = c.ImageIndexDisabled > 0 ? c.ImageIndexDisabled : c.ImageIndexNormal;
     c.Hidden = s.hidden;
     c.DropCommand = s.dropCommand;
   } catch (...) {

@@ -59,6 +59,21 @@ TEST(ToolbarKeys, StateSwitchesTheImageAndReportsOnlyChanges) {
   EXPECT_TRUE(f.bar.IsMenuButton(L"men_x") == false);  // unknown key
   f.Add(L"men_view");
   EXPECT_TRUE(f.bar.IsMenuButton(L"men_view"));
+  f.Add(L"copy", {.enabled = false});  // no disabled picture: the normal one
+  EXPECT_EQ(f.bar.ImageName(L"copy"), L"copy");
+
+  // Under the button's left edge, in screen pixels for a popup menu.
+  int32_t x = 0, y = 0;
+  ASSERT_TRUE(f.bar.GetButtonPosition(L"up", true, false, x, y));
+  EXPECT_EQ(x, 24);
+  EXPECT_EQ(y, 22);
+  f.bar.MoveTo(7, 9);
+  POINT origin{0, 0};
+  ::ClientToScreen(f.host(), &origin);
+  ASSERT_TRUE(f.bar.GetButtonPosition(L"up", true, true, x, y));
+  EXPECT_EQ(x, origin.x + 24);
+  EXPECT_EQ(y, origin.y + 22);
+  EXPECT_FALSE(f.bar.GetButtonPosition(L"nope", true, true, x, y));
 }
 
 TEST(ToolbarKeys, LocationButtonsTakeCaptionTooltipAndDropCommand) {
