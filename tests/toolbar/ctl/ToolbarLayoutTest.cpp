@@ -3,6 +3,7 @@
 #include "ToolbarTestSupport.h"
 
 #include "settings/GeneralMoreVars.h"
+#include "testing/Harness.h"
 
 #include <algorithm>
 
@@ -85,6 +86,9 @@ TEST(ToolbarLayout, NarrowBarShowsTheOverflowButtonAndHidesItWhenWideAgain) {
   EXPECT_TRUE(f.bar.IsButtonShown(L"back", false));
   EXPECT_FALSE(f.bar.IsButtonShown(L"up", false));
   EXPECT_TRUE(f.bar.IsButtonShown(L"up", true));
+  f.bar.SetVisible(true);
+  nvtest::PumpUntilIdle();
+  EXPECT_FALSE(nvtest::SaveScreenshot(f.host(), L"toolbar_overflow").empty());
   f.bar.SetWidth(200);
   EXPECT_FALSE(f.bar.ChevronShownOf());
   EXPECT_EQ(f.bar.OverflowLeftOf(), 0);
