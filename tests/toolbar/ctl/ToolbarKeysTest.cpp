@@ -4,6 +4,7 @@
 
 #include "app/ErrorReport.h"
 #include "settings/GeneralMoreVars.h"
+#include "testing/Harness.h"
 
 namespace nv {
 namespace {
@@ -161,7 +162,18 @@ TEST(ToolbarSetUp, CaptionSetUpGivesExtraWidthAndHeightByLines) {
   EXPECT_EQ(f.bar.CaptionHeightOf(), 0);
   // A button with an image then gets the extra width; a text-only one not.
   f.bar.CToolSC(true, 1, L"Tahoma", 8);
-  EXPECT_EQ(f.bar.Button(f.Add(L"copy")).FullWidth, 22 + 50);
+  EXPECT_EQ(f.bar.Button(f.Add(L"copy", {.caption = L"Copy"})).FullWidth, 22 + 50);
+  f.Add(L"paste", {.caption = L"Paste & more", .enabled = false});
+  f.bar.ArrangeButtons(L"copy,paste", true, true, true, false);
+  EXPECT_EQ(f.bar.GetCanvasHeight(), 22 + one);
+  // The caption is written under the icon, inside the button.
+  int inked = 0;
+  for (int y = 22; y < f.bar.GetCanvasHeight(); ++y)
+    for (int x = 2; x < 2 + 72; ++x) inked += f.bar.CanvasPixel(x, y) != f.bar.CanvasPixel(1, y);
+  EXPECT_GT(inked, 10);
+  f.bar.SetVisible(true);
+  nvtest::PumpUntilIdle();
+  EXPECT_FALSE(nvtest::SaveScreenshot(f.host(), L"toolbar_captions").empty());
 }
 
 }  // namespace
