@@ -145,7 +145,7 @@ public:
   void InitToolbar(const ToolbarMetrics& m);
   int32_t AddButton(ButtonSpec& spec);
   void AddTemplateButtons();
-  void RemeasureButtons(bool relayout, bool refreshHint, bool refreshBookmarks);
+  void RemeasureButtons(bool relayout, int16_t refreshHint, bool applyWidth);
   void SetCaptionFontName(const std::wstring& name) { CaptionFontName = name; }
   void SetFontSize(int32_t selector, float size);
   void SetLabelFont(const std::wstring& name, float size);

@@ -176,7 +176,7 @@ void CToolbar2::AddTemplateButtons() {
   NewRowIndex = AddButton(row);
 }
 
-void CToolbar2::RemeasureButtons(bool relayout, bool refreshHint, bool refreshBookmarks) {
+void CToolbar2::RemeasureButtons(bool relayout, int16_t refreshHint, bool applyWidth) {
   for (int32_t i = 0; i < ButtonCount(); ++i) {
     ButtonRecord& b = Buttons[static_cast<size_t>(i)];
     b.IconWidth = WidthOfIcon(b.IconPercent);
@@ -194,8 +194,8 @@ void CToolbar2::RemeasureButtons(bool relayout, bool refreshHint, bool refreshBo
   }
   if (ShowCaptions) ApplyCanvasFont(CaptionFontName, CaptionFontSize);
   if (relayout) {
-    RefreshHint = refreshHint ? -1 : 0;
-    Rearrange(true, true, false, true, refreshBookmarks, false);
+    RefreshHint = refreshHint;
+    Rearrange(true, true, false, true, applyWidth, false);
     RefreshHint = 0;
   }
 }
