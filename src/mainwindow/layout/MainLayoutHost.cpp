@@ -2,6 +2,7 @@
 #include "controls/forms/Scale.h"
 #include "mainwindow/layout/BarsLayout.h"
 #include "mainwindow/layout/FrameParts.h"
+#include "settings/GeneralMoreVars.h"
 #include "settings/LayoutKeys.h"
 
 namespace nv::layout {
@@ -9,7 +10,7 @@ namespace nv::layout {
 LayoutSettings LayoutSettingsFromStore() {
   LayoutSettings s = LayoutKeys;
   // Elements this window does not have stay out of the layout.
-  s.ShowToolbar = s.ShowCatalog = false;
+  s.ShowCatalog = false;
   s.ShowFilter = s.ShowStatusbarButtons = false;
   return s;
 }
@@ -34,6 +35,7 @@ HWND MainLayoutHost::ElementWindow(Element e) const {
     case kFolderTree: return panes_.TreePane ? panes_.TreePane->hWnd() : nullptr;
     case kStatusBar: return bars_.statusHost.hwnd();
     case kAddressBar: return panes_.AddressBar;
+    case kMainToolbar: return toolbar_ ? toolbar_->Window() : nullptr;
     case kPreviewBox: return frame_ ? frame_->Preview().Box() : nullptr;
     case kInfoPanel: return frame_ ? frame_->InfoPanel().Panel() : nullptr;
     default: return nullptr;
@@ -63,11 +65,20 @@ int MainLayoutHost::ArrangeBars() {
   in.clientWidth = rc.right;
   in.infoBarHeight = frame_ ? frame_->ArrangeReadOnlyBar(rc.right) : 0;
   in.addressInnerHeight = Scaled(22);
-  const BarsResult r = ArrangeBarsLayout(settings_, in);
+  in.AddressBarWidth = general::AddressBarWidth;
+  in.ToolbarKeepOff = general::ToolbarKeepOff;
+  LayoutSettings s = settings_;
+  s.ShowToolbar = s.ShowToolbar && toolbar_ && toolbar_->Window();
+  if (s.ShowToolbar) toolbar_->MeasureInto(in);
+  const BarsResult r = ArrangeBarsLayout(s, in);
+  if (s.ShowToolbar) toolbar_->Place(r.toolbar, r.toolbarSharesFirstRow);
   if (settings_.ShowAddressBar && panes_.AddressBar) {
     const Margins& m = r.addressMargins;
     Place(kAddressBar, {r.address.left + m.left, r.address.top + m.top, r.address.right - m.right,
                         r.address.bottom - m.bottom}, false);
+    // Beside a wrapped toolbar the address bar lies over its first row.
+    if (r.raiseRowControls)
+      ::SetWindowPos(panes_.AddressBar, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   return r.paneAreaTop;
 }
@@ -152,6 +163,10 @@ void MainLayoutHost::InfoPanelResized() {
 
 void MainLayoutHost::InfoPanelShown(bool shown, bool) {
   if (frame_) frame_->InfoPanelShown(shown);
+}
+
+void MainLayoutHost::SetButton(const ButtonState& b) {
+  if (toolbar_) toolbar_->SetLayoutButton(b);
 }
 
 void MainLayoutHost::ResetCrumbs() {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window as the layout driver sees it: the pane controls, bars and
 // frame parts that exist, placed and shown by LW. Elements the window does
-// not have (toolbar, catalog, filter box) are neither shown nor placed.
+// not have (catalog, filter box, a toolbar not made) are neither shown nor placed.
+#include "mainwindow/layout/BarsLayout.h"
 #include "mainwindow/layout/LayoutDriver.h"
 #include "mainwindow/panes/MainPanes.h"
 #include "mainwindow/panes/PaneBars.h"
@@ -37,6 +38,10 @@ public:
   void PreviewAreaResized() override;
   void InfoPanelResized() override;
   void InfoPanelShown(bool shown, bool itemWasInView) override;
+  void SetButton(const ButtonState& b) override;
+
+  // The main toolbar the bars step places; null: the window has none.
+  void SetToolbar(BarsToolbar* toolbar) { toolbar_ = toolbar; }
 
   // The window of an element; null when the window has none.
   HWND ElementWindow(Element e) const;
@@ -47,6 +52,7 @@ private:
   PaneBars& bars_;
   const LayoutSettings& settings_;
   FrameParts* frame_;   // menu bar, preview box, info panel; null: the window has none
+  BarsToolbar* toolbar_ = nullptr;
 };
 
 }  // namespace nv::layout

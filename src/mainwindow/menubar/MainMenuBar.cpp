@@ -31,6 +31,11 @@ void DrawLabelBox(HDC dc, const RECT& rc, COLORREF colour) {
 }
 }  // namespace
 
+std::wstring MainMenuCaption(int index) {
+  if (index < 0 || index >= kMainMenuCount) return {};
+  return Tr(kMenuCaptions[index]);
+}
+
 int LabelNumberOfKey(const std::wstring& key) {
   if (key.compare(0, kLabelKey.size(), kLabelKey) != 0) return 0;
   std::string number;

@@ -17,6 +17,9 @@ enum MainMenuIndex {
   kMenuPanes, kMenuTabsets, kMenuTools, kMenuWindow, kMenuHelp, kMainMenuCount
 };
 
+// The caption of top-level menu `index` in the interface language, ampersands included.
+std::wstring MainMenuCaption(int index);
+
 struct MenuLabel {
   COLORREF text = 0, back = 0;
   std::wstring name;
