@@ -3,6 +3,7 @@
 // side by side, either first) and where the panes begin below them.
 #include "mainwindow/layout/LayoutTypes.h"
 #include "platform/Win.h"
+#include <functional>
 
 namespace nv::layout {
 
@@ -47,5 +48,11 @@ public:
   // A layout switch mirrored on one of its buttons.
   virtual void SetLayoutButton(const ButtonState&) {}
 };
+
+// The bars step on the window: shows or hides the address bar and the
+// toolbar (null: the window has none), measures the toolbar, and places both.
+// placeAddress receives the address bar's rectangle inside its margins.
+BarsResult ArrangeBarsStep(const LayoutSettings& s, BarsInput in, BarsToolbar* toolbar, HWND address,
+                           const std::function<void(const Rect&)>& placeAddress);
 
 }  // namespace nv::layout

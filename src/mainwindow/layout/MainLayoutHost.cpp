@@ -67,19 +67,8 @@ int MainLayoutHost::ArrangeBars() {
   in.addressInnerHeight = Scaled(22);
   in.AddressBarWidth = general::AddressBarWidth;
   in.ToolbarKeepOff = general::ToolbarKeepOff;
-  LayoutSettings s = settings_;
-  s.ShowToolbar = s.ShowToolbar && toolbar_ && toolbar_->Window();
-  if (s.ShowToolbar) toolbar_->MeasureInto(in);
-  const BarsResult r = ArrangeBarsLayout(s, in);
-  if (s.ShowToolbar) toolbar_->Place(r.toolbar, r.toolbarSharesFirstRow);
-  if (settings_.ShowAddressBar && panes_.AddressBar) {
-    const Margins& m = r.addressMargins;
-    Place(kAddressBar, {r.address.left + m.left, r.address.top + m.top, r.address.right - m.right,
-                        r.address.bottom - m.bottom}, false);
-    // Beside a wrapped toolbar the address bar lies over its first row.
-    if (r.raiseRowControls)
-      ::SetWindowPos(panes_.AddressBar, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
+  const BarsResult r = ArrangeBarsStep(settings_, in, toolbar_, panes_.AddressBar,
+                                       [this](const Rect& rect) { Place(kAddressBar, rect, false); });
   return r.paneAreaTop;
 }
 

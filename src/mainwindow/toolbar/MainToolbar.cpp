@@ -208,7 +208,9 @@ void MainToolbar::Place(const layout::Rect& r, bool sharesFirstRow) {
 }
 
 void MainToolbar::Show(bool shown) {
-  if (tbMain_ && tbMain_->Visible() != shown) tbMain_->SetVisible(shown);
+  if (!tbMain_ || !tbMain_->hWnd()) return;
+  const bool visible = (::GetWindowLongW(tbMain_->hWnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+  if (visible != shown) tbMain_->SetVisible(shown);
 }
 
 }  // namespace nv
