@@ -2,6 +2,7 @@
 #include "controls/forms/Scale.h"
 #include "mainwindow/layout/BarsLayout.h"
 #include "mainwindow/layout/FrameParts.h"
+#include "toolbar/ctl/CToolbar2.h"
 #include "settings/GeneralMoreVars.h"
 #include "settings/LayoutKeys.h"
 
@@ -11,7 +12,7 @@ LayoutSettings LayoutSettingsFromStore() {
   LayoutSettings s = LayoutKeys;
   // Elements this window does not have stay out of the layout.
   s.ShowCatalog = false;
-  s.ShowFilter = s.ShowStatusbarButtons = false;
+  s.ShowFilter = false;
   return s;
 }
 
@@ -36,6 +37,7 @@ HWND MainLayoutHost::ElementWindow(Element e) const {
     case kStatusBar: return bars_.statusHost.hwnd();
     case kAddressBar: return panes_.AddressBar;
     case kMainToolbar: return toolbar_ ? toolbar_->Window() : nullptr;
+    case kStatusButtons: return statusButtons_ ? statusButtons_->hWnd() : nullptr;
     case kPreviewBox: return frame_ ? frame_->Preview().Box() : nullptr;
     case kInfoPanel: return frame_ ? frame_->InfoPanel().Panel() : nullptr;
     default: return nullptr;
@@ -55,6 +57,10 @@ LayoutMetrics MainLayoutHost::Measure() {
   m.crumbBarHeight = Scaled(24);
   m.statusBarHeight = bars_.StatusBar.GetBarHeight() > 0 ? bars_.StatusBar.GetBarHeight() : Scaled(22);
   m.addressBar = Bounds(kAddressBar);
+  if (statusButtons_) {
+    m.statusButtonsWidth = statusButtons_->ContentRightPx();
+    m.statusButtonsHeight = statusButtons_->GetCanvasHeight();
+  }
   return m;
 }
 
@@ -136,6 +142,10 @@ bool MainLayoutHost::Place(Element e, const Rect& r, bool forced) {
     }
     case kFolderTree: panes_.TreePane->Move(r.left, r.top, r.width(), r.height(), true, false); return true;
     case kStatusBar: return bars_.StatusBar.LayoutStatusBar(rc, true);
+    case kStatusButtons:
+      statusButtons_->MoveTo(r.left, r.top);
+      statusButtons_->SetWidth(r.width());
+      return true;
     default:
       ::SetWindowPos(ElementWindow(e), nullptr, r.left, r.top, r.width(), r.height(), SWP_NOZORDER | SWP_NOACTIVATE);
       return true;

@@ -8,6 +8,7 @@
 #include "mainwindow/panes/PaneBars.h"
 
 namespace nv {
+class CToolbar2;
 class FrameParts;
 }
 
@@ -42,6 +43,8 @@ public:
 
   // The main toolbar the bars step places; null: the window has none.
   void SetToolbar(BarsToolbar* toolbar) { toolbar_ = toolbar; }
+  // The status bar's button toolbar; null: the window has none.
+  void SetStatusButtons(CToolbar2* buttons) { statusButtons_ = buttons; }
 
   // The window of an element; null when the window has none.
   HWND ElementWindow(Element e) const;
@@ -53,6 +56,7 @@ private:
   const LayoutSettings& settings_;
   FrameParts* frame_;   // menu bar, preview box, info panel; null: the window has none
   BarsToolbar* toolbar_ = nullptr;
+  CToolbar2* statusButtons_ = nullptr;
 };
 
 }  // namespace nv::layout

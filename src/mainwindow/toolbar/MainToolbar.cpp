@@ -111,9 +111,10 @@ MainToolbar::MainToolbar() = default;
 
 MainToolbar::~MainToolbar() {
   if (tbMain_ && cookie_) tbMain_->Unadvise(cookie_);
+  if (small_.tbStatus && statusCookie_) small_.tbStatus->Unadvise(statusCookie_);
 }
 
-bool MainToolbar::Create(HWND window) {
+bool MainToolbar::Create(HWND window, const SmallToolbarState& small) {
   int statement = 1;
   try {
     tbMain_ = std::make_unique<CToolbar2>();
@@ -122,6 +123,9 @@ bool MainToolbar::Create(HWND window) {
     if (!tbMain_->Attach(window, true, general::ToolbarBackColor)) return false;
     statement = 3;
     InMaTo(*tbMain_);
+    statement = 4;
+    CreateSmallToolbars(window, small, small_);
+    if (small_.tbStatus) statusCookie_ = small_.tbStatus->Advise(this);
     return true;
   } catch (const std::exception& e) {
     SetErrorFrom(e);
@@ -182,10 +186,11 @@ void MainToolbar::SetButtonImage(const std::wstring& key, const std::wstring& im
 }
 
 void MainToolbar::SetLayoutButton(const layout::ButtonState& b) {
-  if (!tbMain_ || b.statusToolbar) return;
+  CToolbar2* bar = b.statusToolbar ? small_.tbStatus.get() : tbMain_.get();
+  if (!bar) return;
   const std::wstring key(b.key);
-  if (!b.image.empty()) tbMain_->SetImageKey(key, !b.repaint, std::wstring(b.image));
-  else SetButtonPressed(key, b.checked);
+  if (!b.image.empty()) bar->SetImageKey(key, !b.repaint, std::wstring(b.image));
+  else bar->SetState(key, 0, b.checked ? -1 : 0);
 }
 
 HWND MainToolbar::Window() const { return tbMain_ ? tbMain_->hWnd() : nullptr; }

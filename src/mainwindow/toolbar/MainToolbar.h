@@ -4,6 +4,7 @@
 // placed by the bars step, and the place where button clicks become commands.
 #include "mainwindow/layout/BarsLayout.h"
 #include "mainwindow/layout/MainLayout.h"
+#include "mainwindow/toolbar/SmallToolbars.h"
 #include "toolbar/ctl/CToolbar2.h"
 #include <functional>
 #include <map>
@@ -33,15 +34,18 @@ public:
   MainToolbar(const MainToolbar&) = delete;
   MainToolbar& operator=(const MainToolbar&) = delete;
 
-  // Creates the bar on `window` (hidden until the layout shows it) and fills it.
-  bool Create(HWND window);
+  // The toolbar set-up: creates the main bar on `window` (hidden until the
+  // layout shows it) and fills it, then the six small field toolbars.
+  bool Create(HWND window, const SmallToolbarState& small = SmallToolbarStateFromSettings());
   CToolbar2& Bar() { return *tbMain_; }
+  SmallToolbars& Small() { return small_; }
 
   // Applies the toolbar settings (push effect, scrolling, wrapping, size) to
   // the bar; with `rearrange` it is arranged again by the current set.
   void ApplyToolbarSettings(bool rearrange, bool refresh);
 
-  // A button's command. Buttons without one are shown and do nothing.
+  // A button's command (the main bar's and the status bar's buttons).
+  // Buttons without one are shown and do nothing.
   void SetCommand(const std::wstring& key, std::function<void()> run);
   bool HasCommand(const std::wstring& key) const;
   // Runs the command of a key as a click would; false when it has none.
@@ -71,7 +75,8 @@ private:
                    bool& onSplitPart) override;
 
   std::unique_ptr<CToolbar2> tbMain_;
-  int32_t cookie_ = 0;
+  SmallToolbars small_;
+  int32_t cookie_ = 0, statusCookie_ = 0;
   std::map<std::wstring, std::function<void()>> commands_;
   bool sharesFirstRow_ = false;
 };

@@ -27,6 +27,7 @@ constexpr LayoutSwitch kLayoutSwitches[] = {
     {L"hidenav", &layout::LayoutSettings::ShowNav},
     {L"panelshow", &layout::LayoutSettings::ShowInfoPanel},
     {L"props", &layout::LayoutSettings::ShowInfoPanel},
+    {L"ip", &layout::LayoutSettings::ShowInfoPanel},   // the status bar's button
     {L"pp", &layout::LayoutSettings::ShowPreviewPane},
     {L"hightree", &layout::LayoutSettings::InfoPanelWide},
 };
@@ -40,7 +41,10 @@ void frmMain::CreateMainToolbar() {
     return;
   }
   toolbar_->ApplyToolbarSettings(true, false);
-  if (auto* host = dynamic_cast<layout::MainLayoutHost*>(layoutHost_.get())) host->SetToolbar(toolbar_.get());
+  if (auto* host = dynamic_cast<layout::MainLayoutHost*>(layoutHost_.get())) {
+    host->SetToolbar(toolbar_.get());
+    host->SetStatusButtons(toolbar_->Small().tbStatus.get());
+  }
 
   MainToolbar& tb = *toolbar_;
   tb.SetCommand(L"back", [this] { StepHistory(kKeyBack); });
