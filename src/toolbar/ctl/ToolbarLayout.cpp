@@ -97,8 +97,9 @@ void CToolbar2::ArrangeButtons(std::wstring layoutText, bool refreshCanvas, bool
                                                  : RoundToInt(row.Top + (ButtonHeight + CaptionHeight) * zoom_);
     row.Right = MarginRight + running + row.Left;
     RowLastButton[static_cast<size_t>(r)] = lastIndex;
-    if (running > widest) {
-      widest = running;
+    // The widest row with both margins: the canvas must hold all of it.
+    if (row.Right > widest) {
+      widest = row.Right;
       WidestRow = r;
     }
     totalHeight = row.Bottom;
@@ -139,7 +140,6 @@ void CToolbar2::ArrangeButtons(std::wstring layoutText, bool refreshCanvas, bool
     lastIndex = idx;
   }
   closeRow(RowCount - 1);
-  widest += MarginRight;
   SetCanvasHeight(totalHeight);
   EnsureCanvas(widest, totalHeight);
   ClearCanvas();
