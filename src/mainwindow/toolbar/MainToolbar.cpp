@@ -145,6 +145,10 @@ void MainToolbar::SetCommand(const std::wstring& key, std::function<void()> run)
   commands_[key] = std::move(run);
 }
 
+void MainToolbar::SetArrowCommand(const std::wstring& key, std::function<void()> run) {
+  arrowCommands_[key] = std::move(run);
+}
+
 bool MainToolbar::HasCommand(const std::wstring& key) const { return commands_.count(key) > 0; }
 
 bool MainToolbar::RunButton(const std::wstring& key) {
@@ -156,9 +160,18 @@ bool MainToolbar::RunButton(const std::wstring& key) {
 
 void MainToolbar::ButtonClick(std::wstring& key, int16_t& button, int16_t&, int32_t&, int32_t&,
                               bool& onSplitPart) {
-  // The arrow part opens the button's menu; those menus are not here yet.
+  // The arrow part acted on the press already.
   if (button != 1 || onSplitPart) return;
   RunButton(key);
+}
+
+void MainToolbar::ButtonDown(std::wstring& key, int16_t& button, int16_t&, int32_t&, int32_t&, bool& onSplitPart,
+                             bool& cancel) {
+  if (button != 1 || !onSplitPart) return;
+  auto it = arrowCommands_.find(key);
+  if (it == arrowCommands_.end() || !it->second) return;
+  it->second();      // a menu: modal until it closes
+  cancel = true;     // the button goes back to rest, no click follows
 }
 
 void MainToolbar::SetButtonPressed(const std::wstring& key, bool pressed) {

@@ -48,6 +48,8 @@ public:
   // Buttons without one are shown and do nothing.
   void SetCommand(const std::wstring& key, std::function<void()> run);
   bool HasCommand(const std::wstring& key) const;
+  // The command of a split button's arrow part (it runs on the press, like a menu).
+  void SetArrowCommand(const std::wstring& key, std::function<void()> run);
   // Runs the command of a key as a click would; false when it has none.
   bool RunButton(const std::wstring& key);
 
@@ -73,11 +75,13 @@ public:
 private:
   void ButtonClick(std::wstring& key, int16_t& button, int16_t& shift, int32_t& x, int32_t& y,
                    bool& onSplitPart) override;
+  void ButtonDown(std::wstring& key, int16_t& button, int16_t& shift, int32_t& x, int32_t& y, bool& onSplitPart,
+                  bool& cancel) override;
 
   std::unique_ptr<CToolbar2> tbMain_;
   SmallToolbars small_;
   int32_t cookie_ = 0, statusCookie_ = 0;
-  std::map<std::wstring, std::function<void()>> commands_;
+  std::map<std::wstring, std::function<void()>> commands_, arrowCommands_;
   bool sharesFirstRow_ = false;
 };
 

@@ -9,9 +9,11 @@
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/navigate/CommandPrompt.h"
 #include "mainwindow/tabs/TabCommand.h"
+#include "mainwindow/tabs/TabHistoryMenu.h"
 #include "mainwindow/toolbar/MainToolbar.h"
 #include "settings/LayoutKeys.h"
 #include "settings/PaneFiles.h"
+#include "settings/keys/SettingVars.h"
 
 namespace nv {
 
@@ -50,6 +52,18 @@ void frmMain::CreateMainToolbar() {
   tb.SetCommand(L"back", [this] { StepHistory(kKeyBack); });
   tb.SetCommand(L"fore", [this] { StepHistory(kKeyForward); });
   tb.SetCommand(L"up", [this] { GoUp(ActivePane); });
+  // Back and forward history: the pane's visited locations (the tab's own with a history per tab).
+  for (const wchar_t* key : {L"back", L"fore"}) {
+    tb.SetArrowCommand(key, [this] {
+      const int pane = ActivePane;
+      if (!visits_ || visits_->Histories.Count(pane) == 0) return;
+      CTabLite& bar = bars_.Tabs(pane);
+      const std::int32_t tab = settings::HistoryPerTab == 1 && bar.TabCount() > 0 ? bar.GetTabID(-1) : -1;
+      std::vector<PopupItem> items = HistoryMenuItems(visits_->Histories, pane, tab);
+      const int chosen = ShowPopupMenu(hwnd_.get(), items);
+      if (chosen > 0) GoToHistoryEntry(chosen);
+    });
+  }
   tb.SetCommand(L"refresh", [this] { RefreshPane(ActivePane); });
   tb.SetCommand(L"newtab", [this] { RunKey(MainKey::NewTab); });
   tb.SetCommand(L"closetab", [this] { RunKey(MainKey::CloseTab); });

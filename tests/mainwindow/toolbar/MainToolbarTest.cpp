@@ -107,14 +107,22 @@ TEST(MainToolbar, ClickRunsTheButtonsCommandOnly) {
   tb.SetCommand(L"up", [&] { ++ups; });
   tb.SetCommand(L"refresh", [&] { ++refreshes; });
   nvtest::PumpUntilIdle();
-  auto clickOn = [&](const wchar_t* key) {
+  int arrows = 0;
+  tb.SetArrowCommand(L"up", [&] { ++arrows; });
+  // onArrow: the last pixels of the button, its drop-down part.
+  auto clickOn = [&](const wchar_t* key, bool onArrow = false) {
     const int32_t slot = tb.Bar().SlotOfButton(tb.Bar().FindButton(key));
     ASSERT_GE(slot, 0) << "not laid out";
     const SlotRecord& s = tb.Bar().SlotsOf()[static_cast<size_t>(slot)];
-    nvtest::Click(tb.Window(), (s.VisibleLeft + s.VisibleRight) / 2, (s.Top + s.Bottom) / 2);
+    nvtest::Click(tb.Window(), onArrow ? s.VisibleRight - 3 : (s.VisibleLeft + s.VisibleRight) / 2,
+                  (s.Top + s.Bottom) / 2);
     nvtest::PumpUntilIdle();
   };
   clickOn(L"up");
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(arrows, 0);
+  clickOn(L"up", true);
+  EXPECT_EQ(arrows, 1);
   EXPECT_EQ(ups, 1);
   EXPECT_EQ(refreshes, 0);
   clickOn(L"find");  // no command here: shown, and nothing happens
