@@ -19,6 +19,9 @@ namespace nv {
 
 namespace {
 
+// Tab command codes of the active tab.
+constexpr int kTabGoHome = 16, kTabLock = 18;
+
 // Buttons that show or hide an element of the window.
 struct LayoutSwitch {
   const wchar_t* key;
@@ -67,6 +70,8 @@ void frmMain::CreateMainToolbar() {
   tb.SetCommand(L"refresh", [this] { RefreshPane(ActivePane); });
   tb.SetCommand(L"newtab", [this] { RunKey(MainKey::NewTab); });
   tb.SetCommand(L"closetab", [this] { RunKey(MainKey::CloseTab); });
+  tb.SetCommand(L"home", [this] { RunTabCommand(kTabGoHome); });
+  tb.SetCommand(L"locktab", [this] { RunTabCommand(kTabLock); });
   tb.SetCommand(L"dp", [this] { OtherPaneAction(0); });
   tb.SetCommand(L"dp12", [this] {
     if (!layout_.settings.DP) return;
