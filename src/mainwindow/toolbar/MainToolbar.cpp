@@ -174,6 +174,13 @@ void MainToolbar::ButtonDown(std::wstring& key, int16_t& button, int16_t&, int32
   cancel = true;     // the button goes back to rest, no click follows
 }
 
+void MainToolbar::OwnerDrawImage(std::wstring&, HDC&, int32_t&, int32_t&, double&, std::wstring&,
+                                 bool& usePoolImage, int32_t&) {
+  // Drive, label and clipboard buttons draw their own catalogue image until
+  // their live pictures (drive type, label colour, clipboard state) are here.
+  usePoolImage = true;
+}
+
 void MainToolbar::SetButtonPressed(const std::wstring& key, bool pressed) {
   if (tbMain_) tbMain_->SetState(key, 0, pressed ? -1 : 0);
 }

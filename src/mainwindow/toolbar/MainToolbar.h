@@ -75,6 +75,8 @@ public:
 private:
   void ButtonClick(std::wstring& key, int16_t& button, int16_t& shift, int32_t& x, int32_t& y,
                    bool& onSplitPart) override;
+  void OwnerDrawImage(std::wstring& key, HDC& dc, int32_t& x, int32_t& y, double& zoom, std::wstring& imageName,
+                      bool& usePoolImage, int32_t& backColor) override;
   void ButtonDown(std::wstring& key, int16_t& button, int16_t& shift, int32_t& x, int32_t& y, bool& onSplitPart,
                   bool& cancel) override;
 

@@ -133,6 +133,27 @@ TEST(MainToolbar, ClickRunsTheButtonsCommandOnly) {
   nvtest::SaveScreenshot(f.window.get(), L"main-toolbar-click");
 }
 
+TEST(MainToolbar, OwnerImageButtonsShowTheirPicture) {
+  Fixture f;
+  general::ToolbarButtonSets[0] = L"drive_C,labels,clip,up";
+  MainToolbar tb;
+  ASSERT_TRUE(tb.Create(f.window.get()));
+  tb.Place({0, 0, f.ClientWidth(), 40}, false);
+  tb.Show(true);
+  tb.Bar().RefreshLayout();
+  nvtest::PumpUntilIdle();
+  for (const wchar_t* key : {L"drive_C", L"labels", L"clip", L"up"}) {
+    const int32_t slot = tb.Bar().SlotOfButton(tb.Bar().FindButton(key));
+    ASSERT_GE(slot, 0);
+    const SlotRecord& s = tb.Bar().SlotsOf()[static_cast<size_t>(slot)];
+    const uint32_t back = tb.Bar().CanvasPixel(s.VisibleLeft + 1, s.Top + 1);
+    int drawn = 0;
+    for (int y = s.Top; y < s.Bottom; ++y)
+      for (int x = s.VisibleLeft; x < s.VisibleRight; ++x) drawn += tb.Bar().CanvasPixel(x, y) != back;
+    EXPECT_GT(drawn, 40) << std::string(key, key + wcslen(key));
+  }
+}
+
 TEST(MainToolbar, PatchImagesAreHandedToThePoolFileByFile) {
   const std::wstring dir = nvtest::ScratchDir() + L"\\patch";
   ::CreateDirectoryW(dir.c_str(), nullptr);
