@@ -26,7 +26,7 @@ FrameParts::FrameParts(HWND window, layout::LayoutSettings& settings, RawViewEng
   menuBar_->ShowMainMenuBar(2, false);
 
   strip_ = std::make_unique<ReadOnlyStrip>(window);
-  infoPanel_ = std::make_unique<InfoPanelPages>(window);
+  infoPanel_ = std::make_unique<InfoPanelPages>(window, settings_);
   PreviewBoxServices p;
   p.borderStyle = [] { return static_cast<int>(settings::MainControlsBorderStyle); };
   p.dark = [] { return Darkmode == 1; };
@@ -129,6 +129,12 @@ FrameParts::FrameParts(HWND window, layout::LayoutSettings& settings, RawViewEng
     }
   };
   infoPanel_->onResized = [this] { LayoutRawViewPage(true); };
+  // A raw view page brought to the front shows the item the panel follows.
+  infoPanel_->onPageChanged = [this](int page) {
+    if (page != kPageRawView || !rawTab_) return;
+    bool excluded = false;
+    rawTab_->ShowRawView(item_, false, true, false, excluded);
+  };
 }
 
 FrameParts::~FrameParts() { Release(); }
@@ -164,7 +170,8 @@ int FrameParts::ArrangeReadOnlyBar(int width) {
 
 void FrameParts::LayoutRawViewPage(bool relayout) {
   if (!rawPage_) return;
-  rawPage_->LayoutRawViewPage(infoPanel_->Page(kPageRawView), canvas_, infoBox_, ScreenScale(), 0, relayout);
+  rawPage_->LayoutRawViewPage(infoPanel_->Page(kPageRawView), canvas_, infoBox_, ScreenScale(),
+                              infoPanel_->Strips().InfoTabs().StripStyle(), relayout);
 }
 
 void FrameParts::ShowItem(const std::wstring& path) {
@@ -182,6 +189,7 @@ void FrameParts::FollowActiveList(MainPanes& panes, const layout::LayoutSettings
 }
 
 void FrameParts::InfoPanelShown(bool shown) {
+  infoPanel_->SetShown(shown);
   if (!rawTab_) return;
   bool excluded = false;
   rawTab_->ShowRawView(shown ? item_ : std::wstring(), false, false, false, excluded);
