@@ -13,6 +13,7 @@
 // Keys are compared ignoring case, kana type and width; "#n" addresses the
 // button with zero-based index n. Members that take an unknown key do
 // nothing and return the empty value.
+#include "platform/ComPtr.h"
 #include "platform/Unique.h"
 #include "platform/Win.h"
 #include "toolbar/ctl/ToolbarEvents.h"
@@ -21,12 +22,17 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace nv {
 
+class CBalloonToolTip;
 LRESULT CALLBACK ToolbarHostProc(HWND, UINT, WPARAM, LPARAM);
+
+// Dark image variants may go into menus: Windows 10 build 18362 and later.
+bool SupportsDarkMenus();
 
 struct ButtonRecord {
   int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -106,6 +112,17 @@ struct ButtonSpec {
   bool textOnly = false, captionBeside = false;
 };
 
+struct ButtonLists {
+  int32_t count = 0;
+  std::vector<std::wstring> keys, imageNames, captions;
+};
+
+struct OverflowItem {
+  std::wstring key, imageName, caption;
+  bool enabled = false;
+  int16_t checked = 0;
+};
+
 class CToolbar2 {
 public:
   CToolbar2();
@@ -133,6 +150,11 @@ public:
   void SetFontSize(int32_t selector, float size);
   void SetLabelFont(const std::wstring& name, float size);
   void SetTipFont(float size);
+  // The tip of button index: mode 0 normal, 2 detailed (key, image, size).
+  std::wstring GetTooltipText(int32_t index, int16_t mode, std::wstring& appendix, bool& hide);
+  // Shows (or hides) the tip of the button TipIndex.
+  void ShowButtonTip(bool show, int32_t mode);
+  void SetTipIndex(int32_t index, bool dragMode) { TipIndex = index; DragTipMode = dragMode; }
   void CToolSC(bool show, int32_t lines, const std::wstring& fontName, float fontSize);
   double Zoom() const { return zoom_; }
   int32_t ButtonCount() const { return static_cast<int32_t>(Buttons.size()); }
@@ -171,7 +193,8 @@ public:
   std::wstring ImageNameOf(const std::wstring& key) const;
   int32_t ContentWidthOf(const std::wstring& key) const;
   void SetShortcut(const std::wstring& key, const std::wstring& shortcut, const std::wstring& command);
-  std::wstring GetTooltipText(const std::wstring& key) const;
+  // The stored tooltip, the caption when it is empty.
+  std::wstring TooltipText(const std::wstring& key) const;
   void SetTooltipText(const std::wstring& key, const std::wstring& text);
   void SetTooltipExtra(const std::wstring& key, const std::wstring& text, bool asHint);
   void SetTipOnClick(const std::wstring& key, bool value);
@@ -189,6 +212,11 @@ public:
   void SetGlyph(const std::wstring& key, const std::wstring& text, int32_t fore, int32_t back);
   std::wstring GetGlyphText(const std::wstring& key) const;
   void SetGlyphText(const std::wstring& key, const std::wstring& text);
+  // The button's image at (x, y): size mode 0 = 16, 1 = 24, 2 = 48 pixels
+  // before zoom; forMenu picks dark images only where menus are dark;
+  // normalImage ignores the checked and disabled variants.
+  void DrawButtonImage(const std::wstring& key, HDC dc, int32_t x, int32_t y, int32_t sizeMode, double zoom,
+                       bool forMenu, bool normalImage, int32_t backColor);
   const ButtonRecord& Button(int32_t index) const { return Buttons.at(static_cast<size_t>(index)); }
 
   // ---- layout -------------------------------------------------------------
@@ -200,13 +228,29 @@ public:
   bool IsDynamicLayout() const { return KeyLists[0].find(L'}') != std::wstring::npos; }
   bool IsScrolled() const { return ScrollOffset != 0; }
   void SetDefaultLayout(const std::wstring& text) { DefaultLayout = text; }
-  const std::wstring& LayoutText(int which) const { return KeyLists[which & 1]; }
+  // The layout text as given, or as the owner expanded it; DefaultLayout
+  // while none was given.
+  std::wstring LayoutText(bool expanded) const;
   void UpdateOverflow();
   void DrawOverflowButton(const std::wstring& state, bool relocate);
   // The natural width: right end of the laid-out content with both margins.
   int32_t ContentRightPx() const { return ContentRight; }
   int32_t PlacedCountOf() const { return PlacedCount; }
   const std::vector<SlotRecord>& SlotsOf() const { return Slots; }
+
+  // ---- button lists, overflow items, visibility ----------------------------
+  // placedOrder: the laid-out positions; else every button in index order,
+  // hidden ones left as empty entries after `count`.
+  ButtonLists GetButtonLists(bool placedOrder, bool useDarkImages) const;
+  std::wstring ButtonKeysText(const std::wstring& separator) const;
+  // The buttons the overflow button hides, in ring order; trailing
+  // separators are left out.
+  std::vector<OverflowItem> GetOverflowItems(bool withShortcuts);
+  bool KeyInUse(const std::wstring& name) const;
+  void RaiseButtonDown(const std::wstring& key, int16_t button, int16_t shift);
+  // keys: one key or several joined by ","; the owner lays out afterwards.
+  void SetHidden(const std::wstring& keys, bool value);
+  bool GetHidden(const std::wstring& key) const;
 
   // ---- size, place, visibility --------------------------------------------
   int32_t Width() const { return WidthPx; }
@@ -231,7 +275,7 @@ public:
   int32_t IconSizeOf() const { return IconSize; }
   bool GetHotTracking() const { return HotTracking; }
   void SetHotTracking(bool value) { HotTracking = value; }
-  void SetScrollable(bool value) { Scrollable = value; }
+  void SetScrollable(bool value);
   bool CanScroll() const { return Scrollable && !MultiRow; }
   void SetWraps(bool value) { Wraps = value; }
   void SetPushShift(bool value) { PushShift = value; }
@@ -245,6 +289,15 @@ public:
   void SetScrollOffset(int32_t offset);
   bool ScrollByPixels(int32_t pixels, bool force, bool refresh);
   bool SwitchMenuAt(int32_t x, int32_t y);
+
+  // ---- sideways scrolling -------------------------------------------------
+  void ScrollButtons(int32_t count);  // one position; the sign gives the way
+  void ScrollBy(bool animate, int32_t pixels);
+  void ApplyScroll();
+  int32_t FindFirstVisible(int32_t& x, int32_t& w) const;
+  int32_t WrapOffset(int32_t x) const;
+  int32_t FirstVisibleOf() const { return FirstVisible; }
+  bool IsDragScrollStart(int16_t button, float x) const;
   void PressMenuButtonAtCursor();
 
   // ---- pressing and painting ---------------------------------------------
@@ -261,9 +314,16 @@ public:
   void DrawSeparator(HDC dc, int32_t x, int32_t y, bool atLine);
   void PlaceButton(HDC dc, int32_t index, int32_t slot, int32_t row, bool continueRow);
   void ResetHot();
+  // OLE drag over the host (state 0 enter, 1 leave, 2 over) and the drop;
+  // x, y in host pixels; button and shift as for the mouse.
+  void OnDragOver(IDataObject* data, int32_t& effect, int16_t button, int16_t shift, int32_t x, int32_t y,
+                  int16_t state);
+  void OnDragDrop(IDataObject* data, int32_t& effect, int16_t button, int16_t shift, int32_t x, int32_t y);
+  int32_t InsertPosOf() const { return InsertPos; }
+  int32_t DropIndexOf() const { return DropIndex; }
   void ClearDropHighlight();
   // A click or press made by the program (x = y = -1).
-  void RaiseClick(const std::wstring& key, int16_t button);
+  void RaiseClick(const std::wstring& key, int16_t button, int16_t shift = 0);
 
   // ---- for drawing checks -------------------------------------------------
   HDC CanvasDC() const { return canvas_.dc(); }
@@ -283,7 +343,7 @@ public:
   int32_t ButtonHeightOf() const { return ButtonHeight; }
   int32_t SeparatorLengthOf() const { return SeparatorLength; }
   int32_t SeparatorWidthOf() const { return SeparatorWidth; }
-  const std::wstring& TipTextShown() const { return tipText_; }
+  std::wstring TipTextShown() const;  // "" while no tip shows
 
 private:
   friend LRESULT CALLBACK ToolbarHostProc(HWND, UINT, WPARAM, LPARAM);
@@ -305,12 +365,16 @@ private:
   void RefreshHost(bool now);
   bool IsMenuStyleToken(const std::wstring& token, int32_t index) const;
   void PaintOverflowInto(HDC dc, int32_t left);
-  void ShowButtonTip(bool show, int32_t index);
+  void CreateTip(HWND host, HWND owner, bool transparent);
   void ShowTipText(const std::wstring& text);
   void DrawDecoration(HDC dc, int32_t x, int32_t y, int32_t size, const std::wstring& spec);
   void DrawGlyph(HDC dc, int32_t mode, int32_t index, int32_t x, int32_t y, int32_t h, double zoom);
   void DrawFileIcon(int32_t index, HDC dc, int32_t x, int32_t y, int32_t size);
   void OnPaint();
+  void ToggleInsertMarker();
+  void PaintDropHighlight(int32_t index, bool on);
+  bool DragScrollMove(int16_t button, int32_t x, int32_t y);  // true while the bar is dragged
+  bool DragScrollEnd();  // true when a drag ended (no click then)
   void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
 
   struct Listener {
@@ -321,6 +385,8 @@ private:
   int32_t nextCookie_ = 1;
 
   UniqueWindow host_;
+  ComPtr<IDropTarget> dropTarget_;  // registered on the host while drops are accepted
+  bool markerShown_ = false;
   UniqueFont canvasFont_;
   std::wstring canvasFontName_;
   float canvasFontSize_ = 0;
@@ -332,8 +398,7 @@ private:
   std::wstring fontNameSel_;  // the font asked for last
   float fontSizeSel_ = 0;
   bool transparentTip_ = false;
-  float tipFontSize_ = 0;
-  std::wstring tipText_;  // the tooltip shown now, "" when hidden
+  std::unique_ptr<CBalloonToolTip> tip_;
 
   // Fields of the control.
   bool IsAttached = false;
@@ -405,6 +470,8 @@ private:
   float PressX = 0, PressY = 0;
   bool DragArmed = false;
   int32_t FirstVisible = 0, ScrollOffset = 0;
+  int32_t DragLastX = 0, DragIndex = 0;
+  bool DragScrolling = false, IsScrolling = false;
   bool Wraps = false;
   bool AtScrollEnd = false;
   int32_t ScrollStep = 0;

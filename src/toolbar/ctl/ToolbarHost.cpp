@@ -9,6 +9,7 @@
 #include "platform/WindowClass.h"
 #include "settings/keys/SettingVars.h"
 #include "toolbar/ctl/CToolbar2.h"
+#include "toolbar/tooltip/CBalloonToolTip.h"
 #include "util/look/ModifyHsl.h"
 
 namespace nv {
@@ -37,6 +38,7 @@ CToolbar2::CToolbar2() { InitColors(); }
 CToolbar2::~CToolbar2() {
   listeners_.clear();
   if (IsCaptured && ::GetCapture() == host_.get()) ::ReleaseCapture();
+  if (dropTarget_) SetAllowDrop(false);
   if (host_) ::SetWindowLongPtrW(host_.get(), GWLP_USERDATA, 0);
   for (ButtonRecord& b : Buttons)
     if (b.FileIcon) ::DestroyIcon(b.FileIcon);
@@ -88,6 +90,7 @@ bool CToolbar2::Attach(HWND parent, bool transparentTip, const std::wstring& bac
   host_.reset(h);
   BackColorText = backColorText;
   transparentTip_ = transparentTip;
+  CreateTip(h, parent, transparentTip);
   IsAttached = true;
   ApplyBackColor(false);
   return true;
@@ -101,6 +104,7 @@ void CToolbar2::ApplyBackColor(bool redraw) {
   if (!BackColorText.empty()) BackColor = ThemeColor(HexToColor(BackColorText), ColorRole::Back);
   Ux().SetToolbarBackColor(BackColor);
   InitColors();
+  if (tip_) tip_->ApplyColors(redraw);
   if (redraw) Rearrange(true, true, false, false, true, false);
 }
 
@@ -257,10 +261,6 @@ int32_t CToolbar2::RowRight(int32_t row, bool absolute) const {
   if (row < 0 || row > RowCount - 1 || row >= static_cast<int32_t>(Rows.size())) return 0;
   const RowRecord& r = Rows[static_cast<size_t>(row)];
   return absolute ? r.Right : r.Right - r.Left;
-}
-
-void CToolbar2::SetAllowDrop(bool value) {
-  AllowDrop = value;
 }
 
 void CToolbar2::SetSysImageList(HIMAGELIST list, int32_t size) {

@@ -360,7 +360,7 @@ void CToolbar2::SetShortcut(const std::wstring& key, const std::wstring& shortcu
   if (!command.empty()) Buttons[static_cast<size_t>(i)].CommandText = command;
 }
 
-std::wstring CToolbar2::GetTooltipText(const std::wstring& key) const {
+std::wstring CToolbar2::TooltipText(const std::wstring& key) const {
   const ButtonRecord* b = ByKey(key);
   if (!b) return L"";
   return b->TooltipText.empty() ? b->Caption : b->TooltipText;

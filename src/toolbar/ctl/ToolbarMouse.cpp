@@ -34,8 +34,9 @@ bool FormIsActive(HWND host) {
 }  // namespace
 
 void CToolbar2::HandleMouseMove(int16_t button, int16_t /*shift*/, float fx, float fy) {
-  if (!HotTracking || !host_) return;
   int32_t x = static_cast<int32_t>(std::nearbyint(fx)), y = static_cast<int32_t>(std::nearbyint(fy));
+  if (DragScrollMove(button, x, y)) return;
+  if (!HotTracking || !host_) return;
   if (!FormIsActive(host_.get())) {
     if (LastHotIndex != -1) PaintButton(LastHotIndex, L"out", 1, -1);
     IsCaptured = false;
@@ -84,12 +85,15 @@ void CToolbar2::HandleMouseMove(int16_t button, int16_t /*shift*/, float fx, flo
     }
     LastHotIndex = HotIndex;
     OutSlot = HotSlot;
-    ShowButtonTip(HotIndex != -1, HotIndex);
+    TipIndex = HotIndex;
+    DragTipMode = false;
+    ShowButtonTip(HotIndex != -1, 0);
   }
 }
 
 void CToolbar2::HandleMouseUp(int16_t button, int16_t shift, float fx, float fy) {
   int32_t x = static_cast<int32_t>(std::nearbyint(fx)), y = static_cast<int32_t>(std::nearbyint(fy));
+  if (DragScrollEnd()) return;
   DragArmed = false;
   if (x < MarginLeft || y >= CanvasHeight || y < 0) {
     if (ChevronHot) DrawOverflowButton(L"", false);
@@ -143,7 +147,7 @@ void CToolbar2::HandleMouseUp(int16_t button, int16_t shift, float fx, float fy)
       Buttons[static_cast<size_t>(i)].TipOnClick) {
     TipIndex = i;
     DragTipMode = false;
-    ShowButtonTip(true, i);
+    ShowButtonTip(true, 0);
   } else if (button == 2) {
     ShowButtonTip(false, 0);
   }

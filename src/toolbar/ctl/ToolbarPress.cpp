@@ -202,9 +202,9 @@ void CToolbar2::SetEnabled(const std::wstring& key, bool value) {
   }
 }
 
-void CToolbar2::RaiseClick(const std::wstring& key, int16_t button) {
+void CToolbar2::RaiseClick(const std::wstring& key, int16_t button, int16_t shift) {
   std::wstring k = key;
-  int16_t b = button, s = 0;
+  int16_t b = button, s = shift;
   int32_t x = -1, y = -1;
   bool split = false;
   Raise([&](CToolbar2Events& e) { e.ButtonClick(k, b, s, x, y, split); });

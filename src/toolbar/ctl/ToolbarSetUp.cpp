@@ -213,7 +213,6 @@ void CToolbar2::SetLabelFont(const std::wstring& name, float size) {
   LabelMetric = TextHeight();
 }
 
-void CToolbar2::SetTipFont(float size) { tipFontSize_ = static_cast<float>(size * ScreenScale()); }
 
 void CToolbar2::CToolSC(bool show, int32_t lines, const std::wstring& fontName, float fontSize) {
   try {

@@ -8,6 +8,10 @@ namespace nv {
 using ToolbarClockFn = uint32_t (*)();
 ToolbarClockFn& ToolbarClock();
 
+// Waits while input keeps flowing (animated scrolling); tests set their own.
+using ToolbarPauseFn = void (*)(uint32_t ms);
+ToolbarPauseFn& ToolbarPause();
+
 // True (and stamp = now) when `interval` ms passed since stamp or the clock
 // wrapped; false otherwise.
 bool IsTimeUp(uint32_t interval, uint32_t& stamp);

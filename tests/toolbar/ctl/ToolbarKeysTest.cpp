@@ -29,9 +29,9 @@ TEST(ToolbarKeys, KeysResolveIgnoringCaseAndWidthAndByIndex) {
   EXPECT_EQ(f.bar.SpecialKey(L"D"), L",");
   EXPECT_EQ(f.bar.SpecialKey(L"n"), L"|");
   EXPECT_EQ(f.bar.SpecialKey(L"s"), L"-");
-  EXPECT_EQ(f.bar.GetTooltipText(L"paste"), L"");  // no tooltip and no caption
+  EXPECT_EQ(f.bar.TooltipText(L"paste"), L"");  // no tooltip and no caption
   f.bar.SetCaption(L"paste", L"Paste");
-  EXPECT_EQ(f.bar.GetTooltipText(L"paste"), L"Paste");
+  EXPECT_EQ(f.bar.TooltipText(L"paste"), L"Paste");
   EXPECT_EQ(f.bar.GetCaption(L"nope"), L"");
   EXPECT_THROW(f.bar.ButtonKey(9), AppError);
 }

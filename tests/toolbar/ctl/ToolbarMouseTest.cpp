@@ -119,3 +119,45 @@ TEST(ToolbarPaint, FacesShowTheirColoursAndTheScreenShowsTheBar) {
 
 }  // namespace
 }  // namespace nv
+
+namespace nv {
+namespace {
+
+// The pointer over client point (x, y) of the host, and a move reported there.
+void MoveTo(HWND host, int x, int y) {
+  POINT p{x, y};
+  ::ClientToScreen(host, &p);
+  ::SetCursorPos(p.x, p.y);
+  ::SendMessageW(host, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+}
+
+TEST(ToolbarMouse, HotButtonFollowsThePointerAndGoesWhenItLeaves) {
+  testing_toolbar::Form f;
+  f.Add(L"back");
+  f.Add(L"fore");
+  f.bar.ArrangeButtons(L"back,fore", true, true, false, false);
+  f.bar.SetHotTracking(true);
+  f.bar.MoveTo(10, 10);
+  f.bar.SetVisible(true);
+  ::SetForegroundWindow(f.window.get());
+  nvtest::PumpUntilIdle();
+  if (::GetForegroundWindow() != f.window.get()) GTEST_SKIP() << "the test window cannot become active";
+
+  MoveTo(f.host(), 10, 10);  // takes the capture, back is hot
+  EXPECT_TRUE(f.bar.IsCapturedOf());
+  EXPECT_EQ(f.bar.HotKey(), L"back");
+  EXPECT_EQ(f.bar.CanvasPixel(3, 1), Rgb(f.bar.HotColorOf()));
+  MoveTo(f.host(), 30, 10);
+  EXPECT_EQ(f.bar.HotKey(), L"fore");
+  EXPECT_EQ(f.events.outs, std::vector<std::wstring>{L"back"});  // exactly one out
+  EXPECT_EQ(f.bar.CanvasPixel(3, 1), Rgb(f.bar.BackColorOf()));
+  EXPECT_EQ(f.bar.CanvasPixel(25, 1), Rgb(f.bar.HotColorOf()));
+  MoveTo(f.host(), 30, 60);  // below the bar
+  EXPECT_FALSE(f.bar.IsCapturedOf());
+  EXPECT_EQ(f.bar.HotKey(), L"");
+  EXPECT_NE(::GetCapture(), f.host());
+  EXPECT_EQ(f.bar.CanvasPixel(25, 1), Rgb(f.bar.BackColorOf()));
+}
+
+}  // namespace
+}  // namespace nv

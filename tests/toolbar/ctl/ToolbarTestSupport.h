@@ -37,6 +37,19 @@ struct Recorder : CToolbar2Events {
   std::vector<int16_t> clickButtons;
   std::vector<bool> splitFlags;
   bool cancelDown = false;
+  std::wstring tipAnswer;  // what TooltipRequest answers
+  bool tipKeep = false, tipHide = false;
+  int tipRequests = 0;
+  std::wstring expandTo;  // what ExpandLayoutText makes of a "}" layout
+  void ExpandLayoutText(std::wstring& text) override {
+    if (!expandTo.empty()) text = expandTo;
+  }
+  void TooltipRequest(std::wstring&, int16_t&, std::wstring& text, std::wstring&, bool& keep, bool& hide) override {
+    ++tipRequests;
+    text = tipAnswer;
+    keep = tipKeep;
+    hide = tipHide;
+  }
   void ButtonClick(std::wstring& key, int16_t& button, int16_t&, int32_t&, int32_t&, bool& split) override {
     clicks.push_back(key);
     clickButtons.push_back(button);
