@@ -181,6 +181,18 @@ void MainToolbar::OwnerDrawImage(std::wstring&, HDC&, int32_t&, int32_t&, double
   usePoolImage = true;
 }
 
+// Nothing acts on items dropped on the bar yet: every drag is refused, so a
+// source never takes a move or copy for done (a "moved" answer would let it
+// delete the originals).
+void MainToolbar::DragOverButton(std::wstring&, int32_t&, int32_t, std::wstring&, IDataObject*, int32_t& effect,
+                                 int32_t&, int16_t&, int16_t&, int16_t&) {
+  effect = DROPEFFECT_NONE;
+}
+
+void MainToolbar::ButtonDrop(int32_t&, std::wstring&, std::wstring&, IDataObject*, int32_t& effect) {
+  effect = DROPEFFECT_NONE;
+}
+
 void MainToolbar::SetButtonPressed(const std::wstring& key, bool pressed) {
   if (tbMain_) tbMain_->SetState(key, 0, pressed ? -1 : 0);
 }

@@ -77,6 +77,11 @@ private:
                    bool& onSplitPart) override;
   void OwnerDrawImage(std::wstring& key, HDC& dc, int32_t& x, int32_t& y, double& zoom, std::wstring& imageName,
                       bool& usePoolImage, int32_t& backColor) override;
+  void DragOverButton(std::wstring& key, int32_t& dropIndex, int32_t minus99, std::wstring& dropCommand,
+                      IDataObject* data, int32_t& effect, int32_t& offeredEffect, int16_t& button, int16_t& shift,
+                      int16_t& state) override;
+  void ButtonDrop(int32_t& index, std::wstring& key, std::wstring& dropCommand, IDataObject* data,
+                  int32_t& effect) override;
   void ButtonDown(std::wstring& key, int16_t& button, int16_t& shift, int32_t& x, int32_t& y, bool& onSplitPart,
                   bool& cancel) override;
 

@@ -154,6 +154,26 @@ TEST(MainToolbar, OwnerImageButtonsShowTheirPicture) {
   }
 }
 
+// Nothing handles drops on the bar yet: a drive button (which takes drops)
+// must not tell the source that its files were moved.
+TEST(MainToolbar, DropsOnButtonsAreRefusedUntilSomethingHandlesThem) {
+  Fixture f;
+  general::ToolbarButtonSets[0] = L"drive_C,up";
+  MainToolbar tb;
+  ASSERT_TRUE(tb.Create(f.window.get()));
+  tb.Place({0, 0, f.ClientWidth(), 40}, false);
+  tb.Show(true);
+  const SlotRecord& s = tb.Bar().SlotsOf()[static_cast<size_t>(tb.Bar().SlotOfButton(tb.Bar().FindButton(L"drive_C")))];
+  const int x = (s.VisibleLeft + s.VisibleRight) / 2, y = (s.Top + s.Bottom) / 2;
+  int32_t effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+  tb.Bar().OnDragOver(nullptr, effect, 1, 0, x, y, 0);
+  EXPECT_EQ(effect, DROPEFFECT_NONE);
+  effect = DROPEFFECT_MOVE;
+  tb.Bar().OnDragOver(nullptr, effect, 1, 0, x, y, 2);
+  tb.Bar().OnDragDrop(nullptr, effect, 1, 0, x, y);
+  EXPECT_EQ(effect, DROPEFFECT_NONE);
+}
+
 TEST(MainToolbar, PatchImagesAreHandedToThePoolFileByFile) {
   const std::wstring dir = nvtest::ScratchDir() + L"\\patch";
   ::CreateDirectoryW(dir.c_str(), nullptr);
