@@ -33,6 +33,7 @@
 #include "util/paths/ExistTests.h"
 #include "util/paths/LocationTables.h"
 #include "util/shell/MessagePump.h"
+#include "mainwindow/toolbar/MainToolbar.h"
 #include "util/paths/PathResolve.h"
 #include "util/paths/PathText.h"
 #include "util/vars/ExpandLocation.h"
@@ -105,6 +106,7 @@ bool frmMain::MainLoad() {
     CreateAddressBar();
     LogTiming(L"Init Tabs");
     CreateBars();
+    CreateMainToolbar();
     statement = 2;
     LogTiming(L"Set Interface Font");
     statement = 3;
