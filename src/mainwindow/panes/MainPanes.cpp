@@ -98,9 +98,11 @@ void MainPanes::InitListPane(CTarnList& list, int pane) {
     list.ShowTags = settings::ShowTags == 1 && !IsFeatureDisabled(kFeatTagging);
     list.TagStyle = settings::TagStyleOptions[0];
     statement = 10;
-    // The rubber band is a translucent rectangle; a pane is never laid out
+    // Every fill sorts by the pane's sort keys (and emptying keeps them);
+    // the rubber band is a translucent rectangle; a pane is never laid out
     // smaller than 16 pixels; with a borderless breadcrumb above it, a pane
     // that reaches the window's right edge keeps its right border outside.
+    list.SortAfterFill = true;
     list.TranslucentBand = true;
     list.MinimumSize = kListMinimumSize;
     list.SetExtendAtParentEdge(settings::CrumbShowBorder == 0);

@@ -103,5 +103,25 @@ TEST_F(ListStartOptionsTest, TheRubberBandOfAListIsTranslucent) {
   EXPECT_GT(GetRValue(tinted), GetBValue(tinted) + 60) << std::hex << tinted;
 }
 
+TEST_F(ListStartOptionsTest, EveryFillOfAListSortsItByItsSortKeys) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\sorted";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  for (const wchar_t* name : {L"b.txt", L"c.txt", L"a.txt"}) {
+    UniqueFile f(::CreateFileW((dir + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  }
+  panes_.CreateListPanes(parent_.get());
+  CTarnList& list = *panes_.ListPane1;
+  list.SortAfterFill = false;  // as a fill outside a refresh would leave it
+  panes_.InitListPane(list, 0);
+  list.Model.Sort.SortColumn = MakeSortCode(list.Model.Cols.ColIndexById(kColName), 2);  // descending
+  for (int round = 0; round < 2; ++round) {  // the second fill empties the first
+    std::wstring none;
+    bool ok = false;
+    list.bBM(kListBrowse, dir, dir, 1, none, false, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(list.GetItemsAsText(false, -1, L"|"), L"c.txt|b.txt|a.txt") << round;
+  }
+}
+
 }  // namespace
 }  // namespace nv
