@@ -6,6 +6,9 @@
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
 #include "app/startup/CommandLine.h"
+#include "app/startup/DataPath.h"
+#include "catalog/main/CatalogFiles.h"
+#include "catalog/main/CatalogWiring.h"
 #include "app/startup/LoadPhase.h"
 #include "app/startup/LoadPhaseHost.h"
 #include "mainwindow/load/Closing.h"
@@ -117,6 +120,12 @@ bool frmMain::MainLoad() {
     statement = 5;
     LogTiming(L"Init Tree");
     panes_.CreateTreeAndCatalog(hwnd_.get());
+    if (panes_.CatalogPane)
+      WireCatalogEvents(*panes_.CatalogPane, [this](const std::wstring& location) {
+        std::wstring resolved;
+        bool relative = false, replaced = false;
+        return nav_.doGoLocation(location, kGoAnswerMissing, resolved, relative, replaced);
+      });
     if (general::WinW > 200 && general::WinH > 150)
       ::MoveWindow(hwnd_.get(), general::WinX, general::WinY, general::WinW, general::WinH, FALSE);
     if (panes_.TreePane) panes_.TreePane->InitTree(settings::MiniTree == 1);
@@ -125,6 +134,10 @@ bool frmMain::MainLoad() {
     DecideStartPath();
     statement = 8;
     LogTiming(L"Load Catalog");
+    if (panes_.CatalogPane && !IsFeatureDisabled(kFeatCatalog)) {
+      LoadCatalogAtStart(*panes_.CatalogPane, CatalogsFolder, AppPath);
+      panes_.CatalogPane->Refresh(true, true);
+    }
     statement = 9;
     LogTiming(L"Init Tags");
     LogTiming(L"Tab Icons");
@@ -457,7 +470,10 @@ void frmMain::WireClosing() {
     return false;
   };
   c.saveSettings = [this] {
-    return SaveAllSettings([this](int pane) { return SnapshotOfBar(pane, bars_.Tabs(pane)); });
+    std::vector<std::wstring> failed =
+        SaveAllSettings([this](int pane) { return SnapshotOfBar(pane, bars_.Tabs(pane)); });
+    if (panes_.CatalogPane && !SaveCatalogIfChanged(*panes_.CatalogPane)) failed.push_back(L"Catalog");
+    return failed;
   };
   Store().refreshStateForSave = [this] { RememberWindowState(); };
   // Changes are counted between the end of the start and the unload; a save

@@ -9,7 +9,7 @@ namespace nv::layout {
 LayoutSettings LayoutSettingsFromStore() {
   LayoutSettings s = LayoutKeys;
   // Elements this window does not have stay out of the layout.
-  s.ShowToolbar = s.ShowCatalog = false;
+  s.ShowToolbar = false;
   s.ShowFilter = s.ShowStatusbarButtons = false;
   return s;
 }
@@ -32,6 +32,7 @@ HWND MainLayoutHost::ElementWindow(Element e) const {
     case kCrumbBar1: return bars_.crumbHost[0].hwnd();
     case kCrumbBar2: return bars_.crumbHost[1].hwnd();
     case kFolderTree: return panes_.TreePane ? panes_.TreePane->hWnd() : nullptr;
+    case kCatalog: return panes_.CatalogPane ? panes_.CatalogPane->HostWindow() : nullptr;
     case kStatusBar: return bars_.statusHost.hwnd();
     case kAddressBar: return panes_.AddressBar;
     case kPreviewBox: return frame_ ? frame_->Preview().Box() : nullptr;
@@ -90,7 +91,8 @@ void MainLayoutHost::Show(Element e, bool shown) {
       default: break;
     }
   }
-  if (HWND h = ElementWindow(e)) ::ShowWindow(h, shown ? SW_SHOWNA : SW_HIDE);
+  if (e == kCatalog && panes_.CatalogPane) panes_.CatalogPane->SetVisible(shown);  // with its frame
+  else if (HWND h = ElementWindow(e)) ::ShowWindow(h, shown ? SW_SHOWNA : SW_HIDE);
   if (e == kTabBar1 || e == kTabBar2) bars_.TabBar[e == kTabBar2].SetBarShown(shown);
 }
 
@@ -107,6 +109,10 @@ void MainLayoutHost::Focus(Element e) {
 Rect MainLayoutHost::Bounds(Element e) {
   HWND h = ElementWindow(e);
   if (!h) return {};
+  if (e == kCatalog) {  // the pane with its frame, as placed
+    const CListCatalog& c = *panes_.CatalogPane;
+    return {c.HostLeft, c.HostTop, c.HostLeft + c.HostWidth, c.HostTop + c.HostHeight};
+  }
   RECT r{};
   ::GetWindowRect(h, &r);
   ::MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
@@ -135,6 +141,7 @@ bool MainLayoutHost::Place(Element e, const Rect& r, bool forced) {
       return true;
     }
     case kFolderTree: panes_.TreePane->Move(r.left, r.top, r.width(), r.height(), true, false); return true;
+    case kCatalog: return panes_.CatalogPane->MoveToRect(rc, true, false);
     case kStatusBar: return bars_.StatusBar.LayoutStatusBar(rc, true);
     default:
       ::SetWindowPos(ElementWindow(e), nullptr, r.left, r.top, r.width(), r.height(), SWP_NOZORDER | SWP_NOACTIVATE);
