@@ -177,6 +177,27 @@ TEST_F(CatalogPane, AClickOnAnItemGoesToItsLocation) {
   EXPECT_EQ(activations, 2);
 }
 
+TEST_F(CatalogPane, TooltipTextsOfHoveredNodes) {
+  cat.InitToolTip();
+  cat.Node(slots.music).Caption = std::wstring(80, L'W');
+  const float iconX = static_cast<float>(cat.LevelIndentX(1) + cat.LeftMargin + 4);
+  struct Case {
+    float x;
+    int32_t node;
+    std::wstring text;
+  };
+  const Case cases[] = {
+      {iconX, slots.docs, L"Go to: C:\\Docs"},
+      {120, slots.docs, L""},  // a caption that fits needs no tip
+      {120, slots.music, std::wstring(80, L'W')},
+      {120, slots.places, L"Category: Places"},
+  };
+  for (const Case& k : cases) {
+    cat.HandleMouseMove(0, 0, k.x, static_cast<float>(RowY(k.node)));
+    EXPECT_EQ(cat.ToolTipText, k.text) << k.x << " " << k.node;
+  }
+}
+
 TEST(CatalogItemRun, FilesOpenAndOtherLocationsAreGoneTo) {
   const std::wstring file = nvtest::ScratchDir() + L"\\note.txt";
   ::CloseHandle(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));

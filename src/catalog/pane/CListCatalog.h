@@ -8,6 +8,7 @@
 #include "catalog/pane/CatalogEvents.h"
 #include "controls/forms/HostWindow.h"
 #include "controls/scroll/CScrollBars.h"
+#include "toolbar/tooltip/CBalloonToolTip.h"
 #include "platform/Unique.h"
 #include "platform/Win.h"
 #include <cstdint>
@@ -196,6 +197,9 @@ public:
   // Creates the host window (and its frame surface when a border needs one)
   // in `parent`, with the edit box and the scroll bars.
   bool AttachHost(HWND parent, int x, int y, int w, int h);
+  // Creates the pane's tooltip (plain style, the info-tip delays).
+  void InitToolTip();
+  void UpdateToolTipColors();
   void SetToolTipText(const std::wstring& text);
   // The text the pane's tooltip shows now (empty: none).
   std::wstring ToolTipText;
@@ -256,6 +260,7 @@ private:
   bool FrameCreated = false;
   CScrollBars Bars;
   std::unique_ptr<CEdit> RenameBox;
+  std::unique_ptr<CBalloonToolTip> ToolTip;
   HFONT Font = nullptr;
   UniqueFont BoldFont;
   bool LaidOut = false;  // the layout walk has run since the tree last changed shape

@@ -7,6 +7,7 @@
 #include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
 #include "controls/ux/Colors.h"
+#include "settings/SectionVars.h"
 #include "settings/keys/SettingVars.h"
 #include <algorithm>
 
@@ -113,7 +114,26 @@ bool CListCatalog::AttachHost(HWND parent, int x, int y, int w, int h) {
   return true;
 }
 
-void CListCatalog::SetToolTipText(const std::wstring& text) { ToolTipText = text; }
+void CListCatalog::InitToolTip() {
+  if (!Host.hwnd()) return;
+  ToolTip = std::make_unique<CBalloonToolTip>();
+  ToolTip->Balloon(0);
+  ToolTip->InitialDelay(infotips::InfoTipDelayInitial);
+  ToolTip->AutoPopDelay(infotips::InfoTipVisibleTime);
+  HWND form = ::GetParent(Host.hwnd());
+  ToolTip->CreateToolTip(Host.hwnd(), form ? form : Host.hwnd());
+  ToolTip->SetMaxWidth(50, RoundToInt(800 * ScreenScale()));
+  ToolTip->SetMargins(3, 4, 3, 4);
+}
+
+void CListCatalog::UpdateToolTipColors() {
+  if (ToolTip) ToolTip->ApplyColors(StartupFinished);
+}
+
+void CListCatalog::SetToolTipText(const std::wstring& text) {
+  ToolTipText = text;
+  if (ToolTip) ToolTip->Text(text);
+}
 
 void CListCatalog::SetBorderStyle(int32_t style, int32_t color, bool refresh) {
   if (style == BorderStyle && color == BorderColor) return;

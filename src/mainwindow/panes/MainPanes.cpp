@@ -155,7 +155,9 @@ void MainPanes::CreateTreeAndCatalog(HWND parent) {
     catalog.InitCatalogControl();
     statement = 5;
     catalog.AttachHost(parent, 0, 0, 100, 100);
-    statement = 7;  // the tooltip (step 6) comes with the balloon tooltip class
+    statement = 6;
+    catalog.InitToolTip();
+    statement = 7;
     catalog.SetSelectionLook(false, true, true);
     catalog.SetEditOptions(true, true, true, false);
     catalog.SetDefaultItemBackColor(settings::ClrBackTree);
