@@ -154,6 +154,7 @@ TEST(CatalogFile, BadFilesLeaveCatalogAndFileAlone) {
       {"huge node count", withLong(28, 0x7FFFFFFF), true},
       {"no root", withLong(28, 0), true},
       {"child outside", withLong(rootFirstChild, 5000), true},
+      {"child listed twice", withLong(rootFirstChild + 4, 1), true},
       {"negative version", withLong(0, -4), false},
   };
   for (const Case& k : cases) {

@@ -140,6 +140,8 @@ std::wstring Text16(Reader& r) {
 // array and child lists as long as their counts say.
 std::wstring CheckShape(const CatalogNodes& nodes) {
   const auto n = static_cast<int32_t>(nodes.size());
+  if (n < 1 || !nodes[0].InUse()) return L"the catalog has no root node";
+  std::vector<bool> listed(static_cast<size_t>(n), false);
   for (int32_t i = 0; i < n; ++i) {
     const CatalogNode& node = nodes[static_cast<size_t>(i)];
     if (!node.InUse()) continue;
@@ -150,6 +152,9 @@ std::wstring CheckShape(const CatalogNodes& nodes) {
     for (int32_t k = 1; k <= node.ChildCount; ++k) {
       const int32_t c = node.Children[static_cast<size_t>(k)];
       if (c <= 0 || c >= n) return at + L" names a child outside the catalog";
+      // A node in two child lists would make the tree loop or show twice.
+      if (listed[static_cast<size_t>(c)]) return L"node " + std::to_wstring(c) + L" is listed as a child twice";
+      listed[static_cast<size_t>(c)] = true;
     }
   }
   return {};

@@ -116,6 +116,7 @@ void CListCatalog::DeleteNode(int32_t slot) {
   // Children are looked up in this node's own list, which is not touched while they go.
   const std::vector<int32_t> children = n.Children;
   const int32_t count = n.ChildCount;
+  n.NodeID = -1;  // marked free first, so a node listed below itself is not visited again
   for (int32_t k = 1; k <= count && k < static_cast<int32_t>(children.size()); ++k) {
     const int32_t c = children[static_cast<size_t>(k)];
     if (c > 0 && c < NodeCount && c != slot && Nodes[static_cast<size_t>(c)].InUse()) {
