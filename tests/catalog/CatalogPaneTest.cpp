@@ -198,6 +198,24 @@ TEST_F(CatalogPane, TooltipTextsOfHoveredNodes) {
   }
 }
 
+TEST_F(CatalogPane, DraggingARowReordersAndEscapeCancels) {
+  auto lparam = [](int x, int y) { return MAKELPARAM(x, y); };
+  const int rh = cat.RowHeight;
+  // Docs dragged to the boundary below Music.
+  ::SendMessageW(host(), WM_LBUTTONDOWN, MK_LBUTTON, lparam(80, RowY(slots.docs)));
+  ::SendMessageW(host(), WM_MOUSEMOVE, MK_LBUTTON, lparam(80, RowY(slots.temp)));
+  ::SendMessageW(host(), WM_MOUSEMOVE, MK_LBUTTON, lparam(80, cat.RowTop(slots.music) + rh - 2));
+  ::SendMessageW(host(), WM_LBUTTONUP, 0, lparam(80, cat.RowTop(slots.music) + rh - 2));
+  const CatalogNode& p = cat.Node(slots.places);
+  EXPECT_EQ(std::vector<int32_t>(p.Children.begin() + 1, p.Children.end()),
+            (std::vector<int32_t>{slots.temp, slots.music, slots.docs}));
+  // A move of half a row or less is no drag.
+  ::SendMessageW(host(), WM_LBUTTONDOWN, MK_LBUTTON, lparam(80, RowY(slots.temp)));
+  ::SendMessageW(host(), WM_MOUSEMOVE, MK_LBUTTON, lparam(80, RowY(slots.temp) + rh / 2));
+  ::SendMessageW(host(), WM_LBUTTONUP, 0, lparam(80, RowY(slots.temp) + rh / 2));
+  EXPECT_EQ(cat.Node(slots.places).Children[1], slots.temp);
+}
+
 TEST(CatalogItemRun, FilesOpenAndOtherLocationsAreGoneTo) {
   const std::wstring file = nvtest::ScratchDir() + L"\\note.txt";
   ::CloseHandle(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));

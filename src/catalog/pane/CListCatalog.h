@@ -97,6 +97,15 @@ public:
   // True at start-up with "/fresh": DumpBin loads nothing.
   static bool FreshStartActive();
 
+  // --- rearranging ---
+  // Moves or copies a node: relative, target is a step in rows; otherwise
+  // the insertion row of a drag.
+  void MoveNode(int32_t node, int32_t target, bool relative, bool copy);
+  int32_t ChildPosition(int32_t node) const;  // 1-based, -1 when not listed
+  void RemoveItemOrCategory(int32_t slot, bool prompt);
+  void ClearCatalog(bool refresh);
+  void MarkForSort(int32_t slot);
+
   // --- captions and text ---
   std::wstring FormatItemCaption(const std::wstring& templ, int32_t slot) const;
   std::wstring CatalogAsText(const std::wstring& categoryTemplate, const std::wstring& itemTemplate,
@@ -254,9 +263,12 @@ private:
   bool CheckBoxHit(int32_t index, float x, int32_t button) const;
   std::wstring TooltipText(int32_t index, bool onIcon, int32_t shift) const;
   bool IsForeground() const;
+  void DragMove(int32_t button, int32_t shift, float x, float y);
+  void EndReorder();
 
   ::nv::HostWindow Host;
   ::nv::HostWindow Frame;  // the frame surface behind the host
+  ::nv::HostWindow DropMarker;  // the insertion line of a reorder drag
   bool FrameCreated = false;
   CScrollBars Bars;
   std::unique_ptr<CEdit> RenameBox;

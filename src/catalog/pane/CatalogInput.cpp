@@ -2,9 +2,11 @@
 // nodes, hover highlighting, tooltip texts and the events for the owner.
 #include "app/ErrorReport.h"
 #include "catalog/pane/CListCatalog.h"
+#include "controls/forms/Scale.h"
 #include "lang/Translate.h"
 #include "settings/keys/SettingVars.h"
 #include <algorithm>
+#include <cmath>
 
 namespace nv {
 
@@ -61,7 +63,10 @@ void CListCatalog::HandleMouseDown(int32_t button, int32_t shift, float x, float
 }
 
 void CListCatalog::HandleMouseMove(int32_t button, int32_t shift, float x, float y) {
-  if (ButtonDownHere && button != 0) return;  // reordering by dragging is not offered
+  if (ButtonDownHere && button != 0) {
+    DragMove(button, shift, x, y);
+    return;
+  }
   if (NodeCount == 0) return;
   const bool inside = x >= ListRect.left && x < ListRect.right - VBarWidth && y >= ListRect.top &&
                       y < ListRect.bottom - HBarHeight;
@@ -99,6 +104,48 @@ void CListCatalog::HandleMouseMove(int32_t button, int32_t shift, float x, float
     bool icon = onIcon;
     Events.CatalogTooltip(text, index, icon);
   }
+}
+
+void CListCatalog::DragMove(int32_t button, int32_t shift, float x, float y) {
+  if (!Reordering) {
+    const bool allowed = !(shift == 0 && (settings::CatalogFlags & 32)) && button != 4;
+    if (!allowed || std::abs(y - DownY) <= RowHeight / 2) return;
+    bool onIcon = false;
+    int32_t row = -1;
+    if (NodeFromPoint(x, DownY, onIcon, row) < 0) return;
+    Reordering = true;
+  }
+  if (button == 1) {
+    RECT grown = ListRect;
+    ::InflateRect(&grown, RowHeight, RowHeight);
+    if (x >= grown.left && x < grown.right && y >= grown.top && y < grown.bottom) {
+      if (VBarShown) {
+        const int32_t maximum = std::max(0, TotalRows - VisibleRows);
+        if (y - ListRect.top < RowHeight / 2 && ScrollTop > 0) Bars.VScrollTo(std::max(0, ScrollTop - 1));
+        else if (y > ListRect.bottom - RowHeight / 2 && ScrollTop < maximum)
+          Bars.VScrollTo(std::min(maximum, ScrollTop + 1));
+      }
+      const int32_t r = RoundToInt(y - ListRect.top) / std::max<int32_t>(1, RowHeight) + ScrollTop;
+      const int32_t m = RowHeight / 2 + RowHeight * (r - ScrollTop);
+      DropRow = m > y ? r : r + 1;
+      if (DropRow > TotalRows) DropRow = -1;
+    } else {
+      DropRow = -1;
+    }
+  }
+  if (HWND marker = DropMarker.hwnd()) {
+    const int32_t currentRow = IsMappedNode(CurrentID) ? NodeRow[static_cast<size_t>(CurrentID)] : -2;
+    const bool shown = DropRow != -1 && (shift == 2 || (DropRow != currentRow && DropRow != currentRow + 1));
+    if (shown)
+      DropMarker.Move(ListRect.left, ListRect.top + RowHeight * (DropRow - ScrollTop) - 1,
+                      ListRect.right - VBarWidth - ListRect.left, 2);
+    ::ShowWindow(marker, shown ? SW_SHOWNA : SW_HIDE);
+  }
+}
+
+void CListCatalog::EndReorder() {
+  Reordering = false;
+  if (DropMarker.hwnd()) ::ShowWindow(DropMarker.hwnd(), SW_HIDE);
 }
 
 std::wstring CListCatalog::TooltipText(int32_t index, bool onIcon, int32_t shift) const {
@@ -160,6 +207,11 @@ void CListCatalog::HandleMouseUp(int32_t button, int32_t shift, float x, float y
     int32_t zero = 0;
     bool no = false;
     Events.CatalogTooltip(empty, zero, no);
+  }
+  if (Reordering) {
+    EndReorder();
+    if (DropRow != -1) MoveNode(CurrentID, DropRow, false, shift == 2);
+    return;
   }
   bool onIcon = false;
   int32_t row = -1;
@@ -257,10 +309,24 @@ void CListCatalog::CKDown(int32_t& keyCode, int32_t shift) {
         Refresh();
         break;
       case VK_UP:
-        SetCurrentRow(CurrentID == -1 ? r - 1 : std::max(0, r - 1));
+        if (shift == 2 && KeyMoveAllowed) MoveNode(CurrentID, -1, true, false);
+        else SetCurrentRow(CurrentID == -1 ? r - 1 : std::max(0, r - 1));
         break;
       case VK_DOWN:
-        SetCurrentRow(CurrentID == -1 ? std::min(TotalRows - 1, r + 1) : r + 1);
+        if (shift == 2 && KeyMoveAllowed) MoveNode(CurrentID, 1, true, false);
+        else SetCurrentRow(CurrentID == -1 ? std::min(TotalRows - 1, r + 1) : r + 1);
+        break;
+      case VK_INSERT:
+        if (shift == 2) MoveNode(CurrentID, 0, true, true);  // a copy in place
+        break;
+      case VK_DELETE:
+        if (DeleteAllowed) RemoveItemOrCategory(CurrentID, shift != 1);
+        break;
+      case VK_ESCAPE:
+        if (Reordering) {
+          EndReorder();
+          ButtonDownHere = ClickArmed = false;
+        }
         break;
       case VK_PRIOR:
         SetCurrentRow(std::max(0, r - page));
