@@ -1,5 +1,6 @@
 #include "CatalogSample.h"
 #include "catalog/main/CatalogItemRun.h"
+#include "controls/edit/CEdit.h"
 #include "controls/listex/ListExDraw.h"
 #include "controls/ux/Colors.h"
 #include "settings/keys/SettingVars.h"
@@ -214,6 +215,35 @@ TEST_F(CatalogPane, DraggingARowReordersAndEscapeCancels) {
   ::SendMessageW(host(), WM_MOUSEMOVE, MK_LBUTTON, lparam(80, RowY(slots.temp) + rh / 2));
   ::SendMessageW(host(), WM_LBUTTONUP, 0, lparam(80, RowY(slots.temp) + rh / 2));
   EXPECT_EQ(cat.Node(slots.places).Children[1], slots.temp);
+}
+
+TEST_F(CatalogPane, F2EditsTheCaptionInPlace) {
+  cat.SetEditOptions(true, true, true, false);
+  int changes = 0;
+  cat.Events.CatalogChanged = [&changes] { ++changes; };
+  ::SetFocus(host());
+  cat.SetCurrentNode(slots.temp);
+  nvtest::SendKey(host(), VK_F2);
+  ASSERT_TRUE(cat.IsEditing());
+  EXPECT_EQ(cat.RenameEdit()->Text(), L"Temp");
+  cat.RenameEdit()->Text(L"Scratch");
+  nvtest::SendKey(cat.RenameEdit()->hWnd(), VK_RETURN);
+  EXPECT_FALSE(cat.IsEditing());
+  EXPECT_EQ(cat.Node(slots.temp).Caption, L"Scratch");
+  EXPECT_EQ(changes, 1);
+  // Escape keeps the old caption; an item without a caption edits its location.
+  cat.Node(slots.docs).Caption.clear();
+  cat.SetCurrentNode(slots.docs);
+  cat.BeginRename(false);
+  EXPECT_EQ(cat.RenameEdit()->Text(), L"C:\\Docs");
+  cat.RenameEdit()->Text(L"C:\\Other");
+  nvtest::SendKey(cat.RenameEdit()->hWnd(), VK_ESCAPE);
+  EXPECT_EQ(cat.Node(slots.docs).Location, L"C:\\Docs");
+  cat.BeginRename(false);
+  cat.RenameEdit()->Text(L"C:\\Other");
+  ::SetFocus(host());  // leaving the box commits
+  EXPECT_EQ(cat.Node(slots.docs).Location, L"C:\\Other");
+  EXPECT_TRUE(cat.Node(slots.docs).Caption.empty());
 }
 
 TEST(CatalogItemRun, FilesOpenAndOtherLocationsAreGoneTo) {

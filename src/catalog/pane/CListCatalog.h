@@ -106,6 +106,17 @@ public:
   void ClearCatalog(bool refresh);
   void MarkForSort(int32_t slot);
 
+  // --- editing in place ---
+  // Opens the edit box on the current node; a slow click first waits the
+  // double-click time and gives up when a double click comes.
+  void BeginRename(bool slowClick);
+  void EndInPlaceEdit();
+  void CancelRename();
+  bool IsEditing() const;
+  bool RenamePending = false, EditingLocation = false;
+  int32_t RenameNodeID = -1;
+  CEdit* RenameEdit() const { return RenameBox.get(); }
+
   // --- captions and text ---
   std::wstring FormatItemCaption(const std::wstring& templ, int32_t slot) const;
   std::wstring CatalogAsText(const std::wstring& categoryTemplate, const std::wstring& itemTemplate,
@@ -264,6 +275,7 @@ private:
   std::wstring TooltipText(int32_t index, bool onIcon, int32_t shift) const;
   bool IsForeground() const;
   void DragMove(int32_t button, int32_t shift, float x, float y);
+  void WireRenameBox();
   void EndReorder();
 
   ::nv::HostWindow Host;

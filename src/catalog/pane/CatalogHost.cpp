@@ -96,6 +96,7 @@ bool CListCatalog::AttachHost(HWND parent, int x, int y, int w, int h) {
   RenameBox = std::make_unique<CEdit>();
   RenameBox->CreateEdit(Host.hwnd(), 4, 2, 0, 0, 181, 19, 0, false, L"", nullptr, false, false, false, true);
   if (RenameBox->hWnd()) ::ShowWindow(RenameBox->hWnd(), SW_HIDE);
+  WireRenameBox();
   if (DropMarker.Create(Host.hwnd(), 0, 0, 10, 2, WS_CHILD)) DropMarker.SetBackColor(::GetSysColor(COLOR_HIGHLIGHT));
   Bars.Attach(Host.hwnd());
   Bars.onVScroll = Bars.onVThumbTrack = [this](int v) {

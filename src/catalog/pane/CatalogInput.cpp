@@ -248,6 +248,11 @@ void CListCatalog::HandleMouseUp(int32_t button, int32_t shift, float x, float y
   }
   if (button == 1 || button == 4) {
     const bool slowClick = DownOnCurrent && !FocusGainedByClick && button == 1 && RenameAllowed;
+    if (slowClick && !IsInHScrollBarArea(y)) {
+      DownOnCurrent = ClickArmed = false;
+      BeginRename(true);
+      return;
+    }
     if (!slowClick && !(settings::CatalogFlags & 8) && ClickArmed && IsValidIndex(CurrentID) &&
         x >= LevelIndentX(Node(CurrentID).Level) + LeftMargin - 3) {
       ResolveItemIcon(CurrentID, true);
@@ -286,6 +291,9 @@ void CListCatalog::CKDown(int32_t& keyCode, int32_t shift) {
     const bool category = hasCurrent && Node(CurrentID).NodeType == kCatCategory;
     const int32_t page = std::max(1, VisibleRows - 1);
     switch (keyCode) {
+      case VK_F2:
+        if (shift == 0 && KeyRenameAllowed && hasCurrent) BeginRename(false);
+        break;
       case VK_RETURN:
         if (!hasCurrent) break;
         if (category) ToggleExpanded(CurrentID);

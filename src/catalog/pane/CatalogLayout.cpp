@@ -229,6 +229,7 @@ void CListCatalog::ScrollCategoryIntoView(int32_t index, bool force) {
 
 void CListCatalog::OnScroll() {
   if (!VBarShown && !HBarShown) return;
+  EndInPlaceEdit();
   if (Bars.hwnd()) {
     ScrollX = Bars.HValue();
     ScrollTop = Bars.VValue();
