@@ -97,6 +97,18 @@ public:
   // True at start-up with "/fresh": DumpBin loads nothing.
   static bool FreshStartActive();
 
+  // --- import, export and included catalogs ---
+  // importExport false: load or save the whole catalog (a save leaves
+  // included nodes out); true: import a file into the catalog or export the
+  // current category.
+  bool ImportExportCatalog(const std::wstring& path, bool load, const std::wstring& defaultPath, bool importExport);
+  bool IncludeCatalog(const std::wstring& path, bool include, bool refresh, bool expandNew);
+  bool ReloadIncludedCatalogs(bool include, bool refresh);
+  CatalogNodes CopyWithoutIncluded();
+  std::vector<std::wstring> GetIncludedFiles() const;
+  int32_t GetTargetCategory(bool useFirst) const;
+  int32_t FindCategoryByCaption(const std::wstring& caption) const;
+
   // --- rearranging ---
   // Moves or copies a node: relative, target is a step in rows; otherwise
   // the insertion row of a drag.
@@ -276,6 +288,8 @@ private:
   bool IsForeground() const;
   void DragMove(int32_t button, int32_t shift, float x, float y);
   void WireRenameBox();
+  void RemoveIncluded(int32_t n);
+  void ResetIconStates();
   void EndReorder();
 
   ::nv::HostWindow Host;
