@@ -476,6 +476,7 @@ void frmMain::WireClosing() {
     return false;
   };
   c.saveSettings = [this] {
+    if (panes_.CatalogPane) RememberIncludedCatalogs(*panes_.CatalogPane);
     std::vector<std::wstring> failed =
         SaveAllSettings([this](int pane) { return SnapshotOfBar(pane, bars_.Tabs(pane)); });
     if (panes_.CatalogPane && !SaveCatalogIfChanged(*panes_.CatalogPane)) failed.push_back(L"Catalog");

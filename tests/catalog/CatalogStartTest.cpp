@@ -3,6 +3,7 @@
 #include "catalog/main/CatalogFiles.h"
 #include "settings/AtomicFile.h"
 #include "settings/GeneralVars.h"
+#include "settings/ListSections.h"
 #include "settings/tracking/SettingsChanges.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
@@ -30,11 +31,21 @@ TEST(CatalogStart, ShippedCatalogIsCopiedIntoPlaceAndSavedBackWhenChanged) {
   general::CatalogPerm.clear();
   SettingsDirtyMask = 0;
 
+  // A catalog included last time comes back (stored relative to the catalogs folder).
+  CListCatalog extra;
+  extra.InitCatalogControl();
+  extra.AddNode(0, L"", kCatCategory, L"Extra");
+  ASSERT_TRUE(extra.SaveCatalogFile(catalogs + L"\\extra.dat"));
+  Lists().mruCatalogsIncludedNow = {L"", L"extra.dat"};
+
   CListCatalog c;
   c.InitCatalogControl();
   LoadCatalogAtStart(c, catalogs, program);
+  Lists().mruCatalogsIncludedNow = {L""};
   EXPECT_EQ(CatalogFiles().CurrentCatalogPath, catalogs + L"\\catalog.dat");
-  EXPECT_EQ(c.Node(0).ChildCount, 2);
+  EXPECT_EQ(Lists().mruCatalogs.at(1), CatalogFiles().CurrentCatalogPath);
+  EXPECT_EQ(c.Node(0).ChildCount, 3);  // Places, Tools and the included Extra
+  EXPECT_EQ(c.GetIncludedFiles().size(), 1u);
   EXPECT_TRUE(SaveCatalogIfChanged(c));  // nothing changed: nothing written
 
   c.AddNode(0, L"", kCatCategory, L"New one");

@@ -2,6 +2,7 @@
 #include "app/access/AccessChecks.h"
 #include "catalog/pane/CListCatalog.h"
 #include "settings/GeneralVars.h"
+#include "settings/ListSections.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/tracking/SettingsChanges.h"
 #include "util/paths/PathResolve.h"
@@ -47,15 +48,40 @@ void LoadCatalogAtStart(CListCatalog& catalog, const std::wstring& catalogsFolde
     general::CatalogPerm = files.CurrentCatalogPath;
     NoteCatalogChanged();
   }
+  AddRecentCatalog(files.CurrentCatalogPath);
   catalog.SetDefaultItemBackColor(settings::ClrBackTree);
   catalog.SetDefaultItemTextColor(settings::ClrTextTree);
+  // The catalogs included under the permanent catalog last time come back.
+  const std::vector<std::wstring> again = Lists().mruCatalogsIncludedNow;
+  for (size_t i = 1; i < again.size(); ++i)
+    if (!again[i].empty()) catalog.IncludeCatalog(ResolvePath(again[i], AddBackslash(catalogsFolder)), true, false, false);
+}
+
+void AddRecentCatalog(const std::wstring& path) {
+  if (path.empty()) return;
+  auto& list = Lists().mruCatalogs;
+  if (list.empty()) list.resize(1);
+  for (size_t i = 1; i < list.size(); ++i)
+    if (IsSamePath(list[i], path)) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+  list.insert(list.begin() + 1, path);
+  if (list.size() > 9) list.resize(9);  // at most eight entries
+}
+
+void RememberIncludedCatalogs(const CListCatalog& catalog) {
+  if (CatalogFiles().TemporaryCatalog || settings::SaveMRULists != 1) return;
+  auto& list = Lists().mruCatalogsIncludedNow;
+  list.assign(1, L"");
+  for (const std::wstring& f : catalog.GetIncludedFiles()) list.push_back(f);
 }
 
 bool SaveCatalogIfChanged(CListCatalog& catalog) {
   if (!(SettingsDirtyMask & kCompCatalog)) return true;
   const std::wstring& path = CatalogFiles().CurrentCatalogPath;
   if (path.empty() || catalog.NodeCount == 0) return true;
-  if (!catalog.SaveCatalogFile(path)) return false;
+  if (!catalog.ImportExportCatalog(path, false, {}, false)) return false;  // included nodes stay out
   SettingsChanges().SetSettingsDirty(kCompCatalog, false);
   return true;
 }

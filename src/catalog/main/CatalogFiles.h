@@ -26,6 +26,11 @@ void LoadCatalogAtStart(CListCatalog& catalog, const std::wstring& catalogsFolde
 // Writes the catalog to the current file when it has unsaved changes; true
 // when nothing needed saving or the save worked.
 bool SaveCatalogIfChanged(CListCatalog& catalog);
+// Puts a catalog file first in "mruCatalogs" (at most eight entries).
+void AddRecentCatalog(const std::wstring& path);
+// Before the settings are saved: the catalogs included now, to be included
+// again at the next start (not while a temporary catalog is shown).
+void RememberIncludedCatalogs(const CListCatalog& catalog);
 // Marks the catalog as changed (settings change mask, catalog bit).
 void NoteCatalogChanged();
 
