@@ -126,6 +126,13 @@ bool frmMain::MainLoad() {
         bool relative = false, replaced = false;
         return nav_.doGoLocation(location, kGoAnswerMissing, resolved, relative, replaced);
       });
+    if (panes_.CatalogPane)
+      panes_.CatalogPane->Events.CatalogGotFocus = [this] {
+        const CTarnList* active = panes_.List(ActivePane);
+        const CTarnList* other = panes_.List(1 - ActivePane);
+        OnCatalogGotFocus(panes_.CatalogPane->HostWindow(), active ? active->hWnd() : nullptr,
+                          other ? other->hWnd() : nullptr, layout_.settings.DP);
+      };
     if (general::WinW > 200 && general::WinH > 150)
       ::MoveWindow(hwnd_.get(), general::WinX, general::WinY, general::WinW, general::WinH, FALSE);
     if (panes_.TreePane) panes_.TreePane->InitTree(settings::MiniTree == 1);

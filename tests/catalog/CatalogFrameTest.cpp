@@ -1,5 +1,7 @@
 #include "CatalogSample.h"
+#include "catalog/main/CatalogWiring.h"
 #include "controls/forms/Scale.h"
+#include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
 
@@ -89,6 +91,20 @@ TEST_F(CatalogFrame, ExpandingTheLastCategoryScrollsItsItemsIntoView) {
   // Tools sits on row 4; its seven items follow. The category row stays at the top.
   EXPECT_EQ(cat.ScrollTop, 4);
   EXPECT_EQ(cat.RowTop(slots.tools), 0);
+}
+
+TEST_F(CatalogFrame, TabOrderGoesFromTheCatalogToTheActiveListInDualPaneMode) {
+  HostWindow other, active;
+  ASSERT_TRUE(other.Create(parent.hwnd(), 220, 0, 50, 50));
+  ASSERT_TRUE(active.Create(parent.hwnd(), 280, 0, 50, 50));
+  auto next = [](HWND h) { return ::GetWindow(h, GW_HWNDNEXT); };
+  settings::TabKeyPanes = 2;
+  OnCatalogGotFocus(cat.HostWindow(), active.hwnd(), other.hwnd(), false);  // single pane: unchanged
+  EXPECT_NE(next(cat.HostWindow()), active.hwnd());
+  OnCatalogGotFocus(cat.HostWindow(), active.hwnd(), other.hwnd(), true);
+  EXPECT_EQ(next(cat.HostWindow()), active.hwnd());
+  EXPECT_EQ(next(active.hwnd()), other.hwnd());
+  settings::TabKeyPanes = 0;
 }
 
 }  // namespace

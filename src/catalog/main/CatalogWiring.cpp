@@ -2,6 +2,7 @@
 #include "catalog/main/CatalogFiles.h"
 #include "catalog/main/CatalogItemRun.h"
 #include "catalog/pane/CListCatalog.h"
+#include "settings/keys/SettingVars.h"
 
 namespace nv {
 
@@ -14,6 +15,14 @@ void WireCatalogEvents(CListCatalog& catalog, std::function<bool(const std::wstr
     RunCatalogItem(run, nodeType, kind, location);
   };
   catalog.Events.CatalogChanged = [] { NoteCatalogChanged(); };
+}
+
+void OnCatalogGotFocus(HWND catalogHost, HWND activeList, HWND otherList, bool dualPane) {
+  if (settings::TabKeyPanes != 2 || !dualPane || !catalogHost || !activeList || !otherList) return;
+  // The dialog-style tab order of sibling windows is their z-order.
+  const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  ::SetWindowPos(activeList, catalogHost, 0, 0, 0, 0, flags);
+  ::SetWindowPos(otherList, activeList, 0, 0, 0, 0, flags);
 }
 
 }  // namespace nv
