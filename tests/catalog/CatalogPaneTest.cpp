@@ -246,6 +246,30 @@ TEST_F(CatalogPane, F2EditsTheCaptionInPlace) {
   EXPECT_TRUE(cat.Node(slots.docs).Caption.empty());
 }
 
+bool AlwaysInFront(HWND) { return true; }
+
+TEST_F(CatalogPane, HoveredRowIsHighlightedAndTheWheelScrolls) {
+  settings::HighlightHoveredItems = 1;
+  cat.ForegroundTest = &AlwaysInFront;
+  const COLORREF back = ToRgb(ThemeColor(cat.Node(0).ItemBackColor, ColorRole::Back));
+  const int x = cat.ListRect.right - 20;
+  ::SendMessageW(host(), WM_MOUSEMOVE, 0, MAKELPARAM(80, RowY(slots.temp)));
+  EXPECT_EQ(cat.HotNode, slots.temp + 1);
+  EXPECT_NE(Pixel(x, RowY(slots.temp)), back);
+  ::SendMessageW(host(), WM_MOUSEMOVE, 0, MAKELPARAM(80, cat.RowTop(slots.tools) + cat.RowHeight * 3));
+  EXPECT_EQ(cat.HotNode, 0);
+  EXPECT_EQ(Pixel(x, RowY(slots.temp)), back);
+  settings::HighlightHoveredItems = 0;
+
+  cat.SetBounds(10, 10, 220, cat.RowHeight * 2 + 2, true);
+  ASSERT_TRUE(cat.VBarShown);
+  POINT p{20, 10};
+  ::ClientToScreen(host(), &p);
+  ::SendMessageW(host(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), MAKELPARAM(p.x, p.y));
+  EXPECT_GT(cat.ScrollTop, 0);
+  EXPECT_EQ(cat.RowTop(cat.RowNode[static_cast<size_t>(cat.ScrollTop)]), cat.ListRect.top);  // the rows moved up
+}
+
 TEST(CatalogItemRun, FilesOpenAndOtherLocationsAreGoneTo) {
   const std::wstring file = nvtest::ScratchDir() + L"\\note.txt";
   ::CloseHandle(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
