@@ -100,4 +100,22 @@ TEST(CatalogMove, RemovingPicksTheNextCurrentNode) {
   EXPECT_EQ(l.c.Node(0).ChildCount, 0);
 }
 
+TEST(CatalogFill, LinesAndLocationListsBecomeItems) {
+  CListCatalog c;
+  const auto s = nvtest::MakeSampleCatalog(c);
+  ASSERT_TRUE(c.FillCategory(s.tools, L"Home\tC:\\Users\r\nC:\\Temp", L"\r\n", true, true));
+  const CatalogNode& tools = c.Node(s.tools);
+  ASSERT_EQ(tools.ChildCount, 2);
+  EXPECT_EQ(c.Node(tools.Children[1]).Caption, L"Home");
+  EXPECT_EQ(c.Node(tools.Children[1]).Location, L"C:\\Users");
+  EXPECT_EQ(c.Node(tools.Children[2]).Caption, L"");
+
+  const int32_t cat = c.AddCategoryFromList(L"C:\\Base\\", L"Base", {L"C:\\Base\\a\\", L"C:\\Base\\b"});
+  const CatalogNode& n = c.Node(cat);
+  ASSERT_EQ(n.ChildCount, 2);
+  EXPECT_EQ(c.Node(n.Children[1]).Location, L"C:\\Base\\a");
+  EXPECT_EQ(c.Node(n.Children[1]).Caption, L"a");
+  EXPECT_TRUE(n.Expanded);
+}
+
 }  // namespace

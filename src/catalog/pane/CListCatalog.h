@@ -109,6 +109,17 @@ public:
   int32_t GetTargetCategory(bool useFirst) const;
   int32_t FindCategoryByCaption(const std::wstring& caption) const;
 
+  // --- filling from lists ---
+  // One item per line; a tab parts caption and location.
+  bool FillCategory(int32_t category, const std::wstring& text, const std::wstring& delimiter,
+                    bool multiCharDelimiter, bool clearFirst);
+  int32_t AddCategoryFromList(const std::wstring& basePath, const std::wstring& caption,
+                              const std::vector<std::wstring>& paths, bool specialForm = false);
+  void SetSearchCategory(int32_t slot, bool isSearch, bool option, const std::wstring& searchLocation);
+  int32_t GetIncludeID(int32_t slot) const;
+  // The catalog file a node came from: its included file, else ownFile.
+  std::wstring GetIncludedFile(int32_t slot, const std::wstring& ownFile) const;
+
   // --- rearranging ---
   // Moves or copies a node: relative, target is a step in rows; otherwise
   // the insertion row of a drag.
