@@ -59,6 +59,9 @@ TEST(CatalogFile, RoundTripKeepsEveryFieldAndFreeSlots) {
   std::memcpy(&version, bytes.data(), 4);
   EXPECT_EQ(version, 5);
   EXPECT_EQ(bytes.substr(4, 16), "Norvanta Catalog");
+  bool exists = false;
+  EXPECT_TRUE(IsCatalogFile(path, exists));
+  EXPECT_TRUE(exists);
 
   CListCatalog b;
   b.InitCatalogControl();

@@ -1,5 +1,6 @@
 #include "catalog/file/CatalogFile.h"
 #include "app/startup/PathUtil.h"
+#include "platform/Unique.h"
 #include "settings/AtomicFile.h"
 #include <cstring>
 
@@ -307,13 +308,17 @@ bool IsCatalogFile(const std::wstring& path, bool& exists) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
   exists = true;
-  std::string bytes;
-  if (ReadWholeFile(path, bytes, 64 * 1024 * 1024)) return false;
-  if (bytes.size() < 4 + kMagicSize) return false;
+  // Only the header is read.
+  UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  char header[4 + kMagicSize];
+  DWORD read = 0;
+  if (!::ReadFile(file.get(), header, sizeof header, &read, nullptr) || read != sizeof header) return false;
   int32_t version = 0;
-  std::memcpy(&version, bytes.data(), 4);
-  return version >= 5 && ::CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, bytes.data() + 4, kMagicSize,
-                                          kCatalogMagic, kMagicSize) == CSTR_EQUAL;
+  std::memcpy(&version, header, 4);
+  return version >= 5 && ::CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, header + 4, kMagicSize, kCatalogMagic,
+                                          kMagicSize) == CSTR_EQUAL;
 }
 
 }  // namespace nv
