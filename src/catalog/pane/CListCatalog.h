@@ -80,6 +80,7 @@ public:
     if (IsValidIndex(index)) Node(index).Expanded = value;
   }
   bool IsScriptItem(int32_t index) const;
+  bool IsPaperItem(int32_t index) const;
   void ResetIcons(bool clearKeys);
   void UpdateLocations(const std::wstring& oldPath, const std::wstring& newPath);
   void RepaintLocation(const std::wstring& location);
@@ -190,6 +191,8 @@ public:
   bool Redraw = false;
 
   void SetIconMetrics(bool showIcons, int32_t iconSize, HIMAGELIST imageList);
+  // The program's current small-icon size and list, then the row height again.
+  void ApplyIconMetrics();
   void ComputeMetrics();
   void CalcRowHeight(bool relayout);
   void ToggleExpanded(int32_t index);

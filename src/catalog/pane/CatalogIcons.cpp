@@ -34,6 +34,10 @@ bool CListCatalog::IsScriptItem(int32_t index) const {
   return IsScriptText(n.Location) || n.Location.find(L"\r\n") != std::wstring::npos;
 }
 
+bool CListCatalog::IsPaperItem(int32_t index) const {
+  return IsValidIndex(index) && IsPaperPath(Node(index).Location);
+}
+
 void CListCatalog::ResolveItemIcon(int32_t index, bool force) {
   if (settings::CatalogFlags & 128) return;
   if (!IsValidIndex(index)) return;

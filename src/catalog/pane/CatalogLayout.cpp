@@ -39,6 +39,11 @@ void CListCatalog::SetIconMetrics(bool showIcons, int32_t iconSize, HIMAGELIST i
   ComputeMetrics();
 }
 
+void CListCatalog::ApplyIconMetrics() {
+  SetIconMetrics(ShowIcons, ::GetSystemMetrics(SM_CXSMICON), ImageList);
+  CalcRowHeight(true);
+}
+
 void CListCatalog::CalcRowHeight(bool relayout) {
   HDC dc = Host.hwnd() ? Host.bufferDC() : nullptr;
   int32_t textHeight = 16;
