@@ -13,6 +13,7 @@
 #include "app/startup/LoadPhaseHost.h"
 #include "mainwindow/load/Closing.h"
 #include "mainwindow/layout/FrameParts.h"
+#include "tags/TagsDatabase.h"
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/layout/ScreenUpdateLock.h"
 #include "mainwindow/load/SaveAll.h"
@@ -153,6 +154,7 @@ bool frmMain::MainLoad() {
     }
     statement = 9;
     LogTiming(L"Init Tags");
+    const bool tagsPending = !InitTags();
     LogTiming(L"Tab Icons");
     RefreshTabIcons();
     statement = 12;
@@ -205,6 +207,10 @@ bool frmMain::MainLoad() {
     statement = 21;
     LogTiming(L"ZQ64 Init");
     if (!shown_) LayoutAndShowWindow();
+    if (tagsPending && (StartMode & kStartFresh) == 0) {
+      LogTiming(L"Load Tags Late");
+      if (LoadTagsLate() && frame_) frame_->MenuBar().UpdateLabelMenu(true);
+    }
     statement = 22;
     IB(2, phaseOk);  // its cancel is not looked at
     statement = 23;
