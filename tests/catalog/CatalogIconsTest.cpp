@@ -1,5 +1,6 @@
 #include "CatalogSample.h"
 #include "settings/keys/SettingVars.h"
+#include "tags/TagLabels.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +44,15 @@ TEST(CatalogIcons, ClickAndTagItemsTakeTheirCategorysKind) {
   c.ResolveItemIcon(s.temp, false);
   EXPECT_EQ(c.Node(s.temp).ItemKind, 4);
   EXPECT_EQ(c.Node(s.temp).IconKey, L"tagsadd");
+  // Label items carry the label's number, -1 for a name the labels list does not have.
+  SetLabelList(L"Red|FF0000|FFFFFF;Green|00FF00|000000");
+  c.Node(s.tools).ItemKind = 5;
+  c.Node(s.notes).Location = L"green";
+  c.ResolveItemIcon(s.notes, false);
+  EXPECT_EQ(c.Node(s.notes).IconKey, L"2");
+  c.Node(s.notes).Location = L"Blue";
+  c.ResolveItemIcon(s.notes, true);
+  EXPECT_EQ(c.Node(s.notes).IconKey, L"-1");
 }
 
 TEST(CatalogIcons, ResolvedOnceUnlessForcedAndNeverWithIconsOff) {

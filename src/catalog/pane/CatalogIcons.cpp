@@ -4,6 +4,7 @@
 #include "app/startup/AppGlobals.h"
 #include "catalog/pane/CListCatalog.h"
 #include "settings/keys/SettingVars.h"
+#include "tags/TagLabels.h"
 #include "util/locations/PathStrings.h"
 #include "util/paths/LocationIcon.h"
 #include "util/paths/LocationKinds.h"
@@ -19,6 +20,15 @@ bool IsColonKey(const std::wstring& text) { return text.size() > 1 && text[0] ==
 std::wstring IconsFolder() {
   if (!settings::IconsPath.empty()) return AddBackslash(settings::IconsPath);
   return AddBackslash(DataPath) + L"Icons\\";
+}
+
+// The number of the label with this name (letter case ignored), -1 when there is none.
+int32_t LabelIndexByName(const std::wstring& name) {
+  for (int32_t i = 1; i < LabelCount && i < static_cast<int32_t>(Labels.size()); ++i)
+    if (::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, Labels[static_cast<size_t>(i)].Name.c_str(), -1,
+                         name.c_str(), -1) == CSTR_EQUAL)
+      return i;
+  return -1;
 }
 
 bool IsRelative(const std::wstring& p) {
@@ -80,7 +90,7 @@ void CListCatalog::ResolveItemIcon(int32_t index, bool force) {
   }
   if (n.ItemKind == 5) {
     n.ItemFlags = 0;
-    return done(kIconKeyOnly, L"-1");  // no tags database: the label is unknown
+    return done(kIconKeyOnly, std::to_wstring(LabelIndexByName(n.Location)));
   }
   if (IsScriptItem(index)) {
     n.ItemFlags = 0;

@@ -13,6 +13,7 @@
 #include "settings/keys/SettingVars.h"
 #include "toolbar/imgpool/CImgPool.h"
 #include "toolbar/smooth/SmoothDraw.h"
+#include "util/look/ColorChip.h"
 #include <algorithm>
 
 namespace nv {
@@ -339,7 +340,11 @@ void CListCatalog::PaintItem(HDC dc, int32_t index, int32_t x, int32_t y, bool c
   }
   CImgPool* pool = ImgPool();
   if (!n.IconKey.empty()) {
-    if (n.ItemKind == 5) return;  // label colours come from the tags database
+    if (n.ItemKind == 5) {  // a label item shows the label's chip
+      const int label = _wtoi(n.IconKey.c_str());
+      if (label > 0) DrawLabel(dc, label, x, y, IconSize, IconSize, IconSize / 16.0, L"", false);
+      return;
+    }
     if (pool) {
       const bool isFile = n.IconKey.find(L'\\') != std::wstring::npos || n.IconKey.find(L'.') != std::wstring::npos;
       if (isFile) pool->DrawIconSpec(n.IconKey, dc, x, y, IconSize);
