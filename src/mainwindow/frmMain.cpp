@@ -12,6 +12,7 @@
 #include "app/startup/LoadPhase.h"
 #include "app/startup/LoadPhaseHost.h"
 #include "mainwindow/load/Closing.h"
+#include "mainwindow/fly/MainFly.h"
 #include "mainwindow/layout/FrameParts.h"
 #include "tags/TagsDatabase.h"
 #include "mainwindow/layout/MainLayoutHost.h"
@@ -35,6 +36,7 @@
 #include "util/paths/ExistTests.h"
 #include "util/paths/LocationTables.h"
 #include "util/shell/MessagePump.h"
+#include "mainwindow/toolbar/MainToolbar.h"
 #include "util/paths/PathResolve.h"
 #include "util/paths/PathText.h"
 #include "util/vars/ExpandLocation.h"
@@ -103,15 +105,18 @@ bool frmMain::MainLoad() {
     }
     SetUpImgPool(imgPool_);
     InstallImgPool(&imgPool_);
+    fly_ = std::make_unique<MainFly>(hwnd_.get());
     CreateAddressBar();
     LogTiming(L"Init Tabs");
     CreateBars();
+    CreateMainToolbar();
     statement = 2;
     LogTiming(L"Set Interface Font");
     statement = 3;
     LogTiming(L"Init Panes");
     panes_.Setup.ownFont = font_.get();
     panes_.CreateListPanes(hwnd_.get());
+    fly_->ConnectPanes(panes_);
     WireNavigation();
     WireWatching();
     if (frame_) frame_->FollowActiveList(panes_, layout_.settings);
@@ -629,6 +634,7 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       addressField_.reset();
       if (frame_) frame_->Release();
       tips_.Release();
+      fly_.reset();
       InstallImgPool(nullptr);
       RemoveTrayIcon();
       if (delayHost_) delayHost_->timer.StopDelayTimer();

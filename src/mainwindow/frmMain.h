@@ -23,6 +23,8 @@
 namespace nv {
 
 class FrameParts;
+class MainFly;
+class MainToolbar;
 
 // The main window. Its class name is the one other instances and helper
 // programs search for.
@@ -70,6 +72,8 @@ public:
   // Menu bar, preview box, info panel and its raw view page.
   FrameParts* Frame() { return frame_.get(); }
   PaneWatchers& Watchers() { return *watchers_; }
+  // The main toolbar; null until the load made it.
+  MainToolbar* Toolbar() { return toolbar_.get(); }
 
   // Lays the window out again (after a size, scale or bar change).
   void LayoutWindow(bool force = false);
@@ -165,6 +169,8 @@ private:
   // The window's position, state and start location into the settings (before a save).
   void RememberWindowState();
   void CreateAddressBar();
+  // The main toolbar, its place in the bars step and its buttons' commands (its own file).
+  void CreateMainToolbar();
 
   class DelayHost;
   class TabCommands;
@@ -214,6 +220,8 @@ private:
   std::unique_ptr<AddressBar> addressBar_;
   std::unique_ptr<FrameParts> frame_;
   MainTips tips_;  // the list, tree and information panel tooltips
+  std::unique_ptr<MainFly> fly_;  // the floating list; goes before the panes it serves
+  std::unique_ptr<MainToolbar> toolbar_;
 };
 
 // The main window's title: the product name, and the executable's name when
