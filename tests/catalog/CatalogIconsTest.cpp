@@ -65,7 +65,7 @@ TEST(CatalogIcons, ResolvedOnceUnlessForcedAndNeverWithIconsOff) {
   EXPECT_EQ(c.Node(s.docs).IconKey, L"up");
   c.ResolveItemIcon(s.docs, true);
   EXPECT_EQ(c.Node(s.docs).IconKey, L"star");
-  // Categories without a specification, and all of them when category icons are off.
+  // Categories without an icon part, and all of them when category icons are off.
   c.ResolveItemIcon(s.places, false);
   EXPECT_EQ(c.Node(s.places).IconIndex, kIconKeyOnly);
   settings::CatalogFlags = 128;

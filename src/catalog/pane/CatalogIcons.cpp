@@ -1,5 +1,5 @@
-// Choosing a node's icon: a built-in image named by the location, the icon
-// specification after "|" in the caption, the kind of item, or the icon of
+// Choosing a node's icon: a built-in image named by the location, the
+// icon part after "|" in the caption, the kind of item, or the icon of
 // the location itself. The result is kept in the node until reset.
 #include "app/startup/AppGlobals.h"
 #include "catalog/pane/CListCatalog.h"
@@ -63,16 +63,16 @@ void CListCatalog::ResolveItemIcon(int32_t index, bool force) {
     if (n.Location == L"..") return done(kIconBuiltInKey, L"up");
     if (IsColonKey(n.Location)) return done(kIconBuiltInKey, n.Location.substr(1));
   }
-  // The icon specification after "|": a pool key (":name") or an icon or picture file.
+  // The icon part after "|": a pool key (":name") or an icon or picture file.
   std::wstring key, iconFile;
   const size_t bar = n.Caption.find(L'|');
   if (bar != std::wstring::npos) {
-    std::wstring spec = n.Caption.substr(bar + 1);
-    if (const size_t next = spec.find(L'|'); next != std::wstring::npos) spec.resize(next);
-    if (const size_t mark = spec.find(L"*#"); mark != std::wstring::npos) spec.resize(mark);
-    spec = Unquote(spec);
-    if (IsColonKey(spec)) key = spec.substr(1);
-    else if (!spec.empty()) iconFile = IsRelative(spec) ? IconsFolder() + spec : spec;
+    std::wstring iconPart = n.Caption.substr(bar + 1);
+    if (const size_t next = iconPart.find(L'|'); next != std::wstring::npos) iconPart.resize(next);
+    if (const size_t mark = iconPart.find(L"*#"); mark != std::wstring::npos) iconPart.resize(mark);
+    iconPart = Unquote(iconPart);
+    if (IsColonKey(iconPart)) key = iconPart.substr(1);
+    else if (!iconPart.empty()) iconFile = IsRelative(iconPart) ? IconsFolder() + iconPart : iconPart;
   }
   if (n.NodeType == kCatCategory && key.empty() && iconFile.empty()) return done(kIconKeyOnly, L"");
   if (n.NodeType == kCatItem && IsValidIndex(n.ParentID)) {
