@@ -6,6 +6,9 @@
 #include "app/ErrorReport.h"
 #include "app/startup/AppGlobals.h"
 #include "app/startup/CommandLine.h"
+#include "app/startup/DataPath.h"
+#include "catalog/main/CatalogFiles.h"
+#include "catalog/main/CatalogWiring.h"
 #include "app/startup/LoadPhase.h"
 #include "app/startup/LoadPhaseHost.h"
 #include "mainwindow/load/Closing.h"
@@ -123,6 +126,19 @@ bool frmMain::MainLoad() {
     statement = 5;
     LogTiming(L"Init Tree");
     panes_.CreateTreeAndCatalog(hwnd_.get());
+    if (panes_.CatalogPane)
+      WireCatalogEvents(*panes_.CatalogPane, [this](const std::wstring& location) {
+        std::wstring resolved;
+        bool relative = false, replaced = false;
+        return nav_.doGoLocation(location, kGoAnswerMissing, resolved, relative, replaced);
+      });
+    if (panes_.CatalogPane)
+      panes_.CatalogPane->Events.CatalogGotFocus = [this] {
+        const CTarnList* active = panes_.List(ActivePane);
+        const CTarnList* other = panes_.List(1 - ActivePane);
+        OnCatalogGotFocus(panes_.CatalogPane->HostWindow(), active ? active->hWnd() : nullptr,
+                          other ? other->hWnd() : nullptr, layout_.settings.DP);
+      };
     if (general::WinW > 200 && general::WinH > 150)
       ::MoveWindow(hwnd_.get(), general::WinX, general::WinY, general::WinW, general::WinH, FALSE);
     if (panes_.TreePane) panes_.TreePane->InitTree(settings::MiniTree == 1);
@@ -137,6 +153,10 @@ bool frmMain::MainLoad() {
     DecideStartPath();
     statement = 8;
     LogTiming(L"Load Catalog");
+    if (panes_.CatalogPane && !IsFeatureDisabled(kFeatCatalog)) {
+      LoadCatalogAtStart(*panes_.CatalogPane, CatalogsFolder, AppPath);
+      panes_.CatalogPane->Refresh(true, true);
+    }
     statement = 9;
     LogTiming(L"Init Tags");
     const bool tagsPending = !InitTags();
@@ -474,7 +494,11 @@ void frmMain::WireClosing() {
     return false;
   };
   c.saveSettings = [this] {
-    return SaveAllSettings([this](int pane) { return SnapshotOfBar(pane, bars_.Tabs(pane)); });
+    if (panes_.CatalogPane) RememberIncludedCatalogs(*panes_.CatalogPane);
+    std::vector<std::wstring> failed =
+        SaveAllSettings([this](int pane) { return SnapshotOfBar(pane, bars_.Tabs(pane)); });
+    if (panes_.CatalogPane && !SaveCatalogIfChanged(*panes_.CatalogPane)) failed.push_back(L"Catalog");
+    return failed;
   };
   Store().refreshStateForSave = [this] { RememberWindowState(); };
   // Changes are counted between the end of the start and the unload; a save

@@ -11,7 +11,6 @@ namespace nv::layout {
 LayoutSettings LayoutSettingsFromStore() {
   LayoutSettings s = LayoutKeys;
   // Elements this window does not have stay out of the layout.
-  s.ShowCatalog = false;
   s.ShowFilter = false;
   return s;
 }
@@ -34,6 +33,7 @@ HWND MainLayoutHost::ElementWindow(Element e) const {
     case kCrumbBar1: return bars_.crumbHost[0].hwnd();
     case kCrumbBar2: return bars_.crumbHost[1].hwnd();
     case kFolderTree: return panes_.TreePane ? panes_.TreePane->hWnd() : nullptr;
+    case kCatalog: return panes_.CatalogPane ? panes_.CatalogPane->HostWindow() : nullptr;
     case kStatusBar: return bars_.statusHost.hwnd();
     case kAddressBar: return panes_.AddressBar;
     case kMainToolbar: return toolbar_ ? toolbar_->Window() : nullptr;
@@ -96,7 +96,8 @@ void MainLayoutHost::Show(Element e, bool shown) {
       default: break;
     }
   }
-  if (HWND h = ElementWindow(e)) ::ShowWindow(h, shown ? SW_SHOWNA : SW_HIDE);
+  if (e == kCatalog && panes_.CatalogPane) panes_.CatalogPane->SetVisible(shown);  // with its frame
+  else if (HWND h = ElementWindow(e)) ::ShowWindow(h, shown ? SW_SHOWNA : SW_HIDE);
   if (e == kTabBar1 || e == kTabBar2) bars_.TabBar[e == kTabBar2].SetBarShown(shown);
 }
 
@@ -113,6 +114,10 @@ void MainLayoutHost::Focus(Element e) {
 Rect MainLayoutHost::Bounds(Element e) {
   HWND h = ElementWindow(e);
   if (!h) return {};
+  if (e == kCatalog) {  // the pane with its frame, as placed
+    const CListCatalog& c = *panes_.CatalogPane;
+    return {c.HostLeft, c.HostTop, c.HostLeft + c.HostWidth, c.HostTop + c.HostHeight};
+  }
   RECT r{};
   ::GetWindowRect(h, &r);
   ::MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
@@ -144,6 +149,7 @@ bool MainLayoutHost::Place(Element e, const Rect& r, bool forced) {
       return true;
     }
     case kFolderTree: panes_.TreePane->Move(r.left, r.top, r.width(), r.height(), true, false); return true;
+    case kCatalog: return panes_.CatalogPane->MoveToRect(rc, true, false);
     case kStatusBar: return bars_.StatusBar.LayoutStatusBar(rc, true);
     case kStatusButtons:
       statusButtons_->MoveTo(r.left, r.top);

@@ -3,6 +3,7 @@
 #include "app/ErrorReport.h"
 #include "app/access/AccessChecks.h"
 #include "mainwindow/panes/ThumbOptions.h"
+#include "panes/tree/TreeServices.h"
 #include "panes/list/thumbs/ThumbIcon.h"
 #include "settings/GeneralVars.h"
 #include "settings/LayoutKeys.h"
@@ -14,7 +15,7 @@ namespace nv {
 
 namespace {
 // Which control takes the configured main font ("ApplyFontMain" bits).
-enum : std::int32_t { kMainFontLists = 1, kMainFontTree = 2 };
+enum : std::int32_t { kMainFontLists = 1, kMainFontTree = 2, kMainFontCatalog = 4 };
 
 // The list's item array: its starting size (also the current size).
 constexpr int kListStartItems = 512;
@@ -159,6 +160,27 @@ void MainPanes::CreateTreeAndCatalog(HWND parent) {
     if (HFONT font = FontFor(kMainFontTree)) tree.TreeFont(font, false);
     tree.SetBorderStyle(settings::MainControlsBorderStyle, static_cast<std::int32_t>(BorderColor()), true);
     tree.SetVisible(LayoutKeys.ShowNav && LayoutKeys.ShowTree);
+    statement = 4;
+    CatalogPane = std::make_unique<CListCatalog>();
+    CListCatalog& catalog = *CatalogPane;
+    catalog.InitCatalogControl();
+    statement = 5;
+    catalog.AttachHost(parent, 0, 0, 100, 100);
+    statement = 6;
+    catalog.InitToolTip();
+    statement = 7;
+    catalog.SetSelectionLook(false, true, true);
+    catalog.SetEditOptions(true, true, true, false);
+    catalog.SetDefaultItemBackColor(settings::ClrBackTree);
+    catalog.SetDefaultItemTextColor(settings::ClrTextTree);
+    catalog.SetFont(FontFor(kMainFontCatalog), false);
+    catalog.SetIconMetrics(true, ::GetSystemMetrics(SM_CXSMICON), SystemSmallImageList());
+    catalog.SetRowSpacing(settings::CatalogItemDistY);
+    catalog.SetBorderStyle(settings::MainControlsBorderStyle, static_cast<std::int32_t>(BorderColor()), false);
+    catalog.SetVisible(LayoutKeys.ShowNav && LayoutKeys.ShowCatalog);
+    catalog.SetRedraw(true);
+    statement = 8;
+    CatalogBorderWidth = catalog.BorderWidth;
   } catch (const std::exception& e) {
     ReportFailure(L"CreateTreeAndCatalog@", statement, e);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's pane controls: the two list panes, the folder tree and
 // the address bar, created during the load; the layout driver places them.
+#include "catalog/pane/CListCatalog.h"
 #include "panes/list/core/CTarnList.h"
 #include "panes/tree/CTarnTree.h"
 #include "platform/Unique.h"
@@ -18,6 +19,8 @@ class MainPanes {
 public:
   std::unique_ptr<CTarnList> ListPane1, ListPane2;
   std::unique_ptr<CTarnTree> TreePane;
+  std::unique_ptr<CListCatalog> CatalogPane;
+  int32_t CatalogBorderWidth = 0;  // the thickness the catalog's border style gives
   HWND AddressBar = nullptr;  // a child of the main window, destroyed with it
 
   // An item of a list was opened (double click, Enter): pane index and path.
