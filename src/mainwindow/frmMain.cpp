@@ -8,6 +8,8 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/LoadPhase.h"
 #include "app/startup/LoadPhaseHost.h"
+#include "mainwindow/infopanel/FindFilesControls.h"
+#include "mainwindow/infopanel/InfoPanelControls.h"
 #include "mainwindow/load/Closing.h"
 #include "mainwindow/layout/FrameParts.h"
 #include "mainwindow/layout/MainLayoutHost.h"
@@ -90,18 +92,7 @@ bool frmMain::MainLoad() {
   try {
     if (AppClosing) return true;
     statement = 1;
-    LogTiming(L"Init Controls");
-    {
-      NONCLIENTMETRICSW ncm{};
-      ncm.cbSize = sizeof ncm;
-      ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
-      font_.reset(::CreateFontIndirectW(&ncm.lfMessageFont));
-    }
-    SetUpImgPool(imgPool_);
-    InstallImgPool(&imgPool_);
-    CreateAddressBar();
-    LogTiming(L"Init Tabs");
-    CreateBars();
+    InitControls();
     statement = 2;
     LogTiming(L"Set Interface Font");
     statement = 3;

@@ -22,6 +22,8 @@
 namespace nv {
 
 class FrameParts;
+class FindFilesControls;
+class InfoPanelControls;
 
 // The main window. Its class name is the one other instances and helper
 // programs search for.
@@ -88,6 +90,12 @@ public:
   void SetActivePane(int pane);
   // Reads the pane's folder again (changes on disk).
   void RefreshPane(int pane);
+  // The boxes of the info panel's pages and of its Find Files page.
+  InfoPanelControls* InfoControls() { return infoControls_.get(); }
+  FindFilesControls* FindControls() { return findControls_.get(); }
+  // Sizes the status bar and lays out its sections; the first call (reLayout
+  // false) also attaches the bar and sets up the live filter box.
+  void SetupStatusBar(bool reLayout);
   // The start location the load decided.
   const std::wstring& StartPath() const { return startPath_; }
 
@@ -96,6 +104,8 @@ private:
   LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp);
   // The load sequence: controls, panes, tree, start location, both panes.
   bool MainLoad();
+  // The window's own controls and pictures (its own file).
+  void InitControls();
   void DecideStartPath();
   // The icons of every tab of both bars.
   void RefreshTabIcons();
@@ -212,6 +222,8 @@ private:
   std::unique_ptr<CDropDown> addressField_;
   std::unique_ptr<AddressBar> addressBar_;
   std::unique_ptr<FrameParts> frame_;
+  std::unique_ptr<InfoPanelControls> infoControls_;
+  std::unique_ptr<FindFilesControls> findControls_;
 };
 
 // The main window's title: the product name, and the executable's name when

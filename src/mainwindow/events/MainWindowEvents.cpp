@@ -53,9 +53,7 @@ void frmMain::CreateBars() {
     LoadTabsIntoBar(pane, bars_.Tabs(pane));
     navTabs_[pane] = std::make_unique<TabBarTabs>(bars_.Tabs(pane));
   }
-  layout_.settings = layout::LayoutSettingsFromStore();
   BarPanes().dualPane = layout_.settings.DP;
-  frame_ = std::make_unique<FrameParts>(hwnd_.get(), layout_.settings);
   frame_->LayoutRawViewPage(false);
   frame_->startRawViewDelay = [this](int ms) { delayHost_->timer.StartDelayTimer(kDelayRawView, ms, false, false); };
   frame_->stopDelayTimer = [this] { delayHost_->timer.StopDelayTimer(); };
@@ -74,6 +72,7 @@ void frmMain::WireWatching() {
 
 void frmMain::LayoutWindow(bool force) {
   if (!layoutHost_ || !hwnd_) return;
+  SetupStatusBar(true);
   layout::LWArgs args;
   args.force = force;
   layout::LW(*layoutHost_, layout_, args);

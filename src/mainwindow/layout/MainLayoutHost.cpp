@@ -10,7 +10,7 @@ LayoutSettings LayoutSettingsFromStore() {
   LayoutSettings s = LayoutKeys;
   // Elements this window does not have stay out of the layout.
   s.ShowToolbar = s.ShowCatalog = false;
-  s.ShowFilter = s.ShowStatusbarButtons = false;
+  s.ShowStatusbarButtons = false;
   return s;
 }
 
@@ -34,6 +34,7 @@ HWND MainLayoutHost::ElementWindow(Element e) const {
     case kFolderTree: return panes_.TreePane ? panes_.TreePane->hWnd() : nullptr;
     case kStatusBar: return bars_.statusHost.hwnd();
     case kAddressBar: return panes_.AddressBar;
+    case kFilterBox: return bars_.liveFilterHost;
     case kPreviewBox: return frame_ ? frame_->Preview().Box() : nullptr;
     case kInfoPanel: return frame_ ? frame_->InfoPanel().Panel() : nullptr;
     default: return nullptr;
@@ -53,6 +54,7 @@ LayoutMetrics MainLayoutHost::Measure() {
   m.crumbBarHeight = Scaled(24);
   m.statusBarHeight = bars_.StatusBar.GetBarHeight() > 0 ? bars_.StatusBar.GetBarHeight() : Scaled(22);
   m.addressBar = Bounds(kAddressBar);
+  m.filterBoxWidth = Bounds(kFilterBox).width();
   return m;
 }
 
@@ -63,6 +65,7 @@ int MainLayoutHost::ArrangeBars() {
   in.clientWidth = rc.right;
   in.infoBarHeight = frame_ ? frame_->ArrangeReadOnlyBar(rc.right) : 0;
   in.addressInnerHeight = Scaled(22);
+  in.filterOuterWidth = Bounds(kFilterBox).width();
   const BarsResult r = ArrangeBarsLayout(settings_, in);
   if (settings_.ShowAddressBar && panes_.AddressBar) {
     const Margins& m = r.addressMargins;

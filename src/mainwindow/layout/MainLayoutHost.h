@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the layout driver sees it: the pane controls, bars and
 // frame parts that exist, placed and shown by LW. Elements the window does
-// not have (toolbar, catalog, filter box) are neither shown nor placed.
+// not have (toolbar, catalog) are neither shown nor placed.
 #include "mainwindow/layout/LayoutDriver.h"
 #include "mainwindow/panes/MainPanes.h"
 #include "mainwindow/panes/PaneBars.h"

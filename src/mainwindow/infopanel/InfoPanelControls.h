@@ -1,0 +1,43 @@
+#pragma once
+// The edit boxes and the label choice of the info panel's pages: the font
+// preview's sample text and the text preview (Preview page), the version
+// text (Version page), the info text (Meta page), and the label, tags and
+// comment entries of the Tags page. Each lives on a host window of its page.
+#include "controls/dropdown/CDropDown.h"
+#include "controls/edit/CEdit.h"
+#include "controls/forms/HostWindow.h"
+#include "mainwindow/layout/InfoPanelPages.h"
+
+namespace nv {
+
+class InfoPanelControls {
+public:
+  InfoPanelControls() = default;
+  InfoPanelControls(const InfoPanelControls&) = delete;
+  InfoPanelControls& operator=(const InfoPanelControls&) = delete;
+
+  // The font preview, version and info text boxes, the label choice and the
+  // tags and comment entries, in this order.
+  void CreateBoxes(const InfoPanelPages& pages, COLORREF borderColour);
+  // The text preview box (created after the Find Files page's boxes).
+  void CreateTextPreview(const InfoPanelPages& pages);
+
+  // Hosts first: they go after the boxes that live in them.
+  HostWindow fontPreviewHost, versionInfoHost, infoTextHost, tagsHost, commentHost, textPreviewHost;
+  HWND labelHost = nullptr;  // the label choice's field, a child of the Tags page
+  CEdit FontPreviewEdit, VersionInfoEdit, InfoTextEdit;
+  CDropDown LabelDropDown;
+  CEdit TagsEdit, CommentEdit, TextPreviewEdit;
+};
+
+// What every box of the main window's pages is created with; the boxes
+// differ in kind, first text and the two options.
+struct PageBoxSpec {
+  int kind;             // 0 one line, 1 both scroll bars, 2 word wrap
+  bool followDarkMode;  // a one-line box takes a plain border in dark mode
+  bool allowFind;       // Ctrl+F and F3 search in the box
+  bool shown;
+};
+void CreatePageBox(CEdit& box, HostWindow& host, const PageBoxSpec& spec, const std::wstring& text);
+
+}  // namespace nv

@@ -1,0 +1,91 @@
+// The main window's own controls and pictures, created once per load before
+// the interface font and the panes: the boxes of the info panel and of its
+// Find Files page, the image pool and the indices read from it, the address
+// bar, the status bar with the live filter box, and the bars of the panes.
+#include "app/ErrorReport.h"
+#include "app/diag/Logs.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/infopanel/FindFilesControls.h"
+#include "mainwindow/infopanel/InfoPanelControls.h"
+#include "mainwindow/infopanel/TypeGroupNames.h"
+#include "mainwindow/layout/FrameParts.h"
+#include "mainwindow/layout/MainLayoutHost.h"
+#include "mainwindow/load/ImageIndices.h"
+#include "toolbar/imgpool/ImgPoolCatalogue.h"
+#include "toolbar/imgpool/ImgPoolInstall.h"
+#include <exception>
+
+namespace nv {
+
+void frmMain::InitControls() {
+  int statement = 0;
+  try {
+    statement = 1;
+    LogTiming(L"Init Controls");
+    {
+      NONCLIENTMETRICSW ncm{};
+      ncm.cbSize = sizeof ncm;
+      ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
+      font_.reset(::CreateFontIndirectW(&ncm.lfMessageFont));
+    }
+    // The panel's pages are the boxes' homes: they come first.
+    layout_.settings = layout::LayoutSettingsFromStore();
+    frame_ = std::make_unique<FrameParts>(hwnd_.get(), layout_.settings);
+    const COLORREF border = panes_.BorderColor();
+
+    statement = 2;
+    infoControls_ = std::make_unique<InfoPanelControls>();
+    infoControls_->CreateBoxes(frame_->InfoPanel(), border);
+    findControls_ = std::make_unique<FindFilesControls>(FindSubPagesOf(frame_->InfoPanel().Page(kPageFindFiles)));
+    findControls_->CreateTextBoxes();
+    infoControls_->CreateTextPreview(frame_->InfoPanel());
+    // 3: the toolbar settings.
+    // 4: the menu icons come with the menu bar of the frame parts.
+    // 5: the floating window.
+
+    statement = 6;
+    LogTiming(L"Init Graphics");
+    statement = 7;
+    SetUpImgPool(imgPool_);  // the sheet, the blit picture and every image row
+    InstallImgPool(&imgPool_);
+    statement = 9;
+    LookUpImageIndices(imgPool_);
+    statement = 10;
+    CreateAddressBar();
+    // 11: the toolbar.
+
+    statement = 12;
+    findControls_->CreateNameBox(border);
+    statement = 13;
+    LoadTypeGroupNames();
+    statement = 14;
+    findControls_->CreateLocationBox(border);
+    statement = 15;
+    findControls_->CreateExcludedList();
+
+    statement = 16;
+    bars_.CreateStatusBarHosts(hwnd_.get());
+    statement = 17;
+    bars_.CreateLiveFilterHost(hwnd_.get());
+    statement = 18;
+    SetupStatusBar(false);
+
+    statement = 19;
+    LogTiming(L"Init Tabs");
+    CreateBars();
+    statement = 20;
+    LogTiming(L"Create Info Panel");
+    // 21: the info panel's tab strip.
+    // 22: the Find Files page's tab strip.
+    // 23: the Report page's tab strip.
+    // 24: the tooltips of the two lists.
+    // 25: the tooltips of the tree and of the info panel.
+    // 26: the tooltips' fonts.
+  } catch (const std::exception& e) {
+    // What was created before the failure stays; the load goes on.
+    SetErrorFrom(e);
+    ReportError(L"InitControls@", statement);
+  }
+}
+
+}  // namespace nv
