@@ -1,0 +1,209 @@
+// The main window's own controls after a load: the boxes of the info panel
+// and of the Find Files page with their first texts and read-only states,
+// the image indices, the type group names, the status bar's sections and
+// the live filter box in the status bar or beside the address bar.
+#include "app/diag/Logs.h"
+#include "app/startup/AppGlobals.h"
+#include "app/startup/CommandLine.h"
+#include "app/util/MsgBox.h"
+#include "controls/forms/Scale.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/infopanel/FindFilesControls.h"
+#include "mainwindow/infopanel/InfoPanelControls.h"
+#include "mainwindow/infopanel/TypeGroupNames.h"
+#include "mainwindow/load/Closing.h"
+#include "mainwindow/load/ImageIndices.h"
+#include "mainwindow/statusbar/StatusBarSetup.h"
+#include "settings/FindKeys.h"
+#include "settings/GeneralVars.h"
+#include "settings/LayoutKeys.h"
+#include "settings/keys/SettingVars.h"
+#include "testing/Harness.h"
+#include "toolbar/imgpool/CImgPool.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+
+using namespace nv;
+
+namespace {
+
+struct Loaded {
+  std::unique_ptr<frmMain> frame;
+  std::vector<std::wstring> names;
+  bool created = false;
+
+  explicit Loaded(const std::wstring& location) {
+    SetMessageBoxHook([](const MessageBoxCall&) -> std::optional<int> { return IDOK; });
+    StartupFinished = false;
+    AppClosing = MainWindowUnloaded = NoSaveOnExit = false;
+    StartupCommandLine = {};
+    StartupCommandLine.Location = location;
+    StartupStepNames.clear();
+    StartupTiming = std::make_unique<CTiming>();
+    StartupTiming->Start();
+    settings::MiniTree = 1;
+    general::WinState = 0;
+    general::WinX = 10, general::WinY = 10, general::WinW = 900, general::WinH = 600;
+    frame = std::make_unique<frmMain>(::GetModuleHandleW(nullptr));
+    created = frame->Create();
+    names = StartupStepNames;
+    Closing().saveSettings = [] { return std::vector<std::wstring>{}; };
+  }
+  ~Loaded() {
+    if (frame && frame->hwnd()) ::DestroyWindow(frame->hwnd());
+    nvtest::PumpUntilIdle();
+    StartupTiming.reset();
+    SetMessageBoxHook({});
+  }
+};
+
+RECT BoundsIn(HWND parent, HWND child) {
+  RECT r{};
+  ::GetWindowRect(child, &r);
+  ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+bool IsEditReadOnly(const CEdit& e) { return (::GetWindowLongW(e.hWnd(), GWL_STYLE) & ES_READONLY) != 0; }
+
+std::wstring Start() {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\controls";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  return dir;
+}
+
+}  // namespace
+
+TEST(InitControls, BoxesStartWithTheirStoredTextsAndStates) {
+  settings::FontSample = L"The quick brown fox";
+  findpanel::FindTagsLabelsText = L"Red";
+  findpanel::FindTagsTagsText = L"holiday";
+  findpanel::FindTagsCommentText = L"first line";
+  findpanel::FindContentText = L"needle";
+  findpanel::ExcludeFolders2 = {L"", L"+C:\\Windows", L"D:\\Temp"};
+  Loaded run(Start());
+  ASSERT_TRUE(run.created);
+  frmMain& f = *run.frame;
+  ASSERT_NE(f.InfoControls(), nullptr);
+  ASSERT_NE(f.FindControls(), nullptr);
+  InfoPanelControls& info = *f.InfoControls();
+  FindFilesControls& find = *f.FindControls();
+
+  struct Box {
+    const char* name;
+    CEdit& edit;
+    std::wstring text;
+    bool readOnly, active, multiLine;
+  };
+  const Box boxes[] = {
+      {"font preview", info.FontPreviewEdit, L"The quick brown fox", false, false, false},
+      {"version", info.VersionInfoEdit, L"", true, false, true},
+      {"info text", info.InfoTextEdit, L"", true, false, true},
+      {"tags", info.TagsEdit, L"", false, true, false},
+      {"comment", info.CommentEdit, L"", false, true, true},
+      {"find labels", find.FindLabelsEdit, L"Red", false, true, false},
+      {"find tags", find.FindTagsEdit, L"holiday", false, true, false},
+      {"find comment", find.FindCommentEdit, L"first line", false, true, true},
+      {"find content", find.FindContentEdit, L"needle", false, true, true},
+      {"text preview", info.TextPreviewEdit, L"", true, false, true},
+  };
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.name);
+    ASSERT_NE(b.edit.hWnd(), nullptr);
+    EXPECT_EQ(b.edit.Text(), b.text);
+    EXPECT_EQ(b.edit.ReadOnly(), b.readOnly);
+    EXPECT_EQ(IsEditReadOnly(b.edit), b.readOnly);
+    EXPECT_EQ(b.edit.Active(), b.active);
+    EXPECT_EQ(b.edit.IsMultiLine(), b.multiLine);
+  }
+  // The label choice offers "None" for no label; the find boxes are fields.
+  EXPECT_EQ(info.LabelDropDown.Text(), L"None");
+  EXPECT_NE(find.FindNameBox.EditHwnd(), nullptr);
+  EXPECT_NE(find.FindLocationBox.EditHwnd(), nullptr);
+  EXPECT_EQ(find.FindNameBox.hWnd(), find.nameHost);
+  // The excluded folders: the ticked one marked "+" in the stored list.
+  ASSERT_EQ(find.ExcludedList.ListCount(), 2);
+  EXPECT_EQ(find.ExcludedList.ItemText(0), L"C:\\Windows");
+  EXPECT_TRUE(find.ExcludedList.Checked(0));
+  EXPECT_EQ(find.ExcludedList.ItemText(1), L"D:\\Temp");
+  EXPECT_FALSE(find.ExcludedList.Checked(1));
+
+  // Image indices are the pool's; an alias is found after every name.
+  CImgPool* pool = ImgPool();
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(ImgVisualFilter, pool->FindKey(L"visualfilter"));
+  EXPECT_EQ(ImgVisualFilter, pool->FindKey(L"vfset"));
+  for (const auto& [key, index] : {std::pair{L"ovPlus", ImgOvPlus}, {L"ovMinusML", ImgOvMinusML}, {L"oks", ImgOks},
+                                   {L"warnred", ImgWarnRed}, {L"stop", ImgStop}, {L"progressv", ImgProgress[1]}}) {
+    EXPECT_GE(index, 0) << key;
+    EXPECT_EQ(index, pool->FindKey(key));
+  }
+  EXPECT_NE(ImgProgress[0], ImgProgress[1]);
+  EXPECT_EQ(pool->FindKey(L"tundra"), pool->FindKey(L"coffee"));
+  EXPECT_EQ(TypeGroupNames()[0], L"All types");
+  EXPECT_EQ(TypeGroupNames()[13], L"Preview as thumbnail");
+
+  // The four timing lines, in their order, before the panes.
+  auto at = [&](const wchar_t* name) { return std::find(run.names.begin(), run.names.end(), name) - run.names.begin(); };
+  EXPECT_LT(at(L"Init Controls"), at(L"Init Graphics"));
+  EXPECT_LT(at(L"Init Graphics"), at(L"Init Tabs"));
+  EXPECT_LT(at(L"Init Tabs"), at(L"Create Info Panel"));
+  EXPECT_LT(at(L"Create Info Panel"), at(L"Init Panes"));
+  findpanel::ExcludeFolders2 = {L""};
+}
+
+TEST(InitControls, StatusBarSectionsAtTheScreenScale) {
+  for (const double scale : {1.0, 1.5}) {
+    SCOPED_TRACE(scale);
+    SetScreenScaleForTesting(scale);
+    Loaded run(Start());
+    ASSERT_TRUE(run.created);
+    CStatusBar& bar = run.frame->Bars().StatusBar;
+    const StatusBarGeometry g = ComputeStatusBarGeometry(CurrentStatusBarInputs());
+    EXPECT_EQ(g.barHeight, std::max(26, static_cast<int>(26 * scale)) + settings::AirPixels);
+    EXPECT_EQ(bar.GetBarHeight(), g.barHeight);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(bar.SectionLeft(i), g.sectionLeft[i]) << i;
+    EXPECT_EQ(bar.SectionWidth(0), g.sectionWidth[0]);
+    EXPECT_EQ(bar.SectionWidth(1), g.sectionWidth[1]);
+    // The icon surface sits inside the bar between sections 1 and 2.
+    const RECT icon = BoundsIn(bar.HostWindowHandle(), run.frame->Bars().statusIcon.hwnd());
+    EXPECT_EQ(icon.left, g.iconLeft);
+    EXPECT_GT(icon.left, bar.SectionLeft(1) + bar.SectionWidth(1));
+    EXPECT_LT(icon.right, bar.SectionLeft(2) + 1);
+  }
+  SetScreenScaleForTesting(0);
+}
+
+TEST(InitControls, LiveFilterBoxInTheStatusBarOrBesideTheAddressBar) {
+  for (const bool inStatusBar : {true, false}) {
+    SCOPED_TRACE(inStatusBar);
+    LayoutKeys.ShowFilter = true;
+    LayoutKeys.ShowAddressBar = true;
+    LayoutKeys.ShowStatusbar = true;
+    LayoutKeys.LiveFilterInStatusBar = inStatusBar;
+    settings::ShowToolTips = 1;
+    Loaded run(Start());
+    ASSERT_TRUE(run.created);
+    frmMain& f = *run.frame;
+    const HWND w = f.hwnd();
+    const HWND box = f.Bars().liveFilterHost;
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(f.Bars().LiveFilterBox, nullptr);
+    EXPECT_NE(f.Bars().LiveFilterBox->EditHwnd(), nullptr);
+    EXPECT_TRUE(::IsWindowVisible(box));
+    EXPECT_EQ(f.Bars().LiveFilterBox->ToolTipText(), L"Live Filter Box");
+    const RECT r = BoundsIn(w, box), status = BoundsIn(w, f.Bars().statusHost.hwnd());
+    const RECT address = BoundsIn(w, f.Panes().AddressBar);
+    if (inStatusBar) {
+      EXPECT_LE(r.right, status.left);  // left of the bar, on its row
+      EXPECT_GE(r.top, status.top);
+      EXPECT_LE(r.bottom, status.bottom);
+    } else {
+      EXPECT_GE(r.left, address.right);  // right of the address bar, on its row
+      EXPECT_LT(r.top, address.bottom);
+      EXPECT_LT(r.bottom, status.top);
+    }
+  }
+  LayoutKeys.ShowFilter = false;
+  LayoutKeys.LiveFilterInStatusBar = false;
+}
