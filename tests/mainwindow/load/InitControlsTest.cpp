@@ -192,6 +192,8 @@ TEST(InitControls, LiveFilterBoxInTheStatusBarOrBesideTheAddressBar) {
     EXPECT_NE(f.Bars().LiveFilterBox->EditHwnd(), nullptr);
     EXPECT_TRUE(::IsWindowVisible(box));
     EXPECT_EQ(f.Bars().LiveFilterBox->ToolTipText(), L"Live Filter Box");
+    nvtest::PumpUntilIdle();
+    nvtest::SaveScreenshot(w, inStatusBar ? L"live_filter_in_status_bar" : L"live_filter_beside_address_bar");
     const RECT r = BoundsIn(w, box), status = BoundsIn(w, f.Bars().statusHost.hwnd());
     const RECT address = BoundsIn(w, f.Panes().AddressBar);
     if (inStatusBar) {
