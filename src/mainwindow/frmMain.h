@@ -96,6 +96,8 @@ public:
   // Sizes the status bar and lays out its sections; the first call (reLayout
   // false) also attaches the bar and sets up the live filter box.
   void SetupStatusBar(bool reLayout);
+  // The active list shows what matches the live filter box's text.
+  void ApplyLiveFilter();
   // The start location the load decided.
   const std::wstring& StartPath() const { return startPath_; }
 
@@ -106,6 +108,8 @@ private:
   bool MainLoad();
   // The window's own controls and pictures (its own file).
   void InitControls();
+  // Typing in the live filter box filters the active list after a pause.
+  void WireLiveFilterBox();
   void DecideStartPath();
   // The icons of every tab of both bars.
   void RefreshTabIcons();

@@ -69,6 +69,7 @@ void frmMain::InitControls() {
     bars_.CreateLiveFilterHost(hwnd_.get());
     statement = 18;
     SetupStatusBar(false);
+    WireLiveFilterBox();
 
     statement = 19;
     LogTiming(L"Init Tabs");

@@ -20,6 +20,8 @@
 #include "settings/keys/SettingVars.h"
 #include "testing/Harness.h"
 #include "toolbar/imgpool/CImgPool.h"
+#include "platform/Unique.h"
+#include "panes/list/core/CTarnList.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -208,4 +210,26 @@ TEST(InitControls, LiveFilterBoxInTheStatusBarOrBesideTheAddressBar) {
   }
   LayoutKeys.ShowFilter = false;
   LayoutKeys.LiveFilterInStatusBar = false;
+}
+
+TEST(InitControls, TypingInTheLiveFilterBoxFiltersTheActiveList) {
+  const std::wstring dir = nvtest::ScratchDir() + L"\\filtered";
+  ::CreateDirectoryW(dir.c_str(), nullptr);
+  for (const wchar_t* name : {L"a.txt", L"b.txt", L"notes.md"}) {
+    nv::UniqueFile file(::CreateFileW((dir + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  }
+  LayoutKeys.ShowFilter = true;
+  Loaded run(dir);
+  ASSERT_TRUE(run.created);
+  CTarnList* list = run.frame->Panes().List(ActivePane);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(nvtest::PumpUntil([&] { return list->Count() == 3; }, std::chrono::milliseconds(5000)));
+  // Typed: the box's edit changes as under the keyboard.
+  const HWND edit = run.frame->Bars().LiveFilterBox->EditHwnd();
+  ASSERT_NE(edit, nullptr);
+  for (const wchar_t c : std::wstring(L"txt")) ::SendMessageW(edit, WM_CHAR, c, 0);
+  EXPECT_TRUE(nvtest::PumpUntil([&] { return list->Count() == 2; }, std::chrono::milliseconds(5000)));
+  ::SetWindowTextW(edit, L"");
+  EXPECT_TRUE(nvtest::PumpUntil([&] { return list->Count() == 3; }, std::chrono::milliseconds(5000)));
+  LayoutKeys.ShowFilter = false;
 }

@@ -61,3 +61,26 @@ TEST(StatusBarGeometry, LiveFilterBoxSize) {
   EXPECT_EQ(nv::LiveFilterBoxHeightFor(26, false, false, 30), 26);
   EXPECT_EQ(nv::LiveFilterBoxHeightFor(26, true, false, 30), 30);
 }
+
+#include "mainwindow/statusbar/LiveFilter.h"
+
+TEST(LiveFilter, PatternsMatchNames) {
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* pattern;
+    bool matches;
+  };
+  const Case cases[] = {
+      {L"Report.TXT", L"txt", true},     // anywhere, case ignored
+      {L"notes.md", L"txt", false},
+      {L"a.txt", L"*.txt", true},        // wildcards match the whole name
+      {L"a.txt.bak", L"*.txt", false},
+      {L"b1.log", L"b?.log", true},
+      {L"notes.md", L"zip;md", true},    // alternatives
+      {L"notes.md", L"zip;;doc", false},
+      {L"anything", L"", true},          // an empty box lets everything through
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(nv::LiveFilterMatches(c.name, c.pattern), c.matches)
+        << std::string(c.name, c.name + wcslen(c.name)) << " / " << std::string(c.pattern, c.pattern + wcslen(c.pattern));
+}
