@@ -13,9 +13,35 @@
 #include "mainwindow/load/ImageIndices.h"
 #include "toolbar/imgpool/ImgPoolCatalogue.h"
 #include "toolbar/imgpool/ImgPoolInstall.h"
+#include "app/startup/SystemMetrics.h"
+#include "controls/forms/Theme.h"
+#include "controls/listex/ShellAutoComplete.h"
+#include "settings/keys/SettingVars.h"
+#include <algorithm>
 #include <exception>
 
 namespace nv {
+namespace {
+
+constexpr long kAddressItemLimit = 256;
+constexpr long kAddressListWidth = 600;
+constexpr long kAddressListRowsMax = 16;
+
+// The address field's look and typing help from the settings.
+void ApplyAddressBarOptions(CDropDown& field, COLORREF borderColour) {
+  const long style = DarkModeSetting() == 1 ? 0 : settings::MainControlsBorderStyle;
+  field.SetFrameStyle(style, static_cast<Color>(borderColour), false);
+  field.SetButtonOnLeft(settings::ABButtonLeft == 1);
+  if (CEdit* edit = field.Edit()) {
+    edit->SetWordBreak(true, settings::ABWordBreakPath == 1);
+    EnableShellAutoComplete(edit->hWnd(), settings::AutoCompletePathABar == 1, false);
+  }
+  ApplyHistoryOptions(field, kAddressItemLimit);
+  const long rows = Metrics().menuRowsDerived > 0 ? Metrics().menuRowsDerived : kAddressListRowsMax;
+  field.SetListSize(std::min(kAddressListRowsMax, rows), kAddressListWidth);
+}
+
+}  // namespace
 
 void frmMain::InitControls() {
   int statement = 0;
@@ -52,6 +78,7 @@ void frmMain::InitControls() {
     LookUpImageIndices(imgPool_);
     statement = 10;
     CreateAddressBar();
+    if (addressField_) ApplyAddressBarOptions(*addressField_, border);
     // 11: the toolbar.
 
     statement = 12;

@@ -7,6 +7,7 @@
 #include "app/startup/CommandLine.h"
 #include "app/util/MsgBox.h"
 #include "controls/forms/Scale.h"
+#include "controls/forms/Theme.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/infopanel/FindFilesControls.h"
 #include "mainwindow/infopanel/InfoPanelControls.h"
@@ -152,6 +153,27 @@ TEST(InitControls, BoxesStartWithTheirStoredTextsAndStates) {
   EXPECT_LT(at(L"Init Tabs"), at(L"Create Info Panel"));
   EXPECT_LT(at(L"Create Info Panel"), at(L"Init Panes"));
   findpanel::ExcludeFolders2 = {L""};
+}
+
+TEST(InitControls, DarkModeGivesPlainBorders) {
+  settings::MainControlsBorderStyle = 2;
+  for (const int dark : {0, 1}) {
+    SCOPED_TRACE(dark);
+    SetDarkModeSetting(dark);
+    Loaded run(Start());
+    ASSERT_TRUE(run.created);
+    // The live filter box draws the visual-style frame in dark mode, whatever the setting.
+    EXPECT_EQ(run.frame->Bars().LiveFilterBox->FrameStyle(), dark ? 0 : 2);
+    // A one-line box with the option takes a window border in dark mode; one without keeps its own.
+    // (The edit class turns WS_BORDER into its own frame: the sunken edge is what tells.)
+    const auto sunken = [](const CEdit& e) {
+      return (::GetWindowLongW(e.hWnd(), GWL_EXSTYLE) & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) != 0;
+    };
+    EXPECT_EQ(sunken(run.frame->InfoControls()->FontPreviewEdit), dark == 0);
+    EXPECT_TRUE(sunken(run.frame->InfoControls()->TextPreviewEdit));
+  }
+  SetDarkModeSetting(-1);
+  settings::MainControlsBorderStyle = 0;
 }
 
 TEST(InitControls, StatusBarSectionsAtTheScreenScale) {
