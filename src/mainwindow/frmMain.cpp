@@ -111,6 +111,12 @@ bool frmMain::MainLoad() {
     if (general::WinW > 200 && general::WinH > 150)
       ::MoveWindow(hwnd_.get(), general::WinX, general::WinY, general::WinW, general::WinH, FALSE);
     if (panes_.TreePane) panes_.TreePane->InitTree(settings::MiniTree == 1);
+    // The tooltips of the control set-up, once their host windows exist.
+    CreateMainTips(tips_, {panes_.ListPane1 ? panes_.ListPane1->hWnd() : nullptr,
+                           panes_.ListPane2 ? panes_.ListPane2->hWnd() : nullptr,
+                           panes_.TreePane ? panes_.TreePane->hWnd() : nullptr,
+                           frame_ ? frame_->InfoPanel().Panel() : nullptr});
+    ApplyTipFonts(tips_);
     statement = 6;
     LogTiming(L"Init Start Path");
     DecideStartPath();
@@ -583,6 +589,7 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       addressBar_.reset();
       addressField_.reset();
       if (frame_) frame_->Release();
+      tips_.Release();
       InstallImgPool(nullptr);
       RemoveTrayIcon();
       if (delayHost_) delayHost_->timer.StopDelayTimer();

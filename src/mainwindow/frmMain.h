@@ -8,6 +8,7 @@
 #include "mainwindow/navigate/TabBarTabs.h"
 #include "mainwindow/paneaccess/PaneSwitch.h"
 #include "mainwindow/panes/MainPanes.h"
+#include "mainwindow/panes/MainTips.h"
 #include "mainwindow/panes/PaneBars.h"
 #include "mainwindow/tabs/TabDropRules.h"
 #include "mainwindow/title/TitleBar.h"
@@ -228,6 +229,7 @@ private:
   std::unique_ptr<FrameParts> frame_;
   std::unique_ptr<InfoPanelControls> infoControls_;
   std::unique_ptr<FindFilesControls> findControls_;
+  MainTips tips_;  // the list, tree and information panel tooltips
 };
 
 // The main window's title: the product name, and the executable's name when

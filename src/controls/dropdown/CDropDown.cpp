@@ -88,7 +88,7 @@ void CDropDown::Destroy() {
   list_.reset();
   retired_.reset();
   isOpen_ = false;
-  toolTip_.Destroy();
+  toolTip_.DestroyToolTip();
   Subclass(false);
   popup_.reset();
   if (::IsWindow(owner_)) ::RemoveWindowSubclass(owner_, OwnerProc, kOwnerId);
@@ -290,10 +290,12 @@ void CDropDown::DrawIconMarks(HDC dc, long x, long y, long size) {
 
 void CDropDown::SetToolTipText(long line, const std::wstring& text) {
   if (!owner_) return;
-  if (!toolTip_.hwnd()) {
-    if (!toolTip_.Create(owner_, 500)) return;
-    if (edit_) toolTip_.AddWindow(edit_->hWnd());  // the edit box covers most of the field
-    toolTip_.SetMaxTipWidth(std::min(::GetSystemMetrics(SM_CXSCREEN) / 2, RoundToInt(800 * ScreenScale())));
+  if (!toolTip_.hWnd()) {
+    HWND form = ::GetParent(owner_);
+    toolTip_.CreateToolTip(owner_, form ? form : owner_);
+    if (!toolTip_.hWnd()) return;
+    if (edit_) toolTip_.AddTool(edit_->hWnd());  // the edit box covers most of the field
+    toolTip_.SetMaxWidth(50, RoundToInt(800 * ScreenScale()));
     toolTip_.SetMargins(3, 4, 3, 4);
   }
   ApplyToolTipFont();
@@ -304,23 +306,19 @@ void CDropDown::SetToolTipText(long line, const std::wstring& text) {
     lines[line - 1] = text.substr(0, text.find(L"\r\n"));
     std::wstring joined;
     for (size_t i = 0; i < lines.size(); ++i) joined += (i ? L"\r\n" : L"") + lines[i];
-    toolTip_.SetText(joined);
+    toolTip_.Text(joined);
   } else {
-    toolTip_.SetText(settings::ShowToolTips == 1 ? text : std::wstring());
+    toolTip_.Text(settings::ShowToolTips == 1 ? text : std::wstring());
   }
 }
 
 void CDropDown::ApplyToolTipFont() {
-  if (!toolTip_.hwnd()) return;
-  LOGFONTW lf{};
+  if (!toolTip_.hWnd()) return;
   HFONT base = Font() ? Font() : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-  if (!::GetObjectW(base, sizeof lf, &lf)) return;
-  const int zoom = settings::TooltipZoom > 0 ? settings::TooltipZoom : 100;
-  lf.lfHeight = static_cast<LONG>(std::lround(lf.lfHeight * zoom / 100.0));
-  UniqueFont font(::CreateFontIndirectW(&lf));
-  if (!font) return;
-  toolTip_.SetFont(font.get());
-  tipFont_ = std::move(font);
+  TipFontSpec spec = TipFontSpecOf(base);
+  if (spec.name.empty()) return;
+  spec.points = spec.points * (settings::TooltipZoom > 0 ? settings::TooltipZoom : 100) / 100.0;
+  toolTip_.SetFont(spec);
 }
 
 void CDropDown::SetCueText(const std::wstring& text) {

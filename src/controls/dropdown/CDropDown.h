@@ -5,7 +5,7 @@
 // field's monitor under the field (or above it near the bottom).
 #include "controls/listex/CListEx.h"
 #include "controls/ux/Colors.h"
-#include "controls/ux/HostToolTip.h"
+#include "toolbar/tooltip/CBalloonToolTip.h"
 #include "platform/Unique.h"
 #include "platform/Win.h"
 #include <versionhelpers.h>
@@ -115,7 +115,7 @@ public:
   // "ShowToolTips" setting is 1.
   void SetToolTipText(long line, const std::wstring& text);
   const std::wstring& ToolTipText() const { return toolTip_.Text(); }
-  HWND ToolTipHwnd() const { return toolTip_.hwnd(); }
+  HWND ToolTipHwnd() const { return toolTip_.hWnd(); }
   // The tip takes the field's font at the "TooltipZoom" percentage.
   void ApplyToolTipFont();
 
@@ -216,8 +216,7 @@ private:
   Color frameColor_ = static_cast<Color>(0x80000000u | COLOR_3DSHADOW);
   COLORREF backColor_ = ::GetSysColor(COLOR_WINDOW), foreColor_ = ::GetSysColor(COLOR_WINDOWTEXT);
   HFONT font_ = nullptr;
-  HostToolTip toolTip_;
-  UniqueFont tipFont_;
+  CBalloonToolTip toolTip_;
   std::wstring iconSpec_;
   bool iconIsImage_ = false, customIcons_ = false;
   double iconScale_ = 1.0;

@@ -146,16 +146,20 @@ void CListEx::CreateListWindow() {
 
 // The owner's tip text for the list, shown after half a second.
 void CListEx::CreateToolTip() {
-  toolTip_.Create(host_, 500);
-  toolTip_.SetFont(font_);
+  HWND form = ::GetParent(host_);
+  toolTip_.CreateToolTip(host_, form ? form : host_);
+  if (font_) toolTip_.SetFont(TipFontSpecOf(font_));
 }
 
-void CListEx::SetToolTipText(const std::wstring& text) { toolTip_.SetText(text); }
-void CListEx::SetToolTipFont(HFONT font) { toolTip_.SetFont(font); }
+void CListEx::SetToolTipText(const std::wstring& text) { toolTip_.Text(text); }
+void CListEx::SetToolTipFont(HFONT font) {
+  if (font) toolTip_.SetFont(TipFontSpecOf(font));
+}
 
 void CListEx::TerminateList() {
   if (!host_) return;
-  toolTip_.Destroy();
+  toolTip_.Text(L"");
+  toolTip_.DestroyToolTip();
   if (editing_) EndEdit(false);
   if (!::IsWindow(dragFeedback_.get())) (void)dragFeedback_.release();  // went with the host
   dragFeedback_.reset();

@@ -4,11 +4,11 @@
 // subclasses the host, paints through one persistent back buffer and
 // reports to its owner through the callbacks in `events`.
 #include "controls/listex/ListExItem.h"
-#include "controls/ux/HostToolTip.h"
 #include "controls/edit/CEdit.h"
 #include "controls/menus/PopupMenu.h"
 #include "controls/scroll/CScrollBars.h"
 #include "controls/ux/Colors.h"
+#include "toolbar/tooltip/CBalloonToolTip.h"
 #include "platform/Unique.h"
 #include "platform/Win.h"
 #include <functional>
@@ -323,7 +323,7 @@ public:
   void SetToolTipText(const std::wstring& text);
   const std::wstring& ToolTipText() const { return toolTip_.Text(); }
   void SetToolTipFont(HFONT font);
-  HWND ToolTipHwnd() const { return toolTip_.hwnd(); }
+  HWND ToolTipHwnd() const { return toolTip_.hWnd(); }
   int paintCount() const { return paintCount_; }
 
 private:
@@ -331,7 +331,7 @@ private:
   LRESULT OnHostMessage(HWND, UINT, WPARAM, LPARAM, bool& handled);
   void CreateListWindow();
   void CreateToolTip();
-  HostToolTip toolTip_;
+  CBalloonToolTip toolTip_;
   void EnsureBackBuffer();
   void UpdateClipRegion();
   void UpdateScrollBars();

@@ -114,7 +114,7 @@ void CCrumb::SetNavButton(int id, const std::wstring& tip, bool enabled) {
     CrumbNavButton& b = navButtons[static_cast<size_t>(i)];
     if (b.id != id) continue;
     b.toolTip = tip;
-    if (hotButton == i) toolTip_.SetText(settings::ShowToolTips == 1 ? ShortenPath(tip, 128) : std::wstring());
+    if (hotButton == i) toolTip_.Text(settings::ShowToolTips == 1 ? ShortenPath(tip, 128) : std::wstring());
     if (b.disabled != !enabled) {
       b.disabled = !enabled;
       changed = true;

@@ -36,7 +36,7 @@ public:
 
   // --- attachment, geometry and font ---
   void AttachCrumbBar(HostWindow* host, int iconSize);
-  void SetToolTip(const std::wstring& text) { toolTip_.SetText(text); }
+  void SetToolTip(const std::wstring& text) { toolTip_.Text(text); }
   bool MoveToRect(const RECT& rc, bool onlyIfChanged);
   void Move(int left = -1, int top = -1, int width = -1, int height = -1);  // -1 keeps the current value
   int Left() const;
@@ -129,7 +129,7 @@ private:
   CrumbEvents noEvents_;
   CrumbEvents& Ev() { return events_ ? *events_ : noEvents_; }
   HostWindow* host_ = nullptr;
-  BarToolTip toolTip_;
+  CBalloonToolTip toolTip_;
   UniqueFont font_;
   UniqueDC measureDC_;
   bool bold_ = false;

@@ -93,7 +93,7 @@ void CCrumb::AttachCrumbBar(HostWindow* host, int size) {
       ReleasePressedElement();
       SetHotElement(-1, -1);
     };
-    if (host_->hwnd()) toolTip_.Create(host_->hwnd(), 500, 0);
+    CreateBarToolTip(toolTip_, host_->hwnd());
   }
   LayoutNavButtons();
 }

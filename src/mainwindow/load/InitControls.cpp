@@ -106,9 +106,8 @@ void frmMain::InitControls() {
     // 21: the info panel's tab strip.
     // 22: the Find Files page's tab strip.
     // 23: the Report page's tab strip.
-    // 24: the tooltips of the two lists.
-    // 25: the tooltips of the tree and of the info panel.
-    // 26: the tooltips' fonts.
+    // 24-26: the tooltips of the lists, the tree and the info panel, and
+    // their fonts, come once the lists and the tree exist (the load does it).
   } catch (const std::exception& e) {
     // What was created before the failure stays; the load goes on.
     SetErrorFrom(e);

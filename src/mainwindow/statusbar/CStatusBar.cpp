@@ -80,11 +80,11 @@ void CStatusBar::AttachStatusBar(HostWindow* host, HostWindow* iconSurface, int 
 }
 
 void CStatusBar::CreateStatusToolTip() {
-  if (host_ && host_->hwnd()) toolTip_.Create(host_->hwnd(), 500, 0);
+  if (host_) CreateBarToolTip(toolTip_, host_->hwnd());
 }
 
 void CStatusBar::SetToolTipText(const std::wstring& text) {
-  toolTip_.SetText(text);
+  toolTip_.Text(text);
   toolTipSection = 0;
 }
 
@@ -97,7 +97,7 @@ void CStatusBar::ApplyStatusColors(HDC /*dc*/) {
     s.TextColor = ic.defaultText;
     s.RestoreColor = false;
   }
-  toolTip_.ApplyColors(IsDarkModeOn());
+  toolTip_.ApplyColors(true);
 }
 
 void CStatusBar::Refresh() {
@@ -557,7 +557,7 @@ void CStatusBar::OnMouseDown(int button, unsigned /*shift*/, int x, int y) {
 void CStatusBar::OnMouseMove(int button, unsigned /*shift*/, int x, int y) {
   appActive = IsAppActive ? IsAppActive() : true;
   if (!appActive) return;
-  if (overlayShown) toolTip_.SetText(L"");
+  if (overlayShown) toolTip_.Text(L"");
   std::int32_t index = SectionFromPoint(x);
   if ((button & 1) && downX > -1) {
     if (std::abs(x - downX) > 8) {
@@ -581,9 +581,9 @@ void CStatusBar::OnMouseMove(int button, unsigned /*shift*/, int x, int y) {
   const std::wstring& tip = sections_[static_cast<size_t>(index)].ToolTip;
   if (EqualsText(toolTip_.Text(), tip) || button != 0 || settings::ShowToolTips != 1) return;
   if (toolTipSection == index + 1) {
-    toolTip_.SetText(L"");
+    toolTip_.Text(L"");
   } else {
-    toolTip_.SetText(tip);
+    toolTip_.Text(tip);
     toolTipSection = 0;
   }
 }
@@ -600,7 +600,7 @@ void CStatusBar::OnMouseUp(int button, unsigned shift, int x, int y) {
   }
   std::int32_t index = SectionFromPoint(x);
   if (mediaShown) return;
-  toolTip_.SetText(L"");
+  toolTip_.Text(L"");
   std::uint32_t now = ::GetTickCount();
   if (pressTick > now) pressTick = now;
   std::int16_t b = static_cast<std::int16_t>(button), s = static_cast<std::int16_t>(shift);

@@ -162,7 +162,7 @@ private:
   StatusBarEvents& Ev() { return events_ ? *events_ : noEvents_; }
   HostWindow* host_ = nullptr;
   HostWindow* iconSurface_ = nullptr;
-  BarToolTip toolTip_;
+  CBalloonToolTip toolTip_;
   UniqueFont font_;
   std::array<StatusSection, 4> sections_{};
   std::array<bool, 4> resetShift_{};

@@ -79,8 +79,8 @@ void CTabLite::AttachTabBar(HostWindow* host, int iconSize, HWND dropMarker, con
   ClassicBaseInset = Scaled(2);
   LayoutTabBar(false);
   CalcTabBarHeight();
-  if (host_ && host_->hwnd() && !toolTip_.created()) {
-    toolTip_.Create(host_->hwnd(), 500, 0);
+  if (host_ && host_->hwnd() && !toolTip_.hWnd()) {
+    CreateBarToolTip(toolTip_, host_->hwnd());
   }
 }
 

@@ -306,7 +306,7 @@ private:
   HostWindow* host_ = nullptr;
   HWND dropMarker_ = nullptr;
   ComPtr<IDropTarget> dropTarget_;  // registered on the host while drops are accepted
-  BarToolTip toolTip_;
+  CBalloonToolTip toolTip_;
   UniqueFont font_, boldFont_;
   UniqueDC measureDC_;
   std::vector<TabEntry> Tabs;

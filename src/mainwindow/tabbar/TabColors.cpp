@@ -33,7 +33,7 @@ void CTabLite::CalcTabBarColors(int style) {
   if (IsDarkModeOn()) TabTintColor = ThemeColor(ShadeColor(ic.face, 85.0), ColorRole::Back);
   else if (ic.mask & 2) TabTintColor = ic.faceThemed;
   LineColor = ThemeColor(ic.line, ColorRole::Back);
-  toolTip_.ApplyColors(IsDarkModeOn());
+  toolTip_.ApplyColors(true);
   if (style > -1) ApplyTabBarMetrics(style);
 }
 

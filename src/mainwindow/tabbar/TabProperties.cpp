@@ -272,7 +272,7 @@ void CTabLite::SetHotTab(int index, bool hot) {
 }
 
 void CTabLite::ShowBarTooltip(const std::wstring& text) {
-  toolTip_.SetText(settings::ShowToolTips == 1 ? text : std::wstring());
+  toolTip_.Text(settings::ShowToolTips == 1 ? text : std::wstring());
 }
 
 void CTabLite::FillBarBackground(HDC dc, const RECT& rc) { Ux().FillRectColor(dc, rc, BarBackColor, -1, false); }
