@@ -11,6 +11,7 @@
 #include "settings/GeneralMoreVars.h"
 #include "settings/ListSections.h"
 #include "settings/keys/SettingVars.h"
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -67,8 +68,11 @@ void frmMain::SetupStatusBar(bool reLayout) {
   bar.DefineSection(0, g.sectionLeft[0], g.sectionWidth[0], true, false);
   bar.DefineSection(1, g.sectionLeft[1], g.sectionWidth[1], true, settings::StatusBarOptions[3] == 1);
   bar.MoveIconSurface(g.iconLeft, g.iconTop, in.iconSize, in.iconSize);
-  bar.DefineSection(2, g.sectionLeft[2], bar.SectionWidth(2), false, false);
-  bar.DefineSection(3, g.sectionLeft[3], bar.SectionWidth(3), false, false);
+  // The message section and the overlay reach to the bar's right end (a
+  // kept width would overhang it once the left edge moved).
+  auto restWidth = [&](int index, int left) { return bar.barWidth > 0 ? std::max(0, bar.barWidth - left) : bar.SectionWidth(index); };
+  bar.DefineSection(2, g.sectionLeft[2], restWidth(2, g.sectionLeft[2]), false, false);
+  bar.DefineSection(3, g.sectionLeft[3], restWidth(3, g.sectionLeft[3]), false, false);
   bar.SetBarVisible(layout_.settings.ShowStatusbar);
   if (reLayout || !bars_.LiveFilterBox || !bars_.liveFilterHost) return;
   const int addressHeight = addressField_ ? static_cast<int>(addressField_->Height()) : g.barHeight;

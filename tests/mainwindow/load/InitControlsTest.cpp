@@ -194,6 +194,14 @@ TEST(InitControls, StatusBarSectionsAtTheScreenScale) {
     EXPECT_EQ(icon.left, g.iconLeft);
     EXPECT_GT(icon.left, bar.SectionLeft(1) + bar.SectionWidth(1));
     EXPECT_LT(icon.right, bar.SectionLeft(2) + 1);
+    // A layout at another scale moves the sections; the message section
+    // still ends with the bar.
+    SetScreenScaleForTesting(scale + 0.25);
+    run.frame->LayoutWindow(true);
+    RECT hostRect{};
+    ::GetClientRect(bar.HostWindowHandle(), &hostRect);
+    EXPECT_EQ(bar.SectionLeft(2), ComputeStatusBarGeometry(CurrentStatusBarInputs()).sectionLeft[2]);
+    EXPECT_EQ(bar.SectionLeft(2) + bar.SectionWidth(2), hostRect.right);
   }
   SetScreenScaleForTesting(0);
 }
