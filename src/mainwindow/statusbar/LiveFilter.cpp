@@ -3,6 +3,7 @@
 #include "mainwindow/statusbar/LiveFilter.h"
 #include "mainwindow/events/MainHosts.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/navigate/TabState.h"
 #include "settings/GeneralMoreVars.h"
 #include "util/paths/IconIndexes.h"
 #include "util/text/TextCore.h"
@@ -43,6 +44,8 @@ void frmMain::ApplyLiveFilter() {
   list->LiveFilterTest = [pattern](const std::wstring&, const std::wstring& name, const ListItemRecord&, bool) {
     return LiveFilterMatches(name, pattern);
   };
+  // The pane's pattern: its tab keeps it, and the box shows it when the pane is active again.
+  SetPanePatternText(nav_.tabs, ActivePane, pattern);
   // Re-filtered in memory where the list kept its items; the selection stays by name.
   list->RefreshList(0x800 | 0x20 | 0x4 | 0x2);
 }

@@ -70,7 +70,9 @@ void frmMain::SetupStatusBar(bool reLayout) {
   bar.MoveIconSurface(g.iconLeft, g.iconTop, in.iconSize, in.iconSize);
   // The message section and the overlay reach to the bar's right end (a
   // kept width would overhang it once the left edge moved).
-  auto restWidth = [&](int index, int left) { return bar.barWidth > 0 ? std::max(0, bar.barWidth - left) : bar.SectionWidth(index); };
+  auto restWidth = [&](int index, int left) {
+    return bar.barWidth > 0 ? std::max(0, bar.barWidth - left) : bar.SectionWidth(index);
+  };
   bar.DefineSection(2, g.sectionLeft[2], restWidth(2, g.sectionLeft[2]), false, false);
   bar.DefineSection(3, g.sectionLeft[3], restWidth(3, g.sectionLeft[3]), false, false);
   bar.SetBarVisible(layout_.settings.ShowStatusbar);

@@ -259,6 +259,7 @@ TEST(InitControls, TypingInTheLiveFilterBoxFiltersTheActiveList) {
   ASSERT_NE(edit, nullptr);
   for (const wchar_t c : std::wstring(L"txt")) ::SendMessageW(edit, WM_CHAR, c, 0);
   EXPECT_TRUE(nvtest::PumpUntil([&] { return list->Count() == 2; }, std::chrono::milliseconds(5000)));
+  EXPECT_EQ(run.frame->Nav().tabs.paneState[ActivePane].PatternText, L"txt");  // the pane keeps its pattern
   ::SetWindowTextW(edit, L"");
   EXPECT_TRUE(nvtest::PumpUntil([&] { return list->Count() == 3; }, std::chrono::milliseconds(5000)));
   LayoutKeys.ShowFilter = false;
