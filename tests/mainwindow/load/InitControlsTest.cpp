@@ -12,6 +12,7 @@
 #include "mainwindow/infopanel/FindFilesControls.h"
 #include "mainwindow/infopanel/InfoPanelControls.h"
 #include "mainwindow/infopanel/TypeGroupNames.h"
+#include "mainwindow/layout/FrameParts.h"
 #include "mainwindow/load/Closing.h"
 #include "mainwindow/load/ImageIndices.h"
 #include "mainwindow/statusbar/StatusBarSetup.h"
@@ -84,6 +85,7 @@ TEST(InitControls, BoxesStartWithTheirStoredTextsAndStates) {
   findpanel::FindTagsCommentText = L"first line";
   findpanel::FindContentText = L"needle";
   findpanel::ExcludeFolders2 = {L"", L"+C:\\Windows", L"D:\\Temp"};
+  LayoutKeys.ShowInfoPanel = true;
   Loaded run(Start());
   ASSERT_TRUE(run.created);
   frmMain& f = *run.frame;
@@ -152,6 +154,12 @@ TEST(InitControls, BoxesStartWithTheirStoredTextsAndStates) {
   EXPECT_LT(at(L"Init Graphics"), at(L"Init Tabs"));
   EXPECT_LT(at(L"Init Tabs"), at(L"Create Info Panel"));
   EXPECT_LT(at(L"Create Info Panel"), at(L"Init Panes"));
+  for (const auto& [page, name] : {std::pair{kPageTags, L"info_panel_tags"}, {kPageFindFiles, L"info_panel_find"}}) {
+    f.Frame()->InfoPanel().SelectPage(page);
+    nvtest::PumpUntilIdle();
+    nvtest::SaveScreenshot(f.hwnd(), name);
+  }
+  LayoutKeys.ShowInfoPanel = false;
   findpanel::ExcludeFolders2 = {L""};
 }
 
