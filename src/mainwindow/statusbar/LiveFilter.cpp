@@ -31,7 +31,7 @@ void frmMain::WireLiveFilterBox() {
   if (!box) return;
   box->events.Change = [this] {
     const UINT delay = general::LiveFilterDelay > 0 ? static_cast<UINT>(general::LiveFilterDelay) : 1;
-    if (delayHost_) delayHost_->timer.StartDelayTimer(kDelayLiveFilter, delay, false, true);
+    if (delayHost_) delayHost_->timer.StartDelayTimer(kDelayLiveFilter, delay, true, false);  // what was pending runs first
   };
 }
 
