@@ -13,7 +13,9 @@
 #include "mainwindow/load/ImageIndices.h"
 #include "toolbar/imgpool/ImgPoolCatalogue.h"
 #include "toolbar/imgpool/ImgPoolInstall.h"
+#include "app/startup/AppGlobals.h"
 #include "app/startup/SystemMetrics.h"
+#include "settings/LayoutKeys.h"
 #include "controls/forms/Theme.h"
 #include "controls/listex/ShellAutoComplete.h"
 #include "settings/keys/SettingVars.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr long kAddressItemLimit = 256;
 constexpr long kAddressListWidth = 600;
 constexpr long kAddressListRowsMax = 16;
+constexpr int kMainFontDropDowns = 8;  // the "ApplyFontMain" bit of the drop-down boxes
 
 // The address field's look and typing help from the settings.
 void ApplyAddressBarOptions(CDropDown& field, COLORREF borderColour) {
@@ -39,6 +42,9 @@ void ApplyAddressBarOptions(CDropDown& field, COLORREF borderColour) {
   ApplyHistoryOptions(field, kAddressItemLimit);
   const long rows = Metrics().menuRowsDerived > 0 ? Metrics().menuRowsDerived : kAddressListRowsMax;
   field.SetListSize(std::min(kAddressListRowsMax, rows), kAddressListWidth);
+  // The main font when the settings give it to the drop-down boxes; else the window's (set on creation).
+  if ((LayoutKeys.ApplyFontMain & kMainFontDropDowns) != 0 && !MainFontName.empty())
+    field.SetFontByName(MainFontName, MainFontSize);
 }
 
 }  // namespace

@@ -163,6 +163,22 @@ TEST(InitControls, BoxesStartWithTheirStoredTextsAndStates) {
   findpanel::ExcludeFolders2 = {L""};
 }
 
+TEST(InitControls, AddressBarTakesTheMainFontWhenTheSettingsSaySo) {
+  MainFontName = L"Courier New";
+  for (const int apply : {0, 8}) {
+    SCOPED_TRACE(apply);
+    LayoutKeys.ApplyFontMain = apply;
+    Loaded run(Start());
+    ASSERT_TRUE(run.created);
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(run.frame->Panes().AddressBar, WM_GETFONT, 0, 0));
+    LOGFONTW lf{};
+    ASSERT_TRUE(::GetObjectW(font, sizeof lf, &lf));
+    EXPECT_EQ(std::wstring(lf.lfFaceName) == L"Courier New", apply == 8);
+  }
+  LayoutKeys.ApplyFontMain = 0;
+  MainFontName = L"Segoe UI";
+}
+
 TEST(InitControls, DarkModeGivesPlainBorders) {
   settings::MainControlsBorderStyle = 2;
   for (const int dark : {0, 1}) {
