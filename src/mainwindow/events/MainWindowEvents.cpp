@@ -3,6 +3,8 @@
 #include "app/ErrorReport.h"
 #include "controls/forms/HostWindow.h"
 #include "mainwindow/events/MainHosts.h"
+#include "mainwindow/infopanel/FindFilesControls.h"
+#include "mainwindow/infopanel/InfoPanelControls.h"
 #include "mainwindow/events/MainKeys.h"
 #include "mainwindow/history/MRUSubfolders.h"
 #include "mainwindow/layout/FrameParts.h"
@@ -76,6 +78,8 @@ void frmMain::LayoutWindow(bool force) {
   layout::LWArgs args;
   args.force = force;
   layout::LW(*layoutHost_, layout_, args);
+  if (infoControls_) infoControls_->Arrange();
+  if (findControls_) findControls_->Arrange();
 }
 
 void frmMain::Arrived(int pane, const std::wstring& location) {

@@ -12,32 +12,6 @@ namespace {
 constexpr long kFindItemLimit = 64;
 constexpr long kLocationListWidth = 174;
 
-// Where a box sits on its sub-page (96 DPI); a width or a height of 0
-// reaches to the page's edge less the margin.
-struct Place {
-  int x, y, w, h;
-};
-RECT PlaceOn(HWND page, const Place& p) {
-  RECT rc{};
-  ::GetClientRect(page, &rc);
-  const int left = Scaled(p.x), top = Scaled(p.y);
-  const int width = p.w > 0 ? Scaled(p.w) : std::max(Scaled(40), static_cast<int>(rc.right) - 2 * left);
-  const int height = p.h > 0 ? Scaled(p.h) : std::max(Scaled(20), static_cast<int>(rc.bottom) - top - Scaled(4));
-  return {left, top, left + width, top + height};
-}
-
-void CreateHost(HostWindow& host, HWND page, const Place& p) {
-  const RECT r = PlaceOn(page, p);
-  host.Create(page, r.left, r.top, r.right - r.left, r.bottom - r.top, WS_CHILD | WS_CLIPCHILDREN);
-}
-
-HWND CreateField(HWND page, const Place& p) {
-  const RECT r = PlaceOn(page, p);
-  return ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY, r.left, r.top, r.right - r.left,
-                           r.bottom - r.top, page, nullptr,
-                           reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(page, GWLP_HINSTANCE)), nullptr);
-}
-
 // The stored list's entry 0 is the box's text; the recent entries follow.
 void LoadStoredEntries(CDropDown& box, const std::vector<std::wstring>& stored) {
   if (stored.size() > 1) box.SetItems(stored, 1);
@@ -52,6 +26,25 @@ FindSubPages FindSubPagesOf(HWND findPage) {
   return pages;
 }
 
+void FindFilesControls::CreateBox(CEdit& box, HostWindow& host, int subPage, const PagePlace& place,
+                                  const PageBoxSpec& spec, const std::wstring& text) {
+  const HWND page = pages_[static_cast<size_t>(subPage)];
+  const RECT r = PlaceOnPage(page, place);
+  host.Create(page, r.left, r.top, r.right - r.left, r.bottom - r.top, WS_CHILD | WS_CLIPCHILDREN);
+  CreatePageBox(box, host, spec, text);
+  placements_.Add(box, page, place);
+}
+
+HWND FindFilesControls::CreateField(int subPage, const PagePlace& place) {
+  const HWND page = pages_[static_cast<size_t>(subPage)];
+  const RECT r = PlaceOnPage(page, place);
+  const HWND field = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY, r.left, r.top,
+                                       r.right - r.left, r.bottom - r.top, page, nullptr,
+                                       reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(page, GWLP_HINSTANCE)), nullptr);
+  placements_.Add(field, page, place);
+  return field;
+}
+
 void ApplyHistoryOptions(CDropDown& box, long itemLimit) {
   box.SetMaxItems(itemLimit);
   box.SetSeparator(kRecentEntriesMarker);
@@ -59,18 +52,14 @@ void ApplyHistoryOptions(CDropDown& box, long itemLimit) {
 
 void FindFilesControls::CreateTextBoxes() {
   using namespace findpanel;
-  CreateHost(labelsHost, pages_[kFindTags], {4, 4, 300, 24});
-  CreatePageBox(FindLabelsEdit, labelsHost, {0, true, true, true}, FindTagsLabelsText);
-  CreateHost(tagsHost, pages_[kFindTags], {4, 32, 300, 24});
-  CreatePageBox(FindTagsEdit, tagsHost, {0, true, true, true}, FindTagsTagsText);
-  CreateHost(commentHost, pages_[kFindTags], {4, 60, 300, 60});
-  CreatePageBox(FindCommentEdit, commentHost, {2, false, true, true}, FindTagsCommentText);
-  CreateHost(contentHost, pages_[kFindContents], {310, 4, 300, 60});
-  CreatePageBox(FindContentEdit, contentHost, {2, false, true, true}, FindContentText);
+  CreateBox(FindLabelsEdit, labelsHost, kFindTags, {4, 4, 300, 24}, {0, true, true, true}, FindTagsLabelsText);
+  CreateBox(FindTagsEdit, tagsHost, kFindTags, {4, 32, 300, 24}, {0, true, true, true}, FindTagsTagsText);
+  CreateBox(FindCommentEdit, commentHost, kFindTags, {4, 60, 300, 60}, {2, false, true, true}, FindTagsCommentText);
+  CreateBox(FindContentEdit, contentHost, kFindContents, {310, 4, 300, 60}, {2, false, true, true}, FindContentText);
 }
 
 void FindFilesControls::CreateNameBox(COLORREF borderColour) {
-  nameHost = CreateField(pages_[kFindNameLocation], {310, 70, 300, 22});
+  nameHost = CreateField(kFindNameLocation, {310, 70, 300, 22});
   FindNameBox.SetFrameStyle(0, static_cast<Color>(borderColour), false);
   if (!nameHost || !FindNameBox.InitDropDown(nameHost)) return;
   if (CEdit* edit = FindNameBox.Edit()) edit->SetWordBreak(false, false);
@@ -79,7 +68,7 @@ void FindFilesControls::CreateNameBox(COLORREF borderColour) {
 }
 
 void FindFilesControls::CreateLocationBox(COLORREF borderColour) {
-  locationHost = CreateField(pages_[kFindNameLocation], {310, 96, 300, 22});
+  locationHost = CreateField(kFindNameLocation, {310, 96, 300, 22});
   FindLocationBox.SetIconOptions(true, false, false, false, false, settings::NoIconsInDropDowns == 0);
   FindLocationBox.SetListSize(8, kLocationListWidth);
   FindLocationBox.SetFrameStyle(0, static_cast<Color>(borderColour), false);
@@ -93,7 +82,11 @@ void FindFilesControls::CreateLocationBox(COLORREF borderColour) {
 }
 
 void FindFilesControls::CreateExcludedList() {
-  CreateHost(excludedHost, pages_[kFindExcluded], {310, 122, 300, 0});
+  const HWND page = pages_[kFindExcluded];
+  const PagePlace place{310, 122, 300, 0};
+  const RECT r = PlaceOnPage(page, place);
+  excludedHost.Create(page, r.left, r.top, r.right - r.left, r.bottom - r.top, WS_CHILD | WS_CLIPCHILDREN);
+  placements_.Add(excludedHost.hwnd(), page, place);
   if (!ExcludedList.InitControl(excludedHost.hwnd())) return;
   // Ticked and not ticked; "-" picks the greyed pictures, "+" marks a ticked entry in the stored list.
   ExcludedList.SetCheckBoxes(L"chkboxon", L"chkboxoff", L"-", 0, -1, 0, L"+", false);

@@ -8,6 +8,7 @@
 #include "controls/edit/CEdit.h"
 #include "controls/forms/HostWindow.h"
 #include "controls/listex/CListEx.h"
+#include "mainwindow/infopanel/PagePlacement.h"
 #include <array>
 
 namespace nv {
@@ -32,6 +33,8 @@ public:
   void CreateLocationBox(COLORREF borderColour);
   // The excluded folders with their check boxes, from the stored list.
   void CreateExcludedList();
+  // The boxes follow their sub-pages' size (after a layout).
+  void Arrange() const { placements_.Arrange(); }
 
   // Hosts first: they go after the boxes that live in them.
   HostWindow labelsHost, tagsHost, commentHost, contentHost, excludedHost;
@@ -41,7 +44,11 @@ public:
   CListEx ExcludedList;
 
 private:
+  void CreateBox(CEdit& box, HostWindow& host, int subPage, const PagePlace& place, const PageBoxSpec& spec,
+                 const std::wstring& text);
+  HWND CreateField(int subPage, const PagePlace& place);
   FindSubPages pages_;
+  PagePlacements placements_;
 };
 
 // The recent-entries marker of the program's drop-down boxes and its colours.

@@ -9,22 +9,10 @@
 namespace nv {
 namespace {
 
-constexpr int kEditMargin = 4;
 constexpr int kLabelRows = 14;
 constexpr int kEmptyLabelString = 223;  // "None"
 // The check box that switches the text preview to word wrap.
 constexpr int kTextPreviewWrapBox = 13;
-
-// A host filling a part of its page: (x, y, w, h) at 96 DPI; a width or a
-// height of 0 reaches to the page's edge less the margin x or y.
-void CreateHost(HostWindow& host, HWND page, int x, int y, int w, int h) {
-  RECT rc{};
-  ::GetClientRect(page, &rc);
-  const int left = Scaled(x), top = Scaled(y);
-  const int width = w > 0 ? Scaled(w) : std::max(Scaled(40), static_cast<int>(rc.right) - 2 * left);
-  const int height = h > 0 ? Scaled(h) : std::max(Scaled(20), static_cast<int>(rc.bottom) - top - Scaled(y));
-  host.Create(page, left, top, width, height, WS_CHILD | WS_CLIPCHILDREN);
-}
 
 bool TextPreviewWraps() {
   const SettingControl& box = findpanel::FindCriteriaBoxes[kTextPreviewWrapBox];
@@ -34,32 +22,33 @@ bool TextPreviewWraps() {
 
 }  // namespace
 
-void CreatePageBox(CEdit& box, HostWindow& host, const PageBoxSpec& spec, const std::wstring& text) {
-  box.CreateEdit(nullptr, spec.kind, kEditMargin, 0, 0, 0, 0, -1, false, text, &host, false, spec.allowFind,
-                 spec.followDarkMode);
-  if (spec.shown) box.Active(true);
+void InfoPanelControls::CreateBox(CEdit& box, HostWindow& host, HWND page, const PagePlace& place,
+                                  const PageBoxSpec& spec, const std::wstring& text) {
+  const RECT r = PlaceOnPage(page, place);
+  host.Create(page, r.left, r.top, r.right - r.left, r.bottom - r.top, WS_CHILD | WS_CLIPCHILDREN);
+  CreatePageBox(box, host, spec, text);
+  placements_.Add(box, page, place);
 }
 
 void InfoPanelControls::CreateBoxes(const InfoPanelPages& pages, COLORREF borderColour) {
   const COLORREF themeBack = CurrentTheme().buttonFace;
-  CreateHost(fontPreviewHost, pages.Page(kPagePreview), 4, 4, 0, 24);
-  CreatePageBox(FontPreviewEdit, fontPreviewHost, {0, true, false, false}, settings::FontSample);
-
-  CreateHost(versionInfoHost, pages.Page(kPageVersion), 4, 4, 0, 0);
-  CreatePageBox(VersionInfoEdit, versionInfoHost, {2, false, false, false}, L"");
+  CreateBox(FontPreviewEdit, fontPreviewHost, pages.Page(kPagePreview), {4, 4, 0, 24}, {0, true, false, false},
+            settings::FontSample);
+  CreateBox(VersionInfoEdit, versionInfoHost, pages.Page(kPageVersion), {4, 4, 0, 0}, {2, false, false, false}, L"");
   VersionInfoEdit.SetBackColor(themeBack);
   VersionInfoEdit.ReadOnly(true);
 
-  CreateHost(infoTextHost, pages.Page(kPageMeta), 4, 4, 0, 0);
   infoTextHost.SetBackColor(themeBack);
-  CreatePageBox(InfoTextEdit, infoTextHost, {1, false, false, false}, L"");
+  CreateBox(InfoTextEdit, infoTextHost, pages.Page(kPageMeta), {4, 4, 0, 0}, {1, false, false, false}, L"");
   InfoTextEdit.ReadOnly(true);
   InfoTextEdit.SetBackColor(themeBack);
 
   // The label choice: a list to pick from, its empty choice reading "None".
   const HWND tags = pages.Page(kPageTags);
-  labelHost = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY, Scaled(4), Scaled(4), Scaled(180),
-                                Scaled(22), tags, nullptr,
+  const PagePlace labelPlace{4, 4, 180, 22};
+  const RECT lr = PlaceOnPage(tags, labelPlace);
+  labelHost = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY, lr.left, lr.top, lr.right - lr.left,
+                                lr.bottom - lr.top, tags, nullptr,
                                 reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(tags, GWLP_HINSTANCE)), nullptr);
   LabelDropDown.SetIconOptions(false, false, true, false, true, true);
   LabelDropDown.SetFrameStyle(0, static_cast<Color>(borderColour), false);
@@ -69,15 +58,13 @@ void InfoPanelControls::CreateBoxes(const InfoPanelPages& pages, COLORREF border
     LabelDropDown.SetListSize(kLabelRows, rc.right);
   }
 
-  CreateHost(tagsHost, tags, 4, 30, 0, 24);
-  CreatePageBox(TagsEdit, tagsHost, {0, true, true, true}, L"");
-  CreateHost(commentHost, tags, 4, 58, 0, 0);
-  CreatePageBox(CommentEdit, commentHost, {2, false, true, true}, L"");
+  CreateBox(TagsEdit, tagsHost, tags, {4, 30, 0, 24}, {0, true, true, true}, L"");
+  CreateBox(CommentEdit, commentHost, tags, {4, 58, 0, 0}, {2, false, true, true}, L"");
 }
 
 void InfoPanelControls::CreateTextPreview(const InfoPanelPages& pages) {
-  CreateHost(textPreviewHost, pages.Page(kPagePreview), 4, 32, 0, 0);
-  CreatePageBox(TextPreviewEdit, textPreviewHost, {TextPreviewWraps() ? 2 : 1, false, true, false}, L"");
+  CreateBox(TextPreviewEdit, textPreviewHost, pages.Page(kPagePreview), {4, 32, 0, 0},
+            {TextPreviewWraps() ? 2 : 1, false, true, false}, L"");
   TextPreviewEdit.ReadOnly(true);
 }
 

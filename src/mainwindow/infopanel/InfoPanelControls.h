@@ -6,6 +6,7 @@
 #include "controls/dropdown/CDropDown.h"
 #include "controls/edit/CEdit.h"
 #include "controls/forms/HostWindow.h"
+#include "mainwindow/infopanel/PagePlacement.h"
 #include "mainwindow/layout/InfoPanelPages.h"
 
 namespace nv {
@@ -21,6 +22,8 @@ public:
   void CreateBoxes(const InfoPanelPages& pages, COLORREF borderColour);
   // The text preview box (created after the Find Files page's boxes).
   void CreateTextPreview(const InfoPanelPages& pages);
+  // The boxes follow their pages' size (after a layout).
+  void Arrange() const { placements_.Arrange(); }
 
   // Hosts first: they go after the boxes that live in them.
   HostWindow fontPreviewHost, versionInfoHost, infoTextHost, tagsHost, commentHost, textPreviewHost;
@@ -28,16 +31,11 @@ public:
   CEdit FontPreviewEdit, VersionInfoEdit, InfoTextEdit;
   CDropDown LabelDropDown;
   CEdit TagsEdit, CommentEdit, TextPreviewEdit;
-};
 
-// What every box of the main window's pages is created with; the boxes
-// differ in kind, first text and the two options.
-struct PageBoxSpec {
-  int kind;             // 0 one line, 1 both scroll bars, 2 word wrap
-  bool followDarkMode;  // a one-line box takes a plain border in dark mode
-  bool allowFind;       // Ctrl+F and F3 search in the box
-  bool shown;
+private:
+  void CreateBox(CEdit& box, HostWindow& host, HWND page, const PagePlace& place, const PageBoxSpec& spec,
+                 const std::wstring& text);
+  PagePlacements placements_;
 };
-void CreatePageBox(CEdit& box, HostWindow& host, const PageBoxSpec& spec, const std::wstring& text);
 
 }  // namespace nv

@@ -154,6 +154,21 @@ TEST(InitControls, BoxesStartWithTheirStoredTextsAndStates) {
   EXPECT_LT(at(L"Init Graphics"), at(L"Init Tabs"));
   EXPECT_LT(at(L"Init Tabs"), at(L"Create Info Panel"));
   EXPECT_LT(at(L"Create Info Panel"), at(L"Init Panes"));
+  // Boxes reaching to their page's edge follow the page when the window grows.
+  const HWND tagsPage = f.Frame()->InfoPanel().Page(kPageTags);
+  int lastWidth = 0;
+  for (const int windowWidth : {900, 1100}) {
+    ::MoveWindow(f.hwnd(), 10, 10, windowWidth, 600, TRUE);
+    nvtest::PumpUntilIdle();
+    RECT page{}, edit{};
+    ::GetClientRect(tagsPage, &page);
+    const RECT host = BoundsIn(tagsPage, info.tagsHost.hwnd());
+    ::GetClientRect(info.TagsEdit.hWnd(), &edit);
+    EXPECT_GT(page.right, lastWidth);
+    EXPECT_EQ(host.right, page.right - Scaled(4));
+    EXPECT_EQ(edit.right, host.right - host.left - 2 * ::GetSystemMetrics(SM_CXEDGE)) << "the edit fills its host";
+    lastWidth = page.right;
+  }
   for (const auto& [page, name] : {std::pair{kPageTags, L"info_panel_tags"}, {kPageFindFiles, L"info_panel_find"}}) {
     f.Frame()->InfoPanel().SelectPage(page);
     nvtest::PumpUntilIdle();

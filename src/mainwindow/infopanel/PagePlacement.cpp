@@ -1,0 +1,45 @@
+#include "mainwindow/infopanel/PagePlacement.h"
+#include "controls/forms/Scale.h"
+#include <algorithm>
+
+namespace nv {
+
+RECT PlaceOnPage(HWND page, const PagePlace& p) {
+  RECT rc{};
+  ::GetClientRect(page, &rc);
+  const int left = Scaled(p.x), top = Scaled(p.y), margin = Scaled(4);
+  const int width = p.w > 0 ? Scaled(p.w) : std::max(Scaled(40), static_cast<int>(rc.right) - left - margin);
+  const int height = p.h > 0 ? Scaled(p.h) : std::max(Scaled(20), static_cast<int>(rc.bottom) - top - margin);
+  return {left, top, left + width, top + height};
+}
+
+constexpr int kEditMargin = 4;
+
+void CreatePageBox(CEdit& box, HostWindow& host, const PageBoxSpec& spec, const std::wstring& text) {
+  box.CreateEdit(nullptr, spec.kind, kEditMargin, 0, 0, 0, 0, -1, false, text, &host, false, spec.allowFind,
+                 spec.followDarkMode);
+  if (spec.shown) box.Active(true);
+}
+
+void PagePlacements::Add(HWND window, HWND page, const PagePlace& p) {
+  if (!window) return;
+  entries_.push_back({page, p, [window](const RECT& r) {
+                        ::SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                       SWP_NOZORDER | SWP_NOACTIVATE);
+                      }});
+  entries_.back().move(PlaceOnPage(page, p));
+}
+
+void PagePlacements::Add(CEdit& box, HWND page, const PagePlace& p) {
+  entries_.push_back({page, p, [&box](const RECT& r) {
+                        if (box.hWnd()) box.Move(r.left, r.top, r.right - r.left, r.bottom - r.top);
+                      }});
+  entries_.back().move(PlaceOnPage(page, p));
+}
+
+void PagePlacements::Arrange() const {
+  for (const Entry& e : entries_)
+    if (e.page) e.move(PlaceOnPage(e.page, e.place));
+}
+
+}  // namespace nv
