@@ -87,7 +87,8 @@ void FindFilesControls::CreateExcludedList() {
   const RECT r = PlaceOnPage(page, place);
   excludedHost.Create(page, r.left, r.top, r.right - r.left, r.bottom - r.top, WS_CHILD | WS_CLIPCHILDREN);
   placements_.Add(excludedHost.hwnd(), page, place);
-  if (!ExcludedList.InitControl(excludedHost.hwnd())) return;
+  // Entries can be typed in and run wider than the list.
+  if (!ExcludedList.InitControl(excludedHost.hwnd(), true, true)) return;
   // Ticked and not ticked; "-" picks the greyed pictures, "+" marks a ticked entry in the stored list.
   ExcludedList.SetCheckBoxes(L"chkboxon", L"chkboxoff", L"-", 0, -1, 0, L"+", false);
   ExcludedList.SetItemsFromArray(findpanel::ExcludeFolders2, 1, false, L"", false);
