@@ -26,21 +26,9 @@ FindSubPages FindSubPagesOf(HWND findPage) {
   return pages;
 }
 
-void FindFilesControls::CreateBox(CEdit& box, HostWindow& host, int subPage, const PagePlace& place,
-                                  const PageBoxSpec& spec, const std::wstring& text) {
-  const HWND page = pages_[static_cast<size_t>(subPage)];
-  const RECT r = PlaceOnPage(page, place);
-  host.Create(page, r.left, r.top, r.right - r.left, r.bottom - r.top, WS_CHILD | WS_CLIPCHILDREN);
-  CreatePageBox(box, host, spec, text);
-  placements_.Add(box, page, place);
-}
-
 HWND FindFilesControls::CreateField(int subPage, const PagePlace& place) {
   const HWND page = pages_[static_cast<size_t>(subPage)];
-  const RECT r = PlaceOnPage(page, place);
-  const HWND field = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY, r.left, r.top,
-                                       r.right - r.left, r.bottom - r.top, page, nullptr,
-                                       reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(page, GWLP_HINSTANCE)), nullptr);
+  const HWND field = CreateFieldOnPage(page, place);
   placements_.Add(field, page, place);
   return field;
 }
@@ -52,10 +40,13 @@ void ApplyHistoryOptions(CDropDown& box, long itemLimit) {
 
 void FindFilesControls::CreateTextBoxes() {
   using namespace findpanel;
-  CreateBox(FindLabelsEdit, labelsHost, kFindTags, {4, 4, 300, 24}, {0, true, true, true}, FindTagsLabelsText);
-  CreateBox(FindTagsEdit, tagsHost, kFindTags, {4, 32, 300, 24}, {0, true, true, true}, FindTagsTagsText);
-  CreateBox(FindCommentEdit, commentHost, kFindTags, {4, 60, 300, 60}, {2, false, true, true}, FindTagsCommentText);
-  CreateBox(FindContentEdit, contentHost, kFindContents, {310, 4, 300, 60}, {2, false, true, true}, FindContentText);
+  const HWND tags = pages_[kFindTags], contents = pages_[kFindContents];
+  placements_.AddBox(FindLabelsEdit, labelsHost, tags, {4, 4, 300, 24}, {0, true, true, true}, FindTagsLabelsText);
+  placements_.AddBox(FindTagsEdit, tagsHost, tags, {4, 32, 300, 24}, {0, true, true, true}, FindTagsTagsText);
+  placements_.AddBox(FindCommentEdit, commentHost, tags, {4, 60, 300, 60}, {2, false, true, true},
+                     FindTagsCommentText);
+  placements_.AddBox(FindContentEdit, contentHost, contents, {310, 4, 300, 60}, {2, false, true, true},
+                     FindContentText);
 }
 
 void FindFilesControls::CreateNameBox(COLORREF borderColour) {

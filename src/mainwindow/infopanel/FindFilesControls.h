@@ -44,8 +44,6 @@ public:
   CListEx ExcludedList;
 
 private:
-  void CreateBox(CEdit& box, HostWindow& host, int subPage, const PagePlace& place, const PageBoxSpec& spec,
-                 const std::wstring& text);
   HWND CreateField(int subPage, const PagePlace& place);
   FindSubPages pages_;
   PagePlacements placements_;

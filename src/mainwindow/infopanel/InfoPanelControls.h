@@ -33,8 +33,6 @@ public:
   CEdit TagsEdit, CommentEdit, TextPreviewEdit;
 
 private:
-  void CreateBox(CEdit& box, HostWindow& host, HWND page, const PagePlace& place, const PageBoxSpec& spec,
-                 const std::wstring& text);
   PagePlacements placements_;
 };
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 namespace nv {
+namespace {
+constexpr int kEditMargin = 4;  // pixels between an edit box's frame and its text
+}  // namespace
 
 RECT PlaceOnPage(HWND page, const PagePlace& p) {
   RECT rc{};
@@ -13,12 +16,11 @@ RECT PlaceOnPage(HWND page, const PagePlace& p) {
   return {left, top, left + width, top + height};
 }
 
-constexpr int kEditMargin = 4;
-
-void CreatePageBox(CEdit& box, HostWindow& host, const PageBoxSpec& spec, const std::wstring& text) {
-  box.CreateEdit(nullptr, spec.kind, kEditMargin, 0, 0, 0, 0, -1, false, text, &host, false, spec.allowFind,
-                 spec.followDarkMode);
-  if (spec.shown) box.Active(true);
+HWND CreateFieldOnPage(HWND page, const PagePlace& p) {
+  const RECT r = PlaceOnPage(page, p);
+  return ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY, r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, page, nullptr,
+                           reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(page, GWLP_HINSTANCE)), nullptr);
 }
 
 void PagePlacements::Add(HWND window, HWND page, const PagePlace& p) {
@@ -30,11 +32,16 @@ void PagePlacements::Add(HWND window, HWND page, const PagePlace& p) {
   entries_.back().move(PlaceOnPage(page, p));
 }
 
-void PagePlacements::Add(CEdit& box, HWND page, const PagePlace& p) {
-  entries_.push_back({page, p, [&box](const RECT& r) {
-                        if (box.hWnd()) box.Move(r.left, r.top, r.right - r.left, r.bottom - r.top);
+void PagePlacements::AddBox(CEdit& box, HostWindow& host, HWND page, const PagePlace& p, const PageBoxSpec& spec,
+                            const std::wstring& text) {
+  const RECT r = PlaceOnPage(page, p);
+  host.Create(page, r.left, r.top, r.right - r.left, r.bottom - r.top, WS_CHILD | WS_CLIPCHILDREN);
+  box.CreateEdit(nullptr, spec.kind, kEditMargin, 0, 0, 0, 0, -1, false, text, &host, false, spec.allowFind,
+                 spec.followDarkMode);
+  if (spec.shown) box.Active(true);
+  entries_.push_back({page, p, [&box](const RECT& to) {
+                        if (box.hWnd()) box.Move(to.left, to.top, to.right - to.left, to.bottom - to.top);
                       }});
-  entries_.back().move(PlaceOnPage(page, p));
 }
 
 void PagePlacements::Arrange() const {

@@ -17,12 +17,26 @@ struct PagePlace {
 // The rectangle in the page's client pixels at the current scale.
 RECT PlaceOnPage(HWND page, const PagePlace& p);
 
+// A plain field window at its place on the page, for a drop-down box to take over.
+HWND CreateFieldOnPage(HWND page, const PagePlace& p);
+
+// What every box of the main window's pages is created with; the boxes
+// differ in kind, first text and the two options.
+struct PageBoxSpec {
+  int kind;             // 0 one line, 1 both scroll bars, 2 word wrap
+  bool followDarkMode;  // a one-line box takes a plain border in dark mode
+  bool allowFind;       // Ctrl+F and F3 search in the box
+  bool shown;
+};
+
 class PagePlacements {
 public:
   // A window placed on its page now and again by Arrange.
   void Add(HWND window, HWND page, const PagePlace& p);
-  // An edit box: moved through the box so its edit window follows its host.
-  void Add(CEdit& box, HWND page, const PagePlace& p);
+  // An edit box on a host of its own at its place: created, and moved
+  // through the box so its edit window follows the host.
+  void AddBox(CEdit& box, HostWindow& host, HWND page, const PagePlace& p, const PageBoxSpec& spec,
+              const std::wstring& text);
   void Arrange() const;
 
 private:
@@ -33,15 +47,5 @@ private:
   };
   std::vector<Entry> entries_;
 };
-
-// What every box of the main window's pages is created with; the boxes
-// differ in kind, first text and the two options.
-struct PageBoxSpec {
-  int kind;             // 0 one line, 1 both scroll bars, 2 word wrap
-  bool followDarkMode;  // a one-line box takes a plain border in dark mode
-  bool allowFind;       // Ctrl+F and F3 search in the box
-  bool shown;
-};
-void CreatePageBox(CEdit& box, HostWindow& host, const PageBoxSpec& spec, const std::wstring& text);
 
 }  // namespace nv

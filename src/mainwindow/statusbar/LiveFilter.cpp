@@ -31,7 +31,8 @@ void frmMain::WireLiveFilterBox() {
   if (!box) return;
   box->events.Change = [this] {
     const UINT delay = general::LiveFilterDelay > 0 ? static_cast<UINT>(general::LiveFilterDelay) : 1;
-    if (delayHost_) delayHost_->timer.StartDelayTimer(kDelayLiveFilter, delay, true, false);  // what was pending runs first
+    // What was pending runs first; the pause starts again with each change.
+    if (delayHost_) delayHost_->timer.StartDelayTimer(kDelayLiveFilter, delay, true, false);
   };
 }
 
