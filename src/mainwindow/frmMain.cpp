@@ -12,6 +12,7 @@
 #include "mainwindow/infopanel/InfoPanelControls.h"
 #include "mainwindow/load/Closing.h"
 #include "mainwindow/layout/FrameParts.h"
+#include "tags/TagsDatabase.h"
 #include "mainwindow/layout/MainLayoutHost.h"
 #include "mainwindow/layout/ScreenUpdateLock.h"
 #include "mainwindow/load/SaveAll.h"
@@ -124,6 +125,7 @@ bool frmMain::MainLoad() {
     LogTiming(L"Load Catalog");
     statement = 9;
     LogTiming(L"Init Tags");
+    const bool tagsPending = !InitTags();
     LogTiming(L"Tab Icons");
     RefreshTabIcons();
     statement = 12;
@@ -176,6 +178,10 @@ bool frmMain::MainLoad() {
     statement = 21;
     LogTiming(L"ZQ64 Init");
     if (!shown_) LayoutAndShowWindow();
+    if (tagsPending && (StartMode & kStartFresh) == 0) {
+      LogTiming(L"Load Tags Late");
+      if (LoadTagsLate() && frame_) frame_->MenuBar().UpdateLabelMenu(true);
+    }
     statement = 22;
     IB(2, phaseOk);  // its cancel is not looked at
     statement = 23;

@@ -291,7 +291,8 @@ void CDropDown::DrawIconMarks(HDC dc, long x, long y, long size) {
 void CDropDown::SetToolTipText(long line, const std::wstring& text) {
   if (!owner_) return;
   if (!toolTip_.hWnd()) {
-    HWND form = ::GetParent(owner_);
+    toolTip_.AlwaysTip(true);  // as the field's list, whose pop-up is not activated
+    HWND form = ::GetAncestor(owner_, GA_ROOTOWNER);
     toolTip_.CreateToolTip(owner_, form ? form : owner_);
     if (!toolTip_.hWnd()) return;
     if (edit_) toolTip_.AddTool(edit_->hWnd());  // the edit box covers most of the field

@@ -146,7 +146,9 @@ void CListEx::CreateListWindow() {
 
 // The owner's tip text for the list, shown after half a second.
 void CListEx::CreateToolTip() {
-  HWND form = ::GetParent(host_);
+  // A list in a drop-down's pop-up never takes the activation.
+  toolTip_.AlwaysTip(true);
+  HWND form = ::GetAncestor(host_, GA_ROOTOWNER);
   toolTip_.CreateToolTip(host_, form ? form : host_);
   if (font_) toolTip_.SetFont(TipFontSpecOf(font_));
 }

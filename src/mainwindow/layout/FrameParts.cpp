@@ -1,4 +1,5 @@
 #include "mainwindow/layout/FrameParts.h"
+#include "mainwindow/menubar/MenuBarWiring.h"
 #include "controls/forms/Scale.h"
 #include "lang/Translate.h"
 #include "settings/keys/SettingVars.h"
@@ -19,14 +20,14 @@ constexpr const wchar_t* kOptionCaptions[5] = {L"Line numbers", L"Word wrap", L"
 
 FrameParts::FrameParts(HWND window, layout::LayoutSettings& settings, RawViewEngine& engine)
     : window_(window), settings_(settings), engine_(engine) {
-  MenuBarServices m;
+  MenuBarServices m = MainMenuBarServices();
   m.showMainMenu = &settings_.ShowMainMenu;
   menuBar_ = std::make_unique<MainMenuBar>(window, std::move(m));
   // The bar starts hidden; the first layout shows it when "ShowMainMenu" is on.
   menuBar_->ShowMainMenuBar(2, false);
 
   strip_ = std::make_unique<ReadOnlyStrip>(window);
-  infoPanel_ = std::make_unique<InfoPanelPages>(window);
+  infoPanel_ = std::make_unique<InfoPanelPages>(window, settings_);
   PreviewBoxServices p;
   p.borderStyle = [] { return static_cast<int>(settings::MainControlsBorderStyle); };
   p.dark = [] { return Darkmode == 1; };
@@ -129,6 +130,12 @@ FrameParts::FrameParts(HWND window, layout::LayoutSettings& settings, RawViewEng
     }
   };
   infoPanel_->onResized = [this] { LayoutRawViewPage(true); };
+  // A raw view page brought to the front shows the item the panel follows.
+  infoPanel_->onPageChanged = [this](int page) {
+    if (page != kPageRawView || !rawTab_) return;
+    bool excluded = false;
+    rawTab_->ShowRawView(item_, false, true, false, excluded);
+  };
 }
 
 FrameParts::~FrameParts() { Release(); }
@@ -164,7 +171,8 @@ int FrameParts::ArrangeReadOnlyBar(int width) {
 
 void FrameParts::LayoutRawViewPage(bool relayout) {
   if (!rawPage_) return;
-  rawPage_->LayoutRawViewPage(infoPanel_->Page(kPageRawView), canvas_, infoBox_, ScreenScale(), 0, relayout);
+  rawPage_->LayoutRawViewPage(infoPanel_->Page(kPageRawView), canvas_, infoBox_, ScreenScale(),
+                              infoPanel_->Strips().InfoTabs().StripStyle(), relayout);
 }
 
 void FrameParts::ShowItem(const std::wstring& path) {
@@ -182,6 +190,7 @@ void FrameParts::FollowActiveList(MainPanes& panes, const layout::LayoutSettings
 }
 
 void FrameParts::InfoPanelShown(bool shown) {
+  infoPanel_->SetShown(shown);
   if (!rawTab_) return;
   bool excluded = false;
   rawTab_->ShowRawView(shown ? item_ : std::wstring(), false, false, false, excluded);

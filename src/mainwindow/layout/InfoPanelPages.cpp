@@ -22,11 +22,7 @@ LRESULT CALLBACK PanelProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   auto* self = reinterpret_cast<InfoPanelPages*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
   switch (msg) {
     case WM_SIZE:
-      if (self) {
-        for (int i = 0; i < kInfoPageCount; ++i)
-          if (HWND page = self->Page(i)) ::MoveWindow(page, 0, 0, LOWORD(lp), HIWORD(lp), TRUE);
-        if (self->onResized) self->onResized();
-      }
+      if (self) self->Resized(LOWORD(lp), HIWORD(lp));
       return 0;
     case WM_COMMAND:
       if (self && self->onCommand) self->onCommand(reinterpret_cast<HWND>(lp), LOWORD(wp), HIWORD(wp));
@@ -49,22 +45,49 @@ void RegisterClasses() {
 }
 }  // namespace
 
-InfoPanelPages::InfoPanelPages(HWND window) {
+InfoPanelPages::InfoPanelPages(HWND window, const layout::LayoutSettings& settings) {
   RegisterClasses();
   HINSTANCE inst = ::GetModuleHandleW(nullptr);
   panel_ = ::CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 200, 150, window, nullptr, inst,
                              this);
   for (int i = 0; i < kInfoPageCount; ++i)
     pages_[static_cast<size_t>(i)] =
-        ::CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_CLIPCHILDREN | (i == current_ ? WS_VISIBLE : 0), 0, 0,
-                          200, 150, panel_, nullptr, inst, nullptr);
+        ::CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 200, 150, panel_, nullptr, inst,
+                          nullptr);
+  InfoStripStart start;
+  start.showNav = settings.ShowNav;
+  start.infoPanelWide = settings.InfoPanelWide;
+  start.showInfoPanel = settings.ShowInfoPanel;
+  start.infoPanelHeight = settings.InfoPanelHeight;
+  strips_ = std::make_unique<InfoPanelStrips>(panel_, pages_, start);
+  strips_->onTabChange = [this](int strip, int index) {
+    if (strip == kInfoTabs && onPageChanged) onPageChanged(index);
+  };
 }
 
+InfoPanelPages::~InfoPanelPages() {
+  // The strips' host windows go before the strips that paint into them.
+  if (panel_ && ::IsWindow(panel_)) {
+    ::SetWindowLongPtrW(panel_, GWLP_USERDATA, 0);
+    ::DestroyWindow(panel_);
+  }
+}
+
+void InfoPanelPages::Resized(int width, int height) {
+  if (!strips_) return;  // still being made
+  strips_->PlaceInPanel(width, height);
+  if (onResized) onResized();
+}
+
+int InfoPanelPages::CurrentPage() const { return strips_->InfoTabs().CurrentTab(); }
+
 void InfoPanelPages::SelectPage(int i) {
-  if (i < 0 || i >= kInfoPageCount || i == current_) return;
-  ::ShowWindow(pages_[static_cast<size_t>(i)], SW_SHOWNA);
-  ::ShowWindow(pages_[static_cast<size_t>(current_)], SW_HIDE);
-  current_ = i;
+  if (i < 0 || i >= kInfoPageCount || i == CurrentPage()) return;
+  strips_->InfoTabs().CurrentTab(true, i);
+}
+
+void InfoPanelPages::SetShown(bool shown) {
+  if (strips_->InfoTabs().StripVisible() != shown) strips_->InfoTabs().StripVisible(shown);
 }
 
 void InfoPanelPages::SetLabelColour(HWND label, COLORREF colour) {

@@ -2,6 +2,8 @@
 #include "app/access/AccessChecks.h"
 #include "controls/dialogs/Tr.h"
 #include "controls/dropdown/CDropDown.h"
+#include "settings/keys/SettingVars.h"
+#include "util/look/ColorChip.h"
 #include <cmath>
 #include <string_view>
 
@@ -22,13 +24,6 @@ constexpr FeatureMenu kFeatureMenus[] = {
 
 constexpr std::wstring_view kLabelKey = L":label";
 constexpr int kLabelMenuPath0 = kMenuTags;
-
-void DrawLabelBox(HDC dc, const RECT& rc, COLORREF colour) {
-  UniqueBrush fill(::CreateSolidBrush(colour));
-  ::FillRect(dc, &rc, fill.get());
-  UniqueBrush edge(::CreateSolidBrush(RGB(GetRValue(colour) / 2, GetGValue(colour) / 2, GetBValue(colour) / 2)));
-  ::FrameRect(dc, &rc, edge.get());
-}
 }  // namespace
 
 int LabelNumberOfKey(const std::wstring& key) {
@@ -57,7 +52,8 @@ SwatchGeometry LabelSwatchGeometry(int s, int menuIconSize) {
 }
 
 MainMenuBar::MainMenuBar(HWND window, MenuBarServices services)
-    : window_(window), services_(std::move(services)), icons_(services_.menuIconSize) {
+    : window_(window), services_(std::move(services)) {
+  icons_.Init(window);
   if (!services_.isFeatureDisabled) services_.isFeatureDisabled = [](long f) { return IsFeatureDisabled(f); };
   if (!services_.drawPoolImage)
     services_.drawPoolImage = [](HDC dc, const std::wstring& key, int x, int y, bool large) {
@@ -141,16 +137,16 @@ bool MainMenuBar::ShowMainMenuBar(int mode, bool skipLabelMenu) {
 void MainMenuBar::UpdateLabelMenu(bool force) {
   HMENU menu = nullptr;
   const std::vector<int> path{kLabelMenuPath0, 0};
-  const std::vector<MenuLabel> labels = services_.labels ? services_.labels() : std::vector<MenuLabel>{};
+  const std::vector<TagLabel> labels = services_.labels ? services_.labels() : std::vector<TagLabel>{};
   const int count = static_cast<int>(labels.size());
   for (int i = 0; i < kLabelEntries; ++i) {
     const size_t at = static_cast<size_t>(i);
     if (i <= count - 1) {
       std::wstring suffix;
-      if (services_.commandLabel) suffix = services_.commandLabel(kFirstLabelCommand + i, false);
-      labelCaptions_[at] = labels[at].name + suffix;
+      if (services_.commandLabel) suffix = services_.commandLabel(kFirstLabelCommand + i, settings::KSInMenu == 1);
+      labelCaptions_[at] = labels[at].Name + suffix;
       labelVisible_[at] = true;
-      if (services_.setCommandCaption) services_.setCommandCaption(kFirstLabelCommand + i, labels[at].name);
+      if (services_.setCommandCaption) services_.setCommandCaption(kFirstLabelCommand + i, labels[at].Name);
     } else {
       if (services_.setCommandCaption)
         services_.setCommandCaption(kFirstLabelCommand + i, L"[Label #" + std::to_wstring(i) + L"]");
@@ -189,37 +185,37 @@ void MainMenuBar::setIconToMenuByKey(const std::wstring& key, HMENU& menu, int p
   if (!menu) {
     if (showMenu && services_.traceLog) services_.traceLog(L"setIconToMenuByKey: menu not found! Key=" + key);
   } else if (key.empty()) {
-    icons_.ClearItemIcon(menu, pos);
+    icons_.ClearItemBitmap(menu, pos);
   } else {
-    if (force || !icons_.HasIcon(key)) {
+    if (force || !icons_.HasKey(key)) {
       int stored = services_.menuIconSize;
       const bool large = services_.menuIconSize >= 24;
       if (key.compare(0, kLabelKey.size(), kLabelKey) == 0) {
         const int n = LabelNumberOfKey(key);
         if (n >= 1) {
-          const std::vector<MenuLabel> labels = services_.labels ? services_.labels() : std::vector<MenuLabel>{};
+          const std::vector<TagLabel> labels = services_.labels ? services_.labels() : std::vector<TagLabel>{};
           if (static_cast<size_t>(n) >= labels.size()) throw std::out_of_range("label number");
-          SwatchGeometry g = LabelSwatchGeometry(icons_.IconSize(), services_.menuIconSize);
+          SwatchGeometry g = LabelSwatchGeometry(icons_.BitmapSize(), services_.menuIconSize);
           stored = g.storedSize;
-          COLORREF colour = labels[static_cast<size_t>(n)].back;
-          if (colour == services_.windowColor) {
+          Color colour = labels[static_cast<size_t>(n)].Color2;
+          if (colour == static_cast<Color>(services_.windowColor)) {
             ::InflateRect(&g.rect, -3, -1);
-            colour = labels[static_cast<size_t>(n)].text;
+            colour = labels[static_cast<size_t>(n)].Color1;
           }
-          DrawLabelBox(icons_.GetCanvasDC(true), g.rect, colour);
+          DrawColorChip(icons_.GetDrawDC(true), g.rect, colour, false);
         } else {
           stored = large ? 24 : 16;
-          services_.drawPoolImage(icons_.GetCanvasDC(true), L"labels", x, y, large);
+          services_.drawPoolImage(icons_.GetDrawDC(true), L"labels", x, y, large);
         }
       } else if (key == L":script") {
         stored = 16;
-        services_.drawPoolImage(icons_.GetCanvasDC(true), L"script", x, y, false);
+        services_.drawPoolImage(icons_.GetDrawDC(true), L"script", x, y, false);
       } else {
-        services_.drawPoolImage(icons_.GetCanvasDC(true), key.substr(1), x, y, large);
+        services_.drawPoolImage(icons_.GetDrawDC(true), key.substr(1), x, y, large);
       }
-      icons_.StoreCanvasIcon(key, stored, force);
+      icons_.AddIcon(key, nullptr, 0, stored, force, false);
     }
-    icons_.ApplyItemIcon(key, menu, pos);
+    icons_.ApplyIcon(key, menu, pos);
   }
   if (shownHere) ShowMainMenuBar(2, false);
 }

@@ -2,9 +2,10 @@
 // The main window's menu bar: thirteen top-level menus that can all be
 // hidden (the window then has no menu), menus of features the administrator
 // disabled, the label submenu of the tags menu, and menu icons by key.
-#include "mainwindow/menubar/MenuIconStore.h"
+#include "controls/menus/CMenuIcons.h"
 #include "platform/Unique.h"
 #include "platform/Win.h"
+#include "tags/TagLabels.h"
 #include <array>
 #include <functional>
 #include <string>
@@ -17,11 +18,6 @@ enum MainMenuIndex {
   kMenuPanes, kMenuTabsets, kMenuTools, kMenuWindow, kMenuHelp, kMainMenuCount
 };
 
-struct MenuLabel {
-  COLORREF text = 0, back = 0;
-  std::wstring name;
-};
-
 // Label number i (0..15) is bound to the catalogue command 861 + i.
 inline constexpr int kFirstLabelCommand = 861;
 inline constexpr int kLabelEntries = 16;
@@ -30,7 +26,7 @@ struct MenuBarServices {
   std::function<bool(long feature)> isFeatureDisabled;   // default: the administrator's switches
   bool* showMainMenu = nullptr;                           // the "ShowMainMenu" layout value
   std::function<void()> userMenuShown;                    // the user menu needs its items (update flags 2, 4)
-  std::function<std::vector<MenuLabel>()> labels;         // the labels table
+  std::function<std::vector<TagLabel>()> labels;          // the labels table
   // Caption suffix of a catalogue command: " - #id" with "IDinMenu", a tab and its shortcut when asked.
   std::function<std::wstring(int command, bool withShortcut)> commandLabel;
   std::function<void(int command, const std::wstring& caption)> setCommandCaption;
@@ -62,7 +58,7 @@ public:
   bool LabelEntryVisible(int i) const { return labelVisible_[static_cast<size_t>(i)]; }
   HMENU TopMenu(int index) const { return menus_[static_cast<size_t>(index)].get(); }
   HMENU LabelMenu() const { return labelMenu_; }
-  MenuIconStore& Icons() { return icons_; }
+  CMenuIcons& Icons() { return icons_; }
   // The number of label submenu lookups (the submenu is looked up once per refresh).
   int MenuLookups() const { return lookups_; }
 
@@ -78,7 +74,7 @@ private:
   std::array<bool, kMainMenuCount> visible_{}, enabled_{};
   std::array<bool, kLabelEntries> labelVisible_{};
   std::array<std::wstring, kLabelEntries> labelCaptions_;
-  MenuIconStore icons_;
+  CMenuIcons icons_;
   int lookups_ = 0;
   bool attached_ = false;   // the window holds the bar (and destroys it with itself)
 };

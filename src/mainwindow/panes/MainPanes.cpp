@@ -96,6 +96,8 @@ void MainPanes::InitListPane(CTarnList& list, int pane) {
     statement = 9;
     list.ShowTags = settings::ShowTags == 1 && !IsFeatureDisabled(kFeatTagging);
     list.TagStyle = settings::TagStyleOptions[0];
+    statement = 10;
+    list.StatusTextMode(3);  // the status text totals the selection, or all items when none is selected
     statement = 11;
     list.Painter.Font = FontFor(kMainFontLists);
     statement = 12;

@@ -26,7 +26,7 @@ void CreatePlainTip(CBalloonToolTip& tip, HWND control, int initialDelay, bool t
   tip.AutoPopDelay(infotips::InfoTipVisibleTime);
   tip.Transparent(transparent);
   if (!control) return;
-  HWND form = ::GetParent(control);
+  HWND form = ::GetAncestor(control, GA_ROOT);
   tip.CreateToolTip(control, form ? form : control);
   tip.SetMaxWidth(50, RoundToInt(800 * ScreenScale()));
   tip.SetMargins(3, 4, 3, 4);

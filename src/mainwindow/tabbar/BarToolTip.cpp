@@ -6,8 +6,8 @@ namespace nv {
 void CreateBarToolTip(CBalloonToolTip& tip, HWND host) {
   if (tip.hWnd() || !host) return;
   tip.InitialDelay(500);
-  HWND owner = ::GetParent(host);
-  tip.CreateToolTip(host, owner ? owner : host);
+  HWND form = ::GetAncestor(host, GA_ROOT);
+  tip.CreateToolTip(host, form ? form : host);
   tip.SetMaxWidth(50, Scaled(800));
   tip.SetMargins(4, 3, 4, 3);
 }

@@ -103,8 +103,8 @@ void CBalloonToolTip::Text(const std::wstring& value) {
 }
 
 void CBalloonToolTip::CreateToolTip(HWND toolWindow, HWND ownerWindow) {
-  DestroyToolTip();
-  const DWORD style = TTS_NOPREFIX | (balloon_ == 1 ? TTS_BALLOON : 0);
+  DestroyWindowOnly();  // the font stays for a later SetFont to replace
+  const DWORD style = TTS_NOPREFIX | (balloon_ == 1 ? TTS_BALLOON : 0) | (alwaysTip_ ? TTS_ALWAYSTIP : 0);
   hwnd_.reset(::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                 CW_USEDEFAULT, ownerWindow, nullptr, ::GetModuleHandleW(nullptr), nullptr));
   if (!hwnd_) return;
@@ -140,11 +140,15 @@ void CBalloonToolTip::ApplyColors(bool useSystemColors) {
   ::SendMessageW(hwnd_.get(), TTM_SETTIPBKCOLOR, backColor_, 0);
 }
 
-void CBalloonToolTip::DestroyToolTip() {
+void CBalloonToolTip::DestroyWindowOnly() {
   hwnd_.reset();
-  tipFont_.reset();
   tools_.clear();
   owner_ = nullptr;
+}
+
+void CBalloonToolTip::DestroyToolTip() {
+  DestroyWindowOnly();
+  tipFont_.reset();
 }
 
 }  // namespace nv

@@ -48,6 +48,9 @@ public:
   // 1: balloon shape, from the next CreateToolTip.
   void Balloon(int style) { balloon_ = style; }
   int Balloon() const { return balloon_; }
+  // Tips also while the tool's window is not the active one (a list in a
+  // pop-up that never takes the activation), from the next CreateToolTip.
+  void AlwaysTip(bool on) { alwaysTip_ = on; }
 
   // Width limit: screenPercent of the main window's monitor, at most
   // maxPixels; maxPixels < 1 removes the limit, screenPercent <= 0 gives maxPixels.
@@ -80,12 +83,13 @@ public:
 
 private:
   TOOLINFOW ToolFor(HWND window);
+  void DestroyWindowOnly();
 
   UniqueFont tipFont_;  // declared before the window: the window goes first
   COLORREF backColor_ = 0, textColor_ = 0;
   int balloon_ = 0;
   int autoPopDelay_ = 5000, initialDelay_ = 500;
-  bool transparent_ = false;
+  bool transparent_ = false, alwaysTip_ = false;
   UniqueWindow hwnd_;
   HWND owner_ = nullptr;
   std::vector<HWND> tools_;  // the tool window first

@@ -15,6 +15,10 @@ struct EnglishString {
 };
 // The interface strings these services read, in English.
 constexpr EnglishString kEnglishStrings[] = {
+    // Captions of the info panel's tab strips.
+    {51, L"Properties;Version;Meta;Preview;Raw View;Tags;Find Files;Report"},
+    {52, L"Name & Location;Size;Date;Attributes;Tags;Contents;Dupes;Excluded;Options"},
+    {53, L"Current Folder;Current List"},
     {64, L"bytes"},   {65, L"clusters"}, {277, L"File is empty."},
     {391, L" KB"},    {392, L" MB"},     {393, L" GB"},
     {394, L" TB"},    {395, L" PB"},     {396, L" EB"},

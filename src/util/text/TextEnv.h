@@ -18,6 +18,7 @@ struct TextEnv {
   unsigned fallbackCodePage = 0;       // 0 = none; single-byte text decodes in the ANSI code page
   int defaultPluralRule = 2;
   std::wstring bytesUnitWord = L"bytes";   // "UnitBytes" or interface string 64
+  std::wstring listSeparator = L";";       // splits list-valued interface strings
   // Extension list of the text file-type group (dotted list).
   std::wstring textTypeExtensions =
       L".asc.asm.asp.aspx.au3.awk.bas.bat.c.cc.cfg.cls.cmd.conf.cpp.cs.css.csv.cxx.d.def.diff.dtd.frm."

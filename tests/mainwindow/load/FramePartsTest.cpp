@@ -148,6 +148,7 @@ TEST(MainFrame, TheLayoutShowsAndHidesTheMenuBar) {
 
 TEST(MainFrame, PreviewBoxAndInfoPanelWithTheRawView) {
   settings::MiniTree = 1;
+  general::LastTabs[0] = kPageRawView;  // the panel reopens on its Raw View tab
   const std::wstring dir = nvtest::ScratchDir() + L"\\frame";
   ::CreateDirectoryW(dir.c_str(), nullptr);
   const std::wstring file = dir + L"\\notes.txt";

@@ -2,6 +2,7 @@
 // disabled features, the label submenu, and menu icons by key.
 #include "mainwindow/menubar/MainMenuBar.h"
 #include "platform/Scoped.h"
+#include "settings/keys/SettingVars.h"
 #include "platform/Unique.h"
 #include "testing/Harness.h"
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ COLORREF PixelOf(HBITMAP bmp, int x, int y) {
 class MenuBarTest : public testing::Test {
 protected:
   void SetUp() override {
+    settings::FlatLook = 1;  // swatches of one plain colour
+    settings::TagStyleOptions[1] = 0;
     window_.reset(::CreateWindowExW(0, L"STATIC", L"menu bar test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80, 80, 640, 200,
                                     nullptr, nullptr, nullptr, nullptr));
   }
@@ -55,7 +58,7 @@ protected:
   long disabled = 0;
   bool showMainMenu = true;
   int userMenuUpdates = 0, labelReads = 0;
-  std::vector<MenuLabel> labels;
+  std::vector<TagLabel> labels;
   std::map<int, std::wstring> captions;
   std::vector<std::wstring> drawn, trace;
 };
@@ -96,13 +99,13 @@ TEST_F(MenuBarTest, LabelMenuListsTheLabelsWithSwatchesAndHidesTheRest) {
   EXPECT_EQ(captions[876], L"[Label #15]");
   EXPECT_EQ(drawn, std::vector<std::wstring>{L"labels"}) << "entry 0 shows the labels image, the others swatches";
 
-  MenuIconStore& icons = bar_->Icons();
-  EXPECT_EQ(icons.StoredSize(L":label1"), 16);
-  EXPECT_EQ(PixelOf(icons.Bitmap(L":label1"), 8, 8), RGB(0, 128, 0));
+  CMenuIcons& icons = bar_->Icons();
+  EXPECT_EQ(icons.SourceSize(L":label1"), 16);
+  EXPECT_EQ(PixelOf(icons.BitmapOf(L":label1"), 8, 8), RGB(0, 128, 0));
   // A label in the window colour: a narrower swatch in its text colour.
-  EXPECT_EQ(PixelOf(icons.Bitmap(L":label2"), 8, 8), RGB(0, 0, 200));
-  EXPECT_NE(PixelOf(icons.Bitmap(L":label2"), 3, 8), RGB(0, 0, 200));
-  EXPECT_EQ(PixelOf(icons.Bitmap(L":label1"), 3, 8), RGB(0, 128, 0));
+  EXPECT_EQ(PixelOf(icons.BitmapOf(L":label2"), 8, 8), RGB(0, 0, 200));
+  EXPECT_NE(PixelOf(icons.BitmapOf(L":label2"), 3, 8), RGB(0, 0, 200));
+  EXPECT_EQ(PixelOf(icons.BitmapOf(L":label1"), 3, 8), RGB(0, 128, 0));
 
   // With no labels entry 0 stays.
   labels.clear();
@@ -122,13 +125,13 @@ TEST_F(MenuBarTest, HiddenBarIsShownForAMomentToSetAnIcon) {
   EXPECT_NE(menu, nullptr) << "found through the temporary bar";
   EXPECT_EQ(::GetMenu(window_.get()), nullptr) << "and hidden again";
   EXPECT_EQ(labelReads, reads + 1) << "only the swatch read the labels; the menu was not refreshed";
-  EXPECT_EQ(bar_->Icons().StoredSize(L":label1"), 24);
+  EXPECT_EQ(bar_->Icons().SourceSize(L":label1"), 24);
   EXPECT_TRUE(trace.empty());
 
   bar_->setIconToMenuByKey(L":script", menu, 0, {}, 0, 0, false);
   bar_->setIconToMenuByKey(L":copy", menu, 0, {}, 0, 0, false);
   EXPECT_EQ(drawn, (std::vector<std::wstring>{L"script", L"copy@24"}));
-  EXPECT_EQ(bar_->Icons().StoredSize(L":script"), 16);
+  EXPECT_EQ(bar_->Icons().SourceSize(L":script"), 16);
   bar_->setIconToMenuByKey(L":copy", menu, 0, {}, 0, 0, false);
   EXPECT_EQ(drawn.size(), 2u) << "a key is drawn once";
 

@@ -135,6 +135,7 @@ TEST_F(PaneSetupTest, RowSpacingIsAddedOnceEvenWhenAppliedAgain) {
   settings::ListItemDistY = 5;
   panes_.InitListPane(list, 0);
   EXPECT_EQ(list.Painter.Layout.rowHeight, plain + 5);
+  EXPECT_EQ(list.StatusSizeOptions, 3) << "status totals of the selection and of all items";
   panes_.InitListPane(list, 0);
   EXPECT_EQ(list.Painter.Layout.rowHeight, plain + 5);
   settings::ListItemDistY = 2;

@@ -2,6 +2,7 @@
 // changes, its font and colours, and a tip shown over a real window.
 #include "app/startup/SystemMetrics.h"
 #include "controls/edit/EditSupport.h"
+#include "controls/listex/CListEx.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "platform/Unique.h"
@@ -198,30 +199,36 @@ TEST_F(BalloonToolTipTest, ColoursAreTheSystemsOrTheShadedDarkOnes) {
   EXPECT_EQ(dark.BackColor(), RGB(51, 51, 51));
 }
 
+// Rests the pointer on `tool` while `form` is active until `tip` shows; the
+// time from the first move to the tip in `waited`. Other test programs may
+// take the activation, so the attempt is repeated.
+bool HoverUntilShown(HWND form, HWND tool, HWND tip, long long& waited) {
+  RECT rc{};
+  ::GetWindowRect(tool, &rc);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ::SetForegroundWindow(form);
+    ::SetActiveWindow(form);
+    ::SetCursorPos(rc.left + 30 + attempt, rc.top + 20);
+    PumpUntilIdle();
+    const auto start = std::chrono::steady_clock::now();
+    ::SendMessageW(tool, WM_MOUSEMOVE, 0, MAKELPARAM(30 + attempt, 20));
+    EXPECT_FALSE(::IsWindowVisible(tip)) << "not before the delay";
+    const bool shown = PumpUntil([&] { return ::IsWindowVisible(tip) != FALSE; }, std::chrono::milliseconds(2500));
+    waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    if (shown) return true;
+  }
+  return false;
+}
+
 // The whole road: the pointer rests on the tool and the tip appears with its
-// text after the initial delay, not before. Other test programs may take the
-// activation, so the attempt is repeated.
+// text after the initial delay, not before.
 TEST_F(BalloonToolTipTest, TheTipShowsItsTextAfterTheDelay) {
   CBalloonToolTip tip;
   tip.InitialDelay(400);
   tip.CreateToolTip(tool_, form_.get());
   tip.Text(L"Shown after the delay");
-  RECT rc{};
-  ::GetWindowRect(tool_, &rc);
-  bool shown = false;
   long long waited = 0;
-  for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
-    ::SetForegroundWindow(form_.get());
-    ::SetActiveWindow(form_.get());
-    ::SetCursorPos(rc.left + 50 + attempt, rc.top + 40);
-    PumpUntilIdle();
-    const auto start = std::chrono::steady_clock::now();
-    ::SendMessageW(tool_, WM_MOUSEMOVE, 0, MAKELPARAM(50 + attempt, 40));
-    EXPECT_FALSE(::IsWindowVisible(tip.hWnd())) << "not before the delay";
-    shown = PumpUntil([&] { return ::IsWindowVisible(tip.hWnd()) != FALSE; }, std::chrono::milliseconds(2500));
-    waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-  }
-  ASSERT_TRUE(shown);
+  ASSERT_TRUE(HoverUntilShown(form_.get(), tool_, tip.hWnd(), waited));
   EXPECT_GE(waited, 300);
   wchar_t buf[128]{};
   TTTOOLINFOW ti{};
@@ -230,6 +237,23 @@ TEST_F(BalloonToolTipTest, TheTipShowsItsTextAfterTheDelay) {
   ASSERT_TRUE(::SendMessageW(tip.hWnd(), TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
   EXPECT_STREQ(buf, L"Shown after the delay");
   SaveScreenshot(nullptr, L"balloon_tooltip_shown");
+}
+
+// A list in a pop-up that never takes the activation (a drop-down's list)
+// still shows its owner's tip.
+TEST_F(BalloonToolTipTest, AListInAnOwnedPopupShowsItsTip) {
+  UniqueWindow popup(::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, FormClass(), L"", WS_POPUP | WS_VISIBLE,
+                                       100, 300, 200, 120, form_.get(), nullptr, ::GetModuleHandleW(nullptr), nullptr));
+  ASSERT_TRUE(popup);
+  HWND host = ::CreateWindowExW(0, FormClass(), L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 120, popup.get(), nullptr,
+                                ::GetModuleHandleW(nullptr), nullptr);
+  CListEx list;
+  ASSERT_TRUE(list.InitControl(host));
+  list.AddItem(L"Item", -1, false, false, false);
+  list.SetToolTipText(L"From the list's owner");
+  long long waited = 0;
+  ASSERT_TRUE(HoverUntilShown(form_.get(), host, list.ToolTipHwnd(), waited));
+  list.TerminateList();
 }
 
 }  // namespace

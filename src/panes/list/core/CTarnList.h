@@ -18,6 +18,7 @@
 #include "platform/Unique.h"
 #include "platform/Win.h"
 #include <cstdint>
+#include <stdexcept>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -250,6 +251,13 @@ class CTarnList : public PaintHost, public SortHost {
   // re-sorting after a rename, tag display, extra row spacing in pixels.
   std::int32_t GridStyle = 0, TagStyle = 0, RowSpacing = 0;
   bool RenameSelectBaseName = false, ResortAfterRename = false, ShowTags = false;
+  // Size totals of the selection status text: 2 the selection's, 1 all
+  // items' while nothing is selected.
+  std::int16_t StatusSizeOptions = 0;
+  void StatusTextMode(std::int32_t mode) {
+    if (mode < INT16_MIN || mode > INT16_MAX) throw std::out_of_range("StatusTextMode");
+    StatusSizeOptions = static_cast<std::int16_t>(mode);
+  }
 
   // --- colours and properties
   // Colours of the rows; CLR_INVALID keeps the themed colour.
