@@ -20,12 +20,6 @@ void LoadStoredEntries(CDropDown& box, const std::vector<std::wstring>& stored) 
 
 }  // namespace
 
-FindSubPages FindSubPagesOf(HWND findPage) {
-  FindSubPages pages;
-  pages.fill(findPage);
-  return pages;
-}
-
 HWND FindFilesControls::CreateField(int subPage, const PagePlace& place) {
   const HWND page = pages_[static_cast<size_t>(subPage)];
   const HWND field = CreateFieldOnPage(page, place);
@@ -41,16 +35,16 @@ void ApplyHistoryOptions(CDropDown& box, long itemLimit) {
 void FindFilesControls::CreateTextBoxes() {
   using namespace findpanel;
   const HWND tags = pages_[kFindTags], contents = pages_[kFindContents];
-  placements_.AddBox(FindLabelsEdit, labelsHost, tags, {4, 4, 300, 24}, {0, true, true, true}, FindTagsLabelsText);
-  placements_.AddBox(FindTagsEdit, tagsHost, tags, {4, 32, 300, 24}, {0, true, true, true}, FindTagsTagsText);
-  placements_.AddBox(FindCommentEdit, commentHost, tags, {4, 60, 300, 60}, {2, false, true, true},
+  placements_.AddBox(FindLabelsEdit, labelsHost, tags, {4, 4, 0, 24}, {0, true, true, true}, FindTagsLabelsText);
+  placements_.AddBox(FindTagsEdit, tagsHost, tags, {4, 32, 0, 24}, {0, true, true, true}, FindTagsTagsText);
+  placements_.AddBox(FindCommentEdit, commentHost, tags, {4, 60, 0, 0}, {2, false, true, true},
                      FindTagsCommentText);
-  placements_.AddBox(FindContentEdit, contentHost, contents, {310, 4, 300, 60}, {2, false, true, true},
+  placements_.AddBox(FindContentEdit, contentHost, contents, {4, 4, 0, 0}, {2, false, true, true},
                      FindContentText);
 }
 
 void FindFilesControls::CreateNameBox(COLORREF borderColour) {
-  nameHost = CreateField(kFindNameLocation, {310, 70, 300, 22});
+  nameHost = CreateField(kFindNameLocation, {4, 4, 0, 22});
   FindNameBox.SetFrameStyle(0, static_cast<Color>(borderColour), false);
   if (!nameHost || !FindNameBox.InitDropDown(nameHost)) return;
   if (CEdit* edit = FindNameBox.Edit()) edit->SetWordBreak(false, false);
@@ -59,7 +53,7 @@ void FindFilesControls::CreateNameBox(COLORREF borderColour) {
 }
 
 void FindFilesControls::CreateLocationBox(COLORREF borderColour) {
-  locationHost = CreateField(kFindNameLocation, {310, 96, 300, 22});
+  locationHost = CreateField(kFindNameLocation, {4, 30, 0, 22});
   FindLocationBox.SetIconOptions(true, false, false, false, false, settings::NoIconsInDropDowns == 0);
   FindLocationBox.SetListSize(8, kLocationListWidth);
   FindLocationBox.SetFrameStyle(0, static_cast<Color>(borderColour), false);
@@ -74,7 +68,7 @@ void FindFilesControls::CreateLocationBox(COLORREF borderColour) {
 
 void FindFilesControls::CreateExcludedList() {
   const HWND page = pages_[kFindExcluded];
-  const PagePlace place{310, 122, 300, 0};
+  const PagePlace place{4, 4, 0, 0};
   const RECT r = PlaceOnPage(page, place);
   excludedHost.Create(page, r.left, r.top, r.right - r.left, r.bottom - r.top, WS_CHILD | WS_CLIPCHILDREN);
   placements_.Add(excludedHost.hwnd(), page, place);

@@ -2,24 +2,21 @@
 // The boxes of the info panel's Find Files page: the name pattern and
 // location boxes (Name & Location), the labels, tags and comment texts
 // (Tags), the text to find (Contents) and the excluded folders (Excluded).
-// Each lives on a host window of its sub-page; until the page has its
-// sub-pages, all of them are the page itself.
+// Each lives on a host window of its sub-page (the Find Files strip's).
 #include "controls/dropdown/CDropDown.h"
 #include "controls/edit/CEdit.h"
 #include "controls/forms/HostWindow.h"
 #include "controls/listex/CListEx.h"
 #include "mainwindow/infopanel/PagePlacement.h"
+#include "mainwindow/tabstrip/InfoPanelStrips.h"
 #include <array>
 
 namespace nv {
 
 enum FindSubPage {
-  kFindNameLocation, kFindSize, kFindDate, kFindAttributes, kFindTags, kFindContents, kFindDupes, kFindExcluded,
-  kFindSubPageCount
+  kFindNameLocation, kFindSize, kFindDate, kFindAttributes, kFindTags, kFindContents, kFindDupes, kFindExcluded
 };
 using FindSubPages = std::array<HWND, kFindSubPageCount>;
-// Every sub-page is the Find Files page itself.
-FindSubPages FindSubPagesOf(HWND findPage);
 
 class FindFilesControls {
 public:

@@ -60,7 +60,8 @@ void frmMain::InitControls() {
       ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
       font_.reset(::CreateFontIndirectW(&ncm.lfMessageFont));
     }
-    // The panel's pages are the boxes' homes: they come first.
+    // The panel's pages, with their tab strips and sub-pages, are the boxes'
+    // homes: they come first.
     layout_.settings = layout::LayoutSettingsFromStore();
     frame_ = std::make_unique<FrameParts>(hwnd_.get(), layout_.settings);
     const COLORREF border = panes_.BorderColor();
@@ -68,7 +69,7 @@ void frmMain::InitControls() {
     statement = 2;
     infoControls_ = std::make_unique<InfoPanelControls>();
     infoControls_->CreateBoxes(frame_->InfoPanel(), border);
-    findControls_ = std::make_unique<FindFilesControls>(FindSubPagesOf(frame_->InfoPanel().Page(kPageFindFiles)));
+    findControls_ = std::make_unique<FindFilesControls>(frame_->InfoPanel().Strips().FindSubPages());
     findControls_->CreateTextBoxes();
     infoControls_->CreateTextPreview(frame_->InfoPanel());
     // 3: the toolbar settings.
@@ -109,9 +110,9 @@ void frmMain::InitControls() {
     CreateBars();
     statement = 20;
     LogTiming(L"Create Info Panel");
-    // 21: the info panel's tab strip.
-    // 22: the Find Files page's tab strip.
-    // 23: the Report page's tab strip.
+    // 21-23: the tab strips of the info panel, the Find Files page and the
+    // Report page come with the panel's pages (before step 2: the boxes live
+    // on their sub-pages).
     // 24-26: the tooltips of the lists, the tree and the info panel, and
     // their fonts, come once the lists and the tree exist (the load does it).
   } catch (const std::exception& e) {

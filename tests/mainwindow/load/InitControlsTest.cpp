@@ -126,6 +126,12 @@ TEST(InitControls, BoxesStartWithTheirStoredTextsAndStates) {
   EXPECT_NE(find.FindNameBox.EditHwnd(), nullptr);
   EXPECT_NE(find.FindLocationBox.EditHwnd(), nullptr);
   EXPECT_EQ(find.FindNameBox.hWnd(), find.nameHost);
+  // Each Find Files box on its own sub-page.
+  const auto& subPages = f.Frame()->InfoPanel().Strips().FindSubPages();
+  EXPECT_EQ(::GetParent(find.nameHost), subPages[kFindNameLocation]);
+  EXPECT_EQ(::GetParent(find.FindLabelsEdit.host()->hwnd()), subPages[kFindTags]);
+  EXPECT_EQ(::GetParent(find.FindContentEdit.host()->hwnd()), subPages[kFindContents]);
+  EXPECT_EQ(::GetParent(find.excludedHost.hwnd()), subPages[kFindExcluded]);
   // The excluded folders: the ticked one marked "+" in the stored list.
   ASSERT_EQ(find.ExcludedList.ListCount(), 2);
   EXPECT_EQ(find.ExcludedList.ItemText(0), L"C:\\Windows");
@@ -169,8 +175,12 @@ TEST(InitControls, BoxesStartWithTheirStoredTextsAndStates) {
     EXPECT_EQ(edit.right, host.right - host.left - 2 * ::GetSystemMetrics(SM_CXEDGE)) << "the edit fills its host";
     lastWidth = page.right;
   }
-  for (const auto& [page, name] : {std::pair{kPageTags, L"info_panel_tags"}, {kPageFindFiles, L"info_panel_find"}}) {
-    f.Frame()->InfoPanel().SelectPage(page);
+  f.Frame()->InfoPanel().SelectPage(kPageTags);
+  nvtest::PumpUntilIdle();
+  nvtest::SaveScreenshot(f.hwnd(), L"info_panel_tags");
+  f.Frame()->InfoPanel().SelectPage(kPageFindFiles);
+  for (const auto& [sub, name] : {std::pair{kFindTags, L"find_tags"}, {kFindExcluded, L"find_excluded"}}) {
+    f.Frame()->InfoPanel().Strips().FindTabs().CurrentTab(true, sub);
     nvtest::PumpUntilIdle();
     nvtest::SaveScreenshot(f.hwnd(), name);
   }
