@@ -32,13 +32,13 @@ void PagePlacements::Add(HWND window, HWND page, const PagePlace& p) {
   entries_.back().move(PlaceOnPage(page, p));
 }
 
-void PagePlacements::AddBox(CEdit& box, HostWindow& host, HWND page, const PagePlace& p, const PageBoxSpec& spec,
+void PagePlacements::AddBox(CEdit& box, HostWindow& host, HWND page, const PagePlace& p, const PageBoxLook& look,
                             const std::wstring& text) {
   const RECT r = PlaceOnPage(page, p);
   host.Create(page, r.left, r.top, r.right - r.left, r.bottom - r.top, WS_CHILD | WS_CLIPCHILDREN);
-  box.CreateEdit(nullptr, spec.kind, kEditMargin, 0, 0, 0, 0, -1, false, text, &host, false, spec.allowFind,
-                 spec.followDarkMode);
-  if (spec.shown) box.Active(true);
+  box.CreateEdit(nullptr, look.kind, kEditMargin, 0, 0, 0, 0, -1, false, text, &host, false, look.allowFind,
+                 look.followDarkMode);
+  if (look.shown) box.Active(true);
   entries_.push_back({page, p, [&box](const RECT& to) {
                         if (box.hWnd()) box.Move(to.left, to.top, to.right - to.left, to.bottom - to.top);
                       }});

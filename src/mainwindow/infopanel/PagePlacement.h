@@ -22,7 +22,7 @@ HWND CreateFieldOnPage(HWND page, const PagePlace& p);
 
 // What every box of the main window's pages is created with; the boxes
 // differ in kind, first text and the two options.
-struct PageBoxSpec {
+struct PageBoxLook {
   int kind;             // 0 one line, 1 both scroll bars, 2 word wrap
   bool followDarkMode;  // a one-line box takes a plain border in dark mode
   bool allowFind;       // Ctrl+F and F3 search in the box
@@ -35,7 +35,7 @@ public:
   void Add(HWND window, HWND page, const PagePlace& p);
   // An edit box on a host of its own at its place: created, and moved
   // through the box so its edit window follows the host.
-  void AddBox(CEdit& box, HostWindow& host, HWND page, const PagePlace& p, const PageBoxSpec& spec,
+  void AddBox(CEdit& box, HostWindow& host, HWND page, const PagePlace& p, const PageBoxLook& look,
               const std::wstring& text);
   void Arrange() const;
 
