@@ -11,6 +11,7 @@
 #include "mainwindow/infopanel/FindFilesControls.h"
 #include "mainwindow/infopanel/InfoPanelControls.h"
 #include "mainwindow/load/Closing.h"
+#include "mainwindow/fly/MainFly.h"
 #include "mainwindow/layout/FrameParts.h"
 #include "tags/TagsDatabase.h"
 #include "mainwindow/layout/MainLayoutHost.h"
@@ -34,6 +35,7 @@
 #include "util/paths/ExistTests.h"
 #include "util/paths/LocationTables.h"
 #include "util/shell/MessagePump.h"
+#include "mainwindow/toolbar/MainToolbar.h"
 #include "util/paths/PathResolve.h"
 #include "util/paths/PathText.h"
 #include "util/vars/ExpandLocation.h"
@@ -100,6 +102,7 @@ bool frmMain::MainLoad() {
     LogTiming(L"Init Panes");
     panes_.Setup.ownFont = font_.get();
     panes_.CreateListPanes(hwnd_.get());
+    fly_->ConnectPanes(panes_);
     WireNavigation();
     WireWatching();
     if (frame_) frame_->FollowActiveList(panes_, layout_.settings);
@@ -596,6 +599,7 @@ LRESULT frmMain::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       addressField_.reset();
       if (frame_) frame_->Release();
       tips_.Release();
+      fly_.reset();
       InstallImgPool(nullptr);
       RemoveTrayIcon();
       if (delayHost_) delayHost_->timer.StopDelayTimer();

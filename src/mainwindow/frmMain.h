@@ -25,6 +25,8 @@ namespace nv {
 class FrameParts;
 class FindFilesControls;
 class InfoPanelControls;
+class MainFly;
+class MainToolbar;
 
 // The main window. Its class name is the one other instances and helper
 // programs search for.
@@ -72,6 +74,8 @@ public:
   // Menu bar, preview box, info panel and its raw view page.
   FrameParts* Frame() { return frame_.get(); }
   PaneWatchers& Watchers() { return *watchers_; }
+  // The main toolbar; null until the load made it.
+  MainToolbar* Toolbar() { return toolbar_.get(); }
 
   // Lays the window out again (after a size, scale or bar change).
   void LayoutWindow(bool force = false);
@@ -179,6 +183,8 @@ private:
   // The window's position, state and start location into the settings (before a save).
   void RememberWindowState();
   void CreateAddressBar();
+  // The main toolbar, its place in the bars step and its buttons' commands (its own file).
+  void CreateMainToolbar();
 
   class DelayHost;
   class TabCommands;
@@ -230,6 +236,8 @@ private:
   std::unique_ptr<InfoPanelControls> infoControls_;
   std::unique_ptr<FindFilesControls> findControls_;
   MainTips tips_;  // the list, tree and information panel tooltips
+  std::unique_ptr<MainFly> fly_;  // the floating list; goes before the panes it serves
+  std::unique_ptr<MainToolbar> toolbar_;
 };
 
 // The main window's title: the product name, and the executable's name when

@@ -187,6 +187,7 @@ public:
   void SetItemBold(long index, bool v);
   bool ItemSeparator(long index) const { return items_[index].Separator; }
   void SetItemSeparator(long index, bool v) { items_[index].Separator = v; }
+  void SetItemNoLinkOverlay(long index, bool v) { if (IsValidIndex(index)) items_[index].NoLinkOverlay = v; }
   bool ItemGroupHeader(long index) const { return items_[index].GroupHeader; }
   void SetItemGroupHeader(long index, bool v) { items_[index].GroupHeader = v; }
   long ItemData(long index) const { return IsValidIndex(index) ? items_[index].ItemData : -1; }

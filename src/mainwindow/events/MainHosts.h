@@ -3,6 +3,7 @@
 // folder watching and the pane switch. Included by the window's own sources
 // only (they are nested classes of frmMain).
 #include "mainwindow/frmMain.h"
+#include "mainwindow/toolbar/MainToolbar.h"
 #include "mainwindow/layout/FrameParts.h"
 #include "app/startup/AppGlobals.h"
 #include "mainwindow/load/Closing.h"
@@ -55,6 +56,9 @@ public:
   }
   bool MainWindowLoaded() override { return StartupFinished; }
   bool StartPathGiven() override { return true; }
+  void SetToolbarNavButton(const std::wstring& key, bool enabled, const std::wstring& tip) override {
+    if (frame_.toolbar_) frame_.toolbar_->SetNavButton(key, enabled, tip);
+  }
   void SetCrumbNavButton(int index, bool enabled, const std::wstring& tip) override {
     frame_.bars_.Crumbs(ActivePane()).SetNavButton(index, tip, enabled);
   }

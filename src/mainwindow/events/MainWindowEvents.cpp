@@ -12,6 +12,7 @@
 #include "mainwindow/panes/PaneTabStore.h"
 #include "mainwindow/tabbar/BarPathText.h"
 #include "mainwindow/tabs/TabClosing.h"
+#include "mainwindow/toolbar/MainToolbar.h"
 #include "panes/list/model/ListItem.h"
 #include "settings/keys/SettingVars.h"
 #include "settings/PaneFiles.h"
@@ -208,6 +209,8 @@ void frmMain::TabSelected(int pane, int oldIndex, int newIndex, bool activate) {
     ShowActiveTab(pane);
     statement = 10;
     UpdateStatus(pane);
+    // Sync scroll and flat view keep no state of their own yet: shown released.
+    if (toolbar_) toolbar_->FollowPane(nav_.IsSyncBrowseActive(), false, false);
   } catch (const std::exception& e) {
     tabSwitching_ = false;
     SetErrorFrom(e);

@@ -83,4 +83,27 @@ BarsResult ArrangeBarsLayout(const LayoutSettings& s, const BarsInput& in) {
   return r;
 }
 
+BarsResult ArrangeBarsStep(const LayoutSettings& settings, BarsInput in, BarsToolbar* toolbar, HWND address,
+                           const std::function<void(const Rect&)>& placeAddress) {
+  LayoutSettings s = settings;
+  s.ShowToolbar = s.ShowToolbar && toolbar && toolbar->Window();
+  s.ShowAddressBar = s.ShowAddressBar && address;
+  // The style bit: under the layout's redraw lock a window reads as hidden.
+  if (address && ((::GetWindowLongW(address, GWL_STYLE) & WS_VISIBLE) != 0) != s.ShowAddressBar)
+    ::ShowWindow(address, s.ShowAddressBar ? SW_SHOWNA : SW_HIDE);
+  if (toolbar) toolbar->Show(s.ShowToolbar);
+  if (s.ShowToolbar) toolbar->MeasureInto(in);
+  const BarsResult r = ArrangeBarsLayout(s, in);
+  if (s.ShowToolbar) toolbar->Place(r.toolbar, r.toolbarSharesFirstRow);
+  if (s.ShowAddressBar) {
+    const Margins& m = r.addressMargins;
+    placeAddress({r.address.left + m.left, r.address.top + m.top, r.address.right - m.right,
+                  r.address.bottom - m.bottom});
+    // Beside a wrapped toolbar the address bar lies over its first row.
+    if (r.raiseRowControls)
+      ::SetWindowPos(address, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  return r;
+}
+
 }  // namespace nv::layout

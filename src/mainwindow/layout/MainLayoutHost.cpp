@@ -2,6 +2,8 @@
 #include "controls/forms/Scale.h"
 #include "mainwindow/layout/BarsLayout.h"
 #include "mainwindow/layout/FrameParts.h"
+#include "toolbar/ctl/CToolbar2.h"
+#include "settings/GeneralMoreVars.h"
 #include "settings/LayoutKeys.h"
 
 namespace nv::layout {
@@ -9,8 +11,7 @@ namespace nv::layout {
 LayoutSettings LayoutSettingsFromStore() {
   LayoutSettings s = LayoutKeys;
   // Elements this window does not have stay out of the layout.
-  s.ShowToolbar = s.ShowCatalog = false;
-  s.ShowStatusbarButtons = false;
+  s.ShowCatalog = false;
   return s;
 }
 
@@ -35,6 +36,8 @@ HWND MainLayoutHost::ElementWindow(Element e) const {
     case kStatusBar: return bars_.statusHost.hwnd();
     case kAddressBar: return panes_.AddressBar;
     case kFilterBox: return bars_.liveFilterHost;
+    case kMainToolbar: return toolbar_ ? toolbar_->Window() : nullptr;
+    case kStatusButtons: return statusButtons_ ? statusButtons_->hWnd() : nullptr;
     case kPreviewBox: return frame_ ? frame_->Preview().Box() : nullptr;
     case kInfoPanel: return frame_ ? frame_->InfoPanel().Panel() : nullptr;
     default: return nullptr;
@@ -55,6 +58,10 @@ LayoutMetrics MainLayoutHost::Measure() {
   m.statusBarHeight = bars_.StatusBar.GetBarHeight() > 0 ? bars_.StatusBar.GetBarHeight() : Scaled(22);
   m.addressBar = Bounds(kAddressBar);
   m.filterBoxWidth = Bounds(kFilterBox).width();
+  if (statusButtons_) {
+    m.statusButtonsWidth = statusButtons_->ContentRightPx();
+    m.statusButtonsHeight = statusButtons_->GetCanvasHeight();
+  }
   return m;
 }
 
@@ -66,12 +73,10 @@ int MainLayoutHost::ArrangeBars() {
   in.infoBarHeight = frame_ ? frame_->ArrangeReadOnlyBar(rc.right) : 0;
   in.addressInnerHeight = Scaled(22);
   in.filterOuterWidth = Bounds(kFilterBox).width();
-  const BarsResult r = ArrangeBarsLayout(settings_, in);
-  if (settings_.ShowAddressBar && panes_.AddressBar) {
-    const Margins& m = r.addressMargins;
-    Place(kAddressBar, {r.address.left + m.left, r.address.top + m.top, r.address.right - m.right,
-                        r.address.bottom - m.bottom}, false);
-  }
+  in.AddressBarWidth = general::AddressBarWidth;
+  in.ToolbarKeepOff = general::ToolbarKeepOff;
+  const BarsResult r = ArrangeBarsStep(settings_, in, toolbar_, panes_.AddressBar,
+                                       [this](const Rect& rect) { Place(kAddressBar, rect, false); });
   return r.paneAreaTop;
 }
 
@@ -139,6 +144,10 @@ bool MainLayoutHost::Place(Element e, const Rect& r, bool forced) {
     }
     case kFolderTree: panes_.TreePane->Move(r.left, r.top, r.width(), r.height(), true, false); return true;
     case kStatusBar: return bars_.StatusBar.LayoutStatusBar(rc, true);
+    case kStatusButtons:
+      statusButtons_->MoveTo(r.left, r.top);
+      statusButtons_->SetWidth(r.width());
+      return true;
     default:
       ::SetWindowPos(ElementWindow(e), nullptr, r.left, r.top, r.width(), r.height(), SWP_NOZORDER | SWP_NOACTIVATE);
       return true;
@@ -155,6 +164,10 @@ void MainLayoutHost::InfoPanelResized() {
 
 void MainLayoutHost::InfoPanelShown(bool shown, bool) {
   if (frame_) frame_->InfoPanelShown(shown);
+}
+
+void MainLayoutHost::SetButton(const ButtonState& b) {
+  if (toolbar_) toolbar_->SetLayoutButton(b);
 }
 
 void MainLayoutHost::ResetCrumbs() {

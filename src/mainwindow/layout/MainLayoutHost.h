@@ -1,12 +1,14 @@
 #pragma once
 // The main window as the layout driver sees it: the pane controls, bars and
 // frame parts that exist, placed and shown by LW. Elements the window does
-// not have (toolbar, catalog) are neither shown nor placed.
+// not have (catalog, a toolbar not made) are neither shown nor placed.
+#include "mainwindow/layout/BarsLayout.h"
 #include "mainwindow/layout/LayoutDriver.h"
 #include "mainwindow/panes/MainPanes.h"
 #include "mainwindow/panes/PaneBars.h"
 
 namespace nv {
+class CToolbar2;
 class FrameParts;
 }
 
@@ -37,6 +39,12 @@ public:
   void PreviewAreaResized() override;
   void InfoPanelResized() override;
   void InfoPanelShown(bool shown, bool itemWasInView) override;
+  void SetButton(const ButtonState& b) override;
+
+  // The main toolbar the bars step places; null: the window has none.
+  void SetToolbar(BarsToolbar* toolbar) { toolbar_ = toolbar; }
+  // The status bar's button toolbar; null: the window has none.
+  void SetStatusButtons(CToolbar2* buttons) { statusButtons_ = buttons; }
 
   // The window of an element; null when the window has none.
   HWND ElementWindow(Element e) const;
@@ -47,6 +55,8 @@ private:
   PaneBars& bars_;
   const LayoutSettings& settings_;
   FrameParts* frame_;   // menu bar, preview box, info panel; null: the window has none
+  BarsToolbar* toolbar_ = nullptr;
+  CToolbar2* statusButtons_ = nullptr;
 };
 
 }  // namespace nv::layout

@@ -4,6 +4,7 @@
 // bar, the status bar with the live filter box, and the bars of the panes.
 #include "app/ErrorReport.h"
 #include "app/diag/Logs.h"
+#include "mainwindow/fly/MainFly.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/infopanel/FindFilesControls.h"
 #include "mainwindow/infopanel/InfoPanelControls.h"
@@ -72,9 +73,10 @@ void frmMain::InitControls() {
     findControls_ = std::make_unique<FindFilesControls>(frame_->InfoPanel().Strips().FindSubPages());
     findControls_->CreateTextBoxes();
     infoControls_->CreateTextPreview(frame_->InfoPanel());
-    // 3: the toolbar settings.
+    // 3: the toolbar settings are applied as the toolbar is made (step 11).
     // 4: the menu icons come with the menu bar of the frame parts.
-    // 5: the floating window.
+    statement = 5;
+    fly_ = std::make_unique<MainFly>(hwnd_.get());
 
     statement = 6;
     LogTiming(L"Init Graphics");
@@ -86,7 +88,7 @@ void frmMain::InitControls() {
     statement = 10;
     CreateAddressBar();
     if (addressField_) ApplyAddressBarOptions(*addressField_, border);
-    // 11: the toolbar.
+    // 11: the toolbar comes after the bars (step 19): the layout host takes it.
 
     statement = 12;
     findControls_->CreateNameBox(border);
@@ -108,6 +110,7 @@ void frmMain::InitControls() {
     statement = 19;
     LogTiming(L"Init Tabs");
     CreateBars();
+    CreateMainToolbar();
     statement = 20;
     LogTiming(L"Create Info Panel");
     // 21-23: the tab strips of the info panel, the Find Files page and the

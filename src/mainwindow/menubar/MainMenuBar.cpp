@@ -26,6 +26,11 @@ constexpr std::wstring_view kLabelKey = L":label";
 constexpr int kLabelMenuPath0 = kMenuTags;
 }  // namespace
 
+std::wstring MainMenuCaption(int index) {
+  if (index < 0 || index >= kMainMenuCount) return {};
+  return Tr(kMenuCaptions[index]);
+}
+
 int LabelNumberOfKey(const std::wstring& key) {
   if (key.compare(0, kLabelKey.size(), kLabelKey) != 0) return 0;
   std::string number;

@@ -18,6 +18,9 @@ enum MainMenuIndex {
   kMenuPanes, kMenuTabsets, kMenuTools, kMenuWindow, kMenuHelp, kMainMenuCount
 };
 
+// The caption of top-level menu `index` in the interface language, ampersands included.
+std::wstring MainMenuCaption(int index);
+
 // Label number i (0..15) is bound to the catalogue command 861 + i.
 inline constexpr int kFirstLabelCommand = 861;
 inline constexpr int kLabelEntries = 16;

@@ -3,6 +3,7 @@
 // controls); included where the window is put together.
 #include "mainwindow/frmMain.h"
 #include "mainwindow/paneaccess/PaneSides.h"
+#include "mainwindow/toolbar/MainToolbar.h"
 
 namespace nv {
 
@@ -69,6 +70,11 @@ public:
       f_.bars_.Tabs(p).RefreshTabBar(false);
       f_.bars_.Crumbs(p).RedrawCrumbBar();
     }
+  }
+  void SetToolbarButtons(const std::vector<PaneButton>& pressed, std::wstring_view dpImage) override {
+    if (!f_.toolbar_) return;
+    for (const PaneButton& b : pressed) f_.toolbar_->SetButtonPressed(std::wstring(b.key), b.pressed);
+    f_.toolbar_->SetButtonImage(L"dp12", std::wstring(dpImage));
   }
 
 private:

@@ -2,6 +2,7 @@
 // column, a click sorts by the column, a drag of more than 16 pixels moves
 // it and a double click on a divider fits its column to the contents.
 #include "panes/list/core/CTarnList.h"
+#include "controls/fly/FlyInstance.h"
 #include <cmath>
 #include <cstdlib>
 
@@ -21,7 +22,7 @@ std::int32_t CTarnList::DividerAtX(std::int32_t x) const {
 }
 
 void CTarnList::HeaderHotTrack(std::int32_t x, std::int32_t y) {
-  if (RenameBoxOpen() || ColumnResizing) return;
+  if (RenameBoxOpen() || ColumnResizing || FlyVisible()) return;
   const ListLayout& l = Painter.Layout;
   const bool inHeader = y >= l.infoStripHeight && y < l.infoStripHeight + l.headerHeight && x >= 0 &&
                         x < l.width && ::GetForegroundWindow() == ::GetAncestor(wnd_.get(), GA_ROOT);

@@ -1,6 +1,7 @@
 // Hover tracking of the list pane: the hot row follows the pointer, and
 // leaving the item area ends the hover look and tells the owner.
 #include "panes/list/core/CTarnList.h"
+#include "controls/fly/FlyInstance.h"
 #include "settings/keys/SettingVars.h"
 #include <cmath>
 #include <cstdlib>
@@ -78,7 +79,7 @@ void CTarnList::UpdateHotItem() {
 }
 
 void CTarnList::SetHotFromPoint(int x, int y) {
-  if (!wnd_ || settings::HighlightHoveredItems != 1 || RenameBoxOpen() || PaneDragActive() ||
+  if (!wnd_ || settings::HighlightHoveredItems != 1 || RenameBoxOpen() || PaneDragActive() || FlyVisible() ||
       !IsTopLevelInFront(wnd_.get()))
     return;
   if (IsOutsideRows(x, y)) return;
@@ -143,7 +144,7 @@ void CTarnList::TrackPointer(int x, int y, std::int16_t shift) {
     TrackingPane() = this;
   }
   // The capture (or the system's leave notice) tells when the pointer goes.
-  if (settings::HighlightHoveredItems == 1) {
+  if (settings::HighlightHoveredItems == 1 && !FlyVisible()) {
     if (!hoverCaptured_ && !::GetCapture()) {
       ::SetCapture(wnd_.get());
       hoverCaptured_ = true;
