@@ -118,6 +118,9 @@ Rect MainLayoutHost::Bounds(Element e) {
   RECT r{};
   ::GetWindowRect(h, &r);
   ::MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
+  // A list at the window's right edge may overhang it by its border: the
+  // layout compares with the width it gave.
+  if (e == kList1 || e == kList2) r.right = r.left + panes_.List(e == kList2)->OuterWidth();
   return {r.left, r.top, r.right, r.bottom};
 }
 

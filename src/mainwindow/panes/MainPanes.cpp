@@ -19,6 +19,7 @@ enum : std::int32_t { kMainFontLists = 1, kMainFontTree = 2 };
 // The list's item array: its starting size (also the current size).
 constexpr int kListStartItems = 512;
 constexpr std::size_t kListStartTextChars = 512 * 32;
+constexpr std::int32_t kListMinimumSize = 16;  // pixels, width and height
 
 // Colour filtering is on with an instant filter, or with the filters
 // enabled, applied to this kind of pane and loaded.
@@ -97,6 +98,14 @@ void MainPanes::InitListPane(CTarnList& list, int pane) {
     list.ShowTags = settings::ShowTags == 1 && !IsFeatureDisabled(kFeatTagging);
     list.TagStyle = settings::TagStyleOptions[0];
     statement = 10;
+    // Every fill sorts by the pane's sort keys (and emptying keeps them);
+    // the rubber band is a translucent rectangle; a pane is never laid out
+    // smaller than 16 pixels; with a borderless breadcrumb above it, a pane
+    // that reaches the window's right edge keeps its right border outside.
+    list.SortAfterFill = true;
+    list.TranslucentBand = true;
+    list.MinimumSize = kListMinimumSize;
+    list.SetExtendAtParentEdge(settings::CrumbShowBorder == 0);
     list.StatusTextMode(3);  // the status text totals the selection, or all items when none is selected
     statement = 11;
     list.Painter.Font = FontFor(kMainFontLists);

@@ -36,7 +36,7 @@ TEST(ToolbarButtonImage, SourcesDecorationsAndDarkVariants) {
   EXPECT_NE(placeholder.Pixels(), Surface().Pixels());
 
   struct Deco {
-    const wchar_t* spec;
+    const wchar_t* decoration;
     int dark;
     uint32_t centre, corner;
   } decos[] = {{L"00FF00,d", 0, kWhite, kWhite},
@@ -44,11 +44,11 @@ TEST(ToolbarButtonImage, SourcesDecorationsAndDarkVariants) {
                {L"00FF00,rd", 1, 0x00FF00, kWhite}};  // a circle leaves the corner
   for (const Deco& d : decos) {
     SetDarkModeSetting(d.dark);
-    f.bar.SetDecorationSpec(L"swatch", d.spec);
+    f.bar.SetDecorationSpec(L"swatch", d.decoration);
     Surface s;
     f.bar.DrawButtonImage(L"swatch", s.dib.dc(), 4, 4, 0, 1.0, false, false, -1);  // the swatch alone
-    EXPECT_EQ(s.At(4 + 7, 4 + 7), d.centre) << d.spec << d.dark;
-    EXPECT_EQ(s.At(4, 4), d.corner) << d.spec << d.dark;
+    EXPECT_EQ(s.At(4 + 7, 4 + 7), d.centre) << d.decoration << d.dark;
+    EXPECT_EQ(s.At(4, 4), d.corner) << d.decoration << d.dark;
   }
 
   // In menus the dark image only from Windows 10 build 18362 on.

@@ -145,3 +145,37 @@ TEST(ToolbarHitTest, ScrollOffsetStaysInTheRingAndScrollingKeepsItsLimits) {
 
 }  // namespace
 }  // namespace nv
+
+namespace nv {
+namespace {
+
+// Large images: 24-pixel pictures fill the bigger buttons of image style 1.
+TEST(ToolbarLayout, ImageStyleOneDrawsLargePictures) {
+  ToolbarMetrics m = testing_toolbar::MainMetrics();
+  m.heightBase = 24;
+  m.iconSize = 24;
+  m.imageStyle = 1;
+  testing_toolbar::Form f(m);
+  f.Add(L"copy");
+  f.bar.ArrangeButtons(L"copy", true, true, false, false);
+  ASSERT_EQ(f.bar.ContentRightPx(), 2 + 30);
+  ASSERT_EQ(f.bar.GetCanvasHeight(), 33);
+  const uint32_t back = f.bar.CanvasPixel(0, 0);
+  int32_t left = 99, right = -1, top = 99, bottom = -1;
+  for (int32_t y = 0; y < 33; ++y)
+    for (int32_t x = 2; x < 32; ++x)
+      if (f.bar.CanvasPixel(x, y) != back) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  EXPECT_GE(right - left + 1, 20) << left << ".." << right;
+  EXPECT_GE(bottom - top + 1, 20) << top << ".." << bottom;
+  EXPECT_LE(right, 31);
+  EXPECT_LE(bottom, 32);
+  f.bar.SetVisible(true);
+  nvtest::PumpUntilIdle();
+  EXPECT_FALSE(nvtest::SaveScreenshot(f.host(), L"toolbar_large").empty());
+}
+
+}  // namespace
+}  // namespace nv

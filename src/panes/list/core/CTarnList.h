@@ -96,10 +96,10 @@ class CTarnList : public PaintHost, public SortHost {
   void Move(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, bool repaint);
   bool SetBoundsRect(const RECT& rect, bool repaint);  // false when nothing changes
   // 0 themed edit frame, 1 single border of the window, 2 two-pixel flat
-  // frame, 3 one-pixel flat frame, 4 frame in the window colour.
+  // frame, 3 one-pixel flat frame, 4 frame in the window colour, 5 none.
   void SetBorderStyle(std::int32_t style, COLORREF color, bool force);
   void SetExtendAtParentEdge(bool on);
-  std::int32_t OuterWidth() const;
+  std::int32_t OuterWidth() const;  // the width the owner asked for, without the overhang
   std::int32_t BorderStyle = -1, BorderWidth = 2, BorderExtra = 0, EdgeOverhang = 2;
   COLORREF BorderColor = 0;
   bool ExtendAtParentEdge = false;
@@ -634,6 +634,9 @@ class CTarnList : public PaintHost, public SortHost {
   std::wstring renameOriginal_, renameHiddenExt_;
   RECT renameBoxRect_{};
   RenameHint renameHint_;
+  // The pixels the last Move added at the container's right edge (0 when
+  // the pane did not reach it): OuterWidth takes them off again.
+  std::int32_t appliedOverhang_ = 0;
   HWND hintWnd_ = nullptr;
   bool renameFailed_ = false, renameBusy_ = false;
   double vScale_ = 1.0;  // scroll-bar units per row above 32,767 rows

@@ -157,14 +157,15 @@ void CTarnList::BandMove(int x, int y) {
       BandSelectGrid();
     }
   }
+  pList(0x40);
   if (bandTranslucent_) {
-    // The old and the new band area are painted again with the band over them.
+    // The old and the new band area are painted again with the band over
+    // them; after the list's own refresh, which validates the whole window.
     RECT both;
     ::UnionRect(&both, &oldRect, &bandRect_);
     ::InflateRect(&both, 1, 1);
     ::InvalidateRect(wnd_.get(), &both, FALSE);
   }
-  pList(0x40);
   ::UpdateWindow(wnd_.get());
   DrawBandFrame();
 }

@@ -15,13 +15,15 @@ struct BorderStyleRow {
   bool flatFrame;        // the pane draws a flat frame of `width` pixels
 };
 
-// By style 0 .. 4: themed edit frame, host's own single border, and three flat frames.
+// By style 0 .. 5: themed edit frame, host's own single border, three flat
+// frames, and no border at all.
 constexpr BorderStyleRow kBorderStyles[] = {
     {2, 0, 0, WS_EX_CLIENTEDGE, false},
     {0, 2, WS_BORDER, 0, false},
     {2, 0, 0, 0, true},
     {1, 0, 0, 0, true},
     {1, 0, 0, 0, true},
+    {0, 0, 0, 0, false},
 };
 
 }  // namespace
@@ -41,7 +43,7 @@ void CTarnList::SetExtendAtParentEdge(bool on) {
 
 std::int32_t CTarnList::OuterWidth() const {
   const RECT rc = Bounds();
-  return (rc.right - rc.left) - (ExtendAtParentEdge ? EdgeOverhang : 0);
+  return (rc.right - rc.left) - appliedOverhang_;
 }
 
 void CTarnList::Move(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, bool repaint) {
@@ -52,8 +54,9 @@ void CTarnList::Move(std::int32_t left, std::int32_t top, std::int32_t width, st
   if (width != -1) {
     RECT container{};
     ::GetClientRect(::GetParent(wnd_.get()), &container);
-    if (ExtendAtParentEdge && left + width == container.right) width += EdgeOverhang;
-    width = std::max(width, MinimumSize);
+    // Only a pane that reaches the edge grows; one further in keeps its width.
+    appliedOverhang_ = ExtendAtParentEdge && left + width == container.right ? EdgeOverhang : 0;
+    width = std::max(width + appliedOverhang_, MinimumSize);
     InnerWidth = width - 2 * BorderWidth;
   } else {
     width = now.right - now.left;
@@ -77,7 +80,7 @@ bool CTarnList::SetBoundsRect(const RECT& rc, bool repaint) {
 }
 
 void CTarnList::SetBorderStyle(std::int32_t style, COLORREF color, bool force) {
-  if (style < 0 || style > 4) return;
+  if (style < 0 || style > 5) return;
   if (style == BorderStyle && color == BorderColor && !force) return;
   BorderColor = style == 4 ? ::GetSysColor(COLOR_WINDOW) : color;
   BorderStyle = style;

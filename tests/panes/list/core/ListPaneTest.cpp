@@ -784,6 +784,15 @@ TEST_F(ListPaneTest, PlacementKeepsTheMinimumSizeTheBorderAndTheEdgeOverhang) {
   EXPECT_EQ(pane->OuterWidth(), container.right);
   pane->Move(0, 0, container.right - 10, 200, false);
   EXPECT_EQ(pane->Bounds().right, container.right - 10);
+  // Style 5 draws no border: the list starts at the window's own edge.
+  pane->SetBorderStyle(5, RGB(255, 0, 0), false);
+  EXPECT_EQ(pane->BorderStyle, 5);
+  RECT window;
+  ::GetWindowRect(pane->hWnd(), &window);
+  POINT origin{0, 0};
+  ::ClientToScreen(pane->hWnd(), &origin);
+  EXPECT_EQ(origin.x, window.left);
+  EXPECT_EQ(origin.y, window.top);
 }
 
 TEST_F(ListPaneTest, ColoursAndSmallProperties) {
