@@ -11,6 +11,8 @@
 #include "catalog/main/CatalogWiring.h"
 #include "app/startup/LoadPhase.h"
 #include "app/startup/LoadPhaseHost.h"
+#include "mainwindow/infopanel/FindFilesControls.h"
+#include "mainwindow/infopanel/InfoPanelControls.h"
 #include "mainwindow/load/Closing.h"
 #include "mainwindow/fly/MainFly.h"
 #include "mainwindow/layout/FrameParts.h"
@@ -96,20 +98,7 @@ bool frmMain::MainLoad() {
   try {
     if (AppClosing) return true;
     statement = 1;
-    LogTiming(L"Init Controls");
-    {
-      NONCLIENTMETRICSW ncm{};
-      ncm.cbSize = sizeof ncm;
-      ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
-      font_.reset(::CreateFontIndirectW(&ncm.lfMessageFont));
-    }
-    SetUpImgPool(imgPool_);
-    InstallImgPool(&imgPool_);
-    fly_ = std::make_unique<MainFly>(hwnd_.get());
-    CreateAddressBar();
-    LogTiming(L"Init Tabs");
-    CreateBars();
-    CreateMainToolbar();
+    InitControls();
     statement = 2;
     LogTiming(L"Set Interface Font");
     statement = 3;

@@ -23,6 +23,8 @@
 namespace nv {
 
 class FrameParts;
+class FindFilesControls;
+class InfoPanelControls;
 class MainFly;
 class MainToolbar;
 
@@ -93,6 +95,14 @@ public:
   void SetActivePane(int pane);
   // Reads the pane's folder again (changes on disk).
   void RefreshPane(int pane);
+  // The boxes of the info panel's pages and of its Find Files page.
+  InfoPanelControls* InfoControls() { return infoControls_.get(); }
+  FindFilesControls* FindControls() { return findControls_.get(); }
+  // Sizes the status bar and lays out its sections; the first call (reLayout
+  // false) also attaches the bar and sets up the live filter box.
+  void SetupStatusBar(bool reLayout);
+  // The active list shows what matches the live filter box's text.
+  void ApplyLiveFilter();
   // The start location the load decided.
   const std::wstring& StartPath() const { return startPath_; }
 
@@ -101,6 +111,10 @@ private:
   LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp);
   // The load sequence: controls, panes, tree, start location, both panes.
   bool MainLoad();
+  // The window's own controls and pictures (its own file).
+  void InitControls();
+  // Typing in the live filter box filters the active list after a pause.
+  void WireLiveFilterBox();
   void DecideStartPath();
   // The icons of every tab of both bars.
   void RefreshTabIcons();
@@ -219,6 +233,8 @@ private:
   std::unique_ptr<CDropDown> addressField_;
   std::unique_ptr<AddressBar> addressBar_;
   std::unique_ptr<FrameParts> frame_;
+  std::unique_ptr<InfoPanelControls> infoControls_;
+  std::unique_ptr<FindFilesControls> findControls_;
   MainTips tips_;  // the list, tree and information panel tooltips
   std::unique_ptr<MainFly> fly_;  // the floating list; goes before the panes it serves
   std::unique_ptr<MainToolbar> toolbar_;

@@ -32,6 +32,7 @@ public:
     return list && !list->FillBusy && !list->RefreshBusyFlag;
   }
   void ListRefresh(int pane) override { frame_.RefreshPane(pane - 1); }
+  void ApplyLiveFilter() override { frame_.ApplyLiveFilter(); }
   bool RawViewBusy() override { return TheRawView().State().Busy; }
   void ShowRawView() override {
     if (frame_.frame_) frame_.frame_->ReplayRawView();

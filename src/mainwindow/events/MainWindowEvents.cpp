@@ -3,6 +3,8 @@
 #include "app/ErrorReport.h"
 #include "controls/forms/HostWindow.h"
 #include "mainwindow/events/MainHosts.h"
+#include "mainwindow/infopanel/FindFilesControls.h"
+#include "mainwindow/infopanel/InfoPanelControls.h"
 #include "mainwindow/events/MainKeys.h"
 #include "mainwindow/history/MRUSubfolders.h"
 #include "mainwindow/layout/FrameParts.h"
@@ -54,9 +56,7 @@ void frmMain::CreateBars() {
     LoadTabsIntoBar(pane, bars_.Tabs(pane));
     navTabs_[pane] = std::make_unique<TabBarTabs>(bars_.Tabs(pane));
   }
-  layout_.settings = layout::LayoutSettingsFromStore();
   BarPanes().dualPane = layout_.settings.DP;
-  frame_ = std::make_unique<FrameParts>(hwnd_.get(), layout_.settings);
   frame_->LayoutRawViewPage(false);
   frame_->startRawViewDelay = [this](int ms) { delayHost_->timer.StartDelayTimer(kDelayRawView, ms, false, false); };
   frame_->stopDelayTimer = [this] { delayHost_->timer.StopDelayTimer(); };
@@ -75,9 +75,12 @@ void frmMain::WireWatching() {
 
 void frmMain::LayoutWindow(bool force) {
   if (!layoutHost_ || !hwnd_) return;
+  SetupStatusBar(true);
   layout::LWArgs args;
   args.force = force;
   layout::LW(*layoutHost_, layout_, args);
+  if (infoControls_) infoControls_->Arrange();
+  if (findControls_) findControls_->Arrange();
 }
 
 void frmMain::Arrived(int pane, const std::wstring& location) {

@@ -9,10 +9,7 @@
 namespace nv::layout {
 
 LayoutSettings LayoutSettingsFromStore() {
-  LayoutSettings s = LayoutKeys;
-  // Elements this window does not have stay out of the layout.
-  s.ShowFilter = false;
-  return s;
+  return LayoutKeys;
 }
 
 void StoreLayoutSizes(const LayoutSettings& s) {
@@ -36,6 +33,7 @@ HWND MainLayoutHost::ElementWindow(Element e) const {
     case kCatalog: return panes_.CatalogPane ? panes_.CatalogPane->HostWindow() : nullptr;
     case kStatusBar: return bars_.statusHost.hwnd();
     case kAddressBar: return panes_.AddressBar;
+    case kFilterBox: return bars_.liveFilterHost;
     case kMainToolbar: return toolbar_ ? toolbar_->Window() : nullptr;
     case kStatusButtons: return statusButtons_ ? statusButtons_->hWnd() : nullptr;
     case kPreviewBox: return frame_ ? frame_->Preview().Box() : nullptr;
@@ -57,6 +55,7 @@ LayoutMetrics MainLayoutHost::Measure() {
   m.crumbBarHeight = Scaled(24);
   m.statusBarHeight = bars_.StatusBar.GetBarHeight() > 0 ? bars_.StatusBar.GetBarHeight() : Scaled(22);
   m.addressBar = Bounds(kAddressBar);
+  m.filterBoxWidth = Bounds(kFilterBox).width();
   if (statusButtons_) {
     m.statusButtonsWidth = statusButtons_->ContentRightPx();
     m.statusButtonsHeight = statusButtons_->GetCanvasHeight();
@@ -71,6 +70,7 @@ int MainLayoutHost::ArrangeBars() {
   in.clientWidth = rc.right;
   in.infoBarHeight = frame_ ? frame_->ArrangeReadOnlyBar(rc.right) : 0;
   in.addressInnerHeight = Scaled(22);
+  in.filterOuterWidth = Bounds(kFilterBox).width();
   in.AddressBarWidth = general::AddressBarWidth;
   in.ToolbarKeepOff = general::ToolbarKeepOff;
   const BarsResult r = ArrangeBarsStep(settings_, in, toolbar_, panes_.AddressBar,

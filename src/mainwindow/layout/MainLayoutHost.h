@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the layout driver sees it: the pane controls, bars and
 // frame parts that exist, placed and shown by LW. Elements the window does
-// not have (catalog, filter box, a toolbar not made) are neither shown nor placed.
+// not have (catalog, a toolbar not made) are neither shown nor placed.
 #include "mainwindow/layout/BarsLayout.h"
 #include "mainwindow/layout/LayoutDriver.h"
 #include "mainwindow/panes/MainPanes.h"

@@ -58,6 +58,13 @@ public:
   void RedrawCrumb(int pane) override { f_.bars_.Crumbs(pane).RedrawCrumbBar(); }
   void UpdateStatus(int pane) override { f_.UpdateStatus(pane); }
   std::wstring PanePatternText(int pane) override { return f_.nav_.tabs.paneState[pane == 1 ? 1 : 0].PatternText; }
+  std::wstring LiveFilterBoxText() override {
+    return f_.bars_.LiveFilterBox ? f_.bars_.LiveFilterBox->Text() : std::wstring();
+  }
+  // Shown without filtering again: the pane's list already holds its filter.
+  void ShowLiveFilterText(const std::wstring& text) override {
+    if (f_.bars_.LiveFilterBox) f_.bars_.LiveFilterBox->SetText(text);
+  }
   void RepaintBars() override {
     for (int p = 0; p < 2; ++p) {
       f_.bars_.Tabs(p).RefreshTabBar(false);

@@ -51,10 +51,11 @@ public:
   void CreateAddressBar(HWND parent, HFONT font);
 
   CTarnList* List(int pane) const { return pane == 0 ? ListPane1.get() : ListPane2.get(); }
+  // The border colour of the main controls for the current theme.
+  COLORREF BorderColor() const;
 
 private:
   HFONT FontFor(int applyBit) const;
-  COLORREF BorderColor() const;
   // Each list reports to its own sink, which knows the pane.
   class PaneSink : public ListPaneEvents {
   public:

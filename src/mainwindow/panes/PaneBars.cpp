@@ -19,9 +19,21 @@ void PaneBars::Create(HWND parent, HFONT font) {
   }
   for (int pane = 0; pane < 2; ++pane) InitTabBar(pane, font);
   for (int pane = 0; pane < 2; ++pane) InitCrumbBar(pane, font);
-  statusHost.Create(parent, 0, 0, 100, 22, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
-  statusIcon.Create(parent, 0, 0, kSmallIcon, kSmallIcon, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
-  InitStatusBar(font);
+}
+
+void PaneBars::CreateStatusBarHosts(HWND parent) {
+  if (statusHost.hwnd()) return;
+  statusHost.Create(parent, 0, 0, 100, 22, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+  // Bar coordinates: the icon surface is placed between the sections.
+  statusIcon.Create(statusHost.hwnd(), 0, 0, kSmallIcon, kSmallIcon, WS_CHILD | WS_VISIBLE);
+}
+
+void PaneBars::CreateLiveFilterHost(HWND parent) {
+  if (liveFilterHost) return;
+  liveFilterHost = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_NOTIFY | WS_CLIPSIBLINGS, 0, 0, 200, 22, parent,
+                                     nullptr, reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
+                                     nullptr);
+  LiveFilterBox = std::make_unique<CDropDown>();
 }
 
 void PaneBars::InitTabBar(int pane, HFONT font) {
@@ -54,24 +66,6 @@ void PaneBars::InitCrumbBar(int pane, HFONT font) {
   const InterfaceColorSet colors = InterfaceColors();
   bar.SetCrumbBackColors(colors.crumbActiveBack[pane], colors.crumbInactiveBack[pane], false);
   bar.SetCrumbTextColors(colors.crumbActiveText[pane], colors.crumbInactiveText[pane], false);
-}
-
-void PaneBars::InitStatusBar(HFONT font) {
-  statusHost.SetFont(font);
-  CStatusBar& bar = StatusBar;
-  bar.AttachStatusBar(&statusHost, &statusIcon, kSmallIcon);
-  bar.CreateStatusToolTip();
-  bar.SetStatusFont(0, L"");
-  const int height = bar.GetBarHeight() > 0 ? bar.GetBarHeight() : 22;
-  bar.SetBarHeight(height);
-  // Items of the list, the selection, then messages (free space when idle).
-  const double scale = ScreenScale();
-  const int items = static_cast<int>(190 * scale), selection = static_cast<int>(190 * scale);
-  bar.DefineSection(0, 0, items, true, false);
-  bar.DefineSection(1, items, selection, true, false);
-  bar.DefineSection(2, items + selection + kSmallIcon + 6, 0, false, false);
-  bar.DefineSection(3, 0, 0, false, false);
-  bar.MoveIconSurface(items + selection + 3, (height - kSmallIcon) / 2, kSmallIcon, kSmallIcon);
 }
 
 }  // namespace nv

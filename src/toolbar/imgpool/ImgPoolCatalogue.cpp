@@ -52,7 +52,7 @@ const ImgPoolGrid kImgPoolGrids[kImgPoolGridCount] = {
     {L"open32,repo32,edit32,unlock32", 521, 213, 34, 34, 136, kSrcSheet, false, 1},
     {L"sync32,gf32,keyb32", 521, 247, 34, 34, 136, kSrcSheet, false, 1},
     {L"ladybug", 688, 242, 48, 48, 0, kSrcSheet, false, 0},
-    {L"coffee", 480, 344, 180, 150, 880, kSrcSheet, false, 0},
+    {L"tundra|coffee", 480, 344, 180, 150, 880, kSrcSheet, false, 0},
     {L"frame94", 660, 344, 94, 94, 880, kSrcSheet, false, 0},
     {L"info128,qns128,find128,sync128,script128", 2, 598, 132, 132, 792, kSrcSheet, false, 2},
     {L"script20", 4, 734, 20, 20, 20, kSrcSheet, false, 0},

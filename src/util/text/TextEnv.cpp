@@ -22,6 +22,9 @@ constexpr EnglishString kEnglishStrings[] = {
     {64, L"bytes"},   {65, L"clusters"}, {277, L"File is empty."},
     {391, L" KB"},    {392, L" MB"},     {393, L" GB"},
     {394, L" TB"},    {395, L" PB"},     {396, L" EB"},
+    {223, L"None"},
+    {317, L"All types;Text files;Image files;Photo files;Audio files;Video files;Media files;Font files;"
+          L"Vector files;Web files;Document files;Archive files;Executable files;Preview as thumbnail"},
 };
 }  // namespace
 
