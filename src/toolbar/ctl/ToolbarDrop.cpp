@@ -1,56 +1,15 @@
 // Data dragged over the bar: dropped on a button that takes drops, or
 // between buttons at an insertion marker.
 #include "controls/forms/Scale.h"
-#include "platform/ComObject.h"
 #include "platform/Scoped.h"
 #include "toolbar/ctl/CToolbar2.h"
 #include "toolbar/ctl/DataObjectText.h"
 #include "util/shell/DragData.h"
+#include "util/shell/ForwardingDropTarget.h"
 
 namespace nv {
 
 namespace {
-
-class ToolbarDropTarget final : public ComObject<IDropTarget> {
-public:
-  explicit ToolbarDropTarget(CToolbar2& bar) : bar_(bar) {}
-  HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override {
-    if (!effect) return E_INVALIDARG;
-    data_ = data;
-    Over(keys, pt, *effect, 0);
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL pt, DWORD* effect) override {
-    if (!effect) return E_INVALIDARG;
-    Over(keys, pt, *effect, 2);
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE DragLeave() override {
-    int32_t none = 0;
-    bar_.OnDragOver(data_, none, 0, 0, 0, 0, 1);
-    data_ = nullptr;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override {
-    if (!effect) return E_INVALIDARG;
-    const POINT p = DropPoint(bar_.hWnd(), pt);
-    int32_t e = static_cast<int32_t>(*effect);
-    bar_.OnDragDrop(data, e, DropButton(keys), DropShift(keys), p.x, p.y);
-    *effect = static_cast<DWORD>(e);
-    data_ = nullptr;
-    return S_OK;
-  }
-
-private:
-  void Over(DWORD keys, POINTL pt, DWORD& effect, int16_t state) {
-    const POINT p = DropPoint(bar_.hWnd(), pt);
-    int32_t e = static_cast<int32_t>(effect);
-    bar_.OnDragOver(data_, e, DropButton(keys), DropShift(keys), p.x, p.y, state);
-    effect = static_cast<DWORD>(e);
-  }
-  CToolbar2& bar_;
-  IDataObject* data_ = nullptr;  // valid between enter and leave or drop
-};
 
 // The proposed effect by the keys held: copy or move, Ctrl copy, Shift move,
 // Alt or Ctrl+Shift link.
@@ -67,17 +26,15 @@ int32_t EffectForShift(int16_t shift) {
 
 void CToolbar2::SetAllowDrop(bool value) {
   AllowDrop = value;
-  HWND h = hWnd();
-  if (!h) return;
-  if (value && !dropTarget_) {
-    ComPtr<IDropTarget> target;
-    auto object = MakeComObject<ToolbarDropTarget>(*this);
-    object->QueryInterface(IID_IDropTarget, reinterpret_cast<void**>(target.put()));
-    if (SUCCEEDED(::RegisterDragDrop(h, target.get()))) dropTarget_ = std::move(target);
-  } else if (!value && dropTarget_) {
-    ::RevokeDragDrop(h);
-    dropTarget_.reset();
-  }
+  DropForward forward;
+  forward.over = [this](IDataObject* data, int32_t& effect, int button, int shift, int x, int y, int state) {
+    OnDragOver(data, effect, static_cast<int16_t>(button), static_cast<int16_t>(shift), x, y,
+               static_cast<int16_t>(state));
+  };
+  forward.drop = [this](IDataObject* data, int32_t& effect, int button, int shift, int x, int y) {
+    OnDragDrop(data, effect, static_cast<int16_t>(button), static_cast<int16_t>(shift), x, y);
+  };
+  SetForwardingDropTarget(hWnd(), value, dropTarget_, std::move(forward));
 }
 
 // The marker is drawn with the inverting pen: drawing it again removes it.
