@@ -2,10 +2,16 @@
 // The real program started in a folder of its own and driven from outside.
 #include "mainwindow/frmMain.h"
 #include "mainwindow/panes/MainPanes.h"
+#include "settings/AtomicFile.h"
 #include "testing/Harness.h"
 #include <string>
 
 namespace nvtest {
+
+// A configuration or data file as the program reads it: UTF-16 with its mark.
+inline bool WriteUtf16(const std::wstring& path, const std::wstring& text) {
+  return nv::WriteUtf16FileAtomic(path, text) == 0;
+}
 
 // WM_GETTEXT: GetWindowText does not read another process's edit box.
 inline std::wstring TextOf(HWND h) {

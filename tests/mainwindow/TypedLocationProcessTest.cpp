@@ -14,15 +14,6 @@ using nvtest::TextOf;
 
 constexpr wchar_t kExe[] = L"NvFrame";
 
-void WriteUtf16(const std::wstring& path, const std::wstring& text) {
-  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD w = 0;
-  const wchar_t bom = 0xFEFF;
-  ::WriteFile(h, &bom, 2, &w, nullptr);
-  ::WriteFile(h, text.data(), static_cast<DWORD>(text.size() * 2), &w, nullptr);
-  ::CloseHandle(h);
-}
-
 // Answers the first message box of the process; returns its text.
 std::wstring AnswerBox(DWORD pid, int button) {
   HWND box = nvtest::FindWindowOf(pid, L"#32770", nullptr, 20000ms);
@@ -107,7 +98,7 @@ TEST(NorvantaFrame, CloseBoxAsksWhenTheSettingsSaySoAndCancelKeepsTheProgram) {
   const size_t at = config.find(L"PromptOnXClose=0");
   ASSERT_NE(at, std::wstring::npos);
   config.replace(at, 16, L"PromptOnXClose=1");
-  WriteUtf16(ini, config);
+  ASSERT_TRUE(nvtest::WriteUtf16(ini, config));
 
   Program second(dir);
   ASSERT_NE(second.main, nullptr);

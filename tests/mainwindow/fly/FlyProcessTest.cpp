@@ -11,15 +11,6 @@ namespace {
 
 constexpr wchar_t kExe[] = L"NvFly";
 
-void WriteUtf16(const std::wstring& path, const std::wstring& text) {
-  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD w = 0;
-  const wchar_t bom = 0xFEFF;
-  ::WriteFile(h, &bom, 2, &w, nullptr);
-  ::WriteFile(h, text.data(), static_cast<DWORD>(text.size() * 2), &w, nullptr);
-  ::CloseHandle(h);
-}
-
 struct Found {
   DWORD pid;
   std::wstring cls, title;
@@ -63,7 +54,7 @@ TEST(NorvantaFly, AFolderClickShowsItsContentsAndAChoiceGoesThere) {
     const size_t value = at + 1 + wcslen(key), end = config.find(L'\r', value);
     config.replace(value, end - value, L"1");
   }
-  WriteUtf16(ini, config);
+  ASSERT_TRUE(nvtest::WriteUtf16(ini, config));
 
   nvtest::NorvantaProgram p(dir, kExe);
   ASSERT_NE(p.main, nullptr);

@@ -10,14 +10,6 @@ namespace {
 
 constexpr wchar_t kExe[] = L"NvToolbar";
 
-void WriteUtf16(const std::wstring& path, const std::wstring& text) {
-  nv::UniqueFile h(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-  DWORD w = 0;
-  const wchar_t bom = 0xFEFF;
-  ::WriteFile(h.get(), &bom, 2, &w, nullptr);
-  ::WriteFile(h.get(), text.data(), static_cast<DWORD>(text.size() * 2), &w, nullptr);
-}
-
 // Sets "key=value" in a saved configuration; false when the key is missing.
 bool SetKey(std::wstring& config, const std::wstring& key, const std::wstring& value) {
   const size_t at = config.find(L"\n" + key + L"=");
@@ -54,7 +46,7 @@ TEST(NorvantaToolbar, NextStartRestoresArrangementButtonSetAndVisibility) {
   ASSERT_TRUE(SetKey(config, L"ABTBStacked", L"0"));
   ASSERT_TRUE(SetKey(config, L"ToolbarFirst", L"-1"));
   ASSERT_TRUE(SetKey(config, L"Toolbar", L"back,fore,up,-,refresh"));
-  WriteUtf16(ini, config);
+  ASSERT_TRUE(nvtest::WriteUtf16(ini, config));
   {
     nvtest::NorvantaProgram second(dir, kExe);
     ASSERT_NE(second.main, nullptr);
@@ -73,7 +65,7 @@ TEST(NorvantaToolbar, NextStartRestoresArrangementButtonSetAndVisibility) {
   }
   config = nvtest::ReadText(ini);
   ASSERT_TRUE(SetKey(config, L"ShowToolbar", L"0"));
-  WriteUtf16(ini, config);
+  ASSERT_TRUE(nvtest::WriteUtf16(ini, config));
   nvtest::NorvantaProgram third(dir, kExe);
   ASSERT_NE(third.main, nullptr);
   HWND toolbar = ToolbarOf(third.main);
