@@ -1,6 +1,7 @@
 // The toolbar's host window and canvas: creation, colours, listeners, size
 // and place, and showing the canvas on screen.
 #include "app/ErrorReport.h"
+#include "controls/forms/HostWindow.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
@@ -21,14 +22,6 @@ constexpr wchar_t kHostClass[] = L"NvToolbar2Host";
 const WindowClass& HostClass() {
   static WindowClass cls(::GetModuleHandleW(nullptr), kHostClass, ToolbarHostProc, CS_DBLCLKS);
   return cls;
-}
-
-int16_t ShiftState() {
-  int16_t s = 0;
-  if (::GetKeyState(VK_SHIFT) < 0) s |= 1;
-  if (::GetKeyState(VK_CONTROL) < 0) s |= 2;
-  if (::GetKeyState(VK_MENU) < 0) s |= 4;
-  return s;
 }
 
 }  // namespace
@@ -273,7 +266,7 @@ void CToolbar2::SetSysImageList(HIMAGELIST list, int32_t size) {
 void CToolbar2::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
   float x = static_cast<float>(static_cast<int16_t>(LOWORD(lParam)));
   float y = static_cast<float>(static_cast<int16_t>(HIWORD(lParam)));
-  int16_t shift = ShiftState();
+  int16_t shift = static_cast<int16_t>(ShiftState());
   switch (msg) {
     case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: HandleMouseDown(1, shift, x, y); break;
     case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: HandleMouseDown(2, shift, x, y); break;

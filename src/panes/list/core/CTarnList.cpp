@@ -1,5 +1,6 @@
 #include "panes/list/core/CTarnList.h"
 #include "app/ErrorReport.h"
+#include "controls/forms/HostWindow.h"
 #include "panes/list/core/FolderReader.h"
 #include "panes/list/model/ItemPaths.h"
 #include "panes/list/read/FillFlags.h"
@@ -114,9 +115,7 @@ LRESULT CALLBACK CTarnList::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 std::uint32_t CTarnList::Now() const { return Clock ? Clock() : ::GetTickCount(); }
 
 std::int16_t CTarnList::ShiftState() const {
-  return static_cast<std::int16_t>(((::GetKeyState(VK_SHIFT) & 0x8000) ? 1 : 0) |
-                                   ((::GetKeyState(VK_CONTROL) & 0x8000) ? 2 : 0) |
-                                   ((::GetKeyState(VK_MENU) & 0x8000) ? 4 : 0));
+  return static_cast<std::int16_t>(nv::ShiftState());
 }
 
 bool CTarnList::HasFocus() const { return wnd_ && ::GetFocus() == wnd_.get(); }
