@@ -158,6 +158,7 @@ public:
   long SeparatorIndex() const { return separatorIndex_; }
   void SetMaxItems(long n) { maxItems_ = n; }
   void SetNewestFirst(bool v) { newestFirst_ = v; }
+  bool NewestFirst() const { return newestFirst_; }
   long MaxStoredItems() const { return separatorIndex_ > -1 ? maxItems_ + separatorIndex_ + 1 : maxItems_; }
   void InsertItem(const std::wstring& text, long position);
   long FindItem(const std::wstring& text, bool moveToTop);

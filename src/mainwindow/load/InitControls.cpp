@@ -34,6 +34,7 @@ constexpr int kMainFontDropDowns = 8;  // the "ApplyFontMain" bit of the drop-do
 
 // The address field's look and typing help from the settings.
 void ApplyAddressBarOptions(CDropDown& field, COLORREF borderColour) {
+  field.SetMargins(2, 0, 2, 0);
   const long style = DarkModeSetting() == 1 ? 0 : settings::MainControlsBorderStyle;
   field.SetFrameStyle(style, static_cast<Color>(borderColour), false);
   field.SetButtonOnLeft(settings::ABButtonLeft == 1);
