@@ -71,6 +71,19 @@ bool CDropDown::InitDropDown(HWND owner, const std::wstring& text, bool listOnly
     RefreshIcon();
     if (!settingText_ && events.Change) events.Change();
   };
+  // Coming in by Tab or by a click may select the whole text.
+  edit_->events().GotFocus = [this] {
+    if (!behaviour_.selectAllOnKeyFocus || ::GetKeyState(VK_TAB) >= 0) return;
+    DWORD from = 0, to = 0;
+    ::SendMessageW(edit_->hWnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    if (behaviour_.keepSelectionOnFocus && from != to) return;
+    SelectWholeText();
+  };
+  edit_->events().GotFocusByMouse = [this](bool& handled) {
+    if (!behaviour_.selectAllOnClickFocus) return;
+    SelectWholeText();
+    handled = true;  // the click would put the caret back and drop the selection
+  };
   edit_->events().LostFocus = [this] {
     // Focus moving into our own popup is not a loss of focus.
     if (isOpen_ && ::GetFocus() != popup_.get()) CloseList(true);
@@ -169,6 +182,13 @@ void CDropDown::PaintField(HDC dc) {
       ::FillRect(dc, &line, brush);
     }
   }
+}
+
+void CDropDown::SelectWholeText() {
+  const LPARAM length = ::GetWindowTextLengthW(edit_->hWnd());
+  // "FocusNoPreselect": the caret stays at the start of the selection.
+  if (settings::FocusNoPreselect == 1) ::SendMessageW(edit_->hWnd(), EM_SETSEL, length, 0);
+  else ::SendMessageW(edit_->hWnd(), EM_SETSEL, 0, length);
 }
 
 void CDropDown::SetHideButton(bool v) {

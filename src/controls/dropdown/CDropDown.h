@@ -256,6 +256,7 @@ private:
   long suggestMode_ = 0, suggestSource_ = 0;
   COLORREF fixedTextColour_ = kNoColour, fixedBackColour_ = kNoColour;
   long SelectMatchingRow(const std::vector<std::wstring>& entries) const;
+  void SelectWholeText();
   bool showIcon_ = false;
   long iconIndex_ = -5;  // -5: no icon
   std::wstring parsedIconKey_;  // the parser's own-image key for the text

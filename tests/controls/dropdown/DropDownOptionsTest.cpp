@@ -136,3 +136,22 @@ TEST_F(DropDownOptionsTest, OpeningSelectsAPrefixMatchOnlyWhenAsked) {
     dd.CloseList(true);
   }
 }
+
+TEST_F(DropDownOptionsTest, FocusByMouseSelectsTheWholeTextWhenAsked) {
+  Init(L"some text");
+  auto& byMouse = dd.Edit()->events().GotFocusByMouse;
+  ASSERT_TRUE(byMouse);
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    CDropDown::Behaviour b;
+    b.selectAllOnClickFocus = on;
+    dd.SetBehaviour(b);
+    ::SendMessageW(dd.EditHwnd(), EM_SETSEL, 2, 2);
+    bool handled = false;
+    byMouse(handled);  // what the edit box raises when a click gives it the focus
+    DWORD from = 0, to = 0;
+    ::SendMessageW(dd.EditHwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(to - from, on ? 9u : 0u);
+    EXPECT_EQ(handled, on) << "the click is not passed on to put the caret back";
+  }
+}
