@@ -98,6 +98,7 @@ public:
   // The boxes of the info panel's pages and of its Find Files page.
   InfoPanelControls* InfoControls() { return infoControls_.get(); }
   FindFilesControls* FindControls() { return findControls_.get(); }
+  CDropDown* AddressField() { return addressField_.get(); }
   // Sizes the status bar and lays out its sections; the first call (reLayout
   // false) also attaches the bar and sets up the live filter box.
   void SetupStatusBar(bool reLayout);

@@ -46,7 +46,7 @@ bool CDropDown::InitDropDown(HWND owner, const std::wstring& text, bool listOnly
   listOnly_ = listOnly;
   staySubclassed_ = staySubclassed;
   noFlipUp_ = noFlipUp;
-  buttonWidth_ = ::GetSystemMetrics(SM_CXVSCROLL);
+  buttonWidth_ = hideButton_ ? 0 : ::GetSystemMetrics(SM_CXVSCROLL);
   ::SetWindowSubclass(owner_, OwnerProc, kOwnerId, reinterpret_cast<DWORD_PTR>(this));
   // The owner clips its children so the edit box is not painted over.
   ::SetWindowLongW(owner_, GWL_STYLE, ::GetWindowLongW(owner_, GWL_STYLE) | WS_CLIPCHILDREN);
@@ -70,6 +70,19 @@ bool CDropDown::InitDropDown(HWND owner, const std::wstring& text, bool listOnly
   edit_->events().Change = [this] {
     RefreshIcon();
     if (!settingText_ && events.Change) events.Change();
+  };
+  // Coming in by Tab or by a click may select the whole text.
+  edit_->events().GotFocus = [this] {
+    if (!behaviour_.selectAllOnKeyFocus || ::GetKeyState(VK_TAB) >= 0) return;
+    DWORD from = 0, to = 0;
+    ::SendMessageW(edit_->hWnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    if (behaviour_.keepSelectionOnFocus && from != to) return;
+    SelectWholeText();
+  };
+  edit_->events().GotFocusByMouse = [this](bool& handled) {
+    if (!behaviour_.selectAllOnClickFocus) return;
+    SelectWholeText();
+    handled = true;  // the click would put the caret back and drop the selection
   };
   edit_->events().LostFocus = [this] {
     // Focus moving into our own popup is not a loss of focus.
@@ -154,6 +167,7 @@ void CDropDown::PaintField(HDC dc) {
       ::DrawFocusRect(dc, &fr);
     }
   }
+  if (hideButton_) return;
   const int state = isOpen_ ? CBXSR_PRESSED : hoverPart_ == 4 ? CBXSR_HOT : CBXSR_NORMAL;
   const int part = buttonOnLeft_ ? CP_DROPDOWNBUTTONLEFT : CP_DROPDOWNBUTTONRIGHT;
   if (IsDarkModeOn() || !Ux().DrawPart(dc, b, b, L"ComboBox", part, state)) {
@@ -168,6 +182,21 @@ void CDropDown::PaintField(HDC dc) {
       ::FillRect(dc, &line, brush);
     }
   }
+}
+
+void CDropDown::SelectWholeText() {
+  const LPARAM length = ::GetWindowTextLengthW(edit_->hWnd());
+  // "FocusNoPreselect": the caret stays at the start of the selection.
+  if (settings::FocusNoPreselect == 1) ::SendMessageW(edit_->hWnd(), EM_SETSEL, length, 0);
+  else ::SendMessageW(edit_->hWnd(), EM_SETSEL, 0, length);
+}
+
+void CDropDown::SetHideButton(bool v) {
+  hideButton_ = v;
+  if (!owner_) return;
+  buttonWidth_ = v ? 0 : ::GetSystemMetrics(SM_CXVSCROLL);
+  Layout();
+  ::InvalidateRect(owner_, nullptr, FALSE);
 }
 
 void CDropDown::SetShowIcon(bool on) {
@@ -461,6 +490,7 @@ long CDropDown::HitTest(int x, int y) const {
   if (x < edge || x >= rc.right - edge || y < edge || y >= rc.bottom - edge) return 1;
   if (listOnly_) return 4;
   RECT b = ButtonRect();
+  if (hideButton_) b.right = b.left;
   if (x >= b.left && x < b.right) return 4;
   RECT er{};
   ::GetWindowRect(edit_->hWnd(), &er);
@@ -601,6 +631,11 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
     list.AddItem(entries[i], -1, false, false, false);
     if (rowIcons) list.ResolveIconLater(i);
     if (i == separatorIndex_) list.SetItemSeparator(i, true);
+    // The fixed entries and the separator in their own colours.
+    if (i <= separatorIndex_) {
+      if (fixedTextColour_ != kNoColour) list.SetItemForeColor(i, static_cast<Color>(fixedTextColour_));
+      if (fixedBackColour_ != kNoColour) list.SetItemBackColor(i, true, 0, 0, static_cast<Color>(fixedBackColour_));
+    }
   }
   list.SetSeparatorColor(static_cast<Color>(::GetSysColor(COLOR_3DSHADOW)));
   list.events.ItemClick = [this](int& button, int&, float&, float&, long& index, long&, bool&) {
@@ -609,18 +644,27 @@ void CDropDown::ShowList(const std::vector<std::wstring>& entries) {
   list.SetRedraw(false, false);
   list.Paint(true);
   ::ShowWindow(popup_.get(), SW_SHOWNA);
-  // Select the entry that matches the text, if any.
-  std::wstring current = Text();
-  for (long i = 0; i < count; ++i)
-    if (i != separatorIndex_ && EqualsText(entries[i], current)) {
-      list.SetListIndex(i);
-      break;
-    }
+  if (long match = SelectMatchingRow(entries); match >= 0) list.SetListIndex(match);
   if (!staySubclassed_) Subclass(true);
   isOpen_ = ::IsWindowVisible(popup_.get()) != FALSE;
   ::InvalidateRect(owner_, nullptr, FALSE);
   bool open = isOpen_;
   if (events.OpenChanged) events.OpenChanged(open);
+}
+
+// The entry equal to the text; failing that, with "select the match on
+// opening" in prefix mode, the first entry that begins with the text.
+long CDropDown::SelectMatchingRow(const std::vector<std::wstring>& entries) const {
+  const std::wstring current = Text();
+  const long count = static_cast<long>(entries.size());
+  for (long i = 0; i < count; ++i)
+    if (i != separatorIndex_ && EqualsText(entries[i], current)) return i;
+  if (!behaviour_.selectMatchOnOpen || !behaviour_.matchMode || current.empty()) return -1;
+  for (long i = 0; i < count; ++i)
+    if (i > separatorIndex_ && entries[i].size() >= current.size() &&
+        EqualsText(entries[i].substr(0, current.size()), current))
+      return i;
+  return -1;
 }
 
 void CDropDown::DropDown(int direction, bool cycle) {
@@ -861,11 +905,14 @@ void CDropDown::EditKeyDown(int& key, int& shift) {
       key = 0;
       break;
     case VK_RETURN:
-      if (isOpen_ && list_ && list_->ListIndex() >= 0) ChooseEntry(list_->ListIndex(), false);
-      else Confirm(shift);
+      if (isOpen_ && list_ && list_->ListIndex() >= 0) ChooseEntry(list_->ListIndex(), confirmOnEnterOpen_);
+      else if (isOpen_ && confirmOnEnterOpen_) Confirm(shift);
+      else if (isOpen_) CloseList(false);
+      else if (confirmOnEnter_) Confirm(shift);
       key = 0;
       break;
     case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT:
+      if (keepArrowKeys_ && !isOpen_) break;  // the edit box keeps them
       if (isOpen_ && list_) {
         int k = key, s = 0;
         list_->KeyDown(k, s);

@@ -147,13 +147,66 @@ public:
   // The entries from `firstIndex` of `out` on (earlier slots empty).
   void GetItems(std::vector<std::wstring>& out, long firstIndex) const;
   void SetSeparator(const std::wstring& text) { separatorText_ = text; }
+  // The separator with the colours of the fixed entries above it and of the
+  // separator row itself (text, back; kNoColour: the list's own).
+  static constexpr COLORREF kNoColour = CLR_INVALID;
+  void SetSeparator(const std::wstring& text, COLORREF fixedText, COLORREF fixedBack) {
+    separatorText_ = text;
+    fixedTextColour_ = fixedText;
+    fixedBackColour_ = fixedBack;
+  }
   long SeparatorIndex() const { return separatorIndex_; }
   void SetMaxItems(long n) { maxItems_ = n; }
   void SetNewestFirst(bool v) { newestFirst_ = v; }
+  bool NewestFirst() const { return newestFirst_; }
   long MaxStoredItems() const { return separatorIndex_ > -1 ? maxItems_ + separatorIndex_ + 1 : maxItems_; }
   void InsertItem(const std::wstring& text, long position);
   long FindItem(const std::wstring& text, bool moveToTop);
   void AddToHistory(const std::wstring& text, bool trim);
+
+  // Behaviour switches.
+  // No drop button is drawn and none is reserved (a field without a list);
+  // set before InitDropDown or re-laid out at once.
+  void SetHideButton(bool v);
+  bool HideButton() const { return hideButton_; }
+  // Up, Down, Page Up and Page Down stay with the edit box while the list is
+  // closed instead of stepping through the entries.
+  void SetKeepArrowKeys(bool v) { keepArrowKeys_ = v; }
+  bool KeepArrowKeys() const { return keepArrowKeys_; }
+  // Enter with the list open confirms the chosen entry; the item menu's
+  // "Go to" confirms; Enter with the list closed confirms.
+  void SetConfirmOptions(bool onEnterOpen, bool fromMenu, bool onEnter) {
+    confirmOnEnterOpen_ = onEnterOpen;
+    confirmFromMenu_ = fromMenu;
+    confirmOnEnter_ = onEnter;
+  }
+  bool ConfirmOnEnter() const { return confirmOnEnter_; }
+  bool ConfirmOnEnterOpen() const { return confirmOnEnterOpen_; }
+  bool ConfirmFromMenu() const { return confirmFromMenu_; }
+  struct Behaviour {
+    bool listOptionA = false, listOptionB = false;       // hover selection, light selection in the list
+    bool selectAllOnKeyFocus = false, selectAllOnClickFocus = false, selectAllOnSet = false;
+    bool selectMatchOnOpen = false;                      // the open list selects the entry matching the text
+    bool matchMode = false;                              // with it, an entry beginning with the text matches
+    bool suggestOneChar = false, escRestores = false, keepSelectionOnFocus = false;
+  };
+  void SetBehaviour(const Behaviour& b) { behaviour_ = b; }
+  const Behaviour& GetBehaviour() const { return behaviour_; }
+  // Typing help: suggestions rebuilt on every change, their text colour and
+  // match mode (1 anywhere, 0 from the beginning), and their source.
+  void SetSuggestOnChange(bool v) { suggestOnChange_ = v; }
+  bool SuggestOnChange() const { return suggestOnChange_; }
+  void SetSuggestColor(COLORREF c) { suggestColor_ = c; }
+  COLORREF SuggestColor() const { return suggestColor_; }
+  void SetSuggestMode(long mode) { suggestMode_ = mode; }
+  long SuggestMode() const { return suggestMode_; }
+  void SetSuggestOptions(long source, bool listFlag, bool onType) {
+    suggestSource_ = source;
+    suggestListFlag_ = listFlag;
+    suggestOnType_ = onType;
+  }
+  long SuggestSource() const { return suggestSource_; }
+  bool SuggestOnType() const { return suggestOnType_; }
 
   // The list.
   bool IsOpen() const { return isOpen_; }
@@ -195,6 +248,15 @@ private:
   bool newestFirst_ = false, trimText_ = false, listOnly_ = false, staySubclassed_ = false;
   bool noFlipUp_ = false, flippedUp_ = false, isOpen_ = false, closing_ = false, formSubclassed_ = false;
   bool settingText_ = false;
+  bool hideButton_ = false, keepArrowKeys_ = false;
+  bool confirmOnEnterOpen_ = false, confirmFromMenu_ = false, confirmOnEnter_ = true;
+  Behaviour behaviour_;
+  bool suggestOnChange_ = false, suggestListFlag_ = false, suggestOnType_ = false;
+  COLORREF suggestColor_ = 0;
+  long suggestMode_ = 0, suggestSource_ = 0;
+  COLORREF fixedTextColour_ = kNoColour, fixedBackColour_ = kNoColour;
+  long SelectMatchingRow(const std::vector<std::wstring>& entries) const;
+  void SelectWholeText();
   bool showIcon_ = false;
   long iconIndex_ = -5;  // -5: no icon
   std::wstring parsedIconKey_;  // the parser's own-image key for the text

@@ -2,6 +2,7 @@
 #include "controls/forms/Scale.h"
 #include "controls/listex/ShellAutoComplete.h"
 #include "mainwindow/infopanel/InfoPanelControls.h"
+#include "mainwindow/load/DropDownSettings.h"
 #include "settings/FindKeys.h"
 #include "settings/keys/SettingVars.h"
 #include <algorithm>
@@ -29,8 +30,15 @@ HWND FindFilesControls::CreateField(int subPage, const PagePlace& place) {
 
 void ApplyHistoryOptions(CDropDown& box, long itemLimit) {
   box.SetMaxItems(itemLimit);
-  box.SetSeparator(kRecentEntriesMarker);
+  box.SetSeparator(kRecentEntriesMarker, kRecentEntriesTextColour, kRecentEntriesBackColour);
+  box.SetNewestFirst(settings::MoveLastUsedToTop == 1);
 }
+
+namespace {
+// Enter confirms with the list open or closed; the item menu does not.
+constexpr ConfirmFlags kFindConfirm{true, false, true};
+constexpr SelectionTail kFindSelection{true, false, true, false};
+}  // namespace
 
 void FindFilesControls::CreateTextBoxes() {
   using namespace findpanel;
@@ -47,8 +55,10 @@ void FindFilesControls::CreateNameBox(COLORREF borderColour) {
   nameHost = CreateField(kFindNameLocation, {4, 4, 0, 22});
   FindNameBox.SetFrameStyle(0, static_cast<Color>(borderColour), false);
   if (!nameHost || !FindNameBox.InitDropDown(nameHost)) return;
+  FindNameBox.SetSuggestOnChange(settings::AutoComplete == 1);
   if (CEdit* edit = FindNameBox.Edit()) edit->SetWordBreak(false, false);
   ApplyHistoryOptions(FindNameBox, kFindItemLimit);
+  ApplyTypingOptions(FindNameBox, kFindConfirm, kFindSelection);
   LoadStoredEntries(FindNameBox, findpanel::Named);
 }
 
@@ -58,11 +68,15 @@ void FindFilesControls::CreateLocationBox(COLORREF borderColour) {
   FindLocationBox.SetListSize(8, kLocationListWidth);
   FindLocationBox.SetFrameStyle(0, static_cast<Color>(borderColour), false);
   if (!locationHost || !FindLocationBox.InitDropDown(locationHost)) return;
+  FindLocationBox.SetSuggestOnChange(settings::AutoComplete == 1);
   if (CEdit* edit = FindLocationBox.Edit()) {
     edit->SetWordBreak(true, true);
     EnableShellAutoComplete(edit->hWnd(), settings::AutoCompletePathLocation == 1, false);
   }
+  // Folder suggestions (source 2) while typing, when the setting asks for them.
+  FindLocationBox.SetSuggestOptions(2, false, settings::AutoCompletePathLocation == 1);
   ApplyHistoryOptions(FindLocationBox, kFindItemLimit);
+  ApplyTypingOptions(FindLocationBox, kFindConfirm, kFindSelection);
   LoadStoredEntries(FindLocationBox, findpanel::LookIn);
 }
 

@@ -48,9 +48,11 @@ private:
 
 // The recent-entries marker of the program's drop-down boxes and its colours.
 inline constexpr wchar_t kRecentEntriesMarker[] = L"-----> mru";
+inline constexpr COLORREF kRecentEntriesTextColour = RGB(16, 82, 137);
+inline constexpr COLORREF kRecentEntriesBackColour = RGB(238, 245, 249);
 
 // What the main window's typing boxes share: item limit, recent-entries
-// marker and auto completion from the settings.
+// marker in its colours, and where re-entered texts go ("MoveLastUsedToTop").
 void ApplyHistoryOptions(CDropDown& box, long itemLimit);
 
 }  // namespace nv

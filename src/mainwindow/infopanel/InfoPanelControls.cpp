@@ -1,4 +1,5 @@
 #include "mainwindow/infopanel/InfoPanelControls.h"
+#include "mainwindow/load/DropDownSettings.h"
 #include "controls/forms/Theme.h"
 #include "settings/FindKeys.h"
 #include "settings/keys/SettingVars.h"
@@ -45,6 +46,9 @@ void InfoPanelControls::CreateBoxes(const InfoPanelPages& pages, COLORREF border
     RECT rc{};
     ::GetClientRect(labelHost, &rc);
     LabelDropDown.SetListSize(kLabelRows, rc.right);
+    CDropDown::Behaviour b = BehaviourFromSettings({true, false, true, false});
+    b.selectAllOnKeyFocus = b.selectAllOnClickFocus = b.selectAllOnSet = false;  // a selector has no text to select
+    LabelDropDown.SetBehaviour(b);
   }
 
   placements_.AddBox(TagsEdit, tagsHost, tags, {4, 30, 0, 24}, {0, true, true, true}, L"");

@@ -11,6 +11,7 @@
 #include "mainwindow/infopanel/TypeGroupNames.h"
 #include "mainwindow/layout/FrameParts.h"
 #include "mainwindow/layout/MainLayoutHost.h"
+#include "mainwindow/load/DropDownSettings.h"
 #include "mainwindow/load/ImageIndices.h"
 #include "toolbar/imgpool/ImgPoolCatalogue.h"
 #include "toolbar/imgpool/ImgPoolInstall.h"
@@ -33,14 +34,20 @@ constexpr int kMainFontDropDowns = 8;  // the "ApplyFontMain" bit of the drop-do
 
 // The address field's look and typing help from the settings.
 void ApplyAddressBarOptions(CDropDown& field, COLORREF borderColour) {
+  field.SetMargins(2, 0, 2, 0);
   const long style = DarkModeSetting() == 1 ? 0 : settings::MainControlsBorderStyle;
   field.SetFrameStyle(style, static_cast<Color>(borderColour), false);
   field.SetButtonOnLeft(settings::ABButtonLeft == 1);
+  field.SetSuggestOnChange(settings::AutoComplete == 1);
   if (CEdit* edit = field.Edit()) {
     edit->SetWordBreak(true, settings::ABWordBreakPath == 1);
     EnableShellAutoComplete(edit->hWnd(), settings::AutoCompletePathABar == 1, false);
   }
+  const bool pathCompletion = settings::AutoCompletePathABar == 1;
+  field.SetSuggestOptions(settings::AutoCompleteFilter, pathCompletion, pathCompletion);
   ApplyHistoryOptions(field, kAddressItemLimit);
+  // Enter confirms with the list open or closed, and so does the item menu.
+  ApplyTypingOptions(field, {true, true, true}, {true, true, true, false});
   const long rows = Metrics().menuRowsDerived > 0 ? Metrics().menuRowsDerived : kAddressListRowsMax;
   field.SetListSize(std::min(kAddressListRowsMax, rows), kAddressListWidth);
   // The main font when the settings give it to the drop-down boxes; else the window's (set on creation).

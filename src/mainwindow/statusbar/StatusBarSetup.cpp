@@ -7,6 +7,8 @@
 #include "controls/forms/Theme.h"
 #include "lang/Translate.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/infopanel/FindFilesControls.h"
+#include "mainwindow/load/DropDownSettings.h"
 #include "settings/FontKeys.h"
 #include "settings/GeneralMoreVars.h"
 #include "settings/ListSections.h"
@@ -17,16 +19,20 @@
 namespace nv {
 namespace {
 
-constexpr wchar_t kRecentMarker[] = L"-----> mru";
 // Normal icon, its dark-theme form, then the clear button twice.
 constexpr wchar_t kLiveFilterImages[] = L"live2|live2dark|del2|del2";
 
 void ConfigureLiveFilterBox(CDropDown& box, HWND host, const layout::LayoutSettings& s, COLORREF borderColour,
                             int barHeight, int addressBarHeight, const StatusBarInputs& in) {
+  const bool offersList = general::LiveFilterUseVFmru == 1;
+  box.SetHideButton(!offersList);
+  // Without a list the arrow keys stay with the text (and may reach the file list).
+  box.SetKeepArrowKeys(!offersList || general::LiveFilterNavigationKeys == 1);
   box.SetIconSpec(kLiveFilterImages);
-  box.SetIconIsImage(true);
   box.SetMargins(2, 0, 1, 0);
-  box.SetIconScale(Metrics().imageScale > 0 ? Metrics().imageScale : 1.0);
+  const double imageScale = Metrics().imageScale > 0 ? Metrics().imageScale : 1.0;
+  box.SetIconIsImage(imageScale >= 1.5);  // the large pictures
+  box.SetIconScale(imageScale);
   const long style = DarkModeSetting() == 1 ? 0 : settings::MainControlsBorderStyle;
   box.SetFrameStyle(style, static_cast<Color>(borderColour), false);
   if (!box.InitDropDown(host)) {
@@ -34,12 +40,22 @@ void ConfigureLiveFilterBox(CDropDown& box, HWND host, const layout::LayoutSetti
     return;
   }
   box.SetButtonOnLeft(false);
-  if (general::LiveFilterUseVFmru == 1) {
+  if (offersList) {
     // The box offers the visual filter list, recent entries after the marker.
-    box.SetMaxItems(64);
-    box.SetSeparator(kRecentMarker);
+    box.SetSuggestOnChange(settings::AutoComplete == 1);
+    ApplyHistoryOptions(box, 64);
+    box.SetBehaviour(BehaviourFromSettings({true, false, false, true}));
+    box.SetSuggestColor(static_cast<COLORREF>(general::clrMarkedTextWindow));
+    box.SetSuggestMode(SuggestMatchModeFromSettings());
     box.SetItems(Lists().mruVisualFilter, 1);
+  } else {
+    // Focus by key or by mouse selects the whole pattern; nothing else.
+    CDropDown::Behaviour b;
+    b.selectAllOnKeyFocus = b.selectAllOnClickFocus = true;
+    box.SetBehaviour(b);
   }
+  // Enter neither confirms nor keeps a filter: the box filters as it is typed in.
+  box.SetConfirmOptions(false, false, false);
   box.SetToolTipText(0, Translate(L"Live Filter Box"));
   const int width = LiveFilterBoxWidthFor(general::LiveFilterBoxWidth, in.screenWidth, in.scale);
   const int height = LiveFilterBoxHeightFor(barHeight, s.ShowAddressBar, s.LiveFilterInStatusBar, addressBarHeight);

@@ -17,6 +17,7 @@
 #include "mainwindow/load/ImageIndices.h"
 #include "mainwindow/statusbar/StatusBarSetup.h"
 #include "settings/FindKeys.h"
+#include "settings/GeneralMoreVars.h"
 #include "settings/GeneralVars.h"
 #include "settings/LayoutKeys.h"
 #include "settings/keys/SettingVars.h"
@@ -311,5 +312,42 @@ TEST(InitControls, TypingInTheLiveFilterBoxFiltersTheActiveList) {
   EXPECT_EQ(run.frame->Nav().tabs.paneState[ActivePane].PatternText, L"txt");  // the pane keeps its pattern
   ::SetWindowTextW(edit, L"");
   EXPECT_TRUE(nvtest::PumpUntil([&] { return list->Count() == 3; }, std::chrono::milliseconds(5000)));
+  LayoutKeys.ShowFilter = false;
+}
+
+TEST(InitControls, DropDownBoxesTakeTheirTypingOptionsFromTheSettings) {
+  LayoutKeys.ShowFilter = true;
+  for (const int on : {0, 1}) {
+    SCOPED_TRACE(on);
+    settings::MoveLastUsedToTop = static_cast<std::int16_t>(on);
+    settings::AutoCompleteMatchFromBeginning = static_cast<std::int16_t>(on);
+    settings::DCHoverSelect = static_cast<std::int16_t>(on);
+    general::LiveFilterUseVFmru = static_cast<std::int16_t>(on);
+    general::LiveFilterNavigationKeys = 0;
+    Loaded run(Start());
+    ASSERT_TRUE(run.created);
+    CDropDown* address = run.frame->AddressField();
+    ASSERT_NE(address, nullptr);
+    FindFilesControls& find = *run.frame->FindControls();
+    for (CDropDown* box : {address, &find.FindNameBox, &find.FindLocationBox}) {
+      EXPECT_EQ(box->NewestFirst(), on == 1);
+      EXPECT_EQ(box->SuggestMode(), on == 1 ? 0 : 1) << "0: from the beginning";
+      EXPECT_EQ(box->GetBehaviour().listOptionA, on == 1);
+      EXPECT_TRUE(box->GetBehaviour().matchMode);
+      EXPECT_TRUE(box->ConfirmOnEnter());
+    }
+    EXPECT_TRUE(address->ConfirmFromMenu());
+    EXPECT_FALSE(find.FindNameBox.ConfirmFromMenu());
+    EXPECT_TRUE(address->GetBehaviour().suggestOneChar);
+    EXPECT_FALSE(find.FindLocationBox.GetBehaviour().suggestOneChar);
+    // The live filter box has a list (and a button) only with the visual filter list.
+    CDropDown& filter = *run.frame->Bars().LiveFilterBox;
+    EXPECT_EQ(filter.HideButton(), on == 0);
+    EXPECT_EQ(filter.KeepArrowKeys(), on == 0);
+    EXPECT_FALSE(filter.ConfirmOnEnter());
+    EXPECT_EQ(filter.GetBehaviour().selectAllOnKeyFocus, on == 0);
+  }
+  settings::MoveLastUsedToTop = settings::AutoCompleteMatchFromBeginning = settings::DCHoverSelect = 0;
+  general::LiveFilterUseVFmru = 0;
   LayoutKeys.ShowFilter = false;
 }
