@@ -1,4 +1,5 @@
 #include "controls/forms/Form.h"
+#include "controls/forms/SystemFonts.h"
 #include "controls/forms/Placement.h"
 #include "controls/forms/HostWindow.h"
 #include "controls/forms/Scale.h"
@@ -83,10 +84,7 @@ bool Form::Load(HWND owner) {
   ::SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc));
 
   // The interface font setting, on the system's message font as the base.
-  NONCLIENTMETRICSW ncm{};
-  ncm.cbSize = sizeof ncm;
-  if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) {
-    LOGFONTW lf = ncm.lfMessageFont;
+  if (LOGFONTW lf = MessageLogFont(); lf.lfFaceName[0]) {
     if (!InterfaceFontName.empty()) lstrcpynW(lf.lfFaceName, InterfaceFontName.c_str(), LF_FACESIZE);
     if (InterfaceFontSize > 0) {
       WindowDC screen(nullptr);

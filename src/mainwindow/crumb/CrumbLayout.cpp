@@ -1,6 +1,7 @@
 // Breadcrumb attachment, font, height and metrics, navigation buttons,
 // measuring and shortening segments, colours and painting.
 #include "util/look/ModifyHsl.h"
+#include "controls/forms/SystemFonts.h"
 #include "controls/forms/Scale.h"
 #include "controls/forms/Theme.h"
 #include "controls/ux/CUx.h"
@@ -99,13 +100,7 @@ void CCrumb::AttachCrumbBar(HostWindow* host, int size) {
 }
 
 void CCrumb::SetFont(HFONT font, bool apply) {
-  LOGFONTW lf{};
-  if (!font || !::GetObjectW(font, sizeof lf, &lf)) {
-    NONCLIENTMETRICSW ncm{};
-    ncm.cbSize = sizeof ncm;
-    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
-    lf = ncm.lfMessageFont;
-  }
+  LOGFONTW lf = LogFontOr(font);
   if (fontSize > 0) {
     HDC screen = ::GetDC(nullptr);
     lf.lfHeight = -::MulDiv(static_cast<int>(std::lround(fontSize * 10)), ::GetDeviceCaps(screen, LOGPIXELSY), 720);

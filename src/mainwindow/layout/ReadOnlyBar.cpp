@@ -1,4 +1,5 @@
 #include "mainwindow/layout/ReadOnlyBar.h"
+#include "controls/forms/SystemFonts.h"
 #include "controls/ux/Colors.h"
 #include "mainwindow/tabbar/BarColors.h"
 #include "platform/Scoped.h"
@@ -49,10 +50,8 @@ ReadOnlyStrip::ReadOnlyStrip(HWND window) {
   strip_ = ::CreateWindowExW(0, kStripClass, L"", WS_CHILD, 0, 0, 10, 10, window, nullptr,
                              ::GetModuleHandleW(nullptr), this);
   // The contents font of the panes: the interface's message font.
-  NONCLIENTMETRICSW ncm{};
-  ncm.cbSize = sizeof ncm;
-  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
-  font_.reset(::CreateFontIndirectW(&ncm.lfMessageFont));
+  const LOGFONTW lf = MessageLogFont();
+  font_.reset(::CreateFontIndirectW(&lf));
 }
 
 int ReadOnlyStrip::Arrange(const ReadOnlyBarLook& look, int width) {

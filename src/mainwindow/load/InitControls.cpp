@@ -3,6 +3,7 @@
 // Find Files page, the image pool and the indices read from it, the address
 // bar, the status bar with the live filter box, and the bars of the panes.
 #include "app/ErrorReport.h"
+#include "controls/forms/SystemFonts.h"
 #include "app/diag/Logs.h"
 #include "mainwindow/fly/MainFly.h"
 #include "mainwindow/frmMain.h"
@@ -63,10 +64,8 @@ void frmMain::InitControls() {
     statement = 1;
     LogTiming(L"Init Controls");
     {
-      NONCLIENTMETRICSW ncm{};
-      ncm.cbSize = sizeof ncm;
-      ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
-      font_.reset(::CreateFontIndirectW(&ncm.lfMessageFont));
+      const LOGFONTW lf = MessageLogFont();
+      font_.reset(::CreateFontIndirectW(&lf));
     }
     // The panel's pages, with their tab strips and sub-pages, are the boxes'
     // homes: they come first.

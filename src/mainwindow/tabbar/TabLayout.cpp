@@ -1,5 +1,6 @@
 // Tab bar metrics, row height and the place of every tab and bar button.
 #include "controls/forms/Scale.h"
+#include "controls/forms/SystemFonts.h"
 #include "controls/ux/CUx.h"
 #include "mainwindow/tabbar/CTabLite.h"
 #include "settings/keys/SettingVars.h"
@@ -32,13 +33,7 @@ HDC CTabLite::MeasureDC() {
 }
 
 void CTabLite::ApplyBarFont(HFONT font, bool redraw) {
-  LOGFONTW lf{};
-  if (!font || !::GetObjectW(font, sizeof lf, &lf)) {
-    NONCLIENTMETRICSW ncm{};
-    ncm.cbSize = sizeof ncm;
-    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
-    lf = ncm.lfMessageFont;
-  }
+  LOGFONTW lf = LogFontOr(font);
   lf.lfWeight = FW_NORMAL;
   font_.reset(::CreateFontIndirectW(&lf));
   lf.lfWeight = FW_BOLD;

@@ -1,5 +1,6 @@
 // The second tab strip's model, metrics, layout and input.
 #include "mainwindow/tabstrip/CTab2008.h"
+#include "controls/forms/SystemFonts.h"
 #include "app/startup/AppGlobals.h"
 #include "controls/forms/Scale.h"
 #include "mainwindow/tabbar/BarColors.h"
@@ -317,10 +318,7 @@ void CTab2008::OnOverlayMouseUp(int button, unsigned shift, int x, int /*y*/) {
 
 void CTab2008::EnsureFonts() {
   if (font_) return;
-  NONCLIENTMETRICSW ncm{};
-  ncm.cbSize = sizeof ncm;
-  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
-  LOGFONTW lf = ncm.lfMessageFont;
+  LOGFONTW lf = MessageLogFont();
   lf.lfWeight = FW_NORMAL;
   font_.reset(::CreateFontIndirectW(&lf));
   lf.lfWeight = FW_BOLD;
